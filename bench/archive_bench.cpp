@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "archive/dates.h"
+#include "archive/national.h"
+#include "real_archive.h"
+
+static void BM_LoadDrawsFile(benchmark::State& state) {
+  const std::string bytes = qvbench::readArchiveFile("arcena.sl1");
+  for (auto _ : state) benchmark::DoNotOptimize(qv::parseArchiveFile(bytes));
+  state.SetLabel(std::to_string((bytes.size() - 2) / 50) + " draws");
+}
+BENCHMARK(BM_LoadDrawsFile)->Unit(benchmark::kMicrosecond);
+
+static void BM_LoadDateList(benchmark::State& state) {
+  const std::string text = qvbench::readArchiveFile("datelista.txt");
+  for (auto _ : state) benchmark::DoNotOptimize(qv::parseDateList(text));
+}
+BENCHMARK(BM_LoadDateList)->Unit(benchmark::kMicrosecond);
+
+static void BM_LoadNationalWheel(benchmark::State& state) {
+  const std::string text = qvbench::readArchiveFile("ruotanazionale.dat");
+  for (auto _ : state) benchmark::DoNotOptimize(qv::parseNationalFile(text));
+}
+BENCHMARK(BM_LoadNationalWheel)->Unit(benchmark::kMicrosecond);
+
+// The date of a draw: the walk of the built-in calendar is longest at draw 6731.
+static void BM_DateOfDraw(benchmark::State& state) {
+  const qv::DateList list = qv::parseDateList(qvbench::readArchiveFile("datelista.txt"));
+  std::vector<qv::DateRow> table(qv::kMaxDraws);
+  std::copy(list.rows.begin(), list.rows.end(), table.begin());
+  std::string walk;
+  const int draw = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(qv::drawDate(draw, table, walk));
+}
+BENCHMARK(BM_DateOfDraw)->Arg(6731)->Arg(7384)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

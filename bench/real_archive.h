@@ -1,0 +1,33 @@
+#pragma once
+// The real archive for the benchmarks: read once from QV_ARCHIVIO (or the folder
+// configured at build time).
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "archive/archive.h"
+
+namespace qvbench {
+
+inline std::string readArchiveFile(const std::string& name) {
+  const char* env = std::getenv("QV_ARCHIVIO");
+  const std::string dir = env && *env ? env : QV_ARCHIVIO_DIR;
+  std::ifstream in(dir + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("real archive not found in " + dir);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline const qv::Archive& realArchive() {
+  static const qv::Archive archive = [] {
+    qv::Archive a;
+    a.draws = qv::parseArchiveFile(readArchiveFile("arcena.sl1")).draws;
+    return a;
+  }();
+  return archive;
+}
+
+}  // namespace qvbench

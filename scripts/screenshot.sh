@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Pictures of the main window's pages under Xvfb, on the real archive, into the
+# given folder (default: ./screenshots).
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+out=$(mkdir -p "${1:-screenshots}" && cd "${1:-screenshots}" && pwd)
+"$repo/scripts/install-deps.sh"
+cmake -S "$repo" -B "$repo/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
+cmake --build "$repo/build-release" --target qv_screenshot
+work=$(mktemp -d)
+archive="${QV_ARCHIVIO:-$repo/../shared/data/archivio}"
+cp "$archive"/arcena.sl1 "$archive"/datelista.txt "$archive"/ruotanazionale.dat "$work/"
+chmod u+w "$work"/*
+(cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" "$repo/build-release/src/qv_screenshot" "$out")
+rm -rf "$work"
+echo "Pictures in $out"

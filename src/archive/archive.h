@@ -1,0 +1,53 @@
+#pragma once
+// The archive of draws in memory and the layout of the draws file "arcena.sl1":
+// a 2-byte header that is never interpreted, then one 50-byte record a draw,
+// oldest first; byte k of a record is the number at archive position k+1
+// (wheel w holds positions 5w-4..5w, Bari to Venezia), 0 for a wheel not drawn.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr int kMaxDraws = 10000;
+inline constexpr int kWheels = 10;
+inline constexpr int kPositions = 50;
+inline constexpr int kRecordSize = 50;
+inline constexpr int kHeaderSize = 2;
+// National draw k belongs to draw k + kNationalOffset ("scartonazionale").
+inline constexpr int kNationalOffset = 3892;
+
+using DrawRecord = std::array<std::uint8_t, kRecordSize>;
+using NationalDraw = std::array<std::uint8_t, 5>;
+
+struct Archive {
+  std::vector<DrawRecord> draws;       // draw d is draws[d - 1]
+  std::vector<NationalDraw> national;  // national draw k is national[k - 1]
+
+  int count() const { return static_cast<int>(draws.size()); }
+  // archivio[pos, index]: positions 1..50 of draw `index`, positions 51..55 of
+  // national draw `index`. Anything outside what is loaded reads 0.
+  int cell(int pos, int index) const;
+  // Extract 1..5 of wheel 1..10 in draw d.
+  int number(int d, int wheel, int extract) const { return cell(5 * (wheel - 1) + extract, d); }
+  // The national draw of draw d, or nullopt when draw d has none (d <= 3892, or
+  // the national file does not reach it, or its first number is 0).
+  std::optional<NationalDraw> nationalOf(int d) const;
+};
+
+struct ArchiveFile {
+  std::array<std::uint8_t, kHeaderSize> header{};
+  std::vector<DrawRecord> draws;
+  std::optional<std::string> warning;  // a partial last record was ignored
+};
+
+// Reads the draws file. Throws qv::Error, naming the draw, when a number is above
+// 90, and when the file holds more draws than the archive can take; a partial last
+// record is ignored with a warning. `fileName` names the file in the messages.
+ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName = "arcena.sl1");
+std::string serializeArchiveFile(const ArchiveFile& file);
+
+}  // namespace qv

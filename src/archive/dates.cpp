@@ -1,0 +1,154 @@
+#include "archive/dates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "archive/archive.h"
+#include "shared/text.h"
+#include "shared/errors.h"
+
+namespace qv {
+namespace {
+
+int field(const std::string& line, size_t from, size_t len) {
+  return strToInt(std::string_view(line).substr(from, len));
+}
+
+int monthLength(int month, int year) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return year % 4 == 0 ? 29 : 28;
+    default: return 0;
+  }
+}
+
+struct Walk {
+  int day = 0, month = 1, year = 1939;
+  std::string& weekday;
+
+  void add(int days) { day += days; }
+  void roll() {
+    if (day > 28 && month == 2 && year % 4 != 0) { day -= monthLength(month, year); ++month; }
+    if (day > 29 && month == 2 && year % 4 == 0) { day -= monthLength(month, year); ++month; }
+    if (day > 30 && !(month == 1 || month == 2 || month == 3 || month == 5 || month == 7 ||
+                      month == 8 || month == 10 || month == 12)) {
+      day -= monthLength(month, year);
+      ++month;
+    }
+    if (day > 31 && !(month == 2 || month == 4 || month == 6 || month == 9 || month == 11)) {
+      day -= monthLength(month, year);
+      ++month;
+    }
+    if (month > 12) { ++year; month = 1; }
+  }
+  // Wednesday and Saturday draws.
+  void twiceAWeek() {
+    if (weekday == "sabato") { add(4); weekday = "mercoledi'"; }
+    else { add(3); weekday = "sabato"; }
+    roll();
+  }
+  // Tuesday, Thursday and Saturday draws.
+  void thriceAWeek() {
+    if (weekday == "sabato") { add(3); weekday = "martedi'"; }
+    else if (weekday == "martedi'") { add(2); weekday = "giovedi'"; }
+    else if (weekday == "giovedi'") { add(2); weekday = "sabato"; }
+    roll();
+  }
+  void set(const char* name, int d, int m, int y) { weekday = name; day = d; month = m; year = y; }
+};
+
+// The fixed dates of December 2002, draws 3636 to 3650.
+struct FixedDate { const char* weekday; int day, month, year; };
+constexpr FixedDate kDecember2002[] = {
+    {"martedi'", 3, 12, 2002}, {"giovedi'", 5, 12, 2002}, {"sabato", 7, 12, 2002},
+    {"martedi'", 10, 12, 2002}, {"giovedi'", 12, 12, 2002}, {"sabato", 14, 12, 2002},
+    {"martedi", 17, 12, 2002}, {"giovedi'", 19, 12, 2002}, {"sabato", 21, 12, 2002},
+    {"martedi'", 24, 12, 2002}, {"venerdi'", 27, 12, 2002}, {"sabato", 28, 12, 2002},
+    {"martedi'", 31, 12, 2002}, {"giovedi'", 2, 1, 2003}, {"sabato", 4, 1, 2003}};
+
+DrawDate calendarDate(int n, std::string& walkWeekday) {
+  Walk w{0, 1, 1939, walkWeekday};
+  for (int i = 1; i <= n; ++i) {
+    if (i <= 3036) { w.add(7); w.weekday = "sabato"; w.roll(); }
+    else if (i == 3539) w.set("lunedì", 31, 12, 2001);
+    else if (i == 3540) w.set("mercoledì", 2, 1, 2002);
+    else if (i >= 3636 && i <= 3650) {
+      const auto& f = kDecember2002[i - 3636];
+      w.set(f.weekday, f.day, f.month, f.year);
+    } else if (i <= 3906) w.twiceAWeek();
+    else w.thriceAWeek();
+  }
+  return {walkWeekday, w.day, w.month, w.year};
+}
+
+}  // namespace
+
+const std::vector<std::string>& weekdayNames() {
+  static const std::vector<std::string> names = {"lunedì", "martedì", "mercoledì", "giovedì",
+                                                 "venerdì", "sabato", "domenica"};
+  return names;
+}
+
+std::optional<int> weekdayCode(std::string_view name) {
+  // Lower-case ASCII letters and the one accented letter the names use (Ì -> ì).
+  auto fold = [](std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+      if (static_cast<unsigned char>(out[i]) == 0xC3 && i + 1 < out.size() &&
+          static_cast<unsigned char>(out[i + 1]) == 0x8C)
+        out[i + 1] = static_cast<char>(0xAC);
+    }
+    return out;
+  };
+  const std::string folded = fold(name);
+  const auto& names = weekdayNames();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == folded) return static_cast<int>(i) + 1;
+  return std::nullopt;
+}
+
+DateList parseDateList(std::string_view text) {
+  const std::vector<std::string> lines = splitLines(text);
+  DateList list;
+  list.count = countFilledLines(lines, 10001);
+  if (list.count > kMaxDraws) {
+    throw Error("Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) +
+                " righe, più di quante l'archivio possa contenere. Il file non è stato caricato.");
+  }
+  list.rows.reserve(list.count);
+  for (int i = 0; i < list.count; ++i) {
+    const std::string line = i < static_cast<int>(lines.size()) ? lines[i] : std::string();
+    if (line.size() < 18) {
+      list.error = "Attenzione: la riga " + std::to_string(i + 1) +
+                   " del file datelista.txt è incompleta: \"" + cp1252ToUtf8(line) + "\"";
+      return list;
+    }
+    try {
+      list.rows.push_back({field(line, 0, 4), field(line, 5, 2), field(line, 8, 2),
+                           field(line, 11, 2), field(line, 14, 4)});
+    } catch (const ConversionError& e) {
+      list.error = e.what();
+      return list;
+    }
+  }
+  return list;
+}
+
+std::string formatDateLine(int number, int weekday, int day, int month, int year) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d %02d %02d %02d %04d", number, weekday, day, month, year);
+  return buf;
+}
+
+DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday) {
+  if (n <= kLastCalendarDraw) return calendarDate(n, walkWeekday);
+  const DateRow row = n - 1 < static_cast<int>(table.size()) ? table[n - 1] : DateRow{};
+  DrawDate date{std::nullopt, row.day, row.month, row.year};
+  if (row.weekday >= 1 && row.weekday <= 7) date.weekday = weekdayNames()[row.weekday - 1];
+  return date;
+}
+
+}  // namespace qv

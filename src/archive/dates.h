@@ -1,0 +1,46 @@
+#pragma once
+// Dates of the draws: the date list "datelista.txt" (one 18-character line a draw:
+// number, weekday code 01..07, day, month, year at fixed columns) and the calendar
+// built into the program for the draws up to 6731.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr int kLastCalendarDraw = 6731;
+
+struct DateRow {
+  int number = 0, weekday = 0, day = 0, month = 0, year = 0;
+};
+
+struct DateList {
+  int count = 0;                       // non-empty lines among the first 10001
+  std::vector<DateRow> rows;           // rows parsed: all `count` unless `error`
+  std::optional<std::string> error;    // the parse ended at a line that does not read
+};
+
+// Counts the non-empty lines of the text among its first 10001 and parses that many
+// lines by their columns. A list of more than 10000 lines is refused (qv::Error).
+DateList parseDateList(std::string_view text);
+
+// A date list line: "6732 06 08 07 2023".
+std::string formatDateLine(int number, int weekday, int day, int month, int year);
+
+// The weekday names of the date list's codes 1..7 ("lunedì" .. "domenica").
+const std::vector<std::string>& weekdayNames();
+// Code 1..7 of a weekday name, compared without regard to case; nullopt when unknown.
+std::optional<int> weekdayCode(std::string_view name);
+
+struct DrawDate {
+  std::optional<std::string> weekday;  // nullopt: the weekday label keeps its text
+  int day = 0, month = 0, year = 0;
+};
+
+// The date of draw n as the main window shows it: from `table` (row n-1) above
+// draw 6731, from the built-in calendar up to it. `walkWeekday` is the calendar's
+// weekday text, which carries over between calls (only a draw of 0 or less sees it).
+DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday);
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#include "archive/national_loader_window.h"
+
+#include <QVBoxLayout>
+
+#include "archive/national.h"
+#include "platform/files.h"
+#include "shared/text.h"
+
+TForm71* Form71 = nullptr;
+
+TForm71::TForm71() : qv::Window("Form71", "Form71") {
+  auto* layout = new QVBoxLayout(this);
+  RichEdit1 = new qv::Memo("RichEdit1", this);
+  Edit2 = new qv::EditBox("Edit2", this, "0");
+  Button2 = new qv::Button("Button2", this, "Carica RN");
+  BitBtn74 = new qv::Button("BitBtn74", this, "BitBtn74");
+  for (QWidget* w : {static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(Edit2),
+                     static_cast<QWidget*>(Button2), static_cast<QWidget*>(BitBtn74)})
+    layout->addWidget(w);
+  Button2->onClick = [this] { Button2Click(); };
+}
+
+void TForm71::Button2Click() {
+  RichEdit1->clear();
+  Edit2->setText("0");
+  const auto lines = qv::splitLines(qv::cp1252ToUtf8(qv::readFile("ruotanazionale.dat")));
+  QStringList shown;
+  shown.reserve(static_cast<int>(lines.size()));
+  for (const auto& line : lines) shown << QString::fromStdString(line);
+  RichEdit1->setLines(shown);
+  Edit2->setText(QString::number(qv::countFilledLines(lines, 20001)));
+}
+
+std::string TForm71::testo() const { return qv::utf8ToCp1252(RichEdit1->lines().join('\n').toStdString()); }

@@ -1,0 +1,22 @@
+#pragma once
+// The never-shown window that holds the lines of the national wheel file: the
+// national windows edit its lines and save them back before the main window
+// reloads the national wheel.
+#include "platform/widgets.h"
+
+class TForm71 : public qv::Window {
+  Q_OBJECT
+ public:
+  TForm71();
+  qv::Memo* RichEdit1;  // the file's lines
+  qv::EditBox* Edit2;   // count of its non-empty lines
+  qv::Button* Button2;  // "Carica RN"
+  qv::Button* BitBtn74;
+
+  // "Carica RN": loads "ruotanazionale.dat" into RichEdit1 and counts its lines into Edit2.
+  void Button2Click();
+  // The loaded lines as one text, for the parser.
+  std::string testo() const;
+};
+
+extern TForm71* Form71;

@@ -1,0 +1,157 @@
+#include "platform/widgets.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/dialogs.h"
+#include "shared/errors.h"
+
+namespace qv {
+
+void runGuarded(const Handler& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  }
+}
+
+int toInt(const QString& text) { return strToInt(text.toStdString()); }
+
+Window::Window(const QString& formName, const QString& caption, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+  setObjectName(formName);
+  setWindowTitle(caption);
+}
+
+void Window::showWindow() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void Window::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) runGuarded([this] { FormShow(); });
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  runGuarded([this] { FormClose(); });
+  event->accept();
+}
+
+EditBox::EditBox(const QString& name, QWidget* parent, const QString& text) : QLineEdit(text, parent) {
+  setObjectName(name);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!writing_) runGuarded(onChange);
+  });
+}
+
+void EditBox::write(const QString& text) {
+  if (this->text() == text) return;
+  writing_ = true;
+  setText(text);
+  writing_ = false;
+  if (onChange) onChange();
+}
+
+void EditBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  runGuarded(onEnter);
+}
+
+Button::Button(const QString& name, QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+  setObjectName(name);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] { runGuarded(onClick); });
+}
+
+void Button::press() {
+  if (onClick) onClick();
+}
+
+ComboBox::ComboBox(const QString& name, QWidget* parent, const QStringList& items, const QString& text,
+                   bool editable)
+    : QComboBox(parent) {
+  setObjectName(name);
+  setEditable(editable);
+  setInsertPolicy(QComboBox::NoInsert);
+  addItems(items);
+  write(text);
+  connect(this, &QComboBox::activated, this, [this] { runGuarded(onChange); });
+  if (editable) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+      if (findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) runGuarded(onChange);
+    });
+  }
+}
+
+void ComboBox::write(const QString& text) {
+  if (isEditable()) {
+    setEditText(text);
+  } else {
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  }
+}
+
+CheckBox::CheckBox(const QString& name, QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+  setObjectName(name);
+  connect(this, &QCheckBox::toggled, this, [this] {
+    if (!writing_) runGuarded(onClick);
+  });
+}
+
+void CheckBox::write(bool checked) {
+  if (isChecked() == checked) return;
+  writing_ = true;
+  setChecked(checked);
+  writing_ = false;
+  if (onClick) onClick();
+}
+
+Label::Label(const QString& name, QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+  setObjectName(name);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) runGuarded(onClick);
+}
+
+Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
+
+// The document holds each line followed by a line end, as a text file does, so a
+// memo with one empty line differs from an empty memo.
+QStringList Memo::lines() const {
+  QStringList out = toPlainText().split('\n');
+  if (!out.isEmpty() && out.back().isEmpty()) out.pop_back();
+  return out;
+}
+
+void Memo::setLines(const QStringList& lines) {
+  setPlainText(lines.isEmpty() ? QString() : lines.join('\n') + '\n');
+}
+
+void Memo::addLine(const QString& line) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  const QString text = toPlainText();
+  cursor.insertText((!text.isEmpty() && !text.endsWith('\n') ? "\n" : "") + line + '\n');
+}
+
+QString Memo::line(int i) const {
+  const QTextBlock b = document()->findBlockByNumber(i);
+  return b.isValid() ? b.text() : QString();
+}
+
+int Memo::lineCount() const {
+  const int blocks = document()->blockCount();
+  return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
+}  // namespace qv

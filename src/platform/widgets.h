@@ -1,0 +1,122 @@
+#pragma once
+// The toolkit's controls as the program uses them: every control carries its name
+// as objectName, every handler runs behind a guard at the event-loop boundary, and
+// writes from code run change handlers the way the program's logic expects:
+// - an edit box's change handler runs when its text changes, from the user or from
+//   code; writing the same text runs nothing (write());
+// - a combo box's change handler runs only on the user's choice (from the list, or
+//   a typed text equal to one of the items); writing its text from code runs nothing;
+// - a check box's handler runs when its state changes;
+// - pressing a button from code calls its handler directly (press()), also when
+//   the button is hidden or disabled.
+// A handler called from code runs in the caller's flow: an error it throws ends
+// the caller's handler too, up to the guard.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace qv {
+
+using Handler = std::function<void()>;
+
+// Runs a handler at the boundary with the event loop. An error that ends it
+// (qv::Error, or any std::exception) is shown in the standard error box.
+void runGuarded(const Handler& handler);
+
+// The standard integer conversion of a control's text (throws qv::ConversionError).
+int toInt(const QString& text);
+
+// A top-level window of the program. Its show step (FormShow) runs at every show
+// that the program makes (not when the user restores a minimised window), its close
+// step (FormClose) when it is closed; closing only hides it.
+class Window : public QWidget {
+  Q_OBJECT
+ public:
+  Window(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+  // The toolkit's non-modal show: visible and in front.
+  void showWindow();
+
+ protected:
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class EditBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  EditBox(const QString& name, QWidget* parent, const QString& text = {});
+  Handler onChange;
+  Handler onEnter;  // the box takes the focus
+  // Writes the text as code does: the change handler runs when the text differs.
+  void write(const QString& text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool writing_ = false;
+};
+
+class Button : public QPushButton {
+  Q_OBJECT
+ public:
+  Button(const QString& name, QWidget* parent, const QString& caption = {});
+  Handler onClick;
+  // Presses the button from code: its handler runs in the caller's flow.
+  void press();
+};
+
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboBox(const QString& name, QWidget* parent, const QStringList& items, const QString& text,
+           bool editable = true);
+  Handler onChange;
+  QString text() const { return currentText(); }
+  // Writes the text from code; no handler runs.
+  void write(const QString& text);
+};
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  CheckBox(const QString& name, QWidget* parent, const QString& caption = {});
+  Handler onClick;
+  // Ticks or unticks from code: the handler runs in the caller's flow when the state changes.
+  void write(bool checked);
+
+ private:
+  bool writing_ = false;
+};
+
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(const QString& name, QWidget* parent, const QString& caption = {});
+  Handler onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A multi-line plain text control (memo or rich edit in plain-text mode).
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  Memo(const QString& name, QWidget* parent);
+  QStringList lines() const;
+  void setLines(const QStringList& lines);
+  void addLine(const QString& line);
+  // Line i counted from 0; a line after the last reads empty.
+  QString line(int i) const;
+  int lineCount() const;
+};
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// Errors that end the handler that met them. The handler guard at the event-loop
+// boundary shows their text in the standard error box; nothing else catches them.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The standard integer conversion failed: "'x' is not a valid integer value".
+class ConversionError : public Error {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+// A file could not be opened, read, written, renamed or removed.
+class FileError : public Error {
+ public:
+  using Error::Error;
+};
+
+// The standard integer conversion: optional leading blanks, an optional sign and
+// decimal digits, within the range of a 32-bit integer. Anything else throws.
+int strToInt(std::string_view text);
+std::optional<int> tryStrToInt(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+#include "shared/look.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleFactory>
+
+namespace qv::look {
+
+void applyApplicationLook() {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QFont font("DejaVu Sans");
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+}
+
+void paint(QWidget* widget, const QColor& background) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, background);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
+
+QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setFrameShape(QFrame::Panel);
+  frame->setFrameShadow(QFrame::Raised);
+  paint(frame, background);
+  return frame;
+}
+
+namespace {
+
+template <class Draw>
+QIcon drawn(Draw draw) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon printerIcon() {
+  return drawn([](QPainter& p) {
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(9, 3, 14, 10);
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(3, 12, 26, 12, 3, 3);
+    p.setBrush(Qt::white);
+    p.drawRect(9, 20, 14, 9);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.drawLine(12, 24, 20, 24);
+    p.drawLine(12, 27, 20, 27);
+  });
+}
+
+QIcon helpIcon() {
+  return drawn([](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 200));
+    p.drawEllipse(3, 3, 26, 26);
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, "?");
+  });
+}
+
+QIcon arrowIcon(bool forward) {
+  return drawn([forward](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 120, 40));
+    QPainterPath path;
+    if (forward) {
+      path.moveTo(8, 5);
+      path.lineTo(26, 16);
+      path.lineTo(8, 27);
+    } else {
+      path.moveTo(24, 5);
+      path.lineTo(6, 16);
+      path.lineTo(24, 27);
+    }
+    path.closeSubpath();
+    p.drawPath(path);
+  });
+}
+
+QIcon refreshIcon() {
+  return drawn([](QPainter& p) {
+    p.setPen(QPen(QColor(20, 120, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(6, 6, 20, 20), 30 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 120, 40));
+    QPainterPath head;
+    head.moveTo(22, 2);
+    head.lineTo(30, 11);
+    head.lineTo(19, 13);
+    head.closeSubpath();
+    p.drawPath(head);
+  });
+}
+
+}  // namespace qv::look

@@ -1,0 +1,32 @@
+#pragma once
+// The program's look: application style and font, the colours the windows name,
+// and the small glyphs drawn on buttons.
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+class QFrame;
+
+namespace qv::look {
+
+inline const QColor kCream(0xFF, 0xFB, 0xF0);
+inline const QColor kOlive(0x80, 0x80, 0x00);
+inline const QColor kSilver(0xC0, 0xC0, 0xC0);
+inline const QColor kTeal(0x00, 0x80, 0x80);
+inline const QColor kNavy(0x00, 0x00, 0x80);
+
+// Fusion style, the program's font and palette; called once by the program.
+void applyApplicationLook();
+
+// Fills a panel with a background colour.
+void paint(QWidget* widget, const QColor& background);
+// A panel with a raised bevel and a background colour.
+QFrame* panel(const QString& name, QWidget* parent, const QColor& background);
+
+QIcon printerIcon();
+QIcon helpIcon();
+QIcon arrowIcon(bool forward);
+QIcon refreshIcon();
+
+}  // namespace qv::look

@@ -1,0 +1,22 @@
+#pragma once
+// Text files of the program are Windows-1252 with CR LF line ends, so documents
+// move between this program and a Windows copy of it. Inside, text is UTF-8.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+
+// Splits a text into lines at CR LF, LF or a lone CR. A final line end does not
+// start a further line, as a text control loading the file would show it.
+std::vector<std::string> splitLines(std::string_view text);
+// Counts the non-empty lines among the first `limit` lines.
+int countFilledLines(const std::vector<std::string>& lines, size_t limit);
+// Joins lines with CR LF after each of them.
+std::string joinLinesCrlf(const std::vector<std::string>& lines);
+
+}  // namespace qv

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "archive/dates.h"
+#include "shared/errors.h"
+
+namespace {
+
+std::string describe(const qv::DrawDate& d) {
+  return d.weekday.value_or("?") + " " + std::to_string(d.day) + "/" + std::to_string(d.month) + "/" +
+         std::to_string(d.year);
+}
+
+std::string early(int n) {
+  std::string walk;
+  return describe(qv::drawDate(n, {}, walk));
+}
+
+}  // namespace
+
+TEST(EarlyDrawCalendar, ReproducesTheKnownDates) {
+  const std::pair<int, const char*> known[] = {
+      {1, "sabato 7/1/1939"},          {2, "sabato 14/1/1939"},       {4, "sabato 28/1/1939"},
+      {5, "sabato 4/2/1939"},          {52, "sabato 30/12/1939"},     {53, "sabato 6/1/1940"},
+      {3036, "sabato 8/3/1997"},       {3037, "mercoledi' 12/3/1997"}, {3038, "sabato 15/3/1997"},
+      {3538, "sabato 29/12/2001"},     {3539, "lunedì 31/12/2001"},   {3540, "mercoledì 2/1/2002"},
+      {3541, "sabato 5/1/2002"},       {3542, "mercoledi' 9/1/2002"}, {3635, "sabato 30/11/2002"},
+      {3636, "martedi' 3/12/2002"},    {3642, "martedi 17/12/2002"},  {3646, "venerdi' 27/12/2002"},
+      {3650, "sabato 4/1/2003"},       {3651, "mercoledi' 8/1/2003"}, {3906, "sabato 18/6/2005"},
+      {3907, "martedi' 21/6/2005"},    {3908, "giovedi' 23/6/2005"},  {3909, "sabato 25/6/2005"},
+      {6731, "giovedi' 6/7/2023"}};
+  for (const auto& [n, date] : known) EXPECT_EQ(early(n), date) << "draw " << n;
+}
+
+TEST(EarlyDrawCalendar, EveryWalkedDateIsARealDateOnItsWeekday) {
+  // Days since 1 January 1939 (a Sunday) by the Gregorian rules, to check the walk.
+  auto weekdayOf = [](int d, int m, int y) {
+    static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (m < 3) y -= 1;
+    return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;  // 0 = Sunday
+  };
+  const std::map<std::string, int> days = {{"lunedì", 1},    {"martedi'", 2}, {"martedi", 2},
+                                           {"mercoledi'", 3}, {"mercoledì", 3}, {"giovedi'", 4},
+                                           {"venerdi'", 5},  {"sabato", 6}};
+  std::string walk;
+  for (int n = 1; n <= qv::kLastCalendarDraw; n += 1) {
+    const qv::DrawDate d = qv::drawDate(n, {}, walk);
+    ASSERT_TRUE(d.weekday);
+    ASSERT_GE(d.day, 1) << n;
+    ASSERT_LE(d.day, 31) << n;
+    ASSERT_EQ(weekdayOf(d.day, d.month, d.year), days.at(*d.weekday)) << "draw " << n << " " << describe(d);
+  }
+}
+
+TEST(EarlyDrawCalendar, DrawZeroKeepsThePreviousWeekday) {
+  std::string walk;
+  EXPECT_EQ(describe(qv::drawDate(0, {}, walk)), " 0/1/1939");
+  qv::drawDate(3037, {}, walk);
+  EXPECT_EQ(describe(qv::drawDate(-3, {}, walk)), "mercoledi' 0/1/1939");
+}
+
+TEST(DateList, LaterDrawsComeFromTheList) {
+  std::vector<qv::DateRow> table(10000);
+  table[6731] = {6732, 6, 8, 7, 2023};
+  table[6732] = {6733, 8, 11, 7, 2023};
+  std::string walk;
+  EXPECT_EQ(describe(qv::drawDate(6732, table, walk)), "sabato 8/7/2023");
+  EXPECT_EQ(describe(qv::drawDate(6733, table, walk)), "? 11/7/2023") << "unknown code leaves the weekday";
+  EXPECT_EQ(describe(qv::drawDate(6800, table, walk)), "? 0/0/0") << "missing line reads zeros";
+}
+
+TEST(DateList, ParsesFixedColumnsByLinePosition) {
+  const qv::DateList list = qv::parseDateList("0001 06 07 01 1939\r\n9999 06 14 01 1939\r\n");
+  EXPECT_EQ(list.count, 2);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(list.rows[1].number, 9999);
+  EXPECT_EQ(list.rows[1].day, 14);
+  EXPECT_FALSE(list.error);
+  EXPECT_EQ(qv::formatDateLine(6901, 2, 5, 3, 2024), "6901 02 05 03 2024");
+}
+
+TEST(DateList, StopsAtALineThatDoesNotRead) {
+  const qv::DateList shortLine = qv::parseDateList("0001 06 07 01 1939\r\n\r\n0003 06 21 01 1939\r\n");
+  EXPECT_EQ(shortLine.count, 2);
+  EXPECT_EQ(shortLine.rows.size(), 1u);
+  ASSERT_TRUE(shortLine.error);
+  EXPECT_NE(shortLine.error->find("riga 2"), std::string::npos);
+
+  const qv::DateList letter = qv::parseDateList("0001 06 07 01 1939\r\n0002 06 1x 01 1939\r\n");
+  EXPECT_EQ(letter.rows.size(), 1u);
+  EXPECT_EQ(letter.error, "'1x' is not a valid integer value");
+}
+
+TEST(DateList, RefusesMoreLinesThanTheArchiveHolds) {
+  std::string text;
+  for (int i = 0; i < 10001; ++i) text += "0001 06 07 01 1939\r\n";
+  EXPECT_THROW(qv::parseDateList(text), qv::Error);
+}
+
+TEST(DateList, WeekdayNamesMatchWithoutRegardToCase) {
+  EXPECT_EQ(qv::weekdayCode("martedì"), 2);
+  EXPECT_EQ(qv::weekdayCode("Lunedì"), 1);
+  EXPECT_EQ(qv::weekdayCode("LUNEDÌ"), 1);
+  EXPECT_EQ(qv::weekdayCode("domenica"), 7);
+  EXPECT_FALSE(qv::weekdayCode("lunedi"));
+  EXPECT_FALSE(qv::weekdayCode(""));
+}

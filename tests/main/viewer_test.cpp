@@ -1,0 +1,203 @@
+// The draw viewer of the main window on a small archive built in the test.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "archive/dates.h"
+#include "archive/national.h"
+#include "main/main_window.h"
+#include "shared/state.h"
+#include "support/program_folder.h"
+
+namespace {
+
+constexpr int kDraws = 3900;
+
+class Viewer : public qvtest::WindowsTest {
+ protected:
+  void SetUp() override {
+    std::vector<qv::DrawRecord> draws;
+    for (int d = 1; d <= kDraws; ++d) draws.push_back(qvtest::sampleRecord(d));
+    draws[9].fill(0);  // draw 10: nothing drawn, as in the weeks without draws
+    folder.write("arcena.sl1", qvtest::archiveBytes(draws));
+    folder.write("datelista.txt", qvtest::dateListText(kDraws));
+    std::string national;
+    for (int k = 1; k <= 5; ++k) national += qv::formatNationalLine({std::uint8_t(k), 2, 3, 4, 5}) + "\r\n";
+    folder.write("ruotanazionale.dat", national);
+    startProgram();
+    platform.clearRecords();
+  }
+  QString box(int p) const { return Form1->caselle[p - 1]->text(); }
+  QString shown() const { return Form1->tot->text(); }
+  QString date() const {
+    return Form1->giornoo->text() + " " + Form1->gg->text() + "/" + Form1->mm->text() + "/" + Form1->aa->text();
+  }
+  void type(const QString& text) { QTest::keyClicks(Form1->Edit7, text); }
+};
+
+}  // namespace
+
+TEST_F(Viewer, StartsOnTheLastDrawWithItsDate) {
+  EXPECT_EQ(ultimaestrazione, kDraws);
+  EXPECT_EQ(estrazionecorrente, kDraws);
+  EXPECT_EQ(shown(), "3900");
+  const qv::DrawRecord last = qvtest::sampleRecord(kDraws);
+  for (int p = 1; p <= 50; ++p) EXPECT_EQ(box(p), QString::number(last[p - 1])) << p;
+  std::string walk;
+  const qv::DrawDate expected = qv::drawDate(kDraws, {}, walk);
+  EXPECT_EQ(date(), QString::fromStdString(*expected.weekday) + QString(" %1/%2/%3").arg(expected.day).arg(expected.month).arg(expected.year));
+  EXPECT_EQ(quantedate, kDraws);
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+}
+
+TEST_F(Viewer, StepsAndStopsAtTheEndsWithTheirMessages) {
+  Form1->BitBtn2->click();
+  EXPECT_EQ(platform.messages, QStringList{"Nessuna estrazione successiva"});
+  Form1->BitBtn1->click();
+  EXPECT_EQ(shown(), "3899");
+  Form1->BitBtn3->click();
+  EXPECT_EQ(shown(), "1");
+  EXPECT_EQ(date(), "sabato 7/1/1939");
+  Form1->BitBtn1->click();
+  EXPECT_EQ(shown(), "1");
+  EXPECT_EQ(platform.messages.last(), "Nessuna estrazione precedente");
+  simulazione = 1;
+  Form1->BitBtn1->click();
+  EXPECT_EQ(platform.messages.size(), 2) << "back-tests keep the ends silent";
+  simulazione = 0;
+  Form1->BitBtn4->click();
+  EXPECT_EQ(shown(), "3900");
+}
+
+TEST_F(Viewer, AWheelNotDrawnShowsZeros) {
+  Form1->Edit7->write("10");
+  for (int p = 1; p <= 50; ++p) EXPECT_EQ(box(p), "0");
+  EXPECT_EQ(Form1->rn[0]->text(), "0");
+}
+
+TEST_F(Viewer, SearchShowsEveryPrefixTyped) {
+  type("125");
+  EXPECT_EQ(shown(), "125");
+  EXPECT_TRUE(Form1->SpeedButton3->isVisible());
+  Form1->Edit7->clear();
+  EXPECT_EQ(shown(), "125") << "deleting the whole text moves nothing";
+  EXPECT_FALSE(Form1->SpeedButton3->isVisible());
+  type("4000");
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione non esistente"});
+  EXPECT_EQ(shown(), "3900");
+  EXPECT_EQ(Form1->Edit7->text(), "4000");
+}
+
+TEST_F(Viewer, SearchRefusesNumbersBelowOneAndText) {
+  Form1->Edit7->write("200");
+  Form1->Edit7->write("0");
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione non esistente"});
+  EXPECT_EQ(shown(), "200");
+  Form1->Edit7->clear();
+  type("-4");
+  EXPECT_EQ(platform.errors, QStringList{"'-' is not a valid integer value"});
+  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(shown(), "200");
+  Form1->BitBtn2->click();
+  EXPECT_EQ(shown(), "201");
+}
+
+TEST_F(Viewer, AggiornaShowsTheTypedDrawAgain) {
+  Form1->Edit7->write("30");
+  Form1->BitBtn3->click();
+  Form1->SpeedButton3->click();
+  EXPECT_EQ(shown(), "30");
+  Form1->Edit7->write("1");
+  Form1->BitBtn4->click();
+  Form1->SpeedButton3->click();
+  EXPECT_EQ(shown(), "3900") << "with \"1\" in the box nothing runs";
+}
+
+TEST_F(Viewer, MovesByACount) {
+  Form1->BitBtn7->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Di quante estrazioni vuoi spostarti avanti? Scrivi il numero nell'apposita casella");
+  Form1->BitBtn6->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Di quante estrazioni vuoi spostarti indietro? Scrivi il numero nell'apposita casella");
+  platform.clearRecords();
+  Form1->Edit8->setText("100");
+  Form1->BitBtn6->click();
+  EXPECT_EQ(shown(), "3800");
+  Form1->BitBtn7->click();
+  EXPECT_EQ(shown(), "3900");
+  EXPECT_TRUE(platform.messages.isEmpty()) << "landing exactly on the last draw says nothing";
+  Form1->Edit8->setText("3900");
+  Form1->BitBtn6->click();
+  EXPECT_EQ(platform.messages, QStringList{"Questa estrazione non esiste"});
+  EXPECT_EQ(shown(), "1");
+  Form1->Edit8->setText("-5");
+  Form1->BitBtn7->click();
+  EXPECT_EQ(shown(), "1");
+  Form1->Edit8->setText("x");
+  Form1->BitBtn7->click();
+  EXPECT_EQ(platform.errors, QStringList{"'x' is not a valid integer value"});
+}
+
+TEST_F(Viewer, NationalWheelFollowsTheShownDraw) {
+  Form1->Edit7->write("3893");
+  EXPECT_EQ(Form1->rn[0]->text(), "1");
+  EXPECT_EQ(Form1->rn[4]->text(), "5");
+  Form1->BitBtn1->click();
+  for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "0");
+  Form1->Edit7->write("3897");
+  EXPECT_EQ(Form1->rn[0]->text(), "5");
+  Form1->BitBtn2->click();
+  EXPECT_EQ(Form1->rn[0]->text(), "0") << "beyond the national file";
+}
+
+TEST_F(Viewer, AShorterNationalFileLeavesNoStaleDraws) {
+  folder.write("ruotanazionale.dat", "09 08 07 06 05\r\n");
+  Form1->Edit7->write("3894");
+  EXPECT_EQ(Form1->rn[0]->text(), "2");
+  Form1->caricarn();
+  Form1->mostraestrazione();
+  EXPECT_EQ(Form1->rn[0]->text(), "0");
+  Form1->BitBtn1->click();
+  EXPECT_EQ(Form1->rn[0]->text(), "9");
+}
+
+namespace {
+
+class StartFaults : public qvtest::WindowsTest {};
+
+}  // namespace
+
+TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
+  std::vector<qv::DrawRecord> draws(5, qvtest::sampleRecord(1));
+  draws[3][12] = 200;
+  folder.write("arcena.sl1", qvtest::archiveBytes(draws));
+  folder.write("datelista.txt", qvtest::dateListText(5));
+  folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n");
+  startProgram();
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_TRUE(platform.errors[0].contains("estrazione n° 4")) << platform.errors[0].toStdString();
+  EXPECT_EQ(ultimaestrazione, 0);
+  EXPECT_EQ(Form1->tot->text(), "tot");
+}
+
+TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
+  std::string bytes = qvtest::archiveBytes(std::vector<qv::DrawRecord>(3, qvtest::sampleRecord(2)));
+  folder.write("arcena.sl1", bytes + std::string(10, '\x01'));
+  folder.write("datelista.txt", qvtest::dateListText(3));
+  startProgram();
+  EXPECT_EQ(ultimaestrazione, 3);
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("incompleta"));
+  EXPECT_EQ(Form1->tot->text(), "3");
+}
+
+TEST_F(StartFaults, MissingFilesAreReportedAndTheProgramRunsOn) {
+  startProgram();
+  EXPECT_EQ(platform.errors.size(), 2) << "draws file at creation, national file at the show step";
+  EXPECT_TRUE(platform.errors[0].contains("arcena.sl1"));
+  EXPECT_TRUE(platform.errors[1].contains("ruotanazionale.dat"));
+  EXPECT_EQ(ultimaestrazione, 0);
+  Form1->BitBtn2->click();
+  EXPECT_EQ(platform.messages, QStringList{"Nessuna estrazione successiva"});
+}

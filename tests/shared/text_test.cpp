@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "shared/errors.h"
+#include "shared/text.h"
+
+TEST(Conversion, StandardIntegerConversion) {
+  struct Case { const char* text; std::optional<int> value; };
+  const Case cases[] = {{"0", 0},      {"7", 7},       {"07", 7},   {"-4", -4},     {"+12", 12},
+                        {"  5", 5},    {"5 ", {}},     {"", {}},    {"-", {}},      {"12a", {}},
+                        {"2147483647", 2147483647},    {"2147483648", {}},          {"-2147483648", -2147483647 - 1},
+                        {"Prima Estrazione", {}}};
+  for (const auto& c : cases) EXPECT_EQ(qv::tryStrToInt(c.text), c.value) << c.text;
+  try {
+    qv::strToInt("abc");
+    FAIL();
+  } catch (const qv::ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+  }
+}
+
+TEST(Text, Windows1252RoundTrip) {
+  const std::string utf8 = "lunedì € “virgolette” è";
+  const std::string bytes = qv::utf8ToCp1252(utf8);
+  EXPECT_EQ(bytes, "luned\xEC \x80 \x93virgolette\x94 \xE8");
+  EXPECT_EQ(qv::cp1252ToUtf8(bytes), utf8);
+  EXPECT_EQ(qv::utf8ToCp1252("日"), "?");
+}
+
+TEST(Text, LinesFollowTextControls) {
+  EXPECT_EQ(qv::splitLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(qv::splitLines("a\nb"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(qv::splitLines("a\r\n\r\nb\r\n\r\n"), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_TRUE(qv::splitLines("").empty());
+  EXPECT_EQ(qv::countFilledLines({"a", "", "b", ""}, 100), 2);
+  EXPECT_EQ(qv::countFilledLines({"a", "b", "c"}, 2), 2);
+  EXPECT_EQ(qv::joinLinesCrlf({"a", ""}), "a\r\n\r\n");
+}

@@ -1,0 +1,33 @@
+#include "support/http_server.h"
+
+#include <QTcpSocket>
+
+namespace qvtest {
+
+HttpServer::HttpServer() {
+  server_.listen(QHostAddress::LocalHost, 0);
+  connect(&server_, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      auto buffer = std::make_shared<QByteArray>();
+      connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        if (!buffer->contains("\r\n\r\n")) return;
+        const QString path = QString::fromLatin1(buffer->split(' ').value(1));
+        requested << path;
+        const HttpReply reply = replies.value(path, HttpReply{404, "non trovato"});
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Length: " +
+                          QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n" +
+                          reply.extraHeaders + "\r\n";
+        socket->write(head);
+        socket->write(reply.dropMidway ? reply.body.left(reply.body.size() / 2) : reply.body);
+        socket->flush();
+        socket->disconnectFromHost();
+      });
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+}
+
+QString HttpServer::base() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+}  // namespace qvtest

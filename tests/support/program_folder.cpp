@@ -1,0 +1,76 @@
+#include "support/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "archive/dates.h"
+#include "main/finestre.h"
+#include "main/main_window.h"
+
+namespace qvtest {
+
+ProgramFolder::ProgramFolder() : previous_(QDir::currentPath()) {
+  QDir::setCurrent(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder() { QDir::setCurrent(previous_); }
+
+void ProgramFolder::write(const QString& name, const std::string& bytes) const {
+  QFile file(QDir(path()).filePath(name));
+  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write fixture");
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string ProgramFolder::read(const QString& name) const {
+  QFile file(QDir(path()).filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+bool ProgramFolder::exists(const QString& name) const { return QFileInfo::exists(QDir(path()).filePath(name)); }
+
+bool ProgramFolder::copyRealArchive() const {
+  const QString from = realArchiveFolder();
+  if (from.isEmpty()) return false;
+  for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
+    if (!QFile::copy(QDir(from).filePath(name), QDir(path()).filePath(name))) return false;
+  return true;
+}
+
+QString realArchiveFolder() {
+  QString dir = qEnvironmentVariable("QV_ARCHIVIO");
+  if (dir.isEmpty()) dir = QV_ARCHIVIO_DIR;
+  return QFileInfo::exists(QDir(dir).filePath("arcena.sl1")) ? QDir(dir).absolutePath() : QString();
+}
+
+std::string archiveBytes(const std::vector<qv::DrawRecord>& draws) {
+  qv::ArchiveFile file;
+  file.header = {'Q', 'V'};
+  file.draws = draws;
+  return qv::serializeArchiveFile(file);
+}
+
+qv::DrawRecord sampleRecord(int seed) {
+  qv::DrawRecord r{};
+  for (int p = 0; p < 50; ++p) r[p] = static_cast<std::uint8_t>((p + seed) % 90 + 1);
+  return r;
+}
+
+std::string dateListText(int count) {
+  std::string text;
+  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, 1 + d % 28, 1 + d % 12, 2000 + d / 200) + "\r\n";
+  return text;
+}
+
+void WindowsTest::startProgram() {
+  creaFinestre();
+  started_ = true;
+  Form1->show();
+}
+
+void WindowsTest::TearDown() {
+  if (started_) distruggiFinestre();
+}
+
+}  // namespace qvtest

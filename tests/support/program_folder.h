@@ -1,0 +1,55 @@
+#pragma once
+// Test support: a temporary program folder that is the working directory while it
+// lives, small archives built in the test, the real archive when it is available,
+// and a fixture that starts all windows in such a folder with the platform double.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/archive.h"
+#include "platform/test_platform.h"
+
+namespace qvtest {
+
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  QString path() const { return dir_.path(); }
+  void write(const QString& name, const std::string& bytes) const;
+  std::string read(const QString& name) const;
+  bool exists(const QString& name) const;
+  // Copies arcena.sl1, datelista.txt and ruotanazionale.dat of the real archive; false when absent.
+  bool copyRealArchive() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// The folder of the real archive, or empty when it is not on this machine.
+QString realArchiveFolder();
+
+// A draws file of these records (header "QV").
+std::string archiveBytes(const std::vector<qv::DrawRecord>& draws);
+// A record whose wheel w holds w*5-4+offset .. w*5+offset (numbers kept within 1..90).
+qv::DrawRecord sampleRecord(int seed);
+// A date list of `count` lines, draw d dated by `dateOf`.
+std::string dateListText(int count);
+
+// Starts every window in a program folder holding the files the test wrote first.
+class WindowsTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+  // Creates all windows and shows the main window (its show step runs).
+  void startProgram();
+  ProgramFolder folder;
+  qv::TestPlatform platform;
+  bool started_ = false;
+};
+
+}  // namespace qvtest
