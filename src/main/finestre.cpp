@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "archive/national_loader_window.h"
+#include "collectors/memorandum_dialogs.h"
+#include "collectors/memorandum_window.h"
+#include "collectors/notepad_window.h"
 #include "main/main_window.h"
 #include "shared/preview_window.h"
 #include "shared/shell_windows.h"

@@ -12,6 +12,7 @@
 
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
+#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -521,6 +522,9 @@ void TForm1::buildMenus() {
   item(info, "Regolamento1", "Regolamento");
 
   connect(findChild<QAction*>("Chiudi1"), &QAction::triggered, this, [] { qv::quitApplication(); });
+  // Memorandum1Click, Memorandum2Click: the Memorandum as it stands.
+  for (const char* name : {"Memorandum1", "Memorandum2"})
+    connect(findChild<QAction*>(name), &QAction::triggered, this, [] { Form49->showWindow(); });
 }
 
 void TForm1::FormCreate() {

@@ -10,6 +10,16 @@ int nonmostrare = 0;
 int risultatinazionale = 0;
 int mostrasuggerimento = 0;
 
+int tipofile = 0;
+int memononsalvato = 0;
+QString provenienzamemo;
+int memopieno = 0;
+int ruotagiapresente = 0;
+int numerisufficienti = 0;
+std::array<int, 32> numeriselezionati{};
+int quantiselezionati = 0;
+int numerodacolorare = 0;
+
 void resetSharedState() {
   archivio = {};
   ultimaestrazione = 0;
@@ -17,4 +27,9 @@ void resetSharedState() {
   dateestrazioni.assign(qv::kMaxDraws, {});
   quantedate = 0;
   simulazione = nonmostrare = risultatinazionale = mostrasuggerimento = 0;
+
+  tipofile = memononsalvato = memopieno = ruotagiapresente = numerisufficienti = 0;
+  provenienzamemo.clear();
+  numeriselezionati = {};
+  quantiselezionati = numerodacolorare = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The program-wide state that the windows share, one instance each for the run.
+#include <QString>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,18 @@ extern int simulazione;          // back-tests run: "Indietro"/"Avanti" stay sil
 extern int nonmostrare;          // delay and frequency results are refreshed without showing their windows
 extern int risultatinazionale;   // the national-wheel window has results on display
 extern int mostrasuggerimento;   // show the hint on picking numbers
+
+// Notepad service and Memorandum.
+extern int tipofile;          // kind of the document being saved or opened, 65 to 72
+extern int memononsalvato;    // 1: the Memorandum changed since it was last saved or opened
+extern QString provenienzamemo;  // description of the numbers being written into the Memorandum
+extern int memopieno;         // 1: all 32 Memorandum slots are filled
+extern int ruotagiapresente;  // 1: the wheel is among the items of the Memorandum's wheel combo
+extern int numerisufficienti; // 1: the Memorandum holds enough numbers for an import
+// The Memorandum's selection for export: entry i holds a selected number, 0 = free.
+extern std::array<int, 32> numeriselezionati;
+extern int quantiselezionati;
+extern int numerodacolorare;  // the number to mark on a 90-number board
 
 // Back to the state at program start, for the tests that start the windows anew.
 void resetSharedState();

@@ -1,0 +1,104 @@
+#include "collectors/memorandum.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qv {
+
+std::array<int, kMemoSlots> randomMemoNumbers(std::mt19937& rng) {
+  std::array<int, 90> pool;
+  std::iota(pool.begin(), pool.end(), 1);
+  std::array<int, kMemoSlots> drawn;
+  for (int i = 0; i < kMemoSlots; ++i) {
+    std::uniform_int_distribution<int> pick(i, 89);
+    std::swap(pool[i], pool[pick(rng)]);
+    drawn[i] = pool[i];
+  }
+  return drawn;
+}
+
+std::vector<int> duplicateSlots(const std::array<std::string, kMemoSlots>& texts) {
+  std::vector<int> slots;
+  for (int k = 1; k < kMemoSlots; ++k)
+    if (!texts[k].empty() && std::find(texts.begin(), texts.begin() + k, texts[k]) != texts.begin() + k)
+      slots.push_back(k + 1);
+  return slots;
+}
+
+SelectOutcome addToSelection(SelectionEntries& entries, int count, int number) {
+  if (count >= kMemoSlots) return SelectOutcome::Full;
+  if (std::find(entries.begin(), entries.end(), number) != entries.end()) return SelectOutcome::AlreadyPresent;
+  *std::find(entries.begin(), entries.end(), 0) = number;
+  return SelectOutcome::Added;
+}
+
+bool removeFromSelection(SelectionEntries& entries, int number) {
+  if (number == 0) return false;
+  const auto it = std::find(entries.begin(), entries.end(), number);
+  if (it == entries.end()) return false;
+  *it = 0;
+  return true;
+}
+
+std::vector<int> selectionInOrder(const SelectionEntries& entries) {
+  std::vector<int> numbers;
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(numbers), [](int n) { return n != 0; });
+  return numbers;
+}
+
+ExportButtons exportButtons(int count) { return {count >= 4, count >= 5, count >= 7 && count <= 10, count >= 8}; }
+
+std::array<int, 10> buildYourOwnSlots(const SelectionEntries& entries) {
+  std::array<int, 10> slots{};
+  for (int i = 0; i < 10; ++i) slots[i] = entries[i];
+  for (int i = 10; i < kMemoSlots; ++i) {
+    if (entries[i] == 0) continue;
+    const auto free = std::find(slots.begin(), slots.end(), 0);
+    if (free != slots.end()) *free = entries[i];
+  }
+  return slots;
+}
+
+int reducedSystemButton(int count) {
+  static constexpr std::array<int, 17> kButtons = {50, 51, 1, 2, 4, 52, 12, 14, 16, 21, 26, 30, 33, 36, 41, 45, 48};
+  return count >= 5 && count <= 21 ? kButtons[count - 5] : 0;
+}
+
+bool guaranteeOffered(Guarantee guarantee, int count) {
+  switch (guarantee) {
+    case kTerno: return count >= 10;
+    case kQuaterna: return count >= 9 && count <= 21;
+    case kCinquina: return count >= 8 && count <= 14;
+  }
+  return false;
+}
+
+int sestineSystemButton(Guarantee guarantee, int count) {
+  if (!guaranteeOffered(guarantee, count) || count > kMemoSlots) return 0;
+  switch (guarantee) {
+    case kTerno: return count <= 27 ? count - 9 : count + 12;       // b1..b18, then b40..b44
+    case kQuaterna:
+      if (count <= 15) return count + 36;                            // b45..b51
+      return count == 16 ? 57 : count + 45;                          // b57, then b62..b66
+    case kCinquina: return count <= 13 ? count + 59 : 77;          // b67..b72, then b77
+  }
+  return 0;
+}
+
+CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& entries, int count) {
+  CrosswordFill fill;
+  if (sizeText == "4" || sizeText == "5" || sizeText == "6") fill.size = sizeText[0] - '0';
+  if (fill.size == 0) return fill;
+  const int s = fill.size;
+  int cell = 0;
+  for (int i = 0; i < 21 && cell < s * s; ++i)
+    if (entries[i] != 0) {
+      fill.cells[cell / s][cell % s] = entries[i];
+      ++cell;
+    }
+  const int lastRow = s == 5 ? 5 : 4;
+  fill.tickedRow = std::clamp((count + s - 1) / s, 1, lastRow);
+  return fill;
+}
+
+}  // namespace qv

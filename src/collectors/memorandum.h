@@ -1,0 +1,63 @@
+#pragma once
+// The Memorandum's computations: its random fill, the removal of repeated texts, the
+// selection of numbers for export and what each export hands to its system window.
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collectors/documents.h"
+
+namespace qv {
+
+// 32 distinct numbers drawn uniformly from 1 to 90, in drawn order.
+std::array<int, kMemoSlots> randomMemoNumbers(std::mt19937& rng);
+
+// The slots (1..32) whose text repeats, exactly, the text of a lower slot; empty texts never repeat.
+std::vector<int> duplicateSlots(const std::array<std::string, kMemoSlots>& texts);
+
+// The selection for export (`numeriselezionati`): entry i holds a selected number or
+// 0 for a free entry; a number takes the lowest free entry and keeps it.
+using SelectionEntries = std::array<int, kMemoSlots>;
+enum class SelectOutcome { Added, Full, AlreadyPresent };
+// Adds `number` unless `count` entries are already taken or an entry equals it
+// (a 0 always equals a free entry, so it is never selected).
+SelectOutcome addToSelection(SelectionEntries& entries, int count, int number);
+// Frees the first entry holding `number`; false when none holds it.
+bool removeFromSelection(SelectionEntries& entries, int number);
+// The selected numbers in entry order.
+std::vector<int> selectionInOrder(const SelectionEntries& entries);
+
+// Which export buttons a count of selected numbers enables.
+struct ExportButtons {
+  bool crossword;     // 4 or more
+  bool reduced;       // 5 or more
+  bool buildYourOwn;  // 7 to 10
+  bool sestine;       // 8 or more
+};
+ExportButtons exportButtons(int count);
+
+// The ten slots of "Crea il Tuo Sistema Ridotto" (0 = empty): entries 1 to 10 into
+// their own slots, later entries into the first empty slot.
+std::array<int, 10> buildYourOwnSlots(const SelectionEntries& entries);
+
+// The reduced system (its button SpeedButtonN of "Sistemi Ridotti") for a count, 0 for none.
+int reducedSystemButton(int count);
+
+// The guarantees of the sestine export, in the order of the dialog's rows.
+enum Guarantee { kTerno = 0, kQuaterna = 1, kCinquina = 2 };
+bool guaranteeOffered(Guarantee guarantee, int count);
+// The sestine system (its button bN) for a guarantee and a count, 0 for none.
+int sestineSystemButton(Guarantee guarantee, int count);
+
+// What the crossword export writes into the grid of the crossword window.
+struct CrosswordFill {
+  int size = 0;                                // 4, 5 or 6; 0 when the size text is none of these
+  std::array<std::array<int, 6>, 6> cells{};   // [row][column], 0 = left empty
+  int tickedRow = 0;                           // the row selector to tick, 1..5; 0 = none
+};
+// Entries 1 to 21 fill the size's square row by row; the ticked row follows `count`.
+CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& entries, int count);
+
+}  // namespace qv

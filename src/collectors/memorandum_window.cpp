@@ -1,0 +1,586 @@
+#include "collectors/memorandum_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "collectors/memorandum_dialogs.h"
+#include "collectors/notepad_window.h"
+#include "main/main_window.h"
+#include "platform/dialogs.h"
+#include "shared/errors.h"
+#include "shared/look.h"
+#include "shared/shell_windows.h"
+#include "shared/state.h"
+
+TForm49* Form49 = nullptr;
+RiceventiMemorandum riceventiMemo;
+
+namespace {
+
+const char* kNuovo = "Nuovo MemoranduM";
+const char* kCaptionNuovo = "Memorandum - Quadrivento: Nuovo MemoranduM";
+const char* kTuttiSeleziona = "Seleziona Tutti i Numeri";
+const char* kTuttiDeseleziona = "Deseleziona Tutti i Numeri";
+const QColor kRed(255, 0, 0), kMaroon(128, 0, 0), kBlue(0, 0, 255);
+
+// The "Elimina" button of slot k (1..32).
+QString nomeElimina(int k) {
+  if (k <= 3) return QString("SpeedButton%1").arg(k == 1 ? 3 : k - 1);
+  if (k <= 21) return QString("SpeedButton%1").arg(k);
+  return QString("SpeedButton%1").arg(k + 2);
+}
+
+void coloreTesto(QWidget* widget, const QColor& colour) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::ButtonText, colour);
+  p.setColor(QPalette::WindowText, colour);
+  widget->setPalette(p);
+}
+
+QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet(QString("font-weight:bold; color:%1;").arg(colour.name()));
+  return label;
+}
+
+}  // namespace
+
+TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu("File");
+  file->setObjectName("File1");
+  auto item = [&](const QString& name, const QString& title) {
+    QAction* a = file->addAction(title);
+    a->setObjectName(name);
+    return a;
+  };
+  Salva1 = item("Salva1", "Salva");
+  SalvaConNome1 = item("SalvaConNome1", "SalvaConNome");
+  Apri1 = item("Apri1", "Apri");
+  file->addSeparator();
+  GeneraNumeriRandom1 = item("GeneraNumeriRandom1", "Genera Numeri Random");
+  file->addSeparator();
+  Pulisci1 = item("Pulisci1", "Pulisci");
+  file->addSeparator();
+  Chiudi1 = item("Chiudi1", "Chiudi");
+  layout->setMenuBar(bar);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(titolo("MemoranduM", this, qv::look::kNavy));
+  head->addStretch();
+  Image2 = new qv::Label("Image2", this, "TIP");
+  Image2->setStyleSheet("font-weight:bold; color:white; background:#2060c0; padding:2px;");
+  Image2->setToolTip("TIP: Passa con il mouse sopra ogni numero per sapere da dove proviene");
+  Image2->hide();
+  head->addWidget(Image2);
+  head->addWidget(titolo("I NUMERI IMPORTATI", this, qv::look::kTeal));
+  head->addStretch();
+  layout->addLayout(head);
+
+  auto* slotsPanel = qv::look::panel("Panel1", this, qv::look::kSilver);
+  auto* grid = new QGridLayout(slotsPanel);
+  for (int k = 1; k <= qv::kMemoSlots; ++k) {
+    auto* remove = new qv::Button(nomeElimina(k), slotsPanel, "x");
+    remove->setFlat(true);
+    remove->setToolTip("Elimina");
+    remove->setFixedWidth(18);
+    auto* box = new qv::EditBox(QString("Edit%1").arg(k), slotsPanel);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    box->setFixedWidth(44);
+    box->installEventFilter(this);
+    const int row = (k - 1) / 8, column = (k - 1) % 8;
+    grid->addWidget(remove, row, column * 2);
+    grid->addWidget(box, row, column * 2 + 1);
+    Edit[k - 1] = box;
+    elimina[k - 1] = remove;
+    box->onChange = [this, k] { EditChange(k); };
+    remove->onClick = [this, k] { eliminaNumero(k); };
+  }
+  layout->addWidget(slotsPanel);
+
+  auto* lower = new QHBoxLayout;
+  auto* play = qv::look::panel("Panel2", this, qv::look::kOlive);
+  auto* playLayout = new QVBoxLayout(play);
+  playLayout->addWidget(titolo("Da Giocare", play, Qt::white));
+  ComboBox5 = new qv::ComboBox("ComboBox5", play, {"Su Tutte le Ruote"}, "Su Tutte le Ruote");
+  playLayout->addWidget(ComboBox5);
+  SpeedButton35 = new qv::Button("SpeedButton35", play, "Elimina Doppioni");
+  SpeedButton35->setToolTip("Elimina ogni occorrenza di numero  ripetuto");
+  SpeedButton22 = new qv::Button("SpeedButton22", play, "Cancella Tutti");
+  SpeedButton22->setToolTip("Elimina Tutti i Numeri Presenti");
+  SpeedButton23 = new qv::Button("SpeedButton23", play, "Genera Numeri Random");
+  SpeedButton23->setToolTip("Elimina Tutti i Numeri Presenti");
+  for (auto* b : {SpeedButton35, SpeedButton22, SpeedButton23}) playLayout->addWidget(b);
+  lower->addWidget(play);
+
+  auto* exports = qv::look::panel("Panel3", this, qv::look::kOlive);
+  auto* exportsLayout = new QGridLayout(exports);
+  exportsLayout->addWidget(titolo("Esporta i Numeri", exports, Qt::white), 0, 0, 1, 2);
+  BitBtn13 = new qv::Button("BitBtn13", exports, "Seleziona i Numeri");
+  BitBtn13->setCheckable(true);
+  BitBtn1 = new qv::Button("BitBtn1", exports, kTuttiSeleziona);
+  Label46 = new qv::Label("Label46", exports, "Numeri Selezionati: 0");
+  Label7 = new qv::Label("Label7", exports, "Numeri Selezionati: 0");
+  Label46->setStyleSheet("font-weight:bold; color:blue;");
+  Label7->setStyleSheet("font-weight:bold; color:white; padding-left:1px; padding-top:1px;");
+  BitBtn2 = new qv::Button("BitBtn2", exports, "Esporta a Cruciverba");
+  BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta a Sistemi Ridotti");
+  BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta a Crea Tuo Sistema");
+  BitBtn4 = new qv::Button("BitBtn4", exports, "Esporta a Sistemi in Sestine");
+  exportsLayout->addWidget(BitBtn13, 1, 0);
+  exportsLayout->addWidget(BitBtn1, 1, 1);
+  exportsLayout->addWidget(Label46, 2, 0, 1, 2);
+  exportsLayout->addWidget(Label7, 2, 0, 1, 2);
+  exportsLayout->addWidget(BitBtn6, 3, 0);
+  exportsLayout->addWidget(BitBtn7, 3, 1);
+  exportsLayout->addWidget(BitBtn2, 4, 0);
+  exportsLayout->addWidget(BitBtn4, 4, 1);
+  for (auto* b : {BitBtn13, BitBtn1, BitBtn2, BitBtn7, BitBtn6, BitBtn4}) {
+    QFont bold = b->font();
+    bold.setBold(true);
+    b->setFont(bold);
+  }
+  coloreTesto(BitBtn13, kBlue);
+  coloreTesto(BitBtn1, kBlue);
+  for (auto* b : {BitBtn1, BitBtn2, BitBtn7, BitBtn6, BitBtn4}) b->setEnabled(false);
+  lower->addWidget(exports, 1);
+
+  auto* documents = qv::look::panel("Panel4", this, qv::look::kOlive);
+  auto* documentsLayout = new QVBoxLayout(documents);
+  documentsLayout->addWidget(titolo("Gestione MemoranduM", documents, Qt::white));
+  BitBtn8 = new qv::Button("BitBtn8", documents, "Apri Numeri Salvati");
+  BitBtn3 = new qv::Button("BitBtn3", documents, "Salva Numeri");
+  Label6 = new qv::Label("Label6", documents, kNuovo);
+  Label6->setStyleSheet("font-weight:bold; color:yellow;");
+  documentsLayout->addWidget(BitBtn8);
+  documentsLayout->addWidget(BitBtn3);
+  documentsLayout->addWidget(Label6);
+  BitBtn3->setEnabled(false);
+  Salva1->setEnabled(false);
+  lower->addWidget(documents);
+  layout->addLayout(lower);
+
+  Image2->onClick = [] {
+    qv::showMessage(
+        "In alcune pagine del programma troverai delle icone come questa, che contengono dei consigli su come usare al "
+        "meglio le funzioni del programma. Ti basterà posizionarti con il mouse sull'immagine per poter visualizzare il "
+        "consiglio contenuto nella TIP.");
+  };
+  SpeedButton22->onClick = [this] { SpeedButton22Click(); };
+  SpeedButton23->onClick = [this] { SpeedButton23Click(); };
+  SpeedButton35->onClick = [this] { SpeedButton35Click(); };
+  BitBtn13->onClick = [this] { BitBtn13Click(); };
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  BitBtn6->onClick = [this] { BitBtn6Click(); };
+  BitBtn7->onClick = [this] { BitBtn7Click(); };
+  BitBtn2->onClick = [this] { BitBtn2Click(); };
+  BitBtn4->onClick = [this] { BitBtn4Click(); };
+  BitBtn3->onClick = [this] { BitBtn3Click(); };
+  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  auto bind = [this](QAction* action, const qv::Handler& handler) {
+    connect(action, &QAction::triggered, this, [handler] { qv::runGuarded(handler); });
+  };
+  bind(Salva1, [this] { BitBtn3->press(); });
+  bind(SalvaConNome1, [this] { SalvaConNome1Click(); });
+  bind(Apri1, [this] { BitBtn8->press(); });
+  bind(GeneraNumeriRandom1, [this] { SpeedButton23->press(); });
+  bind(Pulisci1, [this] { SpeedButton22->press(); });
+  bind(Chiudi1, [this] { close(); });
+
+  registraDocumento(70, {&memononsalvato,
+                         [this](const QString& name) {
+                           setWindowTitle("MemoranduM - Quadrivento: " + name);
+                           Label6->setText(name);
+                           BitBtn3->setEnabled(false);
+                           Salva1->setEnabled(false);
+                         },
+                         [this] {
+                           BitBtn3->setEnabled(true);
+                           Salva1->setEnabled(true);
+                         },
+                         [this](const std::vector<std::string>& lines, const QString& name) {
+                           return apriDocumento(lines, name);
+                         }});
+}
+
+// --- Slots and intake -----------------------------------------------------------------
+
+void TForm49::EditChange(int k) {
+  Edit[k - 1]->setToolTip("Numero Importato da " + provenienzamemo);
+  controllotip();
+  containseriti2();
+  memononsalvato = 1;
+}
+
+void TForm49::controllotip() {
+  Image2->setVisible(std::any_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); }));
+}
+
+int TForm49::containseriti2() {
+  const int count = static_cast<int>(std::count_if(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); }));
+  BitBtn3->setEnabled(count > 0);
+  Salva1->setEnabled(count > 0);
+  return count;
+}
+
+void TForm49::contaquanti() {
+  memopieno = std::all_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); }) ? 1 : 0;
+}
+
+void TForm49::contacombo() {
+  const QString wheel = ComboBox5->text();
+  for (int i = 0; i < 100; ++i)
+    if (wheel == (i < ComboBox5->count() ? ComboBox5->itemText(i) : QString())) ruotagiapresente = 1;
+}
+
+bool TForm49::mettiprimolibero(const QString& testo) {
+  for (auto* box : Edit)
+    if (box->text().isEmpty()) {
+      box->write(testo);
+      return true;
+    }
+  return false;
+}
+
+void TForm49::impostaruota(const QString& ruota) {
+  ComboBox5->write(ruota);
+  ruotagiapresente = 0;
+  contacombo();
+  if (ruotagiapresente == 0) ComboBox5->addItem(ruota);
+}
+
+void TForm49::mostraModale() {
+  if (isVisible()) {
+    showWindow();
+    return;
+  }
+  modale_ = true;
+  qv::dialogs().showModal(this);
+  modale_ = false;
+}
+
+void esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota) {
+  TForm49& memo = *Form49;
+  memo.contaquanti();
+  if (memopieno == 1) {
+    qv::showMessage("Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri");
+    memo.mostraModale();
+    return;
+  }
+  provenienzamemo = provenienza;
+  for (const QString& numero : numeri) {
+    if (numero.isEmpty() || qv::tryStrToInt(numero.toStdString()) == 0) continue;
+    if (!memo.mettiprimolibero(numero)) {
+      qv::showMessage("Attenzione: spazio in Memorandum insufficiente");
+      memo.impostaruota(ruota);
+      memo.showWindow();
+      return;
+    }
+  }
+  qv::showMessage(
+      "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> Memorandum per consultarli.");
+  memo.impostaruota(ruota);
+}
+
+void TForm49::FormShow() {
+  // A Memorandum shown anew starts with no selection, its slots and buttons included.
+  esciSelezione();
+  numeriselezionati = {};
+  quantiselezionati = 0;
+}
+
+void TForm49::FormClose() { esciSelezione(); }
+
+void TForm49::esciSelezione() {
+  if (!selezione_) return;
+  BitBtn13Click();
+  BitBtn13->setChecked(false);
+}
+
+bool TForm49::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    for (int k = 1; k <= qv::kMemoSlots; ++k)
+      if (watched == Edit[k - 1]) qv::runGuarded([this, k] { EditClica(k); });
+  return qv::Window::eventFilter(watched, event);
+}
+
+// --- Removing, clearing, random numbers, duplicates ------------------------------------
+
+void TForm49::eliminaNumero(int k) {
+  qv::EditBox* box = Edit[k - 1];
+  if (aspetto_[k - 1] == Aspetto::Selezionato &&
+      qv::removeFromSelection(numeriselezionati, qv::toInt(box->text()))) {
+    --quantiselezionati;
+    controllopulsanti();
+    scriviConteggio();
+  }
+  colora(k, Aspetto::Normale);
+  if (box->text().isEmpty())
+    EditChange(k);
+  else
+    box->write({});
+  box->setToolTip({});
+}
+
+bool TForm49::cancellaTutti() {
+  if (containseriti2() > 0 &&
+      !qv::askYesNo("Attenzione: stai per eliminare tutti i numeri presenti in Memorandum. Vuoi Continuare?"))
+    return false;
+  for (int k = 1; k <= qv::kMemoSlots; ++k) eliminaNumero(k);
+  ComboBox5->clear();
+  ComboBox5->write("Su Tutte le Ruote");
+  esciSelezione();
+  Label6->setText(kNuovo);
+  setWindowTitle(kCaptionNuovo);
+  BitBtn3->setEnabled(false);
+  Salva1->setEnabled(false);
+  memononsalvato = 1;
+  Image2->hide();
+  return true;
+}
+
+void TForm49::SpeedButton22Click() { cancellaTutti(); }
+
+void TForm49::SpeedButton23Click() {
+  if (containseriti2() > 0 &&
+      !qv::askYesNo("Attenzione: con questo comando verranno rimossi tutti i numeri presenti in Memorandum e "
+                    "sostituiti con numeri casuali. Vuoi Continuare?"))
+    return;
+  for (int k = 1; k <= qv::kMemoSlots; ++k) eliminaNumero(k);
+  std::mt19937 rng(std::random_device{}());
+  const auto numbers = qv::randomMemoNumbers(rng);
+  provenienzamemo = "Genera Numeri Casuali";
+  for (int k = 1; k <= qv::kMemoSlots; ++k) Edit[k - 1]->write(QString::number(numbers[k - 1]));
+}
+
+void TForm49::SpeedButton35Click() {
+  std::array<std::string, qv::kMemoSlots> texts;
+  for (int k = 0; k < qv::kMemoSlots; ++k) texts[k] = Edit[k]->text().toStdString();
+  if (std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.empty(); })) return;
+  const std::vector<int> repeated = qv::duplicateSlots(texts);
+  for (int k : repeated) {
+    // A selected slot leaves the selection as "Elimina" takes it out.
+    if (aspetto_[k - 1] == Aspetto::Selezionato)
+      eliminaNumero(k);
+    else
+      Edit[k - 1]->write({});
+  }
+  const int removed = static_cast<int>(repeated.size());
+  if (removed == 0)
+    qv::showMessage("Non sono stati trovati numeri doppi!");
+  else if (removed == 1)
+    qv::showMessage("E' stato eliminato 1 numero doppio.");
+  else
+    qv::showMessage(QString("Sono stati eliminati %1 numeri doppi.").arg(removed));
+}
+
+// --- Selection --------------------------------------------------------------------------
+
+void TForm49::colora(int k, Aspetto aspetto) {
+  aspetto_[k - 1] = aspetto;
+  qv::EditBox* box = Edit[k - 1];
+  QPalette p;
+  if (aspetto != Aspetto::Normale) {
+    p.setColor(QPalette::Base, aspetto == Aspetto::Selezionabile ? kRed : kMaroon);
+    p.setColor(QPalette::Text, Qt::white);
+    box->setCursor(Qt::PointingHandCursor);
+  } else {
+    box->unsetCursor();
+  }
+  box->setPalette(p);
+}
+
+void TForm49::scriviConteggio() {
+  const QString text = QString("Numeri Selezionati: %1").arg(quantiselezionati);
+  Label46->setText(text);
+  Label7->setText(text);
+}
+
+void TForm49::controllopulsanti() {
+  const qv::ExportButtons on = qv::exportButtons(quantiselezionati);
+  BitBtn2->setEnabled(on.crossword);
+  BitBtn7->setEnabled(on.reduced);
+  BitBtn6->setEnabled(on.buildYourOwn);
+  BitBtn4->setEnabled(on.sestine);
+}
+
+void TForm49::BitBtn13Click() {
+  if (!selezione_) {
+    selezione_ = true;
+    coloreTesto(BitBtn13, kRed);
+    if (mostrasuggerimento == 1) {
+      if (auto* hint = Form48->findChild<QPlainTextEdit*>("RichEdit1"))
+        hint->setPlainText(
+            "Clicca sui numeri in rosso per selezionare da 4 a 32 numeri da esportare ai \"Sistemi Ridotti\", a "
+            "\"Sistemi in Sestine\", a \"Crea il Tuo Sistema Ridotto\" o al \"Cruciverba\".");
+      qv::dialogs().showModal(Form48);
+    }
+    for (int k = 1; k <= qv::kMemoSlots; ++k) colora(k, Aspetto::Selezionabile);
+    BitBtn1->setEnabled(true);
+    return;
+  }
+  selezione_ = false;
+  coloreTesto(BitBtn13, kBlue);
+  quantiselezionati = 0;
+  scriviConteggio();
+  for (auto* b : {BitBtn6, BitBtn7, BitBtn2, BitBtn4}) b->setEnabled(false);
+  for (int k = 1; k <= qv::kMemoSlots; ++k) colora(k, Aspetto::Normale);
+  numeriselezionati = {};
+  BitBtn1->setEnabled(false);
+  BitBtn1->setText(kTuttiSeleziona);
+  coloreTesto(BitBtn1, kBlue);
+}
+
+void TForm49::EditClica(int k) {
+  qv::EditBox* box = Edit[k - 1];
+  if (aspetto_[k - 1] == Aspetto::Selezionabile) {
+    if (quantiselezionati >= qv::kMemoSlots) {
+      qv::showMessage(
+          "Attenzione: 32 Numeri già selezionati, se vuoi cambiarli clicca su un numero già selezionato per "
+          "deselezionarlo.");
+      return;
+    }
+    if (box->text().isEmpty()) {
+      qv::showMessage("Nessun numero da selezionare");
+      return;
+    }
+    if (qv::addToSelection(numeriselezionati, quantiselezionati, qv::toInt(box->text())) !=
+        qv::SelectOutcome::Added) {
+      qv::showMessage("Attenzione: il numero " + box->text() + " è già presente nella selezione");
+      return;
+    }
+    colora(k, Aspetto::Selezionato);
+    ++quantiselezionati;
+  } else if (aspetto_[k - 1] == Aspetto::Selezionato) {
+    if (!qv::removeFromSelection(numeriselezionati, qv::toInt(box->text()))) return;
+    colora(k, Aspetto::Selezionabile);
+    --quantiselezionati;
+  } else {
+    return;
+  }
+  controllopulsanti();
+  scriviConteggio();
+}
+
+void TForm49::BitBtn1Click() {
+  const bool select = BitBtn1->text() == kTuttiSeleziona;
+  const Aspetto target = select ? Aspetto::Selezionabile : Aspetto::Selezionato;
+  for (int k = 1; k <= qv::kMemoSlots; ++k)
+    if (!Edit[k - 1]->text().isEmpty() && aspetto_[k - 1] == target) EditClica(k);
+  BitBtn1->setText(select ? kTuttiDeseleziona : kTuttiSeleziona);
+  coloreTesto(BitBtn1, select ? kRed : kBlue);
+}
+
+void TForm49::verificaImportazione(int minimo) {
+  esciSelezione();
+  numerisufficienti = containseriti2() >= minimo ? 1 : 0;
+}
+
+void TForm49::containseriti() { verificaImportazione(5); }
+
+void TForm49::containseriti3() { verificaImportazione(8); }
+
+// --- Exports of the selection -----------------------------------------------------------
+
+MemoExport TForm49::esportazione() const {
+  return {qv::selectionInOrder(numeriselezionati), quantiselezionati, Form1->tot->text(), ComboBox5->text()};
+}
+
+void TForm49::BitBtn6Click() {
+  if (!riceventiMemo.tuoSistema) return;
+  const MemoExport selection = esportazione();
+  const auto caselle = qv::buildYourOwnSlots(numeriselezionati);
+  close();
+  riceventiMemo.tuoSistema(selection, caselle);
+}
+
+void TForm49::BitBtn7Click() {
+  if (!riceventiMemo.ridotti) return;
+  const int button = qv::reducedSystemButton(quantiselezionati);
+  if (button == 0) {
+    qv::showMessage(quantiselezionati < 5 ? "Attenzione: non puoi esportare meno di 5 numeri"
+                                          : "Attenzione: non puoi esportare più di 21 numeri in \"Sistemi Ridotti\"");
+    return;
+  }
+  const MemoExport selection = esportazione();
+  close();
+  riceventiMemo.ridotti(selection, button);
+}
+
+void TForm49::BitBtn2Click() {
+  if (riceventiMemo.cruciverba) qv::dialogs().showModal(Form56);
+}
+
+void TForm49::BitBtn4Click() {
+  if (!riceventiMemo.sestine) return;
+  Form52->prepara(quantiselezionati);
+  qv::dialogs().showModal(Form52);
+}
+
+// --- The document -------------------------------------------------------------------------
+
+qv::MemoDocument TForm49::documento() const {
+  qv::MemoDocument memo;
+  for (int k = 0; k < qv::kMemoSlots; ++k) {
+    memo.slotTexts[k] = Edit[k]->text().toStdString();
+    memo.hints[k] = Edit[k]->toolTip().toStdString();
+  }
+  memo.wheel = ComboBox5->text().toStdString();
+  return memo;
+}
+
+void TForm49::salva(bool conNome) {
+  if (containseriti2() == 0) {
+    qv::showMessage("Attenzione: Non ci sono numeri da salvare.");
+    return;
+  }
+  tipofile = 70;
+  QStringList lines;
+  for (const auto& line : qv::memoDocumentLines(documento())) lines << QString::fromStdString(line);
+  MainForm->Memo1->setLines(lines);
+  MainForm->showWindow();
+  if (conNome)
+    MainForm->Salvaconnome1Click();
+  else
+    MainForm->BtnSalvaClick();
+}
+
+void TForm49::BitBtn3Click() {
+  salva(false);
+  if (modale_) close();
+}
+
+void TForm49::SalvaConNome1Click() { salva(true); }
+
+void TForm49::BitBtn8Click() {
+  if (containseriti2() > 0 &&
+      !qv::askYesNo("Attenzione: aprendo dei numeri salvati perderai i dati attualmente visualizzati. Vuoi Continuare?"))
+    return;
+  tipofile = 70;
+  MainForm->Apri1Click();
+}
+
+DocumentOwner::Opened TForm49::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
+  const std::optional<qv::MemoDocument> memo = qv::readMemoDocument(lines);
+  if (!memo) return DocumentOwner::Opened::Invalid;
+  if (!cancellaTutti()) return DocumentOwner::Opened::Stopped;
+  for (int k = 0; k < qv::kMemoSlots; ++k) Edit[k]->write(QString::fromStdString(memo->slotTexts[k]));
+  ComboBox5->write(QString::fromStdString(memo->wheel));
+  for (int k = 0; k < qv::kMemoSlots; ++k) Edit[k]->setToolTip(QString::fromStdString(memo->hints[k]));
+  setWindowTitle("Memorandum - Quadrivento: " + name);
+  Label6->setText(name);
+  memononsalvato = 0;
+  BitBtn3->setEnabled(false);
+  Salva1->setEnabled(false);
+  return DocumentOwner::Opened::Loaded;
+}

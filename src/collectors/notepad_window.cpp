@@ -1,0 +1,383 @@
+#include "collectors/notepad_window.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "collectors/documents.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "shared/errors.h"
+#include "shared/look.h"
+#include "shared/shell_windows.h"
+#include "shared/state.h"
+#include "shared/text.h"
+#include "shared/web.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const char* kTextFilter = "File di Testo (*.TXT)|*.txt|Tutti i file|*.*";
+const char* kOpenTitle = "Apri un file di testo";
+const char* kSaveTitle = "Salva il file di testo";
+const char* kInvalidFile = "Attenzione: il file che stai cercando di aprire non è valido";
+const QColor kLime(0, 255, 0);
+
+std::map<int, DocumentOwner>& proprietari() {
+  static std::map<int, DocumentOwner> owners;
+  return owners;
+}
+
+DocumentOwner* proprietario(int kind) {
+  const auto it = proprietari().find(kind);
+  return it == proprietari().end() ? nullptr : &it->second;
+}
+
+// "desc|pattern|desc|pattern" as the file dialog takes it: "desc (pattern);;desc (pattern)".
+QString dialogFilter(std::string_view filter) {
+  const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    if (const qsizetype open = description.lastIndexOf(" ("); open > 0) description.truncate(open);
+    entries << QString("%1 (%2)").arg(description, parts[i + 1] == "*.*" ? "*" : parts[i + 1]);
+  }
+  return entries.join(";;");
+}
+
+// The folder "files", created when missing; a folder that cannot be created is not reported.
+QString cartellaDocumenti() {
+  try {
+    return qv::filesFolder();
+  } catch (const qv::FileError&) {
+    return QDir::current().absoluteFilePath("files");
+  }
+}
+
+QStringList toQt(const std::vector<std::string>& lines) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(lines.size()));
+  for (const auto& line : lines) out << QString::fromStdString(line);
+  return out;
+}
+
+std::vector<std::string> toStd(const QStringList& lines) {
+  std::vector<std::string> out;
+  out.reserve(static_cast<size_t>(lines.size()));
+  for (const auto& line : lines) out.push_back(line.toStdString());
+  return out;
+}
+
+// Paints the caption of button bN of a 90-number board lime (chosen).
+void segnaScelto(QWidget* board, int n) {
+  if (!board || n < 1 || n > 90) return;
+  auto* button = board->findChild<QAbstractButton*>(QString("b%1").arg(n));
+  if (!button) return;
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, kLime);
+  button->setPalette(palette);
+}
+
+}  // namespace
+
+void registraDocumento(int kind, DocumentOwner owner) { proprietari()[kind] = std::move(owner); }
+
+TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
+  resize(418, 309);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName("MainMenu");
+  QMenu* file = bar->addMenu("&File");
+  file->setObjectName("File1");
+  auto item = [&](const QString& name, const QString& title) {
+    QAction* a = file->addAction(title);
+    a->setObjectName(name);
+    return a;
+  };
+  Nuovo1 = item("Nuovo1", "&Nuovo");
+  Apri1 = item("Apri1", "&Apri...");
+  Salva1 = item("Salva1", "&Salva");
+  Salva1->setShortcut(Qt::Key_F2);
+  Salvaconnome1 = item("Salvaconnome1", "Salva con n&ome...");
+  file->addSeparator()->setObjectName("N1");
+  Esci1 = item("Esci1", "&Esci");
+  layout->setMenuBar(bar);
+
+  auto* tools = new QToolBar(this);
+  tools->setObjectName("ToolBar1");
+  BtnUscita = new qv::Button("BtnUscita", tools, "Uscita");
+  BtnSalva = new qv::Button("BtnSalva", tools, "Salva");
+  BtnFont = new qv::Button("BtnFont", tools, "Font");
+  ToolButton3 = new qv::Button("ToolButton3", tools, "Stampa");
+  ToolButton3->setIcon(qv::look::printerIcon());
+  for (auto* b : {BtnUscita, BtnSalva, BtnFont, ToolButton3}) {
+    b->setFlat(true);
+    b->setMinimumSize(43, 36);
+    tools->addWidget(b);
+  }
+  layout->addWidget(tools);
+
+  auto* area = new QWidget(this);
+  auto* grid = new QGridLayout(area);
+  grid->setContentsMargins(0, 0, 0, 0);
+  Memo1 = new qv::Memo("Memo1", area);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  Memo2 = new qv::Memo("Memo2", area);
+  Memo2->setReadOnly(true);
+  Memo2->setStyleSheet("color: blue;");
+  QFont cover = Memo2->font();
+  cover.setPointSize(16);
+  Memo2->setFont(cover);
+  Memo2->setLines({"", "", "", QString(qv::web::kProductAddress).toUpper(), "salva il tuo sistema"});
+  for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next()) {
+    QTextCursor cursor(b);
+    QTextBlockFormat format = b.blockFormat();
+    format.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(format);
+  }
+  grid->addWidget(Memo1, 0, 0);
+  grid->addWidget(Memo2, 0, 0);
+  layout->addWidget(area, 1);
+
+  auto* status = new QStatusBar(this);
+  status->setObjectName("StatusBar1");
+  const std::array<const char*, 3> texts = {"Ri: 0    Col: 0", "Modificato", "File:"};
+  for (int i = 0; i < 3; ++i) {
+    StatusBar1[i] = new QLabel(texts[i], status);
+    StatusBar1[i]->setObjectName(QString("Panel%1").arg(i));
+  }
+  StatusBar1[0]->setFixedWidth(80);
+  StatusBar1[1]->setFixedWidth(65);
+  status->addWidget(StatusBar1[0]);
+  status->addWidget(StatusBar1[1]);
+  status->addWidget(StatusBar1[2], 1);
+  layout->addWidget(status);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  Copia1 = PopupMenu1->addAction("&Copia");
+  Copia1->setObjectName("Copia1");
+  Incolla1 = PopupMenu1->addAction("&Incolla");
+  Incolla1->setObjectName("Incolla1");
+  Copia1->setEnabled(false);
+  Incolla1->setEnabled(false);
+  BtnSalva->setEnabled(false);
+  fontScelto_ = Memo1->font();
+
+  auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, handler] { qv::runGuarded([this, handler] { (this->*handler)(); }); });
+  };
+  bind(Nuovo1, &TMainForm::Nuovo1Click);
+  bind(Apri1, &TMainForm::Apri1Click);
+  bind(Salva1, &TMainForm::Salva1Click);
+  bind(Salvaconnome1, &TMainForm::Salvaconnome1Click);
+  connect(Esci1, &QAction::triggered, this, &QWidget::close);
+  connect(Copia1, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
+  connect(Incolla1, &QAction::triggered, Memo1, &QPlainTextEdit::paste);
+  BtnUscita->onClick = [this] { close(); };
+  BtnSalva->onClick = [this] { BtnSalvaClick(); };
+  BtnFont->onClick = [this] { BtnFontClick(); };
+  ToolButton3->onClick = [this] { ToolButton3Click(); };
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
+  connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [this] { aggiornaposizione(); });
+  connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    PopupMenu1Popup();
+    PopupMenu1->exec(Memo1->mapToGlobal(at));
+  });
+}
+
+TMainForm::~TMainForm() { proprietari().clear(); }
+
+void TMainForm::FormCreate() {
+  Memo1->clear();
+  FAppName = windowTitle();
+  SetModified(false);
+  impostanomefile({});
+  StatusBar1[0]->setText("Ri: 0    Col: 0");
+}
+
+void TMainForm::SetModified(bool modified) {
+  FModified = modified;
+  Salva1->setEnabled(modified);
+  BtnSalva->setEnabled(modified);
+  StatusBar1[1]->setText(modified ? "Modificato" : "");
+}
+
+void TMainForm::impostanomefile(const QString& fileName) {
+  FFileName = fileName;
+  FNamed = !fileName.isEmpty();
+  FFileCaption = FNamed ? QFileInfo(fileName).fileName() : "Senza Nome";
+  setWindowTitle(FAppName + " - " + FFileCaption);
+  StatusBar1[2]->setText("File: " + FFileName);
+}
+
+void TMainForm::aggiornaposizione() {
+  const QTextCursor cursor = Memo1->textCursor();
+  StatusBar1[0]->setText(QString("Ri: %1   Col: %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+void TMainForm::Nuovo1Click() {
+  impostanomefile({});
+  fileTesto_.clear();
+}
+
+void TMainForm::BtnFontClick() {
+  if (const auto font = qv::dialogs().chooseFont(fontScelto_)) {
+    fontScelto_ = *font;
+    Memo1->setFont(*font);
+  }
+}
+
+void TMainForm::ToolButton3Click() {
+  qv::printer().printText(QString::fromStdString(qv::joinLinesCrlf(toStd(Memo1->lines()))) + "\r\n");
+}
+
+void TMainForm::PopupMenu1Popup() {
+  Incolla1->setEnabled(!qv::clipboardText().isEmpty());
+  Copia1->setEnabled(Memo1->textCursor().hasSelection());
+}
+
+void TMainForm::coloranumeri() { segnaScelto(sistem, numerodacolorare); }
+
+void TMainForm::coloranumeri2() { segnaScelto(Form69, numerodacolorare); }
+
+// --- Saving ---------------------------------------------------------------------------
+
+namespace {
+
+// The kind of document the notepad holds for saving: the kind in `tipofile` when it is
+// saved through the notepad and the text starts with its word; otherwise the text is plain.
+const qv::DocumentKind* documentoDaSalvare(const qv::Memo* text) {
+  const qv::DocumentKind* kind = qv::documentKind(tipofile);
+  if (!kind || kind->saveFilter.empty() || text->line(0).toStdString() != kind->word) return nullptr;
+  return kind;
+}
+
+}  // namespace
+
+QString TMainForm::chiediNome(const QString& filter, const QString& proposed, const QString& suffix) {
+  const QString folder = cartellaDocumenti();
+  return qv::dialogs().saveFile({kSaveTitle, proposed.isEmpty() ? folder : proposed, filter, suffix});
+}
+
+void TMainForm::BtnSalvaClick() {
+  if (!documentoDaSalvare(Memo1)) {
+    salvaTesto(false);
+    return;
+  }
+  const DocumentOwner* owner = proprietario(tipofile);
+  salvafile(owner && owner->neverSaved && *owner->neverSaved == 1);
+  hide();
+}
+
+void TMainForm::Salvaconnome1Click() {
+  if (!documentoDaSalvare(Memo1)) {
+    salvaTesto(true);
+    return;
+  }
+  salvafile(true);
+  if (tipofile != 71) hide();
+}
+
+void TMainForm::Salva1Click() {
+  if (documentoDaSalvare(Memo1))
+    salvafile(false);
+  else
+    salvaTesto(false);
+}
+
+bool TMainForm::salvafile(bool chiedinome) {
+  const qv::DocumentKind& kind = *documentoDaSalvare(Memo1);
+  DocumentOwner* owner = proprietario(kind.kind);
+  cartellaDocumenti();
+  QString name = fileDocumenti_[kind.kind];
+  if (chiedinome || name.isEmpty()) {
+    name = chiediNome(dialogFilter(kind.saveFilter), name, QString::fromUtf8(kind.extension.data(), static_cast<qsizetype>(kind.extension.size())));
+    if (name.isEmpty()) {
+      if (owner && owner->cancelled) owner->cancelled();
+      return false;
+    }
+  }
+  qv::writeFileAtomically(name, qv::documentBytes(toStd(Memo1->lines())));
+  fileDocumenti_[kind.kind] = name;
+  impostanomefile(name);
+  SetModified(false);
+  if (owner) {
+    if (owner->neverSaved) *owner->neverSaved = 0;
+    if (owner->saved) owner->saved(FFileCaption);
+  }
+  return true;
+}
+
+bool TMainForm::salvaTesto(bool chiedinome) {
+  QString name = fileTesto_;
+  if (chiedinome || name.isEmpty()) {
+    name = chiediNome(dialogFilter(kTextFilter), name, "txt");
+    if (name.isEmpty()) return false;
+  }
+  qv::writeFileAtomically(name, qv::documentBytes(toStd(Memo1->lines())));
+  fileTesto_ = name;
+  impostanomefile(name);
+  SetModified(false);
+  return true;
+}
+
+// --- Opening --------------------------------------------------------------------------
+
+void TMainForm::Apri1Click() {
+  const QString folder = cartellaDocumenti();
+  const qv::DocumentKind* kind = qv::documentKind(tipofile);
+  if (!kind) {
+    apriTesto();
+    return;
+  }
+  const QString name = qv::dialogs().openFile({kOpenTitle, folder, dialogFilter(kind->openFilter), {}});
+  if (name.isEmpty()) return;
+  const std::vector<std::string> lines = qv::documentLines(qv::readFile(name));
+  if (!qv::firstLineMatches(*kind, lines)) {
+    qv::showMessage(kInvalidFile);
+    return;
+  }
+  DocumentOwner* owner = proprietario(kind->kind);
+  if (owner && owner->open) {
+    switch (owner->open(lines, QFileInfo(name).fileName())) {
+      case DocumentOwner::Opened::Invalid:
+        qv::showMessage(kInvalidFile);
+        return;
+      case DocumentOwner::Opened::Stopped:
+        return;
+      case DocumentOwner::Opened::Loaded:
+        break;
+    }
+  }
+  Memo1->setLines(toQt(lines));
+  SetModified(false);
+  fileDocumenti_[kind->kind] = name;
+  impostanomefile(name);
+  if (owner) close();
+}
+
+void TMainForm::apriTesto() {
+  const QString name = qv::dialogs().openFile({kOpenTitle, cartellaDocumenti(), dialogFilter(kTextFilter), {}});
+  if (name.isEmpty()) return;
+  Memo1->setLines(toQt(qv::documentLines(qv::readFile(name))));
+  Memo2->hide();
+  SetModified(false);
+  fileTesto_ = name;
+  impostanomefile(name);
+}

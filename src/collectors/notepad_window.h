@@ -1,0 +1,87 @@
+#pragma once
+// "Blocco Notes": a plain-text editor that is also the program's service for the saved
+// documents of the other windows. A document window sets `tipofile`, writes its
+// document into Memo1 and presses "Salva" or "Salva con nome...", or presses "Apri..."
+// to open one; the notepad runs the dialogs in the folder "files", writes or reads the
+// file, checks its first line and hands the document back to its window. Each window
+// keeps its own file: a plain "Salva" writes only to the file that window last saved
+// or opened. Without a document of a known kind the notepad opens and saves plain text.
+#include <QFont>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/widgets.h"
+
+class QLabel;
+class QMenu;
+class QAction;
+
+// What the notepad service needs of a window whose documents it saves and opens.
+struct DocumentOwner {
+  enum class Opened { Loaded, Invalid, Stopped };
+  int* neverSaved = nullptr;                          // 1: "Salva" asks for a name
+  std::function<void(const QString& name)> saved;     // a completed save; `name` without its folder
+  std::function<void()> cancelled;                    // the save dialog was cancelled
+  // Checks the whole document (its first line already checked) and writes it into the
+  // window; Invalid refuses it with nothing changed, Stopped when the user stopped it.
+  std::function<Opened(const std::vector<std::string>& lines, const QString& name)> open;
+};
+// The window of a kind of document registers itself when it is created.
+void registraDocumento(int kind, DocumentOwner owner);
+
+class TMainForm : public qv::Window {
+  Q_OBJECT
+ public:
+  TMainForm();
+  ~TMainForm() override;
+  void FormCreate();
+
+  std::array<QLabel*, 3> StatusBar1{};  // panels: position, "Modificato", "File: ..."
+  qv::Button *BtnUscita, *BtnSalva, *BtnFont, *ToolButton3;
+  qv::Memo* Memo1;  // the text, also the buffer of the documents
+  qv::Memo* Memo2;  // the cover over the text
+  QAction *Nuovo1, *Apri1, *Salva1, *Salvaconnome1, *Esci1;
+  QMenu* PopupMenu1;
+  QAction *Copia1, *Incolla1;
+
+  // Saves the text as the document of kind `tipofile`: asks for a name when the
+  // kind's window has never been saved; then hides the notepad.
+  void BtnSalvaClick();
+  // The same save, always asking for a name.
+  void Salvaconnome1Click();
+  // Saves without asking when the file is known.
+  void Salva1Click();
+  // Opens a document of kind `tipofile` into its window (plain text without a kind).
+  void Apri1Click();
+  void Nuovo1Click();
+  void BtnFontClick();
+  void ToolButton3Click();  // "Stampa"
+  void PopupMenu1Popup();
+
+  // Marks number `numerodacolorare` as chosen (lime) on the 90-number board of
+  // "Crea il Tuo Sistema Ridotto" (coloranumeri) or of the slip printer (coloranumeri2).
+  void coloranumeri();
+  void coloranumeri2();
+
+  void SetModified(bool modified);
+  void impostanomefile(const QString& fileName);
+
+ private:
+  // Saves the text; true when written, false when the dialog was cancelled.
+  bool salvafile(bool chiedinome);
+  bool salvaTesto(bool chiedinome);
+  void apriTesto();
+  void aggiornaposizione();
+  QString chiediNome(const QString& filter, const QString& proposed, const QString& suffix);
+
+  bool FModified = false;
+  bool FNamed = false;
+  QString FAppName, FFileName, FFileCaption;
+  std::map<int, QString> fileDocumenti_;  // the file of each kind's window, by kind
+  QString fileTesto_;  // the plain-text file last opened or saved as text
+  QFont fontScelto_;   // the font the font dialog returned last
+};
+
+extern TMainForm* MainForm;
