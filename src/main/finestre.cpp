@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "archive/national_loader_window.h"
+#include "main/help_window.h"
 #include "main/main_window.h"
+#include "main/notices.h"
 #include "shared/preview_window.h"
 #include "shared/shell_windows.h"
 #include "shared/state.h"

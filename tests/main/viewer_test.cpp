@@ -16,14 +16,7 @@ constexpr int kDraws = 3900;
 class Viewer : public qvtest::WindowsTest {
  protected:
   void SetUp() override {
-    std::vector<qv::DrawRecord> draws;
-    for (int d = 1; d <= kDraws; ++d) draws.push_back(qvtest::sampleRecord(d));
-    draws[9].fill(0);  // draw 10: nothing drawn, as in the weeks without draws
-    folder.write("arcena.sl1", qvtest::archiveBytes(draws));
-    folder.write("datelista.txt", qvtest::dateListText(kDraws));
-    std::string national;
-    for (int k = 1; k <= 5; ++k) national += qv::formatNationalLine({std::uint8_t(k), 2, 3, 4, 5}) + "\r\n";
-    folder.write("ruotanazionale.dat", national);
+    qvtest::writeSampleArchive(folder, kDraws, 5);
     startProgram();
     platform.clearRecords();
   }

@@ -41,6 +41,10 @@ qv::DrawRecord sampleRecord(int seed);
 // A date list of `count` lines, draw d dated by `dateOf`.
 std::string dateListText(int count);
 
+// Writes an archive of `draws` sample draws (draw 10 not drawn at all), its date list and a
+// national file of `nationalLines` lines, national draw k reading k 2 3 4 5.
+void writeSampleArchive(const ProgramFolder& folder, int draws, int nationalLines);
+
 // Starts every window in a program folder holding the files the test wrote first.
 class WindowsTest : public ::testing::Test {
  protected:
