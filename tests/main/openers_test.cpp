@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr int kDraws = 3900;
-
-class Openers : public qvtest::WindowsTest {
+class Openers : public qvtest::SampleProgramTest {
  protected:
-  void SetUp() override {
-    qvtest::writeSampleArchive(folder, kDraws, 5);
-    startProgram();
-    platform.clearRecords();
-  }
   static QStringList panelOf(const qv::DrawPanel* panel) {
     QStringList texts;
     for (auto* box : panel->caselle) texts << box->text();

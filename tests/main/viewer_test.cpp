@@ -11,15 +11,8 @@
 
 namespace {
 
-constexpr int kDraws = 3900;
-
-class Viewer : public qvtest::WindowsTest {
+class Viewer : public qvtest::SampleProgramTest {
  protected:
-  void SetUp() override {
-    qvtest::writeSampleArchive(folder, kDraws, 5);
-    startProgram();
-    platform.clearRecords();
-  }
   QString box(int p) const { return Form1->caselle[p - 1]->text(); }
   QString shown() const { return Form1->tot->text(); }
   QString date() const {

@@ -85,4 +85,10 @@ void WindowsTest::TearDown() {
   if (started_) distruggiFinestre();
 }
 
+void SampleProgramTest::SetUp() {
+  writeSampleArchive(folder, kDraws, 5);
+  startProgram();
+  platform.clearRecords();
+}
+
 }  // namespace qvtest

@@ -56,4 +56,12 @@ class WindowsTest : public ::testing::Test {
   bool started_ = false;
 };
 
+// All windows started on the sample archive of 3900 draws with a national file of 5 lines
+// (national draws 1..5 belong to draws 3893..3897); the start's records are cleared.
+class SampleProgramTest : public WindowsTest {
+ protected:
+  static constexpr int kDraws = 3900;
+  void SetUp() override;
+};
+
 }  // namespace qvtest
