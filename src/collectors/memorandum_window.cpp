@@ -4,13 +4,14 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "collectors/memorandum_dialogs.h"
 #include "collectors/notepad_window.h"
 #include "main/main_window.h"
+#include "main/notices.h"
 #include "platform/dialogs.h"
 #include "shared/errors.h"
 #include "shared/look.h"
@@ -419,10 +420,9 @@ void TForm49::BitBtn13Click() {
     selezione_ = true;
     coloreTesto(BitBtn13, kRed);
     if (mostrasuggerimento == 1) {
-      if (auto* hint = Form48->findChild<QPlainTextEdit*>("RichEdit1"))
-        hint->setPlainText(
-            "Clicca sui numeri in rosso per selezionare da 4 a 32 numeri da esportare ai \"Sistemi Ridotti\", a "
-            "\"Sistemi in Sestine\", a \"Crea il Tuo Sistema Ridotto\" o al \"Cruciverba\".");
+      Form48->RichEdit1->setPlainText(
+          "Clicca sui numeri in rosso per selezionare da 4 a 32 numeri da esportare ai \"Sistemi Ridotti\", a "
+          "\"Sistemi in Sestine\", a \"Crea il Tuo Sistema Ridotto\" o al \"Cruciverba\".");
       qv::dialogs().showModal(Form48);
     }
     for (int k = 1; k <= qv::kMemoSlots; ++k) colora(k, Aspetto::Selezionabile);

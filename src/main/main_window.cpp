@@ -12,7 +12,7 @@
 
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
-#include "collectors/memorandum_window.h"
+#include "main/notices.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -114,6 +114,7 @@ TForm1::TForm1() {
   BitBtn7->onClick = [this] { BitBtn7Click(); };
   SpeedButton3->onClick = [this] { SpeedButton3Click(); };
   Edit7->onChange = [this] { Edit7Change(); };
+  wireOpeners();
 }
 
 qv::Button* TForm1::makeButton(const QString& name, const QString& caption, QWidget* parent) {
@@ -522,9 +523,6 @@ void TForm1::buildMenus() {
   item(info, "Regolamento1", "Regolamento");
 
   connect(findChild<QAction*>("Chiudi1"), &QAction::triggered, this, [] { qv::quitApplication(); });
-  // Memorandum1Click, Memorandum2Click: the Memorandum as it stands.
-  for (const char* name : {"Memorandum1", "Memorandum2"})
-    connect(findChild<QAction*>(name), &QAction::triggered, this, [] { Form49->showWindow(); });
 }
 
 void TForm1::FormCreate() {
@@ -686,7 +684,10 @@ void TForm1::BitBtn6Click() {
   mostraestrazione();
 }
 
-void TForm1::FormShow() { caricarn(); }
+void TForm1::FormShow() {
+  mostraAvvisi();
+  caricarn();
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

@@ -63,7 +63,64 @@ class TForm1 : public QMainWindow {
   void BitBtn6Click();  // back by the count
   void BitBtn7Click();  // forward by the count
 
-  // The button or menu item with this object name (every control of the window is reachable by name).
+  // Print of the shown draw.
+  void SpeedButton1Click();
+
+  // Openers of the feature windows: each hands the shown draw (or its number) to
+  // its window and shows it.
+  void BitBtn9Click();
+  void BitBtn10Click();
+  void BitBtn11Click();
+  void BitBtn13Click();
+  void BitBtn14Click();
+  void BitBtn15Click();
+  void BitBtn16Click();
+  void BitBtn17Click();
+  void BitBtn18Click();
+  void eClick();
+  void BitBtn19Click();
+  void BitBtn22Click();
+  void BitBtn23Click();
+  void BitBtn24Click();
+  void BitBtn25Click();
+  void BitBtn30Click();
+  void BitBtn31Click();
+  void BitBtn32Click();
+  void BitBtn34Click();
+  void BitBtn38Click();
+  void BitBtn40Click();
+  void BitBtn47Click();
+  void BitBtn48Click();
+  void BitBtn49Click();
+  void BitBtn50Click();
+  void BitBtn51Click();
+  void BitBtn52Click();
+  void BitBtn59Click();
+  void BitBtn60Click();
+  void BitBtn63Click();
+  void BitBtn64Click();
+  void BitBtn65Click();
+  void BitBtn66Click();
+  void BitBtn68Click();
+  void BitBtn70Click();
+  void BitBtn71Click();
+  void BitBtn74Click();  // "Ruota Nazionale"
+  void BitBtn75Click();
+
+  // Help buttons, help window and web links.
+  void BitBtn27Click();
+  void BitBtn28Click();
+  void Aiuto1Click();
+  void Regolamento1Click();
+  void Memorandum1Click();
+  void AggiornamentoRapidoRuotaNazionale1Click();
+  void AggiungiEstrtazioniRuotaNazManualmente1Click();
+  // Opens the product's web site (the logos of the feature windows call it too).
+  void lanciabrowser();
+  // Opens the maker's web site.
+  void Image1Click();
+
+  // The button with this object name (every control of the window is reachable by name).
   qv::Button* button(const QString& name) const;
 
  protected:
@@ -78,6 +135,7 @@ class TForm1 : public QMainWindow {
   void buildAnalysisPage(QWidget* page);
   void buildDelaysPage(QWidget* page);
   void buildMenus();
+  void wireOpeners();
   QFrame* buildDrawPanel();
   qv::Button* makeButton(const QString& name, const QString& caption, QWidget* parent);
 

@@ -119,8 +119,9 @@ Label::Label(const QString& name, QWidget* parent, const QString& caption) : QLa
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-  QLabel::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) runGuarded(onClick);
+  if (!onClick || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  event->accept();
+  runGuarded(onClick);
 }
 
 Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }

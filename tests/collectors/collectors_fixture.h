@@ -1,23 +1,16 @@
 #pragma once
-// The whole program started on a small archive, for the notepad and Memorandum tests.
+// The whole program started on the sample archive, with the folder "files" in place.
 #include <QDir>
 
-#include "archive/national.h"
 #include "support/program_folder.h"
 
 namespace qvtest {
 
-class CollectorsTest : public WindowsTest {
+class CollectorsTest : public SampleProgramTest {
  protected:
   void SetUp() override {
-    std::vector<qv::DrawRecord> draws;
-    for (int d = 1; d <= 20; ++d) draws.push_back(sampleRecord(d));
-    folder.write("arcena.sl1", archiveBytes(draws));
-    folder.write("datelista.txt", dateListText(20));
-    folder.write("ruotanazionale.dat", qv::formatNationalLine({1, 2, 3, 4, 5}) + "\r\n");
+    SampleProgramTest::SetUp();
     QDir(folder.path()).mkdir("files");
-    startProgram();
-    platform.clearRecords();
   }
   // The full name of a file in the folder "files".
   QString inFiles(const QString& name) const { return QDir(folder.path()).filePath("files/" + name); }

@@ -11,6 +11,7 @@
 #include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
 #include "main/main_window.h"
+#include "main/notices.h"
 #include "shared/state.h"
 #include "collectors/collectors_fixture.h"
 
@@ -215,7 +216,12 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
   click(1);  // the mode is off: nothing happens
   EXPECT_EQ(quantiselezionati, 0);
 
+  mostrasuggerimento = 1;
+  QString hintText;
+  platform.onModal = [&](QWidget*) { hintText = Form48->RichEdit1->toPlainText(); };
   Form49->BitBtn13->click();
+  EXPECT_EQ(platform.modalWindows, QList<QWidget*>{Form48});
+  EXPECT_TRUE(hintText.startsWith("Clicca sui numeri in rosso per selezionare da 4 a 32 numeri")) << hintText.toStdString();
   EXPECT_TRUE(Form49->BitBtn1->isEnabled());
   EXPECT_EQ(background(4), kRed);
   click(4);
@@ -503,9 +509,4 @@ TEST_F(Memorandum, NothingToSaveAndACancelledSaveDialog) {
   EXPECT_EQ(memononsalvato, 1);
   EXPECT_FALSE(MainForm->isVisible());
   EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: Nuovo MemoranduM");
-}
-
-TEST_F(Memorandum, TheMainWindowsMenusShowIt) {
-  Form1->findChild<QAction*>("Memorandum2")->trigger();
-  EXPECT_TRUE(Form49->isVisible());
 }

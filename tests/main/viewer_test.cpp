@@ -11,22 +11,8 @@
 
 namespace {
 
-constexpr int kDraws = 3900;
-
-class Viewer : public qvtest::WindowsTest {
+class Viewer : public qvtest::SampleProgramTest {
  protected:
-  void SetUp() override {
-    std::vector<qv::DrawRecord> draws;
-    for (int d = 1; d <= kDraws; ++d) draws.push_back(qvtest::sampleRecord(d));
-    draws[9].fill(0);  // draw 10: nothing drawn, as in the weeks without draws
-    folder.write("arcena.sl1", qvtest::archiveBytes(draws));
-    folder.write("datelista.txt", qvtest::dateListText(kDraws));
-    std::string national;
-    for (int k = 1; k <= 5; ++k) national += qv::formatNationalLine({std::uint8_t(k), 2, 3, 4, 5}) + "\r\n";
-    folder.write("ruotanazionale.dat", national);
-    startProgram();
-    platform.clearRecords();
-  }
   QString box(int p) const { return Form1->caselle[p - 1]->text(); }
   QString shown() const { return Form1->tot->text(); }
   QString date() const {

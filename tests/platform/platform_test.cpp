@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/test_platform.h"
 #include "shared/errors.h"
@@ -94,4 +96,17 @@ TEST(TestPlatformDouble, AnswersFromItsScripts) {
   platform.saveFileAnswers = {"prova.MEM"};
   EXPECT_EQ(qv::dialogs().saveFile({"Salva", ".", "*.MEM", "MEM"}), "prova.MEM");
   EXPECT_EQ(qv::dialogs().saveFile({"Salva", ".", "*.MEM", "MEM"}), "");
+}
+
+TEST(Printer, WithoutAPrinterTheReportGoesToAPdfFileTheUserNames) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  qvtest::ProgramFolder folder;
+  qv::TestPlatform platform;
+  qv::setPrinter(nullptr);  // the real printer, with the dialogs of the double
+  platform.saveFileAnswers = {folder.path() + "/stampa.pdf"};
+  qv::printer().printText("Estrazione N° 7384\nBari          1 2 3 4 5\n");
+  EXPECT_EQ(platform.fileRequests.size(), 1);
+  EXPECT_TRUE(folder.read("stampa.pdf").starts_with("%PDF"));
+  qv::printer().printText("annullata");  // the user declines the file: nothing is printed
+  EXPECT_EQ(platform.fileRequests.size(), 2);
 }

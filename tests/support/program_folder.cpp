@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "archive/dates.h"
+#include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
 
@@ -63,6 +64,17 @@ std::string dateListText(int count) {
   return text;
 }
 
+void writeSampleArchive(const ProgramFolder& folder, int count, int nationalLines) {
+  std::vector<qv::DrawRecord> draws;
+  for (int d = 1; d <= count; ++d) draws.push_back(sampleRecord(d));
+  if (count >= 10) draws[9].fill(0);
+  folder.write("arcena.sl1", archiveBytes(draws));
+  folder.write("datelista.txt", dateListText(count));
+  std::string national;
+  for (int k = 1; k <= nationalLines; ++k) national += qv::formatNationalLine({std::uint8_t(k), 2, 3, 4, 5}) + "\r\n";
+  folder.write("ruotanazionale.dat", national);
+}
+
 void WindowsTest::startProgram() {
   creaFinestre();
   started_ = true;
@@ -71,6 +83,12 @@ void WindowsTest::startProgram() {
 
 void WindowsTest::TearDown() {
   if (started_) distruggiFinestre();
+}
+
+void SampleProgramTest::SetUp() {
+  writeSampleArchive(folder, kDraws, 5);
+  startProgram();
+  platform.clearRecords();
 }
 
 }  // namespace qvtest

@@ -41,6 +41,10 @@ qv::DrawRecord sampleRecord(int seed);
 // A date list of `count` lines, draw d dated by `dateOf`.
 std::string dateListText(int count);
 
+// Writes an archive of `draws` sample draws (draw 10 not drawn at all), its date list and a
+// national file of `nationalLines` lines, national draw k reading k 2 3 4 5.
+void writeSampleArchive(const ProgramFolder& folder, int draws, int nationalLines);
+
 // Starts every window in a program folder holding the files the test wrote first.
 class WindowsTest : public ::testing::Test {
  protected:
@@ -50,6 +54,14 @@ class WindowsTest : public ::testing::Test {
   ProgramFolder folder;
   qv::TestPlatform platform;
   bool started_ = false;
+};
+
+// All windows started on the sample archive of 3900 draws with a national file of 5 lines
+// (national draws 1..5 belong to draws 3893..3897); the start's records are cleared.
+class SampleProgramTest : public WindowsTest {
+ protected:
+  static constexpr int kDraws = 3900;
+  void SetUp() override;
 };
 
 }  // namespace qvtest

@@ -1,0 +1,152 @@
+#include "main/notices.h"
+
+#include <QHBoxLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "platform/registry.h"
+#include "platform/shell.h"
+#include "shared/state.h"
+#include "shared/web.h"
+
+TForm36* Form36 = nullptr;
+TForm48* Form48 = nullptr;
+
+namespace {
+
+const QString kDefaultHint =
+    "Clicca sui numeri in rosso per selezionare da 5 a 10 numeri da esportare ai \"Sistemi Ridotti\" o a \"Crea il "
+    "Tuo Sistema Ridotto\"";
+
+QStringList termsText() {
+  const QString rule(68, '-');
+  return {rule,
+          "       Q U A D R I V E N T O",
+          rule,
+          "",
+          "AGGIORNAMENTO ESTRAZIONI",
+          "Le estrazioni sono contenute nei file \"arcena.sl1\", \"datelista.txt\" e",
+          "\"ruotanazionale.dat\" nella cartella del programma. Per aggiornarle usa il menu",
+          "\"Aggiornamento Estr.\": \"Aggiornamento Rapido Lotto\" o \"Aggiornamento Rapido",
+          "Ruota Nazionale\" le scaricano da internet; \"Aggiungi Estrazioni Lotto",
+          "Manualmente\" e \"Aggiungi Estrazioni Ruota Nazionale Manualmente\" ti permettono",
+          "di inserirle a mano. Puoi anche scaricare i tre file dalla pagina di download",
+          QString("del sito %1 e copiarli nella cartella del programma mentre il").arg(qv::web::kProductAddress),
+          "programma e' chiuso.",
+          "",
+          "ATTENZIONE: le estrazioni presenti sul server di aggiornamento non sono",
+          "garantite come aggiornate e possono arrivare in ritardo: se l'ultima",
+          "estrazione non e' ancora disponibile, aggiungila a mano.",
+          "",
+          "L'autore declina ogni responsabilita' per l'uso del programma, che si limita",
+          "a fare previsioni: il programma non garantisce alcuna vincita.",
+          "",
+          "L'uso del programma comporta la lettura e l'accettazione di queste condizioni.",
+          "",
+          qv::web::kProductAddress,
+          qv::web::kMakerEmail,
+          qv::web::kMakerName};
+}
+
+}  // namespace
+
+void mostraAvvisi() {
+  qv::Registry& registry = qv::registry();
+  if (!registry.keyExists(qv::kNoticesKey)) return;
+  const auto lgopen = registry.readInteger(qv::kNoticesKey, "lgopen");
+  if (!lgopen) {
+    registry.writeInteger(qv::kNoticesKey, "lgopen", qv::kShowNotice);
+    registry.writeInteger(qv::kNoticesKey, "mgsel", qv::kShowNotice);
+    mostrasuggerimento = 1;
+    Form36->showWindow();
+    return;
+  }
+  // A missing "mgsel" reads as its first value: the hint is shown.
+  mostrasuggerimento = registry.readInteger(qv::kNoticesKey, "mgsel").value_or(qv::kShowNotice) == qv::kNeverAgain ? 0 : 1;
+  if (*lgopen == qv::kShowNotice) Form36->showWindow();
+}
+
+TForm36::TForm36() : qv::Window("Form36", "Quadrivento Regole di Utilizzo") {
+  // No close box: the terms are left through their buttons.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  Memo1 = new qv::Memo("Memo1", this);
+  Memo1->setReadOnly(true);
+  Memo1->setLines(termsText());
+  QFont mono("DejaVu Sans Mono");
+  mono.setPixelSize(11);
+  Memo1->setFont(mono);
+  Memo1->setMinimumSize(560, 380);
+  layout->addWidget(Memo1);
+  CheckBox1 = new qv::CheckBox("CheckBox1", this, "Non mostrare piu' questa finestra");
+  CheckBox1->setLayoutDirection(Qt::RightToLeft);
+  auto* buttons = new QHBoxLayout;
+  BitBtn1 = new qv::Button("BitBtn1", this, "Accetto");
+  BitBtn2 = new qv::Button("BitBtn2", this, "Non Accetto");
+  buttons->addWidget(CheckBox1);
+  buttons->addStretch();
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  layout->addLayout(buttons);
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  BitBtn2->onClick = [this] { BitBtn2Click(); };
+}
+
+void TForm36::FormShow() {
+  qv::Registry& registry = qv::registry();
+  if (registry.keyExists(qv::kNoticesKey) && registry.readInteger(qv::kNoticesKey, "lgopen") == qv::kNeverAgain)
+    CheckBox1->write(true);
+}
+
+void TForm36::BitBtn1Click() {
+  if (CheckBox1->isChecked() && qv::registry().keyExists(qv::kNoticesKey))
+    qv::registry().writeInteger(qv::kNoticesKey, "lgopen", qv::kNeverAgain);
+  close();
+}
+
+void TForm36::BitBtn2Click() { qv::quitApplication(); }
+
+TForm48::TForm48() : qv::Window("Form48", "Quadrivento") {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  RichEdit1 = new QTextEdit(this);
+  RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setFrameShape(QFrame::NoFrame);
+  RichEdit1->setStyleSheet("background: palette(window); color: #0000c0; font-weight: bold;");
+  RichEdit1->setMinimumSize(300, 90);
+  // Every text written into the hint is shown centred.
+  connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
+    const QSignalBlocker blocker(RichEdit1);
+    QTextCursor cursor(RichEdit1->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(format);
+  });
+  RichEdit1->setPlainText(
+      "Clicca sui numeri in rosso per \nselezionare da 5 a 10 numeri \nda esportare ai \"Sistemi Ridotti\" o \na \"Crea "
+      "il Tuo Sistema Ridotto\"");
+  layout->addWidget(RichEdit1);
+  CheckBox1 = new qv::CheckBox("CheckBox1", this, "Non mostrare piu' questa finestra");
+  CheckBox1->setLayoutDirection(Qt::RightToLeft);
+  BitBtn1 = new qv::Button("BitBtn1", this, "OK");
+  auto* row = new QHBoxLayout;
+  row->addWidget(CheckBox1);
+  row->addStretch();
+  row->addWidget(BitBtn1);
+  layout->addLayout(row);
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+}
+
+void TForm48::BitBtn1Click() {
+  if (CheckBox1->isChecked()) {
+    qv::registry().createKey(qv::kNoticesKey);
+    qv::registry().writeInteger(qv::kNoticesKey, "mgsel", qv::kNeverAgain);
+    mostrasuggerimento = 0;
+  }
+  close();
+}
+
+void TForm48::FormClose() { RichEdit1->setPlainText(kDefaultHint); }
