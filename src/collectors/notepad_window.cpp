@@ -270,71 +270,45 @@ const qv::DocumentKind* documentoDaSalvare(const qv::Memo* text) {
 
 }  // namespace
 
-QString TMainForm::chiediNome(const QString& filter, const QString& proposed, const QString& suffix) {
-  const QString folder = cartellaDocumenti();
-  return qv::dialogs().saveFile({kSaveTitle, proposed.isEmpty() ? folder : proposed, filter, suffix});
-}
-
 void TMainForm::BtnSalvaClick() {
-  if (!documentoDaSalvare(Memo1)) {
-    salvaTesto(false);
-    return;
-  }
-  const DocumentOwner* owner = proprietario(tipofile);
+  const qv::DocumentKind* kind = documentoDaSalvare(Memo1);
+  const DocumentOwner* owner = kind ? proprietario(kind->kind) : nullptr;
   salvafile(owner && owner->neverSaved && *owner->neverSaved == 1);
-  hide();
+  if (kind) hide();
 }
 
 void TMainForm::Salvaconnome1Click() {
-  if (!documentoDaSalvare(Memo1)) {
-    salvaTesto(true);
-    return;
-  }
+  const bool document = documentoDaSalvare(Memo1) != nullptr;
   salvafile(true);
-  if (tipofile != 71) hide();
+  if (document && tipofile != 71) hide();
 }
 
-void TMainForm::Salva1Click() {
-  if (documentoDaSalvare(Memo1))
-    salvafile(false);
-  else
-    salvaTesto(false);
-}
+void TMainForm::Salva1Click() { salvafile(false); }
 
-bool TMainForm::salvafile(bool chiedinome) {
-  const qv::DocumentKind& kind = *documentoDaSalvare(Memo1);
-  DocumentOwner* owner = proprietario(kind.kind);
-  cartellaDocumenti();
-  QString name = fileDocumenti_[kind.kind];
+void TMainForm::salvafile(bool chiedinome) {
+  const qv::DocumentKind* kind = documentoDaSalvare(Memo1);
+  DocumentOwner* owner = kind ? proprietario(kind->kind) : nullptr;
+  QString& file = kind ? fileDocumenti_[kind->kind] : fileTesto_;
+  const QString folder = cartellaDocumenti();
+  QString name = file;
   if (chiedinome || name.isEmpty()) {
-    name = chiediNome(dialogFilter(kind.saveFilter), name, QString::fromUtf8(kind.extension.data(), static_cast<qsizetype>(kind.extension.size())));
+    const std::string_view extension = kind ? kind->extension : "txt";
+    name = qv::dialogs().saveFile({kSaveTitle, name.isEmpty() ? folder : name,
+                                   dialogFilter(kind ? kind->saveFilter : kTextFilter),
+                                   QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()))});
     if (name.isEmpty()) {
       if (owner && owner->cancelled) owner->cancelled();
-      return false;
+      return;
     }
   }
   qv::writeFileAtomically(name, qv::documentBytes(toStd(Memo1->lines())));
-  fileDocumenti_[kind.kind] = name;
+  file = name;
   impostanomefile(name);
   SetModified(false);
   if (owner) {
     if (owner->neverSaved) *owner->neverSaved = 0;
     if (owner->saved) owner->saved(FFileCaption);
   }
-  return true;
-}
-
-bool TMainForm::salvaTesto(bool chiedinome) {
-  QString name = fileTesto_;
-  if (chiedinome || name.isEmpty()) {
-    name = chiediNome(dialogFilter(kTextFilter), name, "txt");
-    if (name.isEmpty()) return false;
-  }
-  qv::writeFileAtomically(name, qv::documentBytes(toStd(Memo1->lines())));
-  fileTesto_ = name;
-  impostanomefile(name);
-  SetModified(false);
-  return true;
 }
 
 // --- Opening --------------------------------------------------------------------------

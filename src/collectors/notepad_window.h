@@ -46,12 +46,12 @@ class TMainForm : public qv::Window {
   QMenu* PopupMenu1;
   QAction *Copia1, *Incolla1;
 
-  // Saves the text as the document of kind `tipofile`: asks for a name when the
-  // kind's window has never been saved; then hides the notepad.
+  // Saves the text as the document of kind `tipofile` when it is one (a text that is
+  // no document is saved as plain text). "Salva" asks for a name when the kind's
+  // window holds a never-saved document and hides the notepad after a document;
+  // "Salva con nome..." always asks; "&Salva" asks only when there is no file yet.
   void BtnSalvaClick();
-  // The same save, always asking for a name.
   void Salvaconnome1Click();
-  // Saves without asking when the file is known.
   void Salva1Click();
   // Opens a document of kind `tipofile` into its window (plain text without a kind).
   void Apri1Click();
@@ -60,8 +60,9 @@ class TMainForm : public qv::Window {
   void ToolButton3Click();  // "Stampa"
   void PopupMenu1Popup();
 
-  // Marks number `numerodacolorare` as chosen (lime) on the 90-number board of
-  // "Crea il Tuo Sistema Ridotto" (coloranumeri) or of the slip printer (coloranumeri2).
+  // Marks number `numerodacolorare` as chosen on the 90-number board of "Crea il Tuo
+  // Sistema Ridotto" (coloranumeri) or of the slip printer (coloranumeri2): the caption
+  // (palette ButtonText) of the board's button bN turns lime. Nothing else changes.
   void coloranumeri();
   void coloranumeri2();
 
@@ -69,12 +70,11 @@ class TMainForm : public qv::Window {
   void impostanomefile(const QString& fileName);
 
  private:
-  // Saves the text; true when written, false when the dialog was cancelled.
-  bool salvafile(bool chiedinome);
-  bool salvaTesto(bool chiedinome);
+  // Saves the text as the document it is, or as plain text; asks for a name when told
+  // to or when the document's window (or the plain text) has no file yet.
+  void salvafile(bool chiedinome);
   void apriTesto();
   void aggiornaposizione();
-  QString chiediNome(const QString& filter, const QString& proposed, const QString& suffix);
 
   bool FModified = false;
   bool FNamed = false;
