@@ -8,7 +8,6 @@
 #include "archive/date_boxes.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "shared/look.h"
 
 TForm87* Form87 = nullptr;
 

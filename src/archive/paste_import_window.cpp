@@ -5,8 +5,20 @@
 #include "archive/add_draw_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "shared/shell_windows.h"
 
 TForm28* Form28 = nullptr;
+
+namespace {
+
+// Writes the pasted texts into the boxes; a box without a text keeps its own.
+template <size_t N>
+void fill(const std::vector<std::optional<std::string>>& texts, const std::array<qv::EditBox*, N>& boxes) {
+  for (size_t k = 0; k < N && k < texts.size(); ++k)
+    if (texts[k]) boxes[k]->setText(QString::fromStdString(*texts[k]));
+}
+
+}  // namespace
 
 TForm28::TForm28() : qv::Window("Form28", "Quadrivento") {
   auto* layout = new QVBoxLayout(this);
@@ -21,7 +33,9 @@ TForm28::TForm28() : qv::Window("Form28", "Quadrivento") {
   BitBtn6 = new qv::Button("BitBtn6", this, "Nazionale da Pulsante");
   for (auto* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}) layout->addWidget(b);
   BitBtn3->onClick = [this] { BitBtn3Click(); };
+  BitBtn4->onClick = [this] { BitBtn4Click(); };
   BitBtn5->onClick = [this] { BitBtn5Click(); };
+  BitBtn6->onClick = [this] { BitBtn6Click(); };
 }
 
 std::optional<std::vector<std::optional<std::string>>> TForm28::incolla(qv::PasteLayout layout,
@@ -36,14 +50,9 @@ std::optional<std::vector<std::optional<std::string>>> TForm28::incolla(qv::Past
   return draw.boxes;
 }
 
-void TForm28::scriviInAggiungi(const std::vector<std::optional<std::string>>& boxes) {
-  for (size_t k = 0; k < boxes.size(); ++k)
-    if (boxes[k]) Form7->Edit[k]->setText(QString::fromStdString(*boxes[k]));
-}
-
 void TForm28::BitBtn3Click() {
   if (const auto boxes = incolla(qv::PasteLayout::ResultsTable, qv::PasteWheels::TenWheels)) {
-    scriviInAggiungi(*boxes);
+    fill(*boxes, Form7->Edit);
     Form7->showWindow();
   }
 }
@@ -51,5 +60,19 @@ void TForm28::BitBtn3Click() {
 void TForm28::BitBtn5Click() { nuovaProceduraCopiaEstr(); }
 
 void TForm28::nuovaProceduraCopiaEstr() {
-  if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::TenWheels)) scriviInAggiungi(*boxes);
+  if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::TenWheels)) fill(*boxes, Form7->Edit);
+}
+
+void TForm28::BitBtn4Click() {
+  if (const auto boxes = incolla(qv::PasteLayout::ResultsTable, qv::PasteWheels::National)) {
+    fill(*boxes, Form73->rn);
+    Form73->showWindow();
+  }
+}
+
+void TForm28::BitBtn6Click() {
+  if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::National)) {
+    fill(*boxes, Form73->rn);
+    Form73->showWindow();
+  }
 }

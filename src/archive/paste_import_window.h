@@ -21,17 +21,16 @@ class TForm28 : public qv::Window {
   qv::Button* BitBtn6;  // "Nazionale da Pulsante": one value a line, national wheel
 
   void BitBtn3Click();
+  void BitBtn4Click();
   void BitBtn5Click();
+  void BitBtn6Click();
   // The one-value-a-line import into "Aggiungi Estrazione".
   void nuovaProceduraCopiaEstr();
-  // Pastes the clipboard into the buffer and reads it in `layout`: the texts of the
-  // boxes, or nothing after showing the refusal. The national add window's buttons
-  // use it with PasteWheels::National.
-  std::optional<std::vector<std::optional<std::string>>> incolla(qv::PasteLayout layout, qv::PasteWheels wheels);
 
  private:
-  // Writes the ten wheels' texts into the number boxes of "Aggiungi Estrazione".
-  void scriviInAggiungi(const std::vector<std::optional<std::string>>& boxes);
+  // Pastes the clipboard into the buffer and reads it in `layout`: the texts of the
+  // boxes, or nothing after showing the refusal.
+  std::optional<std::vector<std::optional<std::string>>> incolla(qv::PasteLayout layout, qv::PasteWheels wheels);
 };
 
 extern TForm28* Form28;

@@ -1,9 +1,10 @@
 #include "archive/update_window.h"
 
-#include <QHBoxLayout>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "archive/archive.h"
 #include "archive/file_set.h"
 #include "archive/update_check.h"
 #include "main/main_window.h"
@@ -11,8 +12,6 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "shared/errors.h"
-#include "shared/look.h"
-#include "shared/state.h"
 
 TForm70* Form70 = nullptr;
 

@@ -14,10 +14,12 @@
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
+#include "archive/paste_import_window.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/shell.h"
 #include "shared/errors.h"
+#include "shared/shell_windows.h"
 #include "shared/state.h"
 #include "shared/text.h"
 #include "support/program_folder.h"
@@ -355,6 +357,24 @@ TEST_F(ArchiveWriters, PastedDrawsFillTheBoxesForTheAdd) {
             "Tramite questo pulsante puoi inserire le estrazioni sfruttando la funzione del copia e incolla, clicca "
             "nel pulsante sottostante per scoprire come.");
   EXPECT_EQ(Form7->Edit[1]->text(), "02") << "a refused paste writes nothing";
+}
+
+TEST_F(ArchiveWriters, NationalPastesFillTheNationalAddWindow) {
+  qv::setClipboardText("Nazionale\t3\t45\t67\t8\t90\r\n");
+  Form28->BitBtn4->press();
+  QStringList rn;
+  for (auto* box : Form73->rn) rn << box->text();
+  EXPECT_EQ(rn, (QStringList{"03", "45", "67", "08", "90"}));
+  EXPECT_TRUE(Form73->isVisible());
+
+  qv::setClipboardText("Nazionale\n1\n2\n3\n4\n5\n");
+  Form28->BitBtn6->press();
+  EXPECT_EQ(Form73->rn[4]->text(), "05");
+  qv::setClipboardText("");
+  Form28->BitBtn6->press();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Tramite questo pulsante puoi inserire le estrazioni sfruttando la funzione del copia e "
+                        "incolla, clicca nel pulsante sottostante per scoprire come."});
 }
 
 class RealArchiveWriters : public qvtest::WindowsTest {};
