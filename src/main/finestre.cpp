@@ -4,7 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
 #include "archive/national_loader_window.h"
+#include "archive/paste_import_window.h"
+#include "archive/update_window.h"
 #include "collectors/memorandum_dialogs.h"
 #include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"

@@ -115,6 +115,7 @@ TForm1::TForm1() {
   SpeedButton3->onClick = [this] { SpeedButton3Click(); };
   Edit7->onChange = [this] { Edit7Change(); };
   wireOpeners();
+  connectArchiveWriters();
 }
 
 qv::Button* TForm1::makeButton(const QString& name, const QString& caption, QWidget* parent) {

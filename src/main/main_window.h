@@ -120,6 +120,17 @@ class TForm1 : public QMainWindow {
   // Opens the maker's web site.
   void Image1Click();
 
+  // The archive's writers and the openers of their windows (archive/draw_writers.cpp).
+  void scrivi();                       // appends the draw typed in "Aggiungi Estrazione"
+  void pulisciTabelloneInserimento();  // empties the 53 boxes of "Aggiungi Estrazione"
+  void modificaData();                 // writes the date typed in "Modifica Data"
+  void BitBtn26Click();                // "Modifica Estrazione": stores the shown boxes
+  void BitBtn12Click();                // "Aggiungi Estrazione"
+  void BitBtn35Click();                // "Modifica Data Estr."
+  void BitBtn73Click();                // "Aggiornamento Rapido"
+  void AggiornamentoRapido1Click();    // menu "Aggiornamento Rapido Lotto"
+  void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
+
   // The button with this object name (every control of the window is reachable by name).
   qv::Button* button(const QString& name) const;
 
@@ -131,6 +142,7 @@ class TForm1 : public QMainWindow {
  private:
   // Loads the draws file into the archive and shows the last draw's numbers.
   void leggiArchivio();
+  void connectArchiveWriters();
   void buildViewerPage(QWidget* page);
   void buildAnalysisPage(QWidget* page);
   void buildDelaysPage(QWidget* page);

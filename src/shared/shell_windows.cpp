@@ -57,7 +57,6 @@ TForm4::TForm4()
 }
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm5, Form5, "Analisi Decine", Lower, "Edit7", "SpeedButton3")
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm6, Form6, "Analisi Cadenze", Lower, "Edit7", "SpeedButton3")
-QV_DEFINE_SHELL_WINDOW(TForm7, Form7, "Aggiungi Estrazione")
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm9, Form9, "Frequenze di Coppie", Lower, "Edit1", "SpeedButton3")
 QV_DEFINE_SHELL_WINDOW(TForm10, Form10, "Analisi andamento blocchi di numeri")
 QV_DEFINE_SHELL_WINDOW(TForm11, Form11, "Analisi Statistica")
@@ -124,7 +123,6 @@ Tsistem::Tsistem() : qv::Window("sistem", "Crea il Tuo Sistema Ridotto - Sistema
 }
 QV_DEFINE_SHELL_WINDOW(TForm46, Form46, "Form46")
 QV_DEFINE_SHELL_WINDOW(TForm47, Form47, "Form47")
-QV_DEFINE_SHELL_WINDOW(TForm28, Form28, "Quadrivento")
 QV_DEFINE_SHELL_WINDOW(TForm50, Form50, "Form50")
 QV_DEFINE_SHELL_WINDOW(TForm51, Form51, "Form51")
 QV_DEFINE_SHELL_WINDOW(TForm53, Form53, "Calcolo Vincite")
@@ -168,7 +166,6 @@ QV_DEFINE_SHELL_WINDOW(TForm66, Form66, "Form66")
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm67, Form67, "Ciclometria - Quadrivento", Lower, "Edit7", "SpeedButton1")
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm68, Form68, "Il Metodo delle Cifre - Quadrivento", Lower, "Edit1", "SpeedButton1")
 QV_DEFINE_SHELL_WINDOW(TForm69, Form69, "Stampa Schedine - Quadrivento: Nuova Schedina")
-QV_DEFINE_SHELL_WINDOW(TForm70, Form70, "Aggiornamento Estrazioni")
 TForm72* Form72 = nullptr;
 TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   auto* row = new QHBoxLayout;
@@ -233,4 +230,3 @@ QV_DEFINE_SHELL_WINDOW(TForm85, Form85, "Stampa Sistemi - Quadrivento")
 QV_DEFINE_SHELL_WINDOW(TForm26, Form26, "RN Modifica Estrazione")
 QV_DEFINE_SHELL_WINDOW(TForm34, Form34, "Quadrivento - 10eLotto")
 QV_DEFINE_SHELL_WINDOW(TForm86, Form86, "Form86")
-QV_DEFINE_SHELL_WINDOW(TForm87, Form87, "Modifica Data")

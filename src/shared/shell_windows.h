@@ -39,7 +39,6 @@ class TForm4 : public ViewerShell {
 extern TForm4* Form4;
 QV_SHELL_VIEWER_WINDOW(TForm5, Form5)
 QV_SHELL_VIEWER_WINDOW(TForm6, Form6)
-QV_SHELL_WINDOW(TForm7, Form7)
 QV_SHELL_VIEWER_WINDOW(TForm9, Form9)
 QV_SHELL_WINDOW(TForm10, Form10)
 QV_SHELL_WINDOW(TForm11, Form11)
@@ -104,7 +103,6 @@ class Tsistem : public qv::Window {
 extern Tsistem* sistem;
 QV_SHELL_WINDOW(TForm46, Form46)
 QV_SHELL_WINDOW(TForm47, Form47)
-QV_SHELL_WINDOW(TForm28, Form28)
 QV_SHELL_WINDOW(TForm50, Form50)
 QV_SHELL_WINDOW(TForm51, Form51)
 QV_SHELL_WINDOW(TForm53, Form53)
@@ -149,7 +147,6 @@ QV_SHELL_WINDOW(TForm66, Form66)
 QV_SHELL_VIEWER_WINDOW(TForm67, Form67)
 QV_SHELL_VIEWER_WINDOW(TForm68, Form68)
 QV_SHELL_WINDOW(TForm69, Form69)
-QV_SHELL_WINDOW(TForm70, Form70)
 // The national wheel window: its panel shows the national draw of the main viewer.
 class TForm72 : public qv::Window {
  public:
@@ -195,4 +192,3 @@ QV_SHELL_WINDOW(TForm85, Form85)
 QV_SHELL_WINDOW(TForm26, Form26)
 QV_SHELL_WINDOW(TForm34, Form34)
 QV_SHELL_WINDOW(TForm86, Form86)
-QV_SHELL_WINDOW(TForm87, Form87)

@@ -1,0 +1,164 @@
+#include "archive/add_draw_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "archive/date_boxes.h"
+#include "archive/draw_entry.h"
+#include "archive/paste_import_window.h"
+#include "archive/update_window.h"
+#include "main/main_window.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "shared/look.h"
+#include "shared/web.h"
+
+TForm7* Form7 = nullptr;
+
+namespace {
+
+void setCaptionColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("MainMenu1");
+  QMenu* file = menu->addMenu("File");
+  Pulisci1 = file->addAction("Pulisci");
+  Pulisci1->setObjectName("Pulisci1");
+  Chiudi1 = file->addAction("Chiudi");
+  Chiudi1->setObjectName("Chiudi1");
+  ImportaEstrazione1 = menu->addAction("Aggiornamento Automatico");
+  ImportaEstrazione1->setObjectName("ImportaEstrazione1");
+  layout->setMenuBar(menu);
+
+  auto* intro = new QVBoxLayout;
+  intro->addWidget(new qv::Label("Label1", this, "Scrivi i numeri dell'estrazione da aggiungere"));
+  intro->addWidget(new qv::Label("Label2", this, "e premi il pulsante 'Aggiungi'."));
+  layout->addLayout(intro);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  QWidget* previous = nullptr;
+  for (int w = 1; w <= qv::kWheels; ++w) {
+    auto* name = new qv::Label(QString("Panel%1").arg(w + 1), this, QString::fromStdString(qv::wheelName(w)));
+    name->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    name->setAlignment(Qt::AlignCenter);
+    name->setMinimumWidth(80);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    setCaptionColour(name, qv::look::kNavy);
+    Panel[w - 1] = name;
+    grid->addWidget(name, w - 1, 0);
+    for (int i = 1; i <= 5; ++i) {
+      const int k = 5 * (w - 1) + i;
+      auto* box = new qv::EditBox(QString("Edit%1").arg(k), this);
+      box->setFixedWidth(40);
+      box->setAlignment(Qt::AlignCenter);
+      box->onEnter = [this, w] { entra(w); };
+      Edit[k - 1] = box;
+      grid->addWidget(box, w - 1, i);
+      if (previous) setTabOrder(previous, box);
+      previous = box;
+    }
+  }
+  layout->addLayout(grid);
+
+  auto* date = new QHBoxLayout;
+  date->addWidget(new qv::Label("Label4", this, "Giorno:"));
+  ComboBox1 = qv::makeWeekdayCombo(this);
+  date->addWidget(ComboBox1);
+  date->addWidget(new qv::Label("Label3", this, "Inserisci la data"));
+  auto dateBox = [&](const char* label, const char* caption, const char* name, int length) {
+    date->addWidget(new qv::Label(label, this, caption));
+    auto* box = qv::makeDateBox(name, this, length);
+    date->addWidget(box);
+    return box;
+  };
+  Edit51 = dateBox("Label5", "GG", "Edit51", 2);
+  Edit52 = dateBox("Label6", "MM", "Edit52", 2);
+  Edit53 = dateBox("Label7", "AAAA", "Edit53", 4);
+  date->addStretch();
+  layout->addLayout(date);
+
+  auto* buttons = new QHBoxLayout;
+  BitBtn1 = new qv::Button("BitBtn1", this, "Aggiungi");
+  BitBtn6 = new qv::Button("BitBtn6", this, "Pulisci");
+  BitBtn2 = new qv::Button("BitBtn2", this, "Annulla");
+  for (auto* b : {BitBtn1, BitBtn6, BitBtn2}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+
+  auto* paste = new QHBoxLayout;
+  BitBtn3 = new qv::Button("BitBtn3", this, " Incolla Estrazioni");
+  BitBtn4 = new qv::Button("BitBtn4", this);
+  BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  BitBtn4->setFixedWidth(30);
+  BitBtn5 = new qv::Button("BitBtn5", this, "Funzione Incolla");
+  BitBtn5->setIcon(qv::look::helpIcon());
+  BitBtn7 = new qv::Button("BitBtn7", this, "Link x Copiare");
+  for (auto* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn7}) paste->addWidget(b);
+  layout->addLayout(paste);
+
+  for (QWidget* next : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Edit51),
+                        static_cast<QWidget*>(Edit52), static_cast<QWidget*>(Edit53),
+                        static_cast<QWidget*>(BitBtn1)}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  BitBtn2->onClick = [this] { close(); };
+  BitBtn6->onClick = [this] { BitBtn6Click(); };
+  BitBtn3->onClick = [] { Form28->BitBtn5->press(); };
+  BitBtn4->onClick = [] { Form28->BitBtn3->press(); };
+  BitBtn5->onClick = [] { qv::openUrl(qv::web::kPastePage); };
+  BitBtn7->onClick = [] { qv::openUrl(qv::web::kResultsPage); };
+  connect(Pulisci1, &QAction::triggered, this, [this] { qv::runGuarded([this] { BitBtn6->press(); }); });
+  connect(Chiudi1, &QAction::triggered, this, [this] { close(); });
+  connect(ImportaEstrazione1, &QAction::triggered, this, [this] {
+    Form70->showWindow();
+    close();
+  });
+}
+
+void TForm7::BitBtn1Click() {
+  std::vector<qv::EditBox*> boxes(Edit.begin(), Edit.end());
+  boxes.insert(boxes.end(), {Edit51, Edit52, Edit53});
+  for (auto* box : boxes)
+    if (box->text().isEmpty()) {
+      qv::showMessage(
+          "Una o piu' celle sono vuote, devi scrivere tutti i 50 numeri e la data dell'estrazione da aggiungere");
+      return;
+    }
+  if (qv::refuseShortYear(Edit53)) return;
+  qv::padDayAndMonth(Edit51, Edit52);
+  Form1->scrivi();
+}
+
+void TForm7::BitBtn6Click() {
+  for (auto* box : Edit) box->clear();
+}
+
+void TForm7::entra(int w) {
+  for (int i = 1; i <= qv::kWheels; ++i) setCaptionColour(Panel[i - 1], i == w ? Qt::red : qv::look::kNavy);
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) qv::runGuarded([this] { BitBtn1->press(); });
+  else qv::Window::keyPressEvent(event);
+}

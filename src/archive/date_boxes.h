@@ -1,0 +1,25 @@
+#pragma once
+// The weekday and date controls shared by "Aggiungi Estrazione" and "Modifica Data":
+// their construction, the four-digit year rule and the padding of a one-digit day
+// and month.
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+class ComboBox;
+class EditBox;
+
+// The editable weekday combo "ComboBox1": "lunedì" .. "domenica", showing "Lunedì".
+ComboBox* makeWeekdayCombo(QWidget* parent);
+// A date box that takes at most `length` typed characters; text set by the program
+// may be longer.
+EditBox* makeDateBox(const QString& name, QWidget* parent, int length);
+
+// A year of fewer than four characters: shows the year message, puts "20" in front
+// of the year and answers true; the user checks the year and presses again.
+bool refuseShortYear(EditBox* year);
+// A day or month typed "1" .. "9" becomes "01" .. "09"; any other text stays.
+void padDayAndMonth(EditBox* day, EditBox* month);
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+#include "archive/update_window.h"
+
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "archive/archive.h"
+#include "archive/file_set.h"
+#include "archive/update_check.h"
+#include "main/main_window.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "shared/errors.h"
+
+TForm70* Form70 = nullptr;
+
+namespace {
+
+const QString kArchive = "arcena.sl1";
+const QString kDates = "datelista.txt";
+const QString kArchiveDownload = "arcena3.sl1";
+const QString kDatesDownload = "datelista2.txt";
+
+// Draws in the live draws file (none when it is missing, so an update can restore it).
+int liveDraws() {
+  if (!qv::fileExists(kArchive)) return 0;
+  return static_cast<int>(std::max<qint64>(0, qv::fileSize(kArchive) - qv::kHeaderSize) / qv::kRecordSize);
+}
+
+void removeDownloads() {
+  qv::removeFile(kArchiveDownload);
+  qv::removeFile(kDatesDownload);
+}
+
+}  // namespace
+
+TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  StaticText16 = new qv::Label("StaticText16", this, "Aggiornamento Estrazioni");
+  StaticText16->setAlignment(Qt::AlignCenter);
+  StaticText16->setAutoFillBackground(true);
+  StaticText16->setStyleSheet("background:#008000; color:white; font-weight:bold; font-size:16px; padding:6px;");
+  layout->addWidget(StaticText16);
+
+  Image6 = new qv::Label("Image6", this,
+                         "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                         "Quadri<span style='color:#b8860b;'>vento</span></span>");
+  Image6->setAlignment(Qt::AlignCenter);
+  Image6->setCursor(Qt::PointingHandCursor);
+  Image6->onClick = [] { Form1->lanciabrowser(); };
+  layout->addWidget(Image6);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  layout->addWidget(ProgressBar1);
+  Label1 = new qv::Label("Label1", this);
+  layout->addWidget(Label1);
+
+  BitBtn1 = new qv::Button("BitBtn1", this, "Aggiorna Estrazioni");
+  BitBtn1->setMinimumHeight(32);
+  layout->addWidget(BitBtn1);
+  Button1 = new qv::Button("Button1", this, "Button1");
+  Button1->hide();
+
+  StatusBar1 = new qv::Label("StatusBar1", this);
+  StatusBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  StatusBar1->setMinimumHeight(36);
+  layout->addWidget(StatusBar1);
+
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+}
+
+void TForm70::scarica(const QString& path, const QString& target) {
+  Label1->setText(path.mid(1));
+  ProgressBar1->setValue(0);
+  qv::httpGet(qv::downloadHost() + path, target, [this](qint64 received, qint64 total) {
+    if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
+  });
+  ProgressBar1->setValue(100);
+}
+
+void TForm70::BitBtn1Click() {
+  StatusBar1->setText("Connesso");
+  try {
+    scarica("/arcena.sl1", kArchiveDownload);
+    scarica("/datelista.txt", kDatesDownload);
+  } catch (const qv::Error& e) {
+    StatusBar1->setText("Non sei\nConnesso");
+    Label1->setText(QString::fromStdString(e.what()));
+    removeDownloads();
+    return;
+  }
+  StatusBar1->setText("Terminato");
+
+  const std::string archive = qv::readFile(kArchiveDownload);
+  const std::string dates = qv::readFile(kDatesDownload);
+  removeDownloads();
+  const qv::DownloadCheck check = qv::checkDownload(archive, dates, liveDraws());
+  if (check.outcome == qv::DownloadCheck::NotNewer) {
+    qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
+  } else if (check.outcome == qv::DownloadCheck::Invalid) {
+    qv::showMessage(QString::fromStdString(check.problem));
+  } else {
+    qv::replaceFiles({{kArchive, archive}, {kDates, dates}});
+    Form1->carica();
+    Form1->ricaricaData();
+    qv::showMessage("Aggiornamento Riuscito!");
+  }
+  close();
+}

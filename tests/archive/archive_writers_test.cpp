@@ -1,0 +1,416 @@
+// Adding a draw, editing the shown draw and editing a draw's date, driven through
+// the windows on a small archive in a temporary program folder; the files are
+// compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
+#include "archive/dates.h"
+#include "archive/draw_entry.h"
+#include "archive/file_set.h"
+#include "archive/paste_import_window.h"
+#include "archive/update_window.h"
+#include "main/main_window.h"
+#include "platform/shell.h"
+#include "shared/errors.h"
+#include "shared/shell_windows.h"
+#include "shared/state.h"
+#include "shared/text.h"
+#include "support/program_folder.h"
+
+namespace {
+
+constexpr int kDraws = 6740;
+const QString kEmptyBox =
+    "Una o piu' celle sono vuote, devi scrivere tutti i 50 numeri e la data dell'estrazione da aggiungere";
+const QString kYearMessage =
+    "Attenzione: l'Anno va inserito scrivendo le 4 cifre che lo compongono! La data che hai inserito verrà "
+    "modificata per rispettare i criteri di inserimento. Controlla che l'anno inserito sia giusto e premi di "
+    "nuovo il pulsante aggiungi.";
+
+std::string bytesOf(const qv::DrawRecord& r) { return std::string(reinterpret_cast<const char*>(r.data()), r.size()); }
+
+// The text with line d (from 1) replaced.
+std::string withLine(const std::string& text, int d, const std::string& line) {
+  std::vector<std::string> lines = qv::splitLines(text);
+  lines[d - 1] = line;
+  return qv::joinLinesCrlf(lines);
+}
+
+// Types a draw into "Aggiungi Estrazione".
+void typeDraw(const qv::DrawRecord& r, const QString& weekday, const QString& day, const QString& month,
+              const QString& year) {
+  for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(r[k]));
+  Form7->ComboBox1->write(weekday);
+  Form7->Edit51->setText(day);
+  Form7->Edit52->setText(month);
+  Form7->Edit53->setText(year);
+}
+
+QString shownDate() {
+  return Form1->giornoo->text() + " " + Form1->gg->text() + "/" + Form1->mm->text() + "/" + Form1->aa->text();
+}
+
+class ArchiveWriters : public qvtest::WindowsTest {
+ protected:
+  void SetUp() override {
+    qvtest::writeSampleArchive(folder, kDraws, 1);  // draw 10: no wheel drawn
+    archive = folder.read("arcena.sl1");
+    dates = folder.read("datelista.txt");
+    startProgram();
+    platform.clearRecords();
+  }
+  void expectFilesUnchanged() const {
+    EXPECT_EQ(folder.read("arcena.sl1"), archive);
+    EXPECT_EQ(folder.read("datelista.txt"), dates);
+    EXPECT_FALSE(folder.exists("arcena2.sl1"));
+    EXPECT_EQ(ultimaestrazione, kDraws);
+  }
+  std::string archive, dates;
+};
+
+}  // namespace
+
+TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
+  Form1->BitBtn12->click();
+  ASSERT_TRUE(Form7->isVisible());
+  qv::DrawRecord r = qvtest::sampleRecord(500);
+  r[0] = 7;
+  typeDraw(r, "martedì", "5", "3", "2024");
+  Form7->Edit[0]->setText("07");
+  platform.confirmAnswers = {false};
+  Form7->BitBtn1->click();
+
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_TRUE(platform.messages.isEmpty() && platform.errors.isEmpty()) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
+  EXPECT_EQ(folder.read("arcena2.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 05 03 2024\r\n");
+  EXPECT_EQ(ultimaestrazione, kDraws + 1);
+  EXPECT_EQ(estrazionecorrente, kDraws + 1);
+  EXPECT_EQ(quantedate, kDraws + 1);
+  EXPECT_EQ(Form1->tot->text(), "6741");
+  EXPECT_EQ(Form1->caselle[0]->text(), "7");
+  EXPECT_EQ(Form1->caselle[49]->text(), QString::number(r[49]));
+  EXPECT_EQ(Form1->rn[0]->text(), "0") << "the new draw has no national draw yet";
+  EXPECT_EQ(shownDate(), "martedì 5/3/2024");
+  EXPECT_FALSE(Form7->isVisible());
+  for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
+  for (auto* box : {Form7->Edit51, Form7->Edit52, Form7->Edit53}) EXPECT_TRUE(box->text().isEmpty());
+  EXPECT_EQ(Form7->ComboBox1->text(), "martedì");
+}
+
+TEST_F(ArchiveWriters, AnsweringYesKeepsTheWindowForTheNextDrawAndOneBackup) {
+  Form1->BitBtn12->click();
+  typeDraw(qvtest::sampleRecord(1), "Lunedì", "1", "12", "2025");
+  Form7->BitBtn1->click();
+  EXPECT_TRUE(Form7->isVisible());
+  for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
+  const std::string afterFirst = folder.read("arcena.sl1");
+
+  typeDraw(qvtest::sampleRecord(2), Form7->ComboBox1->text(), "3", "12", "2025");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(folder.read("arcena2.sl1"), afterFirst) << "one generation only";
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(1)) + bytesOf(qvtest::sampleRecord(2)));
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 01 01 12 2025\r\n6742 01 03 12 2025\r\n");
+  EXPECT_EQ(Form1->tot->text(), "6742");
+  EXPECT_EQ(shownDate(), "lunedì 3/12/2025");
+}
+
+TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
+  struct Case {
+    int box;  // 0..49 a number box, 50..52 day, month, year, 53 the weekday
+    QString text;
+    QString message;  // a plain message, or else the error box
+    QString error;
+  };
+  const Case cases[] = {
+      {30, "", kEmptyBox, ""},
+      {50, "", kEmptyBox, ""},
+      {12, "91", "Attenzione: sulla ruota di Firenze il numero 91 non è valido: i numeri vanno da 1 a 90.", ""},
+      {1, "1", "Attenzione: sulla ruota di Bari il numero 1 è ripetuto: i cinque numeri di una ruota devono essere diversi.", ""},
+      {45, "0", "Attenzione: sulla ruota di Venezia il numero 0 non è valido: i numeri vanno da 1 a 90.", ""},
+      {20, "x", "", "'x' is not a valid integer value"},
+      {53, "Lunedx",
+       "Attenzione: \"Lunedx\" non è un giorno della settimana: scegli il giorno dall'elenco (da lunedì a domenica).",
+       ""},
+      {50, "31", "Attenzione: la data 31/04/2024 non esiste: controlla il giorno, il mese e l'anno.", ""},
+  };
+  for (const Case& c : cases) {
+    platform.clearRecords();
+    typeDraw(qvtest::sampleRecord(0), "sabato", "10", "04", "2024");
+    if (c.box < 50) Form7->Edit[c.box]->setText(c.text);
+    else if (c.box == 53) Form7->ComboBox1->write(c.text);
+    else std::array{Form7->Edit51, Form7->Edit52, Form7->Edit53}[c.box - 50]->setText(c.text);
+    Form7->BitBtn1->click();
+    EXPECT_EQ(platform.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.text.toStdString();
+    EXPECT_EQ(platform.errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error}) << c.text.toStdString();
+    EXPECT_TRUE(platform.questions.isEmpty());
+    expectFilesUnchanged();
+    EXPECT_EQ(Form7->Edit53->text(), "2024") << "the boxes keep what was typed";
+  }
+}
+
+TEST_F(ArchiveWriters, AShortYearIsCompletedForTheUserToCheck) {
+  typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "24");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{kYearMessage});
+  EXPECT_EQ(Form7->Edit53->text(), "2024");
+  expectFilesUnchanged();
+
+  QTest::keyClick(Form7->Edit53, Qt::Key_Return);  // Enter presses "Aggiungi"
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 07 11 2024\r\n");
+  EXPECT_EQ(Form7->Edit53->text(), "") << "the add went through";
+}
+
+TEST_F(ArchiveWriters, AddRefusesWhenTheDateListIsOutOfStepWithTheArchive) {
+  const std::string shorter = qvtest::dateListText(kDraws - 1);
+  folder.write("datelista.txt", shorter);
+  typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "2024");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.errors,
+            QStringList{"Attenzione: il file datelista.txt contiene 6739 date ma l'archivio contiene 6740 estrazioni: "
+                        "l'estrazione non è stata aggiunta. Aggiorna l'archivio con \"Aggiornamento Rapido\" e riprova."});
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.txt"), shorter);
+  EXPECT_FALSE(folder.exists("arcena2.sl1"));
+}
+
+TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
+  Form1->Edit7->write("10");  // no wheel drawn: Bari is typed in, the other wheels stay all 0
+  const char* bari[] = {"90", "07", "8", "9", "10"};
+  for (int i = 0; i < 5; ++i) Form1->caselle[i]->setText(bari[i]);
+  Form1->BitBtn26->click();
+
+  EXPECT_EQ(platform.questions,
+            QStringList{"Attenzione, si sta per modificare l'estrazione 10 del 11/3/1939 con i numeri attualmente "
+                        "impostati. Continuare?"});
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione Numero 10 del 11/3/1939 aggiornata con successo"});
+  qv::DrawRecord edited{};
+  for (int i = 0; i < 5; ++i) edited[i] = static_cast<std::uint8_t>(std::stoi(bari[i]));
+  std::string expected = archive;
+  expected.replace(2 + 9 * 50, 50, bytesOf(edited));
+  EXPECT_EQ(folder.read("arcena.sl1"), expected);
+  EXPECT_EQ(folder.read("arcena2.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+  EXPECT_EQ(Form1->tot->text(), "10");
+  EXPECT_EQ(Form1->caselle[1]->text(), "7");
+  EXPECT_EQ(Form1->caselle[49]->text(), "0");
+  EXPECT_EQ(archivio.cell(1, 10), 90);
+  EXPECT_EQ(ultimaestrazione, kDraws);
+}
+
+TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
+  Form1->Edit7->write("20");
+  Form1->caselle[3]->setText("88");
+  platform.confirmAnswers = {false};
+  Form1->BitBtn26->click();
+  EXPECT_EQ(Form1->caselle[3]->text(), "88") << "the typed boxes stay";
+  expectFilesUnchanged();
+
+  Form1->caselle[3]->setText("0");
+  Form1->BitBtn26->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Attenzione: sulla ruota di Bari il numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una "
+            "ruota non estratta).");
+  Form1->caselle[3]->setText("");
+  Form1->BitBtn26->click();
+  EXPECT_EQ(platform.errors, QStringList{"'' is not a valid integer value"});
+  expectFilesUnchanged();
+  EXPECT_EQ(archivio.cell(4, 20), qvtest::sampleRecord(20)[3]);
+}
+
+TEST_F(ArchiveWriters, DateEditOpensOnlyForDrawsOfTheDateList) {
+  Form1->Edit7->write("6731");
+  Form1->BitBtn35->click();
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732"});
+  EXPECT_FALSE(Form87->isVisible());
+
+  Form1->Edit7->write("6735");
+  Form1->BitBtn35->click();
+  ASSERT_TRUE(Form87->isVisible());
+  EXPECT_EQ(Form87->Panel1->text(), "Estrazione n°: 6735");
+  EXPECT_EQ(Form87->ComboBox1->text(), Form1->giornoo->text());
+  EXPECT_EQ(Form87->Edit51->text(), Form1->gg->text());
+  EXPECT_EQ(Form87->Edit52->text(), Form1->mm->text());
+  EXPECT_EQ(Form87->Edit53->text(), Form1->aa->text());
+
+  Form87->Edit52->setText("9");
+  Form87->ComboBox1->write("domenica");
+  Form87->BitBtn6->click();  // "Riparti"
+  EXPECT_EQ(Form87->Edit52->text(), Form1->mm->text());
+  EXPECT_EQ(Form87->ComboBox1->text(), Form1->giornoo->text());
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Non c'è nulla da modificare, cambia i valori nelle celle prima di cliccare il pulsante 'Modifica'");
+  EXPECT_TRUE(platform.questions.isEmpty());
+}
+
+TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
+  Form1->Edit7->write("6735");
+  const QString before = shownDate();
+  Form1->BitBtn35->click();
+  Form87->ComboBox1->write("mercoledì");
+  Form87->Edit51->setText("7");
+  Form87->BitBtn1->click();
+
+  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data per l'estrazione 6735 del " +
+                                            before.section(' ', 1) + " con la nuova data impostata. Continuare?"});
+  EXPECT_EQ(platform.messages, QStringList{"Data aggiornata con successo!"});
+  const std::string old = qv::splitLines(dates)[6734];
+  EXPECT_EQ(folder.read("datelista.txt"), withLine(dates, 6735, old.substr(0, 5) + "03 07" + old.substr(10)));
+  EXPECT_EQ(Form87->Edit51->text(), "07");
+  EXPECT_EQ(shownDate(), "mercoledì 7/" + Form1->mm->text() + "/" + Form1->aa->text());
+  EXPECT_EQ(dateestrazioni[6734].weekday, 3);
+  EXPECT_FALSE(Form87->isVisible());
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+}
+
+TEST_F(ArchiveWriters, DateEditAsksFirstThenCompletesAShortYearAndRefusesDatesThatDoNotExist) {
+  Form1->Edit7->write("6736");
+  Form1->BitBtn35->click();
+  Form87->Edit53->setText("25");
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.questions.size(), 1);
+  EXPECT_EQ(platform.messages, QStringList{kYearMessage});
+  EXPECT_EQ(Form87->Edit53->text(), "2025");
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+
+  Form87->Edit51->setText("30");
+  Form87->Edit52->setText("2");
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.messages.last(), "Attenzione: la data 30/02/2025 non esiste: controlla il giorno, il mese e l'anno.");
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+  EXPECT_TRUE(Form87->isVisible());
+}
+
+TEST_F(ArchiveWriters, OpenersMenusAndWebPages) {
+  Form1->findChild<QAction*>("AggiungiEstrazione1")->trigger();
+  EXPECT_TRUE(Form7->isVisible());
+  Form7->ImportaEstrazione1->trigger();
+  EXPECT_TRUE(Form70->isVisible());
+  EXPECT_FALSE(Form7->isVisible());
+  Form70->close();
+  Form1->findChild<QAction*>("AggiornamentoRapido1")->trigger();
+  EXPECT_TRUE(Form70->isVisible());
+  Form70->close();
+  Form1->button("BitBtn73")->click();
+  EXPECT_TRUE(Form70->isVisible());
+
+  typeDraw(qvtest::sampleRecord(1), "sabato", "1", "2", "2024");
+  Form7->Pulisci1->trigger();
+  for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
+  EXPECT_EQ(Form7->Edit51->text(), "1") << "the date stays";
+
+  Form7->BitBtn5->click();
+  Form7->BitBtn7->click();
+  EXPECT_EQ(platform.openedUrls.size(), 2);
+}
+
+TEST_F(ArchiveWriters, TheWheelBeingTypedIsMarked) {
+  Form7->showWindow();
+  QApplication::setActiveWindow(Form7);
+  Form7->Edit[7]->setFocus();
+  for (int w = 0; w < 10; ++w)
+    EXPECT_EQ(Form7->Panel[w]->palette().color(QPalette::WindowText), w == 1 ? QColor(Qt::red) : QColor(0, 0, 0x80)) << w;
+}
+
+TEST_F(ArchiveWriters, PastedDrawsFillTheBoxesForTheAdd) {
+  const qv::DrawRecord r = qvtest::sampleRecord(85);  // one-digit numbers from Cagliari on
+  std::string table;
+  for (int w = 1; w <= 10; ++w) {
+    table += qv::wheelName(w);
+    for (int i = 0; i < 5; ++i) table += "\t" + std::to_string(r[5 * (w - 1) + i]);
+    table += "\r\n";
+  }
+  Form7->Edit51->setText("9");
+  qv::setClipboardText(QString::fromStdString(table));
+  Form7->BitBtn4->click();
+  EXPECT_TRUE(Form7->isVisible());
+  for (int k = 0; k < 50; ++k) EXPECT_EQ(Form7->Edit[k]->text(), QString("%1").arg(r[k], 2, 10, QChar('0'))) << k;
+  EXPECT_EQ(Form7->Edit51->text(), "9") << "the date boxes are not touched";
+  Form7->ComboBox1->write("venerdì");
+  Form7->Edit52->setText("2");
+  Form7->Edit53->setText("2024");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 05 09 02 2024\r\n");
+
+  // One value a line, Bari's third number line empty: its box stays empty for the add to report.
+  qv::setClipboardText("Bari\r\n1\r\n2\r\n\r\n4\r\n5\r\n");
+  Form7->BitBtn3->click();
+  EXPECT_EQ(Form7->Edit[1]->text(), "02");
+  EXPECT_EQ(Form7->Edit[2]->text(), "");
+  EXPECT_EQ(Form7->Edit[3]->text(), "04");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{kEmptyBox});
+
+  qv::setClipboardText("Estrazione del Lotto");
+  Form7->BitBtn3->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Tramite questo pulsante puoi inserire le estrazioni sfruttando la funzione del copia e incolla, clicca "
+            "nel pulsante sottostante per scoprire come.");
+  EXPECT_EQ(Form7->Edit[1]->text(), "02") << "a refused paste writes nothing";
+}
+
+TEST_F(ArchiveWriters, NationalPastesFillTheNationalAddWindow) {
+  qv::setClipboardText("Nazionale\t3\t45\t67\t8\t90\r\n");
+  Form28->BitBtn4->press();
+  QStringList rn;
+  for (auto* box : Form73->rn) rn << box->text();
+  EXPECT_EQ(rn, (QStringList{"03", "45", "67", "08", "90"}));
+  EXPECT_TRUE(Form73->isVisible());
+
+  qv::setClipboardText("Nazionale\n1\n2\n3\n4\n5\n");
+  Form28->BitBtn6->press();
+  EXPECT_EQ(Form73->rn[4]->text(), "05");
+  qv::setClipboardText("");
+  Form28->BitBtn6->press();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Tramite questo pulsante puoi inserire le estrazioni sfruttando la funzione del copia e "
+                        "incolla, clicca nel pulsante sottostante per scoprire come."});
+}
+
+class RealArchiveWriters : public qvtest::WindowsTest {};
+
+TEST_F(RealArchiveWriters, AddKeepsTheHeaderAndNumbersTheDateLineByTheDrawCount) {
+  if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
+  for (const char* name : {"arcena.sl1", "datelista.txt"})
+    QFile::setPermissions(QDir(folder.path()).filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+  const std::string realArchive = folder.read("arcena.sl1");
+  const std::string realDates = folder.read("datelista.txt");
+  const int count = static_cast<int>((realArchive.size() - 2) / 50);
+  startProgram();
+  typeDraw(qvtest::sampleRecord(7), "sabato", "3", "1", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(folder.read("arcena.sl1"), realArchive + bytesOf(qvtest::sampleRecord(7)));
+  EXPECT_EQ(folder.read("arcena.sl1").substr(0, 2), std::string(2, '\0'));
+  EXPECT_EQ(folder.read("arcena2.sl1"), realArchive);
+  EXPECT_EQ(folder.read("datelista.txt"), realDates + std::to_string(count + 1) + " 06 03 01 2026\r\n");
+  EXPECT_EQ(Form1->tot->text(), QString::number(count + 1));
+  EXPECT_EQ(shownDate(), "sabato 3/1/2026");
+}
+
+TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {
+  qvtest::ProgramFolder folder;
+  folder.write("arcena.sl1", "vecchio");
+  QDir(folder.path()).mkdir("datelista.txt");  // cannot be written as a file
+  try {
+    qv::replaceFiles({{"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}, {"datelista.txt", "date"}});
+    ADD_FAILURE() << "the write went through";
+  } catch (const qv::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("Nessun file è stato modificato."), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(folder.read("arcena.sl1"), "vecchio");
+  EXPECT_FALSE(folder.exists("arcena2.sl1"));
+
+  qv::replaceFiles({{"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}});
+  EXPECT_EQ(folder.read("arcena.sl1"), "nuovo");
+  EXPECT_EQ(folder.read("arcena2.sl1"), "copia");
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "archive/draw_entry.h"
+#include "shared/errors.h"
+
+namespace {
+
+// Wheel w (from 0) holds 9w+1 .. 9w+5: Bari 1..5, Cagliari 10..14, Venezia 82..86.
+qv::DrawTexts validTexts() {
+  qv::DrawTexts t;
+  for (int k = 0; k < 50; ++k) t[k] = std::to_string(9 * (k / 5) + k % 5 + 1);
+  return t;
+}
+
+qv::DrawRecord record(int seed) {
+  qv::DrawRecord r{};
+  for (int k = 0; k < 50; ++k) r[k] = static_cast<std::uint8_t>((k + seed) % 90 + 1);
+  return r;
+}
+
+std::string archiveOf(std::initializer_list<int> seeds, std::string header = std::string(2, '\0')) {
+  for (int seed : seeds) {
+    const qv::DrawRecord r = record(seed);
+    header.append(reinterpret_cast<const char*>(r.data()), r.size());
+  }
+  return header;
+}
+
+std::string datesOf(int count) {
+  std::string text;
+  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, d, 1, 2020) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(TypedDraw, ReadsTheBoxesInPositionOrder) {
+  qv::DrawTexts t = validTexts();
+  t[0] = "07";
+  t[49] = " 90";
+  const auto draw = qv::readTypedDraw(t, false);
+  ASSERT_TRUE(draw.ok()) << draw.refusal;
+  EXPECT_EQ(draw.value[0], 7);
+  EXPECT_EQ(draw.value[1], 2);
+  EXPECT_EQ(draw.value[5], 10);
+  EXPECT_EQ(draw.value[49], 90);
+}
+
+TEST(TypedDraw, RefusesNumbersOutOfRangeAndRepeatsNamingTheWheel) {
+  struct Case {
+    int box;
+    const char* text;
+    bool undrawn;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {0, "0", false, "Attenzione: sulla ruota di Bari il numero 0 non è valido: i numeri vanno da 1 a 90."},
+      {12, "91", false, "Attenzione: sulla ruota di Firenze il numero 91 non è valido: i numeri vanno da 1 a 90."},
+      {49, "-5", true,
+       "Attenzione: sulla ruota di Venezia il numero -5 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una "
+       "ruota non estratta)."},
+      {7, "10", false,
+       "Attenzione: sulla ruota di Cagliari il numero 10 è ripetuto: i cinque numeri di una ruota devono essere "
+       "diversi."},
+      {9, "011", true,
+       "Attenzione: sulla ruota di Cagliari il numero 11 è ripetuto: i cinque numeri di una ruota devono essere "
+       "diversi."},
+  };
+  for (const Case& c : cases) {
+    qv::DrawTexts t = validTexts();
+    t[c.box] = c.text;
+    EXPECT_EQ(qv::readTypedDraw(t, c.undrawn).refusal, c.refusal) << c.text;
+  }
+}
+
+TEST(TypedDraw, AWheelAllZeroOnlyWhereAllowed) {
+  qv::DrawTexts t = validTexts();
+  for (int k = 15; k < 20; ++k) t[k] = "0";  // Genova not drawn
+  EXPECT_FALSE(qv::readTypedDraw(t, false).ok());
+  const auto edited = qv::readTypedDraw(t, true);
+  ASSERT_TRUE(edited.ok()) << edited.refusal;
+  EXPECT_EQ(edited.value[15], 0);
+  t[19] = "5";  // a wheel part drawn is no wheel at all
+  EXPECT_EQ(qv::readTypedDraw(t, true).refusal,
+            "Attenzione: sulla ruota di Genova il numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per "
+            "una ruota non estratta).");
+}
+
+TEST(TypedDraw, TextThatIsNotANumberIsAConversionErrorEvenAfterARefusal) {
+  for (const char* text : {"x", "", "1 2"}) {
+    qv::DrawTexts t = validTexts();
+    t[0] = "95";  // refused, but every box is converted first
+    t[40] = text;
+    try {
+      qv::readTypedDraw(t, false);
+      ADD_FAILURE() << text;
+    } catch (const qv::ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(TypedDate, AcceptsRealDatesAndWeekdaysInAnyCase) {
+  const auto date = qv::readTypedDate("MARTEDÌ", "05", "3", "2024");
+  ASSERT_TRUE(date.ok()) << date.refusal;
+  EXPECT_EQ(date.value.weekday, 2);
+  EXPECT_EQ(date.value.day, 5);
+  EXPECT_EQ(date.value.month, 3);
+  EXPECT_EQ(date.value.year, 2024);
+  EXPECT_TRUE(qv::readTypedDate("Lunedì", "29", "02", "2024").ok());
+  EXPECT_TRUE(qv::readTypedDate("domenica", "31", "12", "1999").ok());
+  EXPECT_TRUE(qv::readTypedDate("sabato", "29", "02", "2000").ok());
+}
+
+TEST(TypedDate, RefusesUnknownWeekdaysAndDatesThatDoNotExist) {
+  EXPECT_EQ(qv::readTypedDate("lunedi", "05", "03", "2024").refusal,
+            "Attenzione: \"lunedi\" non è un giorno della settimana: scegli il giorno dall'elenco (da lunedì a "
+            "domenica).");
+  EXPECT_FALSE(qv::readTypedDate("", "05", "03", "2024").ok());
+  EXPECT_EQ(qv::readTypedDate("giovedì", "31", "04", "2024").refusal,
+            "Attenzione: la data 31/04/2024 non esiste: controlla il giorno, il mese e l'anno.");
+  const char* bad[][3] = {{"29", "02", "2023"}, {"29", "02", "2100"}, {"00", "05", "2024"}, {"10", "13", "2024"},
+                          {"10", "00", "2024"}, {"10", "05", "1900"}, {"10", "05", "20123"}, {"", "05", "2024"},
+                          {"1x", "05", "2024"}, {"10", "05", "2o24"}};
+  for (const auto& d : bad) EXPECT_FALSE(qv::readTypedDate("sabato", d[0], d[1], d[2]).ok()) << d[0] << d[1] << d[2];
+}
+
+TEST(AddDraw, AppendsTheRecordAndTheDateLineNumberedByTheDrawCount) {
+  const std::string archive = archiveOf({1, 2, 3});
+  const std::string dates = datesOf(3);
+  const qv::AddedDraw added = qv::addDraw(archive, dates, record(40), {0, 2, 5, 3, 2024});
+  EXPECT_EQ(added.number, 4);
+  EXPECT_EQ(added.archive, archiveOf({1, 2, 3, 40}));
+  EXPECT_EQ(added.dateList, dates + "0004 02 05 03 2024\r\n");
+}
+
+TEST(AddDraw, KeepsTheHeaderAndMendsTheFilesEnds) {
+  // A partial last record is left behind (the load ignored it); empty lines after
+  // the date list's last line go; a list with bare line feeds is written with CR LF.
+  std::string archive = archiveOf({5, 6}, "\xFF\x01");
+  archive += "abc";
+  const qv::AddedDraw added =
+      qv::addDraw(archive, "0001 06 07 01 1939\n0002 06 14 01 1939\n\n\n", record(9), {0, 6, 21, 1, 1939});
+  EXPECT_EQ(added.archive, archiveOf({5, 6, 9}, "\xFF\x01"));
+  EXPECT_EQ(added.dateList, "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n");
+
+  const qv::AddedDraw first = qv::addDraw("", "", record(1), {0, 6, 7, 1, 1939});
+  EXPECT_EQ(first.archive, archiveOf({1}));
+  EXPECT_EQ(first.dateList, "0001 06 07 01 1939\r\n");
+}
+
+TEST(AddDraw, RefusesFilesThatDoNotMatch) {
+  const qv::DateRow date{0, 2, 5, 3, 2024};
+  auto message = [&](std::string_view archive, std::string_view dates) {
+    try {
+      qv::addDraw(archive, dates, record(1), date);
+    } catch (const qv::Error& e) {
+      return std::string(e.what());
+    }
+    return std::string("accepted");
+  };
+  EXPECT_EQ(message(archiveOf({1, 2, 3}), datesOf(2)),
+            "Attenzione: il file datelista.txt contiene 2 date ma l'archivio contiene 3 estrazioni: l'estrazione "
+            "non è stata aggiunta. Aggiorna l'archivio con \"Aggiornamento Rapido\" e riprova.");
+  EXPECT_NE(message(archiveOf({1, 2}), datesOf(3)), "accepted");
+  EXPECT_NE(message(archiveOf({1, 2}), datesOf(1) + "\r\n" + datesOf(1)), "accepted") << "a blank line inside";
+  std::string bad = archiveOf({1, 2});
+  bad[30] = static_cast<char>(91);
+  EXPECT_NE(message(bad, datesOf(2)), "accepted");
+
+  std::string full(2, '\0');
+  full.append(static_cast<size_t>(qv::kMaxDraws) * 50, '\1');
+  EXPECT_EQ(message(full, ""),
+            "Attenzione: l'archivio contiene già 10000 estrazioni, il massimo che può contenere: l'estrazione non "
+            "è stata aggiunta.");
+}
+
+TEST(ReplaceDraw, RewritesOnlyThatRecord) {
+  std::string archive = archiveOf({1, 2, 3}, "QV") + "xy";
+  const std::string edited = qv::replaceDraw(archive, 2, record(70));
+  EXPECT_EQ(edited, archiveOf({1, 70, 3}, "QV") + "xy");
+  EXPECT_EQ(qv::replaceDraw(archive, 3, record(3)), archive);
+  EXPECT_THROW(qv::replaceDraw(archive, 4, record(1)), qv::Error);
+  EXPECT_THROW(qv::replaceDraw(archive, 0, record(1)), qv::Error);
+}
+
+TEST(ReplaceDateLine, RewritesThatLineNumberedByTheDraw) {
+  const std::string dates = "0001 06 07 01 1939\r\n9999 06 14 01 1939\r\n0003 06 21 01 1939\r\n";
+  EXPECT_EQ(qv::replaceDateLine(dates, 2, {0, 3, 15, 1, 1939}),
+            "0001 06 07 01 1939\r\n0002 03 15 01 1939\r\n0003 06 21 01 1939\r\n");
+  try {
+    qv::replaceDateLine(dates, 4, {0, 3, 15, 1, 1939});
+    ADD_FAILURE();
+  } catch (const qv::Error& e) {
+    EXPECT_STREQ(e.what(),
+                 "Attenzione: il file datelista.txt non ha la riga dell'estrazione n° 4: la data non è stata "
+                 "modificata.");
+  }
+}
