@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -137,19 +137,19 @@ TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
   Memo1 = new qv::Memo("Memo1", area);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-  Memo2 = new qv::Memo("Memo2", area);
+  Memo2 = new QTextEdit(area);
+  Memo2->setObjectName("Memo2");
   Memo2->setReadOnly(true);
   Memo2->setStyleSheet("color: blue;");
   QFont cover = Memo2->font();
   cover.setPointSize(16);
   Memo2->setFont(cover);
-  Memo2->setLines({"", "", "", QString(qv::web::kProductAddress).toUpper(), "salva il tuo sistema"});
-  for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next()) {
-    QTextCursor cursor(b);
-    QTextBlockFormat format = b.blockFormat();
-    format.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(format);
-  }
+  Memo2->setPlainText(QString("\n\n\n%1\nsalva il tuo sistema").arg(QString(qv::web::kProductAddress).toUpper()));
+  QTextCursor all(Memo2->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  all.mergeBlockFormat(centred);
   grid->addWidget(Memo1, 0, 0);
   grid->addWidget(Memo2, 0, 0);
   layout->addWidget(area, 1);

@@ -17,6 +17,7 @@
 class QLabel;
 class QMenu;
 class QAction;
+class QTextEdit;
 
 // What the notepad service needs of a window whose documents it saves and opens.
 struct DocumentOwner {
@@ -41,7 +42,7 @@ class TMainForm : public qv::Window {
   std::array<QLabel*, 3> StatusBar1{};  // panels: position, "Modificato", "File: ..."
   qv::Button *BtnUscita, *BtnSalva, *BtnFont, *ToolButton3;
   qv::Memo* Memo1;  // the text, also the buffer of the documents
-  qv::Memo* Memo2;  // the cover over the text
+  QTextEdit* Memo2;  // the cover over the text
   QAction *Nuovo1, *Apri1, *Salva1, *Salvaconnome1, *Esci1;
   QMenu* PopupMenu1;
   QAction *Copia1, *Incolla1;
