@@ -15,7 +15,6 @@
 #include "platform/dialogs.h"
 #include "shared/errors.h"
 #include "shared/look.h"
-#include "shared/shell_windows.h"
 #include "shared/state.h"
 
 TForm49* Form49 = nullptr;
