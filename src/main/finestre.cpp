@@ -18,6 +18,9 @@
 #include "shared/preview_window.h"
 #include "shared/shell_windows.h"
 #include "shared/state.h"
+#include "statistics/bar_chart_window.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
 
 namespace {
 

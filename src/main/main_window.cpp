@@ -20,6 +20,8 @@
 #include "shared/look.h"
 #include "shared/state.h"
 #include "shared/web.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
 
 TForm1* Form1 = nullptr;
 
@@ -116,6 +118,8 @@ TForm1::TForm1() {
   Edit7->onChange = [this] { Edit7Change(); };
   wireOpeners();
   connectArchiveWriters();
+  BitBtn5->onClick = [this] { BitBtn5Click(); };
+  BitBtn8->onClick = [this] { BitBtn8Click(); };
 }
 
 qv::Button* TForm1::makeButton(const QString& name, const QString& caption, QWidget* parent) {
@@ -683,6 +687,28 @@ void TForm1::BitBtn6Click() {
     estrazionecorrente = target;
   }
   mostraestrazione();
+}
+
+TForm1::NinetyChoice TForm1::sceltaNovanta(const qv::ComboBox* wheelCombo) {
+  const qv::Span span =
+      qv::resolveSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(), ultimaestrazione);
+  const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
+  if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
+  ComboBox3->write(num(span.first));
+  ComboBox4->write(num(span.last));
+  return {*wheel, span};
+}
+
+void TForm1::BitBtn5Click() {
+  const NinetyChoice choice = sceltaNovanta(ComboBox1);
+  Form2->mostraRitardi(qv::computeDelays(archivio, choice.wheel, choice.span), choice.span, ComboBox1->text(),
+                       ComboBox4->text(), false);
+}
+
+void TForm1::BitBtn8Click() {
+  const NinetyChoice choice = sceltaNovanta(ComboBox2);
+  Form3->mostraSortite(qv::computeOutings(archivio, choice.wheel, choice.span), choice.span, ComboBox2->text(),
+                       ComboBox4->text(), false);
 }
 
 void TForm1::FormShow() {

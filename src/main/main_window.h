@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/widgets.h"
+#include "statistics/ninety_numbers.h"
 
 class QTabWidget;
 class QMenuBar;
@@ -131,6 +132,13 @@ class TForm1 : public QMainWindow {
   void AggiornamentoRapido1Click();    // menu "Aggiornamento Rapido Lotto"
   void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
 
+  // "Ritardi dei 90 numeri" and "Frequenze dei 90 numeri" on the wheel of ComboBox1
+  // or ComboBox2 over the span of ComboBox3..ComboBox4; they fill the delay window
+  // and the frequency window. Other windows borrow them by setting the combos and
+  // pressing the buttons.
+  void BitBtn5Click();
+  void BitBtn8Click();
+
   // The button with this object name (every control of the window is reachable by name).
   qv::Button* button(const QString& name) const;
 
@@ -150,6 +158,15 @@ class TForm1 : public QMainWindow {
   void wireOpeners();
   QFrame* buildDrawPanel();
   qv::Button* makeButton(const QString& name, const QString& caption, QWidget* parent);
+  // The wheel of `wheelCombo` and the span of the page "Ritardi e Frequenze", checked
+  // before anything changes (a span text that is no number throws the conversion
+  // error, a wheel that is none of the items is refused); the span combos then
+  // hold the resolved draw numbers.
+  struct NinetyChoice {
+    int wheel;
+    qv::Span span;
+  };
+  NinetyChoice sceltaNovanta(const qv::ComboBox* wheelCombo);
 
   std::string walkWeekday_;  // the early-draw calendar's weekday, kept between calls
 };

@@ -47,8 +47,6 @@ ViewerShell::ViewerShell(const QString& formName, const QString& caption, qv::Bo
                                                            Search, Refresh, false}) {}                 \
   Class* Global = nullptr;
 
-QV_DEFINE_SHELL_WINDOW(TForm2, Form2, "I ritardi dei 90 numeri")
-QV_DEFINE_SHELL_WINDOW(TForm3, Form3, "La frequenza dei 90 numeri")
 TForm4* Form4 = nullptr;
 TForm4::TForm4()
     : ViewerShell("Form4", "Ritardi e Frequenze di 12 numeri", qv::BoxNames::Lower, {{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}, "Edit7", "SpeedButton3", false}) {
@@ -123,7 +121,6 @@ Tsistem::Tsistem() : qv::Window("sistem", "Crea il Tuo Sistema Ridotto - Sistema
 }
 QV_DEFINE_SHELL_WINDOW(TForm46, Form46, "Form46")
 QV_DEFINE_SHELL_WINDOW(TForm47, Form47, "Form47")
-QV_DEFINE_SHELL_WINDOW(TForm50, Form50, "Form50")
 QV_DEFINE_SHELL_WINDOW(TForm51, Form51, "Form51")
 QV_DEFINE_SHELL_WINDOW(TForm53, Form53, "Calcolo Vincite")
 QV_DEFINE_SHELL_VIEWER_WINDOW(TForm54, Form54, "Risultati Incrociati", Lower, "Edit1", "SpeedButton1")

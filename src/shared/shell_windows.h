@@ -29,8 +29,6 @@ class ViewerShell : public qv::Window {
   };                                           \
   extern Class* Global;
 
-QV_SHELL_WINDOW(TForm2, Form2)
-QV_SHELL_WINDOW(TForm3, Form3)
 class TForm4 : public ViewerShell {
  public:
   TForm4();
@@ -103,7 +101,6 @@ class Tsistem : public qv::Window {
 extern Tsistem* sistem;
 QV_SHELL_WINDOW(TForm46, Form46)
 QV_SHELL_WINDOW(TForm47, Form47)
-QV_SHELL_WINDOW(TForm50, Form50)
 QV_SHELL_WINDOW(TForm51, Form51)
 QV_SHELL_WINDOW(TForm53, Form53)
 QV_SHELL_VIEWER_WINDOW(TForm54, Form54)

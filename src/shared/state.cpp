@@ -20,6 +20,14 @@ std::array<int, 32> numeriselezionati{};
 int quantiselezionati = 0;
 int numerodacolorare = 0;
 
+qv::NumberColumn ordine{}, ritardi{}, ritardimassimi{}, sortite{};
+int dallaestrazione = 0, allaestrazione = 0;
+qv::NumberColumn ordinenazionale{}, ritardinazionale{}, ritardimassiminazionale{}, sortitenazionale{};
+int dallaestrazionenazionale = 0, allaestrazionenazionale = 0;
+std::string ordinamentoritardi, ordinamentofrequenze;
+std::string modografico;
+int massimografico = 0, minimografico = 0;
+
 void resetSharedState() {
   archivio = {};
   ultimaestrazione = 0;
@@ -32,4 +40,13 @@ void resetSharedState() {
   provenienzamemo.clear();
   numeriselezionati = {};
   quantiselezionati = numerodacolorare = 0;
+
+  ordine = ritardi = ritardimassimi = sortite = {};
+  dallaestrazione = allaestrazione = 0;
+  ordinenazionale = ritardinazionale = ritardimassiminazionale = sortitenazionale = {};
+  dallaestrazionenazionale = allaestrazionenazionale = 0;
+  ordinamentoritardi.clear();
+  ordinamentofrequenze.clear();
+  modografico.clear();
+  massimografico = minimografico = 0;
 }

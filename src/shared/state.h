@@ -7,6 +7,7 @@
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "statistics/ninety_numbers.h"
 
 // The archive of draws (draws file and national wheel); only the archive's own
 // windows write it.
@@ -37,6 +38,23 @@ extern int numerisufficienti; // 1: the Memorandum holds enough numbers for an i
 extern std::array<int, 32> numeriselezionati;
 extern int quantiselezionati;
 extern int numerodacolorare;  // the number to mark on a 90-number board
+
+// Tables of the 90 numbers. The delay and frequency computations count into them,
+// then rank them: element k-1 of each describes row k of their result window, and
+// `ordine` (shared by both computations) holds the number shown in that row.
+extern qv::NumberColumn ordine, ritardi, ritardimassimi, sortite;
+// The span of the last of those computations.
+extern int dallaestrazione, allaestrazione;
+// Their twins for the national wheel, with the span in national draw numbers.
+extern qv::NumberColumn ordinenazionale, ritardinazionale, ritardimassiminazionale, sortitenazionale;
+extern int dallaestrazionenazionale, allaestrazionenazionale;
+// The sort last chosen in the delay window ("numero", "ritardo", "ritardostorico",
+// "probabilita") and in the frequency window ("numero", "sortite"); empty until then.
+extern std::string ordinamentoritardi, ordinamentofrequenze;
+// The bar chart: the window it was last drawn from ("rit" delays, "fre" frequencies)
+// and the top and bottom given to its bars.
+extern std::string modografico;
+extern int massimografico, minimografico;
 
 // Back to the state at program start, for the tests that start the windows anew.
 void resetSharedState();

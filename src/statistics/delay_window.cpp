@@ -1,0 +1,157 @@
+#include "statistics/delay_window.h"
+
+#include "main/main_window.h"
+#include "shared/look.h"
+#include "shared/state.h"
+#include "statistics/bar_chart_window.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const QColor kMarkRed(0xFF, 0x00, 0x00);
+const QColor kMarkYellow(0xFF, 0xFF, 0x00);
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+TForm2::TForm2()
+    : NinetyWindow({.formName = "Form2",
+                    .caption = "I ritardi dei 90 numeri",
+                    .numberTitle = "Num.",
+                    .valueTitle = "Ritardo",
+                    .secondTitle = "MaxRS",
+                    .valueColour = QColor(0xFF, 0x00, 0x00),
+                    .secondColour = qv::look::kTeal,
+                    .searchCaption = "Cerca i  Ritardi su altre Ruote:",
+                    .chartButton = "BitBtn9",
+                    .memorandumButton = "BitBtn7",
+                    .computeButton = "BitBtn5",
+                    .blockButtons = {{"BitBtn1", "Ordina x numeri"},
+                                     {"BitBtn2", "Ordina x ritardi"},
+                                     {"BitBtn3", "Ordina x Max Rit Stor"},
+                                     {"BitBtn5", "Ordina x Probabilita'"}}}) {
+  BitBtn1 = blockButtons()[0];
+  BitBtn2 = blockButtons()[1];
+  BitBtn3 = blockButtons()[2];
+  BitBtn5 = blockButtons()[3];
+  BitBtn4 = addHiddenButton("BitBtn4", "Segnala Piu' Probabili");
+  BitBtn4->setToolTip(
+      "Ti segnala quei numeri che hanno il ritardo attuale maggiore del massimo ritardo storico (se ce ne sono)");
+  BitBtn9 = chartButton();
+  BitBtn7 = memorandumButton();
+  for (auto* label : numeri) label->setAutoFillBackground(true);
+
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  BitBtn2->onClick = [this] { BitBtn2Click(); };
+  BitBtn3->onClick = [this] { BitBtn3Click(); };
+  BitBtn5->onClick = [this] { BitBtn5Click(); };
+  BitBtn4->onClick = [this] { BitBtn4Click(); };
+  BitBtn9->onClick = [this] { BitBtn9Click(); };
+  ComboBox1->onChange = [this] { ComboBox1Change(); };
+}
+
+void TForm2::pubblica(bool national) {
+  const qv::DelayTable& t = tabelle_[national];
+  if (national) {
+    ordinenazionale = t.ordine;
+    ritardinazionale = t.ritardi;
+    ritardimassiminazionale = t.ritardimassimi;
+  } else {
+    ordine = t.ordine;
+    ritardi = t.ritardi;
+    ritardimassimi = t.ritardimassimi;
+  }
+}
+
+void TForm2::scriviRighe(bool national) {
+  const qv::DelayTable& t = tabelle_[national];
+  scrivi(valori, t.ritardi);
+  scriviNumeri(t.ordine);
+  scrivi(secondi, t.ritardimassimi);
+}
+
+void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel,
+                           const QString& spanEnd, bool national) {
+  ComboBox1->setEnabled(!national);
+  tabelle_[national] = table;
+  pubblica(national);
+  (national ? dallaestrazionenazionale : dallaestrazione) = span.first;
+  (national ? allaestrazionenazionale : allaestrazione) = span.last;
+  scriviRighe(national);
+  setWindowTitle("I 90 numeri " + wheel + " ordinati per Ritardo");
+  if (nonmostrare != 1) showWindow();
+  BitBtn4->press();
+  scriviRuota(wheel, national);
+  scriviEstrazione(spanEnd);
+}
+
+void TForm2::cambiacombo() { cambiaRuota(Form1->ComboBox1); }
+
+void TForm2::ComboBox1Change() { cambiacombo(); }
+
+void TForm2::pulisci() {
+  const QPalette plain = palette();
+  QFont font = numeri[0]->font();
+  font.setBold(false);
+  for (int k = 0; k < qv::kNumbers; ++k) {
+    numeri[k]->setPalette(plain);
+    numeri[k]->setFont(font);
+    valori[k]->setPalette(plain);
+    secondi[k]->setPalette(plain);
+  }
+}
+
+void TForm2::BitBtn4Click() {
+  pulisci();
+  QFont bold = numeri[0]->font();
+  bold.setBold(true);
+  for (int k = 0; k < qv::kNumbers; ++k) {
+    if (qv::toInt(valori[k]->text()) <= qv::toInt(secondi[k]->text())) continue;
+    setColour(numeri[k], QPalette::Window, kMarkRed);
+    setColour(numeri[k], QPalette::WindowText, kMaroon);
+    numeri[k]->setFont(bold);
+    setColour(valori[k], QPalette::Base, kMarkYellow);
+    setColour(secondi[k], QPalette::Base, kMarkRed);
+  }
+}
+
+void TForm2::ordina(qv::DelaySort sort, const QString& suffix, const char* word) {
+  pulisci();
+  qv::rankDelays(tabella(), sort);
+  pubblica(nazionale());
+  scriviRighe(nazionale());
+  BitBtn4->press();
+  setWindowTitle("I 90 numeri " + ComboBox1->text() + suffix);
+  ordinamentoritardi = word;
+}
+
+void TForm2::BitBtn1Click() { ordina(qv::DelaySort::Number, " ordinati per Numero", "numero"); }
+void TForm2::BitBtn2Click() { ordina(qv::DelaySort::Delay, " ordinati per Ritardo", "ritardo"); }
+void TForm2::BitBtn3Click() {
+  ordina(qv::DelaySort::LongestDelay, " ordinati per Massimo Ritardo Storico", "ritardostorico");
+}
+void TForm2::BitBtn5Click() {
+  ordina(qv::DelaySort::Probability, " ordinati per Probabilità di Sortita", "probabilita");
+}
+
+void TForm2::riapplicaOrdinamento() {
+  const std::pair<const char*, qv::Button*> sorts[] = {
+      {"numero", BitBtn1}, {"ritardo", BitBtn2}, {"ritardostorico", BitBtn3}, {"probabilita", BitBtn5}};
+  for (const auto& [word, button] : sorts)
+    if (ordinamentoritardi == word) button->press();
+}
+
+void TForm2::BitBtn9Click() {
+  qv::DelayTable& t = tabella();
+  modografico = "rit";
+  qv::rankDelays(t, qv::DelaySort::LongestDelay);
+  pubblica(nazionale());
+  Form50->apri(*this, t.ritardimassimi[0], 0, "Ritardo dei 90 Numeri", "= Ritardo");
+}

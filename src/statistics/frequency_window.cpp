@@ -1,0 +1,107 @@
+#include "statistics/frequency_window.h"
+
+#include <QLocale>
+
+#include "main/main_window.h"
+#include "shared/look.h"
+#include "shared/state.h"
+#include "statistics/bar_chart_window.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3()
+    : NinetyWindow({.formName = "Form3",
+                    .caption = "La frequenza dei 90 numeri",
+                    .numberTitle = "Numero",
+                    .valueTitle = "Sortite",
+                    .secondTitle = "Frequenza",
+                    .valueColour = qv::look::kTeal,
+                    .secondColour = QColor(0xFF, 0x00, 0x00),
+                    .searchCaption = "Cerca le Frequenze su altre Ruote:",
+                    .chartButton = "BitBtn4",
+                    .memorandumButton = "BitBtn3",
+                    .computeButton = "BitBtn8",
+                    .blockButtons = {{"BitBtn1", "Ordina x numeri"}, {"BitBtn2", "Ordina x Sortite"}}}) {
+  BitBtn1 = blockButtons()[0];
+  BitBtn2 = blockButtons()[1];
+  Button1 = addHiddenButton("Button1", "Button1");
+  BitBtn4 = chartButton();
+  BitBtn3 = memorandumButton();
+
+  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  BitBtn2->onClick = [this] { BitBtn2Click(); };
+  Button1->onClick = [this] { Button1Click(); };
+  BitBtn4->onClick = [this] { BitBtn4Click(); };
+  ComboBox1->onChange = [this] { ComboBox1Change(); };
+}
+
+void TForm3::pubblica(bool national) {
+  const Calcolo& c = calcoli_[national];
+  (national ? ordinenazionale : ordine) = c.table.ordine;
+  (national ? sortitenazionale : sortite) = c.table.sortite;
+}
+
+void TForm3::scriviRighe(bool national) {
+  scrivi(valori, calcoli_[national].table.sortite);
+  scriviNumeri(calcoli_[national].table.ordine);
+}
+
+void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel,
+                           const QString& spanEnd, bool national) {
+  ComboBox1->setEnabled(!national);
+  calcoli_[national] = {table, span};
+  pubblica(national);
+  (national ? dallaestrazionenazionale : dallaestrazione) = span.first;
+  (national ? allaestrazionenazionale : allaestrazione) = span.last;
+  scriviRighe(national);
+  setWindowTitle("Le Frequenze dei 90 numeri " + wheel);
+  Button1->press();
+  scriviRuota(wheel, national);
+  scriviEstrazione(spanEnd);
+  if (nonmostrare != 1) showWindow();
+}
+
+void TForm3::cambiacombo() { cambiaRuota(Form1->ComboBox2); }
+
+void TForm3::ComboBox1Change() { cambiacombo(); }
+
+// The frequency of each row: the draws of the span per outing, in the general
+// form of at most 15 significant digits with the user's decimal separator; "0"
+// for a number that never came out.
+void TForm3::Button1Click() {
+  const qv::Span span = calcolo().span;
+  const int draws = span.last - span.first + 1;
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  for (int k = 0; k < qv::kNumbers; ++k) {
+    const int outings = qv::toInt(valori[k]->text());
+    secondi[k]->setText(outings == 0 ? "0" : locale.toString(double(draws) / outings, 'g', 15));
+    secondi[k]->setCursorPosition(0);
+  }
+}
+
+void TForm3::BitBtn1Click() {
+  qv::rankOutings(calcolo().table, qv::OutingsSort::Number);
+  pubblica(nazionale());
+  scriviRighe(nazionale());
+  Button1->press();
+  ordinamentofrequenze = "numero";
+}
+
+void TForm3::BitBtn2Click() {
+  proprietario().compute->press();
+  ordinamentofrequenze = "sortite";
+}
+
+void TForm3::riapplicaOrdinamento() {
+  if (ordinamentofrequenze == "numero") BitBtn1->press();
+  else if (ordinamentofrequenze == "sortite") BitBtn2->press();
+}
+
+void TForm3::BitBtn4Click() {
+  qv::OutingsTable& t = calcolo().table;
+  modografico = "fre";
+  qv::rankOutings(t, qv::OutingsSort::Outings);
+  pubblica(nazionale());
+  Form50->apri(*this, t.sortite[0], t.sortite[qv::kNumbers - 1] - 1, "Frequenza dei 90 Numeri", "= Sortite");
+}

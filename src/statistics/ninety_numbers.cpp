@@ -1,0 +1,123 @@
+#include "statistics/ninety_numbers.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "shared/errors.h"
+#include "statistics/ranking.h"
+
+namespace qv {
+
+namespace {
+
+// The archive positions a wheel choice scans.
+struct Positions {
+  int first;
+  int last;
+};
+
+Positions positionsOf(int wheel) {
+  if (wheel == kAllWheels) return {1, kPositions};
+  return {5 * wheel - 4, 5 * wheel};
+}
+
+// The draws of the span that the archive holds; draws outside it have no numbers.
+Span heldDraws(const Archive& archive, Span span) {
+  return {std::max(span.first, 1), std::min(span.last, archive.count())};
+}
+
+void rankByDelay(DelayTable& t) { ordinascambi(Sense::Descending, t.ritardi, t.ordine, t.ritardimassimi); }
+
+void rankByOutings(OutingsTable& t) { ordinascambi(Sense::Descending, t.sortite, t.ordine); }
+
+}  // namespace
+
+std::optional<int> wheelOfItem(std::string_view text) {
+  const auto it = std::find(kWheelItems.begin(), kWheelItems.end(), text);
+  if (it == kWheelItems.end()) return std::nullopt;
+  return static_cast<int>(it - kWheelItems.begin());
+}
+
+Span resolveSpan(std::string_view start, std::string_view end, int lastDraw) {
+  const int last = end == kLastDrawItem ? lastDraw : std::min(strToInt(end), lastDraw);
+  const int first = start == kFirstDrawItem ? 1 : std::max(strToInt(start), 1);
+  return {first, last};
+}
+
+DelayTable computeDelays(const Archive& archive, int wheel, Span span) {
+  const Positions scan = positionsOf(wheel);
+  const int test = scan.first;  // the cell that tells whether the wheel (Bari for all) was drawn
+  // A number's delay is the count of counted draws since its last outing.
+  std::array<int, kNumbers + 1> lastOuting{};
+  std::array<int, kNumbers + 1> longest{};
+  int counted = 0;
+  const Span held = heldDraws(archive, span);
+  for (int d = held.first; d <= held.last; ++d) {
+    const DrawRecord& draw = archive.draws[d - 1];
+    if (draw[test - 1] != 0) ++counted;
+    for (int p = scan.first; p <= scan.last; ++p) {
+      const int x = draw[p - 1];
+      if (x == 0) continue;
+      longest[x] = std::max(longest[x], counted - lastOuting[x]);
+      lastOuting[x] = counted;
+    }
+  }
+  DelayTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.ritardi[n - 1] = counted - lastOuting[n];
+    t.ritardimassimi[n - 1] = longest[n];
+  }
+  rankByDelay(t);
+  return t;
+}
+
+void rankDelays(DelayTable& t, DelaySort sort) {
+  switch (sort) {
+    case DelaySort::Number:
+      ordinascambi(Sense::Ascending, t.ordine, t.ritardi, t.ritardimassimi);
+      break;
+    case DelaySort::Delay:
+      rankByDelay(t);
+      break;
+    case DelaySort::LongestDelay:
+      ordinascambi(Sense::Descending, t.ritardimassimi, t.ordine, t.ritardi);
+      break;
+    case DelaySort::Probability:
+      ordinascambi(
+          kNumbers, Sense::Descending, [&t](std::size_t p) { return t.ritardi[p] - t.ritardimassimi[p]; },
+          [&t](std::size_t p, std::size_t q) {
+            std::swap(t.ritardi[p], t.ritardi[q]);
+            std::swap(t.ordine[p], t.ordine[q]);
+            std::swap(t.ritardimassimi[p], t.ritardimassimi[q]);
+          });
+      break;
+  }
+}
+
+OutingsTable computeOutings(const Archive& archive, int wheel, Span span) {
+  const Positions scan = positionsOf(wheel);
+  std::array<int, kNumbers + 1> count{};
+  const Span held = heldDraws(archive, span);
+  for (int d = held.first; d <= held.last; ++d) {
+    const DrawRecord& draw = archive.draws[d - 1];
+    for (int p = scan.first; p <= scan.last; ++p) ++count[draw[p - 1]];
+  }
+  OutingsTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.sortite[n - 1] = count[n];
+  }
+  rankByOutings(t);
+  return t;
+}
+
+void rankOutings(OutingsTable& t, OutingsSort sort) {
+  if (sort == OutingsSort::Number) {
+    ordinascambi(Sense::Ascending, t.ordine, t.sortite);
+  } else {
+    rankByOutings(t);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,227 @@
+#include "statistics/ninety_window.h"
+
+#include <QFrame>
+
+#include "main/main_window.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "shared/errors.h"
+#include "shared/look.h"
+#include "shared/shell_windows.h"
+#include "shared/state.h"
+
+namespace {
+
+constexpr int kRowsPerBlock = 20;
+constexpr int kBlockWidth = 121;
+constexpr int kBlockHeight = 509;
+constexpr int kBlockGap = 7;
+constexpr int kRowPitch = 24;
+constexpr int kFirstRowTop = 22;
+// Left edges and widths of the three columns of a block.
+constexpr int kNumberLeft = 3, kNumberWidth = 27;
+constexpr int kValueLeft = 32, kValueWidth = 38;
+constexpr int kSecondLeft = 72, kSecondWidth = 45;
+
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+QFont pixelFont(int pixels, bool bold) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+void ShadowedLabel::setText(const QString& text) const {
+  coloured->setText(text);
+  white->setText(text);
+}
+
+ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
+                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
+                            Qt::Alignment alignment) {
+  ShadowedLabel pair{new qv::Label(colouredName, parent, text), new qv::Label(whiteName, parent, text)};
+  const std::pair<qv::Label*, QColor> looks[] = {{pair.coloured, colour}, {pair.white, Qt::white}};
+  for (const auto& [label, textColour] : looks) {
+    label->setFont(font);
+    label->setAlignment(alignment);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, textColour);
+    label->setPalette(p);
+  }
+  pair.coloured->setGeometry(place);
+  pair.white->setGeometry(place.translated(1, 1));
+  pair.white->raise();
+  return pair;
+}
+
+NinetyWindow::NinetyWindow(const Design& design)
+    : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
+  setFixedSize(647, 663);
+  const QFont headerFont = pixelFont(10, true);
+  const QFont valueFont = pixelFont(12, true);
+  const char* blockNames[] = {"Panel1", "Panel2", "Panel4", "Panel5", "Panel3"};
+  const QColor button = palette().color(QPalette::Button);
+  for (int b = 0; b < 5; ++b) {
+    QFrame* block = qv::look::panel(blockNames[b], this, button);
+    block->setGeometry(kBlockGap + b * (kBlockWidth + kBlockGap), 4, kBlockWidth, kBlockHeight);
+    const std::tuple<QString, QColor, int, int> headers[] = {
+        {design.numberTitle, qv::look::kNavy.lighter(250), kNumberLeft, kNumberWidth},
+        {design.valueTitle, design.valueColour, kValueLeft - 2, kValueWidth + 4},
+        {design.secondTitle, design.secondColour, kSecondLeft, kSecondWidth}};
+    for (const auto& [title, colour, left, width] : headers) {
+      auto* header = new QLabel(title, block);
+      header->setFont(headerFont);
+      header->setAlignment(Qt::AlignCenter);
+      header->setStyleSheet(QString("color:%1;").arg(colour.name()));
+      header->setGeometry(left, 4, width, 14);
+    }
+    const int rows = b < 4 ? kRowsPerBlock : qv::kNumbers - 4 * kRowsPerBlock;
+    for (int r = 0; r < rows; ++r) {
+      const int k = b * kRowsPerBlock + r + 1;
+      const int top = kFirstRowTop + r * kRowPitch;
+      auto* number = new qv::Label(QString("Label%1").arg(k), block, "222");
+      number->setAlignment(Qt::AlignCenter);
+      number->setGeometry(kNumberLeft, top, kNumberWidth, 21);
+      auto* value = new qv::EditBox(k <= 40 ? QString("a%1").arg(k) : QString("Edit%1").arg(k), block, "22");
+      auto* second = new qv::EditBox(QString("Edit%1").arg(k <= 40 ? k : k + 50), block, "22");
+      value->setGeometry(kValueLeft, top, kValueWidth, 21);
+      second->setGeometry(kSecondLeft, top, kSecondWidth, 21);
+      for (auto* box : {value, second}) {
+        box->setFont(valueFont);
+        box->setAlignment(Qt::AlignCenter);
+      }
+      numeri[k - 1] = number;
+      valori[k - 1] = value;
+      secondi[k - 1] = second;
+    }
+    block_ = block;
+  }
+  int buttonTop = kFirstRowTop + 10 * kRowPitch + 10;
+  for (const auto& [name, caption] : design.blockButtons + QList<QPair<QString, QString>>{{"BitBtn6", "Stampa Schermata"}}) {
+    auto* button = new qv::Button(name, block_, caption);
+    button->setGeometry(4, buttonTop, kBlockWidth - 8, 27);
+    buttonTop += 31;
+    blockButtons_ << button;
+  }
+  BitBtn6 = blockButtons_.takeLast();
+
+  // Under the blocks: the wheel of the rows and the chart.
+  auto* search = new QLabel(design.searchCaption, this);
+  search->setFont(pixelFont(12, true));
+  search->setStyleSheet("color:#0000ff;");
+  search->setGeometry(10, 521, 225, 20);
+  QStringList items;
+  for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
+  ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
+  ComboBox1->setGeometry(238, 518, 160, 25);
+  chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
+  chartButton_->setGeometry(406, 516, 234, 29);
+
+  // The exports of the first ten numbers.
+  const QFont titleFont = pixelFont(13, true);
+  QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
+  exports->setGeometry(7, 551, 420, 106);
+  shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
+  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
+  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
+  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
+  memorandumButton_ = new qv::Button(design.memorandumButton, exports, target.arg("MemoranduM"));
+  int top = 23;
+  for (auto* b : {BitBtn13, BitBtn8, memorandumButton_}) {
+    b->setGeometry(8, top, 404, 25);
+    top += 27;
+  }
+
+  // The span end and its steps.
+  QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
+  steps->setGeometry(433, 551, 207, 106);
+  shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18), Qt::AlignCenter);
+  const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "4000", QColor(0, 0, 255),
+                                          pixelFont(18, true), QRect(0, 22, 207, 24), Qt::AlignCenter);
+  Label113 = end.white;
+  Label114 = end.coloured;
+  SpeedButton2 = new qv::Button("SpeedButton2", steps);
+  SpeedButton1 = new qv::Button("SpeedButton1", steps);
+  SpeedButton2->setToolTip("Spostati alla Estrazione Precedente");
+  SpeedButton1->setToolTip("Spostati alla Estrazione Successiva");
+  SpeedButton2->setIcon(qv::look::arrowIcon(false));
+  SpeedButton1->setIcon(qv::look::arrowIcon(true));
+  SpeedButton2->setGeometry(52, 50, 49, 25);
+  SpeedButton1->setGeometry(106, 50, 49, 25);
+  for (auto* b : {SpeedButton2, SpeedButton1}) {
+    b->setFlat(true);
+    b->setIconSize(QSize(20, 20));
+  }
+  shadowedLabel(steps, "Label109", "Label110", "Cambia Estrazione", Qt::red, titleFont, QRect(0, 80, 207, 18),
+                Qt::AlignCenter);
+
+  SpeedButton2->onClick = [this] { passo(-1); };
+  SpeedButton1->onClick = [this] { passo(+1); };
+  BitBtn6->onClick = [this] { stampaSchermata(); };
+}
+
+qv::Button* NinetyWindow::addHiddenButton(const QString& name, const QString& caption) {
+  auto* button = new qv::Button(name, block_, caption);
+  button->hide();
+  return button;
+}
+
+bool NinetyWindow::nazionale() { return risultatinazionale == 1; }
+
+int NinetyWindow::ultimaDelModo() { return nazionale() ? ultimaestrazione - qv::kNationalOffset : ultimaestrazione; }
+
+void NinetyWindow::scriviEstrazione(const QString& text) {
+  Label113->setText(text);
+  Label114->setText(text);
+}
+
+void NinetyWindow::scrivi(const std::array<qv::EditBox*, qv::kNumbers>& boxes, const qv::NumberColumn& values) {
+  for (int k = 0; k < qv::kNumbers; ++k) boxes[k]->setText(QString::number(values[k]));
+}
+
+void NinetyWindow::scriviNumeri(const qv::NumberColumn& numbers) {
+  for (int k = 0; k < qv::kNumbers; ++k) numeri[k]->setText(QString::number(numbers[k]));
+}
+
+void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
+  ComboBox1->write(wheel);
+  ComboBox1->setEnabled(!national);
+}
+
+void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button) {
+  const QString previous = combo->text();
+  combo->write(text);
+  try {
+    button->press();
+  } catch (...) {
+    combo->write(previous);
+    throw;
+  }
+}
+
+void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
+  premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+}
+
+NinetyWindow::Owner NinetyWindow::proprietario() const {
+  QWidget* window = nazionale() ? static_cast<QWidget*>(Form72) : Form1;
+  const Owner owner{window->findChild<qv::ComboBox*>("ComboBox4"), window->findChild<qv::Button*>(computeButton_)};
+  if (!owner.spanEnd || !owner.compute) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
+  return owner;
+}
+
+void NinetyWindow::passo(int delta) {
+  if (delta > 0 && qv::toInt(Label113->text()) == ultimaDelModo()) {
+    qv::showMessage("Nessuna estrazione successiva");
+    return;
+  }
+  const Owner owner = proprietario();
+  premiCon(owner.spanEnd, QString::number(qv::toInt(owner.spanEnd->text()) + delta), owner.compute);
+  scriviEstrazione(owner.spanEnd->text());
+  riapplicaOrdinamento();
+}
+
+void NinetyWindow::stampaSchermata() { qv::printer().printImage(grab().toImage()); }

@@ -1,0 +1,104 @@
+#pragma once
+// What the delay window and the frequency window share: the 90 rows in five blocks
+// side by side, the wheel combo, the span end with its one-draw steps, the chart
+// button, the print of the window and the panel of the exports.
+#include <QColor>
+#include <QFont>
+#include <array>
+
+#include "platform/widgets.h"
+#include "statistics/ninety_numbers.h"
+
+class QFrame;
+
+// A text drawn twice as a shadow: the coloured copy, and the white copy one pixel
+// to the right and one pixel lower, over it. Both labels always get the same text.
+struct ShadowedLabel {
+  qv::Label* coloured;
+  qv::Label* white;
+  void setText(const QString& text) const;
+};
+ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
+                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
+                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+class NinetyWindow : public qv::Window {
+  Q_OBJECT
+ public:
+  // Row k (1..90) is numeri[k-1] (Label<k>), valori[k-1] (the delay or the outings:
+  // a<k> up to row 40, Edit<k> after) and secondi[k-1] (the longest delay or the
+  // frequency: Edit<k> up to row 40, Edit<k+50> after).
+  std::array<qv::Label*, qv::kNumbers> numeri{};
+  std::array<qv::EditBox*, qv::kNumbers> valori{};
+  std::array<qv::EditBox*, qv::kNumbers> secondi{};
+  qv::ComboBox* ComboBox1;  // the wheel of the rows
+  qv::Label* Label113;      // the span end of the rows (white) ...
+  qv::Label* Label114;      // ... over its blue shadow
+  qv::Button* SpeedButton2;  // "Spostati alla Estrazione Precedente"
+  qv::Button* SpeedButton1;  // "Spostati alla Estrazione Successiva"
+  qv::Button* BitBtn6;       // "Stampa Schermata"
+  qv::Button* BitBtn13;      // export to "Crea il Tuo Sistema Ridotto"
+  qv::Button* BitBtn8;       // export to "Sistemi Ridotti"
+
+  // Writes the span end into Label113, then Label114.
+  void scriviEstrazione(const QString& text);
+
+ protected:
+  struct Design {
+    QString formName, caption;
+    QString numberTitle, valueTitle, secondTitle;  // column headers
+    QColor valueColour, secondColour;
+    QString searchCaption;   // beside the wheel combo
+    QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
+    QString memorandumButton;  // object name of the export to the Memorandum
+    QString computeButton;   // object name of the computation's button in the main and national windows
+    // The buttons under the rows of the fifth block, top to bottom (name, caption);
+    // "Stampa Schermata" follows them.
+    QList<QPair<QString, QString>> blockButtons;
+  };
+  explicit NinetyWindow(const Design& design);
+
+  // The buttons of the fifth block, in the order of the design.
+  const QList<qv::Button*>& blockButtons() const { return blockButtons_; }
+  // A button that is never visible; other handlers press it.
+  qv::Button* addHiddenButton(const QString& name, const QString& caption);
+  qv::Button* chartButton() const { return chartButton_; }
+  qv::Button* memorandumButton() const { return memorandumButton_; }
+
+  // True while the national wheel's results are on display (`risultatinazionale`).
+  static bool nazionale();
+  // The last draw of the current mode: the archive's, or the national wheel's.
+  static int ultimaDelModo();
+  // Writes a column of values (from row 1 to row 90) into boxes or labels.
+  static void scrivi(const std::array<qv::EditBox*, qv::kNumbers>& boxes, const qv::NumberColumn& values);
+  void scriviNumeri(const qv::NumberColumn& numbers);
+  // Fills the window's wheel combo after a computation: enabled with the main
+  // wheel's text, or disabled with the national wheel's.
+  void scriviRuota(const QString& wheel, bool national);
+
+  // The span end and the computation that own the rows: the main window's, or the
+  // national wheel's window's while its results are on display.
+  struct Owner {
+    qv::ComboBox* spanEnd;
+    qv::Button* compute;
+  };
+  Owner proprietario() const;
+  // Writes `text` into a main or national window's combo and presses that window's
+  // button; when the press fails the combo gets its previous text back.
+  static void premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button);
+  // Hands this window's wheel to the main window's computation and runs it.
+  void cambiaRuota(qv::ComboBox* mainWheel);
+  // One draw back (-1) or forward (+1): moves the span end of the computation
+  // that owns the rows, runs it, shows the new span end and re-applies the sort.
+  void passo(int delta);
+  virtual void riapplicaOrdinamento() = 0;
+  // "Stampa Schermata": the image of the window to the default printer.
+  void stampaSchermata();
+
+ private:
+  QFrame* block_ = nullptr;  // the fifth block, which holds the buttons
+  QList<qv::Button*> blockButtons_;
+  qv::Button* chartButton_ = nullptr;
+  qv::Button* memorandumButton_ = nullptr;
+  QString computeButton_;
+};
