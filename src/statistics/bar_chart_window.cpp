@@ -132,10 +132,7 @@ TForm50::TForm50() : qv::Window("Form50", "Form50") {
   SpeedButton1->setIcon(qv::look::arrowIcon(true));
   SpeedButton2->setGeometry(45, 36, 49, 25);
   SpeedButton1->setGeometry(98, 36, 49, 25);
-  for (auto* b : {SpeedButton2, SpeedButton1}) {
-    b->setFlat(true);
-    b->setIconSize(QSize(20, 20));
-  }
+  for (auto* b : {SpeedButton2, SpeedButton1}) b->setIconSize(QSize(20, 20));
   shadowedLabel(steps, "Label103", "Label105", "Estrazione", Qt::red, small, QRect(196, 4, 140, 14), Qt::AlignCenter);
   shadowedLabel(steps, "Label104", "Label106", "Attuale", Qt::red, small, QRect(196, 18, 140, 14), Qt::AlignCenter);
   const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "", QColor(0, 0, 255), big,

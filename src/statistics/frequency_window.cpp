@@ -27,6 +27,14 @@ TForm3::TForm3()
   Button1 = addHiddenButton("Button1", "Button1");
   BitBtn4 = chartButton();
   BitBtn3 = memorandumButton();
+  // The frequencies are long: a narrower face, and their first digits in view.
+  QFont narrow = secondi[0]->font();
+  narrow.setFamily(narrow.family() + " Condensed");
+  narrow.setPixelSize(11);
+  for (auto* box : secondi) {
+    box->setFont(narrow);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
 
   BitBtn1->onClick = [this] { BitBtn1Click(); };
   BitBtn2->onClick = [this] { BitBtn2Click(); };

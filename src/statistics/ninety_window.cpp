@@ -1,5 +1,6 @@
 #include "statistics/ninety_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 
 #include "main/main_window.h"
@@ -32,6 +33,13 @@ QFont pixelFont(int pixels, bool bold) {
   return f;
 }
 
+// The narrow face for captions that must fit a block's width.
+QFont condensedFont(int pixels, bool bold) {
+  QFont f = pixelFont(pixels, bold);
+  f.setFamily(f.family() + " Condensed");
+  return f;
+}
+
 }  // namespace
 
 void ShadowedLabel::setText(const QString& text) const {
@@ -60,7 +68,7 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
   setFixedSize(647, 663);
-  const QFont headerFont = pixelFont(10, true);
+  const QFont headerFont = condensedFont(11, true);
   const QFont valueFont = pixelFont(12, true);
   const char* blockNames[] = {"Panel1", "Panel2", "Panel4", "Panel5", "Panel3"};
   const QColor button = palette().color(QPalette::Button);
@@ -68,12 +76,16 @@ NinetyWindow::NinetyWindow(const Design& design)
     QFrame* block = qv::look::panel(blockNames[b], this, button);
     block->setGeometry(kBlockGap + b * (kBlockWidth + kBlockGap), 4, kBlockWidth, kBlockHeight);
     const std::tuple<QString, QColor, int, int> headers[] = {
-        {design.numberTitle, qv::look::kNavy.lighter(250), kNumberLeft, kNumberWidth},
-        {design.valueTitle, design.valueColour, kValueLeft - 2, kValueWidth + 4},
-        {design.secondTitle, design.secondColour, kSecondLeft, kSecondWidth}};
+        {design.numberTitle, QColor(0x00, 0x00, 0xFF), 0, kValueLeft - 1},
+        {design.valueTitle, design.valueColour, kValueLeft - 1, kValueWidth + 2},
+        {design.secondTitle, design.secondColour, kSecondLeft, kBlockWidth - kSecondLeft - 2}};
     for (const auto& [title, colour, left, width] : headers) {
       auto* header = new QLabel(title, block);
-      header->setFont(headerFont);
+      // The header's type shrinks until the title fits its column.
+      QFont font = headerFont;
+      while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(title) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+      header->setFont(font);
       header->setAlignment(Qt::AlignCenter);
       header->setStyleSheet(QString("color:%1;").arg(colour.name()));
       header->setGeometry(left, 4, width, 14);
@@ -102,6 +114,7 @@ NinetyWindow::NinetyWindow(const Design& design)
   int buttonTop = kFirstRowTop + 10 * kRowPitch + 10;
   for (const auto& [name, caption] : design.blockButtons + QList<QPair<QString, QString>>{{"BitBtn6", "Stampa Schermata"}}) {
     auto* button = new qv::Button(name, block_, caption);
+    button->setFont(condensedFont(11, false));
     button->setGeometry(4, buttonTop, kBlockWidth - 8, 27);
     buttonTop += 31;
     blockButtons_ << button;
@@ -112,13 +125,15 @@ NinetyWindow::NinetyWindow(const Design& design)
   auto* search = new QLabel(design.searchCaption, this);
   search->setFont(pixelFont(12, true));
   search->setStyleSheet("color:#0000ff;");
-  search->setGeometry(10, 521, 225, 20);
+  search->move(10, 521);
+  search->adjustSize();
   QStringList items;
   for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
-  ComboBox1->setGeometry(238, 518, 160, 25);
+  ComboBox1->setGeometry(search->geometry().right() + 8, 518, 150, 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
-  chartButton_->setGeometry(406, 516, 234, 29);
+  const int chartLeft = ComboBox1->geometry().right() + 8;
+  chartButton_->setGeometry(chartLeft, 516, 640 - chartLeft, 29);
 
   // The exports of the first ten numbers.
   const QFont titleFont = pixelFont(13, true);

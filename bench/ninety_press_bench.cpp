@@ -1,0 +1,44 @@
+// Whole presses of "Ritardi dei 90 numeri" and "Frequenze dei 90 numeri" on the real
+// archive, offscreen: the computation, the ranking, the 270 row controls written,
+// the marking or the frequency column, and the repaint of the shown window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "main/finestre.h"
+#include "main/main_window.h"
+#include "platform/test_platform.h"
+
+namespace {
+
+// Arguments: 0 delays / 1 frequencies, then the wheel item (0 all wheels, 1 Bari).
+void BM_Press(benchmark::State& state) {
+  QTemporaryDir folder;
+  const char* env = std::getenv("QV_ARCHIVIO");
+  const QString archive = env && *env ? env : QV_ARCHIVIO_DIR;
+  for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
+    QFile::copy(QDir(archive).filePath(name), QDir(folder.path()).filePath(name));
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  qv::TestPlatform quiet;
+  creaFinestre();
+  Form1->show();
+  const bool frequencies = state.range(0) == 1;
+  qv::ComboBox* wheel = frequencies ? Form1->ComboBox2 : Form1->ComboBox1;
+  wheel->write(state.range(1) == 0 ? "Su Tutte le Ruote" : "Su Bari");
+  for (auto _ : state) {
+    Form1->ComboBox3->write("Prima Estrazione");
+    Form1->ComboBox4->write("Ultima Estrazione");
+    (frequencies ? Form1->BitBtn8 : Form1->BitBtn5)->press();
+    QApplication::processEvents();
+  }
+  distruggiFinestre();
+  QDir::setCurrent(previous);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Press)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);

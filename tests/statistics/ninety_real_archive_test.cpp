@@ -1,0 +1,54 @@
+// The delay and frequency windows on the real archive, checked against values
+// computed here from the file's bytes.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "statistics/ninety_windows.h"
+
+namespace {
+
+class NinetyOnRealArchive : public qvtest::NinetyWindows {
+ protected:
+  void SetUp() override {
+    if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
+    const std::string bytes = folder.read("arcena.sl1");
+    for (size_t at = 2; at + 50 <= bytes.size(); at += 50) {
+      qv::DrawRecord r;
+      std::copy_n(bytes.begin() + static_cast<long>(at), 50, r.begin());
+      draws.push_back(r);
+    }
+    startProgram();
+    platform.clearRecords();
+  }
+};
+
+}  // namespace
+
+TEST_F(NinetyOnRealArchive, DelaysOfOneWheelOverASpan) {
+  QElapsedTimer clock;
+  clock.start();
+  delays("Su Roma", "1000", "5000");
+  const qint64 pressMs = clock.elapsed();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(delayRows(), qvref::delays(draws, 8, 1000, 5000));
+  EXPECT_LT(pressMs, 500);
+
+  Form2->BitBtn5->click();
+  Form2->SpeedButton2->click();
+  std::vector<qvref::Row> expected = qvref::delays(draws, 8, 1000, 4999);
+  qvref::exchangeSort<qvref::Row>(expected, [](const qvref::Row& r) -> long { return r.value - r.second; }, true);
+  EXPECT_EQ(delayRows(), expected);
+}
+
+TEST_F(NinetyOnRealArchive, DelaysAndOutingsOfAllWheelsOverTheWholeArchive) {
+  const int last = static_cast<int>(draws.size());
+  delays("Su Tutte le Ruote");
+  EXPECT_EQ(Form2->Label113->text(), QString::number(last));
+  EXPECT_EQ(delayRows(), qvref::delays(draws, 0, 1, last));
+  frequencies("Su Tutte le Ruote");
+  const auto rows = qvref::outings(draws, 0, 1, last);
+  EXPECT_EQ(outingRows(), rows);
+  for (int k = 0; k < 90; ++k)
+    EXPECT_EQ(Form3->secondi[k]->text(), QString::number(double(last) / rows[k].value, 'g', 15)) << k;
+}
