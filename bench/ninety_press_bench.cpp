@@ -4,25 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "platform/test_platform.h"
+#include "real_program_folder.h"
 
 namespace {
 
 // Arguments: 0 delays / 1 frequencies, then the wheel item (0 all wheels, 1 Bari).
 void BM_Press(benchmark::State& state) {
-  QTemporaryDir folder;
-  const char* env = std::getenv("QV_ARCHIVIO");
-  const QString archive = env && *env ? env : QV_ARCHIVIO_DIR;
-  for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
-    QFile::copy(QDir(archive).filePath(name), QDir(folder.path()).filePath(name));
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(folder.path());
+  qvbench::RealProgramFolder folder;
   qv::TestPlatform quiet;
   creaFinestre();
   Form1->show();
@@ -36,7 +28,6 @@ void BM_Press(benchmark::State& state) {
     QApplication::processEvents();
   }
   distruggiFinestre();
-  QDir::setCurrent(previous);
 }
 
 }  // namespace

@@ -2,22 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "platform/test_platform.h"
+#include "real_program_folder.h"
 
 static void BM_StartUp(benchmark::State& state) {
-  QTemporaryDir folder;
-  const char* env = std::getenv("QV_ARCHIVIO");
-  const QString archive = env && *env ? env : QV_ARCHIVIO_DIR;
-  for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
-    QFile::copy(QDir(archive).filePath(name), QDir(folder.path()).filePath(name));
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(folder.path());
+  qvbench::RealProgramFolder folder;
   qv::TestPlatform quiet;
   for (auto _ : state) {
     creaFinestre();
@@ -26,7 +18,6 @@ static void BM_StartUp(benchmark::State& state) {
     distruggiFinestre();
     state.ResumeTiming();
   }
-  QDir::setCurrent(previous);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -21,13 +21,6 @@ constexpr int kBarTop[] = {13, 218, 422};
 constexpr int kNumberTop[] = {184, 389, 593};
 const QColor kGreen(0x00, 0x80, 0x00);
 
-QFont pixelFont(int pixels, bool bold) {
-  QFont f;
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
 void paintLabel(QLabel* label, const QColor& background, const QColor& text) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, background);
@@ -124,15 +117,10 @@ TForm50::TForm50() : qv::Window("Form50", "Form50") {
   QFrame* steps = stripPanel("Panel6", this, 266, 345);
   shadowedLabel(steps, "Label111", "Label112", "Cambia Estrazione", Qt::red, big, QRect(6, 6, 180, 22),
                 Qt::AlignCenter);
-  SpeedButton2 = new qv::Button("SpeedButton2", steps);
-  SpeedButton1 = new qv::Button("SpeedButton1", steps);
-  SpeedButton2->setToolTip("Spostati alla Estrazione Precedente");
-  SpeedButton1->setToolTip("Spostati alla Estrazione Successiva");
-  SpeedButton2->setIcon(qv::look::arrowIcon(false));
-  SpeedButton1->setIcon(qv::look::arrowIcon(true));
-  SpeedButton2->setGeometry(45, 36, 49, 25);
-  SpeedButton1->setGeometry(98, 36, 49, 25);
-  for (auto* b : {SpeedButton2, SpeedButton1}) b->setIconSize(QSize(20, 20));
+  // Raised rather than flat, so that the pictures stand out on the green.
+  const StepButtons step = stepButtons(steps, QPoint(45, 36), false);
+  SpeedButton2 = step.back;
+  SpeedButton1 = step.forward;
   shadowedLabel(steps, "Label103", "Label105", "Estrazione", Qt::red, small, QRect(196, 4, 140, 14), Qt::AlignCenter);
   shadowedLabel(steps, "Label104", "Label106", "Attuale", Qt::red, small, QRect(196, 18, 140, 14), Qt::AlignCenter);
   const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "", QColor(0, 0, 255), big,

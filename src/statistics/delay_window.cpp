@@ -59,15 +59,9 @@ TForm2::TForm2()
 
 void TForm2::pubblica(bool national) {
   const qv::DelayTable& t = tabelle_[national];
-  if (national) {
-    ordinenazionale = t.ordine;
-    ritardinazionale = t.ritardi;
-    ritardimassiminazionale = t.ritardimassimi;
-  } else {
-    ordine = t.ordine;
-    ritardi = t.ritardi;
-    ritardimassimi = t.ritardimassimi;
-  }
+  (national ? ordinenazionale : ordine) = t.ordine;
+  (national ? ritardinazionale : ritardi) = t.ritardi;
+  (national ? ritardimassiminazionale : ritardimassimi) = t.ritardimassimi;
 }
 
 void TForm2::scriviRighe(bool national) {

@@ -26,13 +26,6 @@ constexpr int kSecondLeft = 72, kSecondWidth = 45;
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 
-QFont pixelFont(int pixels, bool bold) {
-  QFont f;
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
 // The narrow face for captions that must fit a block's width.
 QFont condensedFont(int pixels, bool bold) {
   QFont f = pixelFont(pixels, bold);
@@ -41,6 +34,28 @@ QFont condensedFont(int pixels, bool bold) {
 }
 
 }  // namespace
+
+QFont pixelFont(int pixels, bool bold) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
+  const StepButtons steps{new qv::Button("SpeedButton2", parent), new qv::Button("SpeedButton1", parent)};
+  steps.back->setToolTip("Spostati alla Estrazione Precedente");
+  steps.forward->setToolTip("Spostati alla Estrazione Successiva");
+  steps.back->setIcon(qv::look::arrowIcon(false));
+  steps.forward->setIcon(qv::look::arrowIcon(true));
+  steps.back->setGeometry(QRect(at, QSize(49, 25)));
+  steps.forward->setGeometry(QRect(at + QPoint(53, 0), QSize(49, 25)));
+  for (auto* b : {steps.back, steps.forward}) {
+    b->setFlat(flat);
+    b->setIconSize(QSize(20, 20));
+  }
+  return steps;
+}
 
 void ShadowedLabel::setText(const QString& text) const {
   coloured->setText(text);
@@ -158,18 +173,9 @@ NinetyWindow::NinetyWindow(const Design& design)
                                           pixelFont(18, true), QRect(0, 22, 207, 24), Qt::AlignCenter);
   Label113 = end.white;
   Label114 = end.coloured;
-  SpeedButton2 = new qv::Button("SpeedButton2", steps);
-  SpeedButton1 = new qv::Button("SpeedButton1", steps);
-  SpeedButton2->setToolTip("Spostati alla Estrazione Precedente");
-  SpeedButton1->setToolTip("Spostati alla Estrazione Successiva");
-  SpeedButton2->setIcon(qv::look::arrowIcon(false));
-  SpeedButton1->setIcon(qv::look::arrowIcon(true));
-  SpeedButton2->setGeometry(52, 50, 49, 25);
-  SpeedButton1->setGeometry(106, 50, 49, 25);
-  for (auto* b : {SpeedButton2, SpeedButton1}) {
-    b->setFlat(true);
-    b->setIconSize(QSize(20, 20));
-  }
+  const StepButtons step = stepButtons(steps, QPoint(52, 50), true);
+  SpeedButton2 = step.back;
+  SpeedButton1 = step.forward;
   shadowedLabel(steps, "Label109", "Label110", "Cambia Estrazione", Qt::red, titleFont, QRect(0, 80, 207, 18),
                 Qt::AlignCenter);
 

@@ -22,6 +22,17 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// A font of the application's family in a size given in pixels.
+QFont pixelFont(int pixels, bool bold);
+
+// The two picture buttons that move a span end one draw back and forward, side by
+// side at `at`, 49 by 25 pixels each.
+struct StepButtons {
+  qv::Button* back;     // SpeedButton2, "Spostati alla Estrazione Precedente"
+  qv::Button* forward;  // SpeedButton1, "Spostati alla Estrazione Successiva"
+};
+StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat);
+
 class NinetyWindow : public qv::Window {
   Q_OBJECT
  public:

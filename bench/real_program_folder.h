@@ -1,0 +1,27 @@
+#pragma once
+// A temporary program folder holding a copy of the real archive, the working
+// directory while it lives, for the benchmarks that start the windows.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace qvbench {
+
+class RealProgramFolder {
+ public:
+  RealProgramFolder() : previous_(QDir::currentPath()) {
+    const char* env = std::getenv("QV_ARCHIVIO");
+    const QString archive = env && *env ? env : QV_ARCHIVIO_DIR;
+    for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
+      QFile::copy(QDir(archive).filePath(name), QDir(folder_.path()).filePath(name));
+    QDir::setCurrent(folder_.path());
+  }
+  ~RealProgramFolder() { QDir::setCurrent(previous_); }
+
+ private:
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+}  // namespace qvbench
