@@ -24,8 +24,6 @@ constexpr int kNumberLeft = 3, kNumberWidth = 27;
 constexpr int kValueLeft = 32, kValueWidth = 38;
 constexpr int kSecondLeft = 72, kSecondWidth = 45;
 
-const QColor kMaroon(0x80, 0x00, 0x00);
-
 // The narrow face for captions that must fit a block's width.
 QFont condensedFont(int pixels, bool bold) {
   QFont f = pixelFont(pixels, bold);
@@ -57,11 +55,6 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
   return steps;
 }
 
-void ShadowedLabel::setText(const QString& text) const {
-  coloured->setText(text);
-  white->setText(text);
-}
-
 ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
                             Qt::Alignment alignment) {
@@ -83,12 +76,20 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
   setFixedSize(647, 663);
+  buildBlocks(design);
+  buildControls(design);
+  SpeedButton2->onClick = [this] { passo(-1); };
+  SpeedButton1->onClick = [this] { passo(+1); };
+  BitBtn6->onClick = [this] { stampaSchermata(); };
+}
+
+void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
   const QFont valueFont = pixelFont(12, true);
   const char* blockNames[] = {"Panel1", "Panel2", "Panel4", "Panel5", "Panel3"};
-  const QColor button = palette().color(QPalette::Button);
+  const QColor face = palette().color(QPalette::Button);
   for (int b = 0; b < 5; ++b) {
-    QFrame* block = qv::look::panel(blockNames[b], this, button);
+    QFrame* block = qv::look::panel(blockNames[b], this, face);
     block->setGeometry(kBlockGap + b * (kBlockWidth + kBlockGap), 4, kBlockWidth, kBlockHeight);
     const std::tuple<QString, QColor, int, int> headers[] = {
         {design.numberTitle, QColor(0x00, 0x00, 0xFF), 0, kValueLeft - 1},
@@ -135,7 +136,9 @@ NinetyWindow::NinetyWindow(const Design& design)
     blockButtons_ << button;
   }
   BitBtn6 = blockButtons_.takeLast();
+}
 
+void NinetyWindow::buildControls(const Design& design) {
   // Under the blocks: the wheel of the rows and the chart.
   auto* search = new QLabel(design.searchCaption, this);
   search->setFont(pixelFont(12, true));
@@ -178,10 +181,6 @@ NinetyWindow::NinetyWindow(const Design& design)
   SpeedButton1 = step.forward;
   shadowedLabel(steps, "Label109", "Label110", "Cambia Estrazione", Qt::red, titleFont, QRect(0, 80, 207, 18),
                 Qt::AlignCenter);
-
-  SpeedButton2->onClick = [this] { passo(-1); };
-  SpeedButton1->onClick = [this] { passo(+1); };
-  BitBtn6->onClick = [this] { stampaSchermata(); };
 }
 
 qv::Button* NinetyWindow::addHiddenButton(const QString& name, const QString& caption) {

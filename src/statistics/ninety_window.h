@@ -16,7 +16,6 @@ class QFrame;
 struct ShadowedLabel {
   qv::Label* coloured;
   qv::Label* white;
-  void setText(const QString& text) const;
 };
 ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
@@ -107,6 +106,11 @@ class NinetyWindow : public qv::Window {
   void stampaSchermata();
 
  private:
+  // The five blocks of rows, and the buttons of the fifth.
+  void buildBlocks(const Design& design);
+  // The wheel, the chart button, the exports and the span end with its steps.
+  void buildControls(const Design& design);
+
   QFrame* block_ = nullptr;  // the fifth block, which holds the buttons
   QList<qv::Button*> blockButtons_;
   qv::Button* chartButton_ = nullptr;
