@@ -74,6 +74,7 @@ void TForm2::scriviRighe(bool national) {
 void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
   ComboBox1->setEnabled(!national);
+  if (national) risultatinazionale = 1;
   tabelle_[national] = table;
   pubblica(national);
   (national ? dallaestrazionenazionale : dallaestrazione) = span.first;

@@ -25,7 +25,9 @@ class TForm2 : public NinetyWindow {
   // (the shared tables of its wheels take it too), writes the rows and the caption
   // "I 90 numeri <wheel> ordinati per Ritardo", shows the window unless
   // `nonmostrare`, marks the rows, and writes the wheel and the span end.
-  // `national`: the rows are the national wheel's (its combo is then disabled).
+  // `national`: the rows are the national wheel's; the window is then in national
+  // mode (`risultatinazionale` raised, its wheel combo disabled) until the national
+  // wheel's window lowers the flag.
   void mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel, const QString& spanEnd,
                      bool national);
 

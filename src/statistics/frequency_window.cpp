@@ -57,6 +57,7 @@ void TForm3::scriviRighe(bool national) {
 void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
   ComboBox1->setEnabled(!national);
+  if (national) risultatinazionale = 1;
   calcoli_[national] = {table, span};
   pubblica(national);
   (national ? dallaestrazionenazionale : dallaestrazione) = span.first;

@@ -23,7 +23,9 @@ class TForm3 : public NinetyWindow {
   // this window's own (the shared tables of its wheels take them too), writes the
   // rows, the caption "Le Frequenze dei 90 numeri <wheel>" and the frequencies,
   // the wheel and the span end, and shows the window unless `nonmostrare`.
-  // `national`: the rows are the national wheel's (its combo is then disabled).
+  // `national`: the rows are the national wheel's; the window is then in national
+  // mode (`risultatinazionale` raised, its wheel combo disabled) until the national
+  // wheel's window lowers the flag.
   void mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel, const QString& spanEnd,
                      bool national);
 

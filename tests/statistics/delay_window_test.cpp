@@ -250,3 +250,26 @@ TEST_F(DelayWindow, PrintsItsImage) {
   ASSERT_EQ(platform.printedImages.size(), 1);
   EXPECT_EQ(platform.printedImages[0].size(), Form2->size() * Form2->devicePixelRatio());
 }
+
+TEST_F(DelayWindow, NationalRowsAreSortedApartFromTheMainOnes) {
+  delays("Su Bari");
+  const auto mainRows = delayRows();
+  const auto mainShared = ordine;
+  qv::DelayTable national = qv::computeDelays(qv::Archive{draws, {}}, 5, {1, 20});
+  Form2->mostraRitardi(national, {1, 20}, "sulla Ruota Nazionale", "20", true);
+  EXPECT_EQ(risultatinazionale, 1);
+  EXPECT_FALSE(Form2->ComboBox1->isEnabled());
+  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo");
+  Form2->BitBtn1->click();
+  EXPECT_EQ(delayRows(), byNumber(qvref::delays(draws, 5, 1, 20)));
+  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Numero");
+  EXPECT_EQ(ordinenazionale[0], 1);
+  EXPECT_EQ(ordine, mainShared) << "the main tables stay as they were";
+
+  // When the national window closes, the sorts rank the main rows again.
+  risultatinazionale = 0;
+  Form2->BitBtn2->click();
+  EXPECT_EQ(delayRows(), mainRows);
+  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo")
+      << "the caption is built from the combo, which keeps the national text";
+}
