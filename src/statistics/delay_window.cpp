@@ -55,7 +55,10 @@ TForm2::TForm2()
   BitBtn4->onClick = [this] { BitBtn4Click(); };
   BitBtn9->onClick = [this] { BitBtn9Click(); };
   ComboBox1->onChange = [this] { ComboBox1Change(); };
+  BitBtn7->onClick = [this] { BitBtn7Click(); };
 }
+
+void TForm2::BitBtn7Click() { esportaNelMemorandum("I Ritardi dei 90 Numeri "); }
 
 void TForm2::pubblica(bool national) {
   const qv::DelayTable& t = tabelle_[national];

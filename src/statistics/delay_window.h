@@ -42,6 +42,7 @@ class TForm2 : public NinetyWindow {
   void BitBtn5Click();
   void BitBtn4Click();
   void BitBtn9Click();
+  void BitBtn7Click();  // export to the Memorandum
   void ComboBox1Change();
 
  private:

@@ -40,8 +40,11 @@ TForm3::TForm3()
   BitBtn2->onClick = [this] { BitBtn2Click(); };
   Button1->onClick = [this] { Button1Click(); };
   BitBtn4->onClick = [this] { BitBtn4Click(); };
+  BitBtn3->onClick = [this] { BitBtn3Click(); };
   ComboBox1->onChange = [this] { ComboBox1Change(); };
 }
+
+void TForm3::BitBtn3Click() { esportaNelMemorandum("Le Frequenze dei 90 Numeri "); }
 
 void TForm3::pubblica(bool national) {
   const Calcolo& c = calcoli_[national];

@@ -36,6 +36,7 @@ class TForm3 : public NinetyWindow {
   void BitBtn2Click();
   void Button1Click();
   void BitBtn4Click();
+  void BitBtn3Click();  // export to the Memorandum
   void ComboBox1Change();
 
  private:

@@ -3,12 +3,14 @@
 #include <QFontMetrics>
 #include <QFrame>
 
+#include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "shared/errors.h"
 #include "shared/look.h"
 #include "shared/shell_windows.h"
+#include "collectors/memorandum_window.h"
 #include "shared/state.h"
 
 namespace {
@@ -245,3 +247,10 @@ void NinetyWindow::passo(int delta) {
 }
 
 void NinetyWindow::stampaSchermata() { qv::printer().printImage(grab().toImage()); }
+
+void NinetyWindow::esportaNelMemorandum(const QString& title) {
+  // All ten are read before any is written.
+  QStringList numbers;
+  for (int row = 0; row < 10; ++row) numbers << QString::number(qv::toInt(numeri[row]->text()));
+  esportainmemorandum(numbers, title + ComboBox1->text(), ComboBox1->text());
+}

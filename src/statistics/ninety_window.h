@@ -104,6 +104,9 @@ class NinetyWindow : public qv::Window {
   virtual void riapplicaOrdinamento() = 0;
   // "Stampa Schermata": the image of the window to the default printer.
   void stampaSchermata();
+  // Sends the numbers of the first ten rows to the Memorandum, with the source
+  // `title` followed by the window's wheel.
+  void esportaNelMemorandum(const QString& title);
 
  private:
   // The five blocks of rows, and the buttons of the fifth.
