@@ -6,11 +6,11 @@
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "platform/printer.h"
 #include "shared/errors.h"
 #include "shared/look.h"
 #include "shared/shell_windows.h"
 #include "collectors/memorandum_window.h"
+#include "shared/report.h"
 #include "shared/state.h"
 
 namespace {
@@ -82,7 +82,7 @@ NinetyWindow::NinetyWindow(const Design& design)
   buildControls(design);
   SpeedButton2->onClick = [this] { passo(-1); };
   SpeedButton1->onClick = [this] { passo(+1); };
-  BitBtn6->onClick = [this] { stampaSchermata(); };
+  BitBtn6->onClick = [this] { qv::stampaSchermata(this); };
 }
 
 void NinetyWindow::buildBlocks(const Design& design) {
@@ -246,7 +246,6 @@ void NinetyWindow::passo(int delta) {
   riapplicaOrdinamento();
 }
 
-void NinetyWindow::stampaSchermata() { qv::printer().printImage(grab().toImage()); }
 
 void NinetyWindow::esportaNelMemorandum(const QString& title) {
   // All ten are read before any is written.

@@ -102,8 +102,6 @@ class NinetyWindow : public qv::Window {
   // that owns the rows, runs it, shows the new span end and re-applies the sort.
   void passo(int delta);
   virtual void riapplicaOrdinamento() = 0;
-  // "Stampa Schermata": the image of the window to the default printer.
-  void stampaSchermata();
   // Sends the numbers of the first ten rows to the Memorandum, with the source
   // `title` followed by the window's wheel.
   void esportaNelMemorandum(const QString& title);
