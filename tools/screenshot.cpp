@@ -1,28 +1,55 @@
-// Saves pictures of the main window's three pages, started in the working
-// directory as the program is: qv_screenshot <output-folder>.
+// Saves pictures of the main window's three pages and of the windows built so far,
+// started in the working directory as the program is: qv_screenshot <output-folder>.
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
+#include "archive/add_draw_window.h"
+#include "archive/update_window.h"
+#include "collectors/memorandum_window.h"
+#include "collectors/notepad_window.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "main/notices.h"
 #include "platform/test_platform.h"
 #include "shared/look.h"
+#include "statistics/bar_chart_window.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qv::look::applyApplicationLook();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-  qv::TestPlatform quiet;  // no notice may wait for an answer while the pictures are taken
+  qv::TestPlatform quiet;  // no box may wait for an answer while the pictures are taken
   creaFinestre();
   Form1->show();
+  auto save = [&](QWidget* window, const QString& name) {
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(QDir(out).filePath("quadrivento-" + name + ".png"));
+  };
   QTimer::singleShot(300, [&] {
     for (int page = 0; page < Form1->PageControl1->count(); ++page) {
       Form1->PageControl1->setCurrentIndex(page);
-      QApplication::processEvents();
-      Form1->grab().save(QDir(out).filePath(QString("quadrivento-pagina%1.png").arg(page + 1)));
+      save(Form1, QString("pagina%1").arg(page + 1));
     }
+    Form1->ComboBox1->write("Su Roma");
+    Form1->BitBtn5->press();
+    save(Form2, "ritardi");
+    Form2->BitBtn9->press();
+    save(Form50, "grafico");
+    Form50->close();
+    Form1->BitBtn8->press();
+    save(Form3, "frequenze");
+    Form2->BitBtn7->press();
+    save(Form49, "memorandum");
+    save(MainForm, "blocconotes");
+    save(Form7, "aggiungi");
+    save(Form70, "aggiornamento");
+    save(Form36, "regole");
     app.quit();
   });
   return app.exec();
