@@ -106,6 +106,9 @@ class TForm1 : public QMainWindow {
   void BitBtn70Click();
   void BitBtn71Click();
   void BitBtn74Click();  // "Ruota Nazionale"
+  // Steps the viewer back from the shown draw to the latest draw that has a national
+  // draw; when there is none, says so and returns false.
+  bool indietroFinoANazionale();
   void BitBtn75Click();
 
   // Help buttons, help window and web links.

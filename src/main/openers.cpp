@@ -124,24 +124,24 @@ void TForm1::BitBtn65Click() { Form62->showWindow(); }
 void TForm1::Memorandum1Click() { Form49->showWindow(); }
 void TForm1::AggiornamentoRapidoRuotaNazionale1Click() { Form74->showWindow(); }
 
-void TForm1::BitBtn74Click() {
-  // Steps back to the latest draw that has a national draw. The national wheel starts at
-  // draw 3893: the search stops there, or where the viewer no longer moves.
+bool TForm1::indietroFinoANazionale() {
+  // The national wheel starts at draw 3893: the search stops there, or where the viewer no longer moves.
   const QString none = QString("Attenzione: nessuna estrazione della Ruota Nazionale fino all'estrazione "
                                "visualizzata. La Ruota Nazionale comincia con l'estrazione n° %1.")
                            .arg(qv::kNationalOffset + 1);
   while (rn[0]->text() == "0") {
     const int before = estrazionecorrente;
-    if (before <= qv::kNationalOffset + 1) {
-      qv::showMessage(none);
-      return;
-    }
-    BitBtn1Click();
+    if (before > qv::kNationalOffset + 1) BitBtn1Click();
     if (estrazionecorrente == before) {
       qv::showMessage(none);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void TForm1::BitBtn74Click() {
+  if (!indietroFinoANazionale()) return;
   for (int i = 0; i < 5; ++i) Form72->rn[i]->setText(rn[i]->text());
   Form72->tot->setText(QString::number(qv::toInt(tot->text()) - qv::kNationalOffset));
   Form72->giornoo->setText(giornoo->text());
