@@ -37,12 +37,9 @@ TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
   auto* menu = new QMenuBar(this);
   menu->setObjectName("MainMenu1");
   QMenu* file = menu->addMenu("File");
-  Pulisci1 = file->addAction("Pulisci");
-  Pulisci1->setObjectName("Pulisci1");
-  Chiudi1 = file->addAction("Chiudi");
-  Chiudi1->setObjectName("Chiudi1");
-  ImportaEstrazione1 = menu->addAction("Aggiornamento Automatico");
-  ImportaEstrazione1->setObjectName("ImportaEstrazione1");
+  Pulisci1 = qv::addMenuItem(file, "Pulisci1", "Pulisci");
+  Chiudi1 = qv::addMenuItem(file, "Chiudi1", "Chiudi");
+  ImportaEstrazione1 = qv::addMenuItem(menu, "ImportaEstrazione1", "Aggiornamento Automatico");
   layout->setMenuBar(menu);
 
   auto* intro = new QVBoxLayout;

@@ -57,20 +57,15 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   auto* bar = new QMenuBar(this);
   QMenu* file = bar->addMenu("File");
   file->setObjectName("File1");
-  auto item = [&](const QString& name, const QString& title) {
-    QAction* a = file->addAction(title);
-    a->setObjectName(name);
-    return a;
-  };
-  Salva1 = item("Salva1", "Salva");
-  SalvaConNome1 = item("SalvaConNome1", "SalvaConNome");
-  Apri1 = item("Apri1", "Apri");
+  Salva1 = qv::addMenuItem(file, "Salva1", "Salva");
+  SalvaConNome1 = qv::addMenuItem(file, "SalvaConNome1", "SalvaConNome");
+  Apri1 = qv::addMenuItem(file, "Apri1", "Apri");
   file->addSeparator();
-  GeneraNumeriRandom1 = item("GeneraNumeriRandom1", "Genera Numeri Random");
+  GeneraNumeriRandom1 = qv::addMenuItem(file, "GeneraNumeriRandom1", "Genera Numeri Random");
   file->addSeparator();
-  Pulisci1 = item("Pulisci1", "Pulisci");
+  Pulisci1 = qv::addMenuItem(file, "Pulisci1", "Pulisci");
   file->addSeparator();
-  Chiudi1 = item("Chiudi1", "Chiudi");
+  Chiudi1 = qv::addMenuItem(file, "Chiudi1", "Chiudi");
   layout->setMenuBar(bar);
 
   auto* head = new QHBoxLayout;

@@ -103,18 +103,13 @@ TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
   bar->setObjectName("MainMenu");
   QMenu* file = bar->addMenu("&File");
   file->setObjectName("File1");
-  auto item = [&](const QString& name, const QString& title) {
-    QAction* a = file->addAction(title);
-    a->setObjectName(name);
-    return a;
-  };
-  Nuovo1 = item("Nuovo1", "&Nuovo");
-  Apri1 = item("Apri1", "&Apri...");
-  Salva1 = item("Salva1", "&Salva");
+  Nuovo1 = qv::addMenuItem(file, "Nuovo1", "&Nuovo");
+  Apri1 = qv::addMenuItem(file, "Apri1", "&Apri...");
+  Salva1 = qv::addMenuItem(file, "Salva1", "&Salva");
   Salva1->setShortcut(Qt::Key_F2);
-  Salvaconnome1 = item("Salvaconnome1", "Salva con n&ome...");
+  Salvaconnome1 = qv::addMenuItem(file, "Salvaconnome1", "Salva con n&ome...");
   file->addSeparator()->setObjectName("N1");
-  Esci1 = item("Esci1", "&Esci");
+  Esci1 = qv::addMenuItem(file, "Esci1", "&Esci");
   layout->setMenuBar(bar);
 
   auto* tools = new QToolBar(this);

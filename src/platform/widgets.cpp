@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QAction>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +20,12 @@ void runGuarded(const Handler& handler) {
   } catch (const std::exception& e) {
     showError(QString::fromUtf8(e.what()));
   }
+}
+
+QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  return item;
 }
 
 int toInt(const QString& text) { return strToInt(text.toStdString()); }

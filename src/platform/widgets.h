@@ -28,6 +28,9 @@ using Handler = std::function<void()>;
 // (qv::Error, or any std::exception) is shown in the standard error box.
 void runGuarded(const Handler& handler);
 
+// Adds an item to a menu or a menu bar, with its name as objectName.
+QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption);
+
 // The standard integer conversion of a control's text (throws qv::ConversionError).
 int toInt(const QString& text);
 
