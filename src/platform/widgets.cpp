@@ -80,7 +80,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
   QWidget* focus = focusWidget();
   const bool inBox = qobject_cast<EditBox*>(focus) || qobject_cast<ComboBox*>(focus) ||
                      (focus && qobject_cast<ComboBox*>(focus->parentWidget()));
-  if (enter && defaultButton_ && inBox) runGuarded([this] { defaultButton_->press(); });
+  if (enter && inBox && defaultButton_ && defaultButton_->isEnabled()) runGuarded([this] { defaultButton_->press(); });
   else QWidget::keyPressEvent(event);
 }
 
