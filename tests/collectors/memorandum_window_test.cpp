@@ -436,6 +436,30 @@ TEST_F(Memorandum, OpensAFileWrittenByAWindowsCopy) {
   EXPECT_TRUE(items().isEmpty()) << "the wheel is not added to the list";
 }
 
+TEST_F(Memorandum, ADocumentKeepsEveryByteThroughAnOpenAndASave) {
+  // Every byte but the line ends, the non-breaking space and the five bytes that
+  // Windows-1252 leaves undefined among them, in slot texts, the wheel and the hints.
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\r' && b != '\n') all += static_cast<char>(b);
+  std::vector<std::string> lines(66);
+  lines[0] = "memorandum";
+  lines[1] = "12\xA0";
+  lines[2] = all;
+  lines[33] = "Su\xA0" "Bari \x81\x8D\x8F\x90\x9D";
+  lines[34] = "Numero Importato da " + all;
+  lines[65] = "\xA0";
+  std::string file;
+  for (const auto& line : lines) file += line + "\r\n";
+  folder.write("files/tutti.mem", file);
+  platform.openFileAnswers = {inFiles("tutti.mem")};
+  Form49->BitBtn8->click();
+  ASSERT_EQ(text(1), QString::fromUtf8("12\u00A0"));
+  platform.saveFileAnswers = {inFiles("copia.mem")};
+  Form49->SalvaConNome1->trigger();
+  EXPECT_EQ(folder.read("files/copia.mem"), file);
+}
+
 TEST_F(Memorandum, ARefusedOrStoppedOpenLeavesEverythingAsItWas) {
   esportainmemorandum({"11", "22"}, "Numeri Spia", "Su Roma");
   platform.clearRecords();
