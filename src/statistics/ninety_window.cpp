@@ -8,9 +8,8 @@
 #include "platform/dialogs.h"
 #include "shared/errors.h"
 #include "shared/look.h"
-#include "shared/shell_windows.h"
-#include "collectors/memorandum_window.h"
 #include "shared/report.h"
+#include "shared/shell_windows.h"
 #include "shared/state.h"
 
 namespace {
@@ -83,7 +82,14 @@ NinetyWindow::NinetyWindow(const Design& design)
   SpeedButton2->onClick = [this] { passo(-1); };
   SpeedButton1->onClick = [this] { passo(+1); };
   BitBtn6->onClick = [this] { qv::stampaSchermata(this); };
+  BitBtn13->onClick = [this] { BitBtn13Click(); };
+  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(ruota_); });
 }
+
+void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+
+void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
@@ -150,6 +156,7 @@ void NinetyWindow::buildControls(const Design& design) {
   QStringList items;
   for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
+  ruota_ = items.first();
   ComboBox1->setGeometry(search->geometry().right() + 8, 518, 150, 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
   const int chartLeft = ComboBox1->geometry().right() + 8;
@@ -209,6 +216,7 @@ void NinetyWindow::scriviNumeri(const qv::NumberColumn& numbers) {
 }
 
 void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
+  ruota_ = wheel;
   ComboBox1->write(wheel);
   ComboBox1->setEnabled(!national);
 }
@@ -225,7 +233,12 @@ void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button
 }
 
 void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
-  premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+  try {
+    premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+  } catch (...) {
+    ComboBox1->write(ruota_);
+    throw;
+  }
 }
 
 NinetyWindow::Owner NinetyWindow::proprietario() const {
@@ -246,10 +259,9 @@ void NinetyWindow::passo(int delta) {
   riapplicaOrdinamento();
 }
 
-
 void NinetyWindow::esportaNelMemorandum(const QString& title) {
   // All ten are read before any is written.
   QStringList numbers;
   for (int row = 0; row < 10; ++row) numbers << QString::number(qv::toInt(numeri[row]->text()));
-  esportainmemorandum(numbers, title + ComboBox1->text(), ComboBox1->text());
+  esportainmemorandum(numbers, title + ruota_, ruota_);
 }

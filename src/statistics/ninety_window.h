@@ -52,6 +52,12 @@ class NinetyWindow : public qv::Window {
 
   // Writes the span end into Label113, then Label114.
   void scriviEstrazione(const QString& text);
+  // The wheel of the rows: the wheel of the last computation. A text typed into
+  // ComboBox1 that is none of its items is never used, and goes when the user leaves the combo.
+  const QString& ruota() const { return ruota_; }
+
+  void BitBtn13Click();  // export to "Crea il Tuo Sistema Ridotto"
+  void BitBtn8Click();   // export to "Sistemi Ridotti"
 
  protected:
   struct Design {
@@ -96,14 +102,15 @@ class NinetyWindow : public qv::Window {
   // Writes `text` into a main or national window's combo and presses that window's
   // button; when the press fails the combo gets its previous text back.
   static void premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button);
-  // Hands this window's wheel to the main window's computation and runs it.
+  // Hands the wheel of ComboBox1 to the main window's computation and runs it; when
+  // the computation fails, both combos get their wheels back.
   void cambiaRuota(qv::ComboBox* mainWheel);
   // One draw back (-1) or forward (+1): moves the span end of the computation
   // that owns the rows, runs it, shows the new span end and re-applies the sort.
   void passo(int delta);
   virtual void riapplicaOrdinamento() = 0;
   // Sends the numbers of the first ten rows to the Memorandum, with the source
-  // `title` followed by the window's wheel.
+  // `title` followed by the wheel of the rows.
   void esportaNelMemorandum(const QString& title);
 
  private:
@@ -117,4 +124,5 @@ class NinetyWindow : public qv::Window {
   qv::Button* chartButton_ = nullptr;
   qv::Button* memorandumButton_ = nullptr;
   QString computeButton_;
+  QString ruota_;
 };
