@@ -127,18 +127,24 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   BitBtn13 = new qv::Button("BitBtn13", exports, "Seleziona i Numeri");
   BitBtn13->setCheckable(true);
   BitBtn1 = new qv::Button("BitBtn1", exports, kTuttiSeleziona);
-  Label46 = new qv::Label("Label46", exports, "Numeri Selezionati: 0");
-  Label7 = new qv::Label("Label7", exports, "Numeri Selezionati: 0");
-  Label46->setStyleSheet("font-weight:bold; color:blue;");
-  Label7->setStyleSheet("font-weight:bold; color:white; padding-left:1px; padding-top:1px;");
+  // The count in blue under its white copy, in a box as wide as the longest count.
+  auto* count = new QWidget(exports);
+  QFont countFont = count->font();
+  countFont.setBold(true);
+  const QFontMetrics metrics(countFont);
+  const QRect countPlace(0, 0, metrics.horizontalAdvance("Numeri Selezionati: 32"), metrics.height());
+  const qv::look::ShadowedLabel counts = qv::look::shadowedLabel(count, "Label46", "Label7", "Numeri Selezionati: 0",
+                                                                 kBlue, countFont, countPlace);
+  Label46 = counts.coloured;
+  Label7 = counts.white;
+  count->setFixedSize(countPlace.size() + QSize(1, 1));
   BitBtn2 = new qv::Button("BitBtn2", exports, "Esporta a Cruciverba");
   BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta a Sistemi Ridotti");
   BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta a Crea Tuo Sistema");
   BitBtn4 = new qv::Button("BitBtn4", exports, "Esporta a Sistemi in Sestine");
   exportsLayout->addWidget(BitBtn13, 1, 0);
   exportsLayout->addWidget(BitBtn1, 1, 1);
-  exportsLayout->addWidget(Label46, 2, 0, 1, 2);
-  exportsLayout->addWidget(Label7, 2, 0, 1, 2);
+  exportsLayout->addWidget(count, 2, 0, 1, 2);
   exportsLayout->addWidget(BitBtn6, 3, 0);
   exportsLayout->addWidget(BitBtn7, 3, 1);
   exportsLayout->addWidget(BitBtn2, 4, 0);

@@ -11,16 +11,6 @@
 
 class QFrame;
 
-// A text drawn twice as a shadow: the coloured copy, and the white copy one pixel
-// to the right and one pixel lower, over it. Both labels always get the same text.
-struct ShadowedLabel {
-  qv::Label* coloured;
-  qv::Label* white;
-};
-ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
-                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
-                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-
 // A font of the application's family in a size given in pixels.
 QFont pixelFont(int pixels, bool bold);
 

@@ -279,6 +279,27 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
   EXPECT_NE(background(1), kMaroon);
 }
 
+TEST_F(Memorandum, TheSelectedCountIsOneTextWithItsShadow) {
+  fill(1, 32);
+  Form49->showWindow();
+  select({});
+  Form49->BitBtn1->click();
+  const qv::Label* blue = Form49->Label46;
+  const qv::Label* white = Form49->Label7;
+  EXPECT_EQ(blue->text(), "Numeri Selezionati: 32");
+  EXPECT_EQ(white->text(), blue->text());
+  EXPECT_EQ(white->geometry(), blue->geometry().translated(1, 1)) << "one pixel right and one lower";
+  EXPECT_EQ(white->parentWidget(), blue->parentWidget());
+  EXPECT_GT(white->parentWidget()->children().indexOf(white), white->parentWidget()->children().indexOf(blue))
+      << "the white copy lies over the blue one";
+  EXPECT_EQ(blue->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(white->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(white->font(), blue->font());
+  EXPECT_TRUE(blue->font().bold());
+  EXPECT_LE(QFontMetrics(blue->font()).horizontalAdvance(blue->text()), blue->width()) << "the count is whole";
+  EXPECT_TRUE(blue->parentWidget()->isVisible());
+}
+
 TEST_F(Memorandum, ShowingOrClosingLeavesTheSelectionModeCleanly) {
   fill(1, 9);
   Form49->showWindow();
