@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
@@ -25,11 +27,12 @@ constexpr int kNumberLeft = 3, kNumberWidth = 27;
 constexpr int kValueLeft = 32, kValueWidth = 38;
 constexpr int kSecondLeft = 72, kSecondWidth = 45;
 
-// The narrow face for captions that must fit a block's width.
-QFont condensedFont(int pixels, bool bold) {
-  QFont f = pixelFont(pixels, bold);
-  f.setFamily(f.family() + " Condensed");
-  return f;
+// The font, made smaller (down to 8 pixels) and then narrower, until `text` fits `width` pixels.
+QFont fitted(QFont font, const QString& text, int width) {
+  const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+  while (!fits() && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
+  while (!fits() && font.stretch() > QFont::ExtraCondensed) font.setStretch(font.stretch() - 5);
+  return font;
 }
 
 }  // namespace
@@ -38,6 +41,12 @@ QFont pixelFont(int pixels, bool bold) {
   QFont f;
   f.setPixelSize(pixels);
   f.setBold(bold);
+  return f;
+}
+
+QFont condensedFont(int pixels, bool bold) {
+  QFont f = pixelFont(pixels, bold);
+  f.setStretch(QFont::SemiCondensed);
   return f;
 }
 
@@ -87,11 +96,7 @@ void NinetyWindow::buildBlocks(const Design& design) {
         {design.secondTitle, design.secondColour, kSecondLeft, kBlockWidth - kSecondLeft - 2}};
     for (const auto& [title, colour, left, width] : headers) {
       auto* header = new QLabel(title, block);
-      // The header's type shrinks until the title fits its column.
-      QFont font = headerFont;
-      while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(title) > width)
-        font.setPixelSize(font.pixelSize() - 1);
-      header->setFont(font);
+      header->setFont(fitted(headerFont, title, width));
       header->setAlignment(Qt::AlignCenter);
       header->setStyleSheet(QString("color:%1;").arg(colour.name()));
       header->setGeometry(left, 4, width, 14);
@@ -120,8 +125,12 @@ void NinetyWindow::buildBlocks(const Design& design) {
   int buttonTop = kFirstRowTop + 10 * kRowPitch + 10;
   for (const auto& [name, caption] : design.blockButtons + QList<QPair<QString, QString>>{{"BitBtn6", "Stampa Schermata"}}) {
     auto* button = new qv::Button(name, block_, caption);
-    button->setFont(condensedFont(11, false));
     button->setGeometry(4, buttonTop, kBlockWidth - 8, 27);
+    QStyleOptionButton face;
+    face.initFrom(button);
+    face.text = caption;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+    button->setFont(fitted(condensedFont(11, false), caption, room));
     buttonTop += 31;
     blockButtons_ << button;
   }

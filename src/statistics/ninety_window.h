@@ -13,6 +13,9 @@ class QFrame;
 
 // A font of the application's family in a size given in pixels.
 QFont pixelFont(int pixels, bool bold);
+// The same, narrower: the family's condensed face, or the regular face drawn narrower
+// where the system has no condensed face.
+QFont condensedFont(int pixels, bool bold);
 
 // The two picture buttons that move a span end one draw back and forward, side by
 // side at `at`, 49 by 25 pixels each.
