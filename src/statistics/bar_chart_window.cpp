@@ -12,6 +12,9 @@
 
 TForm50* Form50 = nullptr;
 
+using qv::look::ShadowedLabel;
+using qv::look::shadowedLabel;
+
 namespace {
 
 constexpr int kColumnsPerRow = 30;
@@ -105,31 +108,31 @@ TForm50::TForm50() : qv::Window("Form50", "Form50") {
   const QFont big = pixelFont(16, true);
   const QFont small = pixelFont(11, false);
   QFrame* title = stripPanel("Panel2", this, 9, 257);
-  const qv::look::ShadowedLabel heading = qv::look::shadowedLabel(title, "Label99", "Label100", "Ritardo dei 90 Numeri", Qt::red, big,
+  const ShadowedLabel heading = shadowedLabel(title, "Label99", "Label100", "Ritardo dei 90 Numeri", Qt::red, big,
                                               QRect(4, 8, 249, 22), Qt::AlignCenter);
   Label99 = heading.coloured;
   Label100 = heading.white;
-  const qv::look::ShadowedLabel wheel = qv::look::shadowedLabel(title, "Label101", "Label102", "", QColor(0, 0, 255), big,
+  const ShadowedLabel wheel = shadowedLabel(title, "Label101", "Label102", "", QColor(0, 0, 255), big,
                                             QRect(4, 38, 249, 22), Qt::AlignCenter);
   Label101 = wheel.coloured;
   Label102 = wheel.white;
 
   QFrame* steps = stripPanel("Panel6", this, 266, 345);
-  qv::look::shadowedLabel(steps, "Label111", "Label112", "Cambia Estrazione", Qt::red, big, QRect(6, 6, 180, 22),
+  shadowedLabel(steps, "Label111", "Label112", "Cambia Estrazione", Qt::red, big, QRect(6, 6, 180, 22),
                 Qt::AlignCenter);
   // Raised rather than flat, so that the pictures stand out on the green.
   const StepButtons step = stepButtons(steps, QPoint(45, 36), false);
   SpeedButton2 = step.back;
   SpeedButton1 = step.forward;
-  qv::look::shadowedLabel(steps, "Label103", "Label105", "Estrazione", Qt::red, small, QRect(196, 4, 140, 14), Qt::AlignCenter);
-  qv::look::shadowedLabel(steps, "Label104", "Label106", "Attuale", Qt::red, small, QRect(196, 18, 140, 14), Qt::AlignCenter);
-  const qv::look::ShadowedLabel end = qv::look::shadowedLabel(steps, "Label114", "Label113", "", QColor(0, 0, 255), big,
+  shadowedLabel(steps, "Label103", "Label105", "Estrazione", Qt::red, small, QRect(196, 4, 140, 14), Qt::AlignCenter);
+  shadowedLabel(steps, "Label104", "Label106", "Attuale", Qt::red, small, QRect(196, 18, 140, 14), Qt::AlignCenter);
+  const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "", QColor(0, 0, 255), big,
                                           QRect(196, 36, 140, 24), Qt::AlignCenter);
   Label114 = end.coloured;
   Label113 = end.white;
 
   QFrame* legend = stripPanel("Panel1", this, 610, 146);
-  qv::look::shadowedLabel(legend, "Label93", "Label94", "Legenda:", Qt::red, big, QRect(8, 4, 130, 22));
+  shadowedLabel(legend, "Label93", "Label94", "Legenda:", Qt::red, big, QRect(8, 4, 130, 22));
   Label91 = new qv::Label("Label91", legend, "0");
   Label91->setGeometry(10, 32, 24, 12);
   valueLook(Label91);

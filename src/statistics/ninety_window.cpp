@@ -14,6 +14,9 @@
 #include "shared/shell_windows.h"
 #include "shared/state.h"
 
+using qv::look::ShadowedLabel;
+using qv::look::shadowedLabel;
+
 namespace {
 
 constexpr int kRowsPerBlock = 20;
@@ -157,7 +160,7 @@ void NinetyWindow::buildControls(const Design& design) {
   const QFont titleFont = pixelFont(13, true);
   QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
   exports->setGeometry(7, 551, 420, 106);
-  qv::look::shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
+  shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
   const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
   BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
   BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
@@ -171,15 +174,15 @@ void NinetyWindow::buildControls(const Design& design) {
   // The span end and its steps.
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
   steps->setGeometry(433, 551, 207, 106);
-  qv::look::shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18), Qt::AlignCenter);
-  const qv::look::ShadowedLabel end = qv::look::shadowedLabel(steps, "Label114", "Label113", "4000", QColor(0, 0, 255),
+  shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18), Qt::AlignCenter);
+  const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "4000", QColor(0, 0, 255),
                                           pixelFont(18, true), QRect(0, 22, 207, 24), Qt::AlignCenter);
   Label113 = end.white;
   Label114 = end.coloured;
   const StepButtons step = stepButtons(steps, QPoint(52, 50), true);
   SpeedButton2 = step.back;
   SpeedButton1 = step.forward;
-  qv::look::shadowedLabel(steps, "Label109", "Label110", "Cambia Estrazione", Qt::red, titleFont, QRect(0, 80, 207, 18),
+  shadowedLabel(steps, "Label109", "Label110", "Cambia Estrazione", Qt::red, titleFont, QRect(0, 80, 207, 18),
                 Qt::AlignCenter);
 }
 
