@@ -176,9 +176,11 @@ void Label::mousePressEvent(QMouseEvent* event) {
 Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
 
 // The document holds each line followed by a line end, as a text file does, so a
-// memo with one empty line differs from an empty memo.
+// memo with one empty line differs from an empty memo. The lines are read from the
+// blocks as they stand (the plain-text export would turn non-breaking spaces into blanks).
 QStringList Memo::lines() const {
-  QStringList out = toPlainText().split('\n');
+  QStringList out;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) out << b.text();
   if (!out.isEmpty() && out.back().isEmpty()) out.pop_back();
   return out;
 }
