@@ -54,6 +54,7 @@ QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
 }  // namespace
 
 TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
+  centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
 

@@ -87,6 +87,7 @@ void ChartBar::paintEvent(QPaintEvent*) {
 }
 
 TForm50::TForm50() : qv::Window("Form50", "Form50") {
+  centreAtFirstShow();
   setFixedSize(765, 692);
   qv::look::paint(this, palette().color(QPalette::Button));
   for (int k = 1; k <= qv::kNumbers; ++k) {

@@ -70,6 +70,7 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
 
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
+  centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
   buildControls(design);

@@ -12,6 +12,12 @@
 #include "main/help_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
+#include "collectors/memorandum_dialogs.h"
+#include "collectors/memorandum_window.h"
+#include "collectors/notepad_window.h"
+#include "statistics/bar_chart_window.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -49,7 +55,8 @@ TEST_F(Windows, AreCreatedInTheProgramsOrder) {
 
 TEST_F(Windows, OpenCentredOnceWhereTheirLayoutSaysSo) {
   expectCentredOn(Form1, screen().center());
-  for (qv::Window* window : std::initializer_list<qv::Window*>{Form7, Form70, Form29, Form36, Form48}) {
+  for (qv::Window* window : std::initializer_list<qv::Window*>{Form7, Form70, Form29, Form36, Form48, Form2, Form3, Form50,
+                                                                      MainForm, Form49, Form52, Form56}) {
     window->showWindow();
     expectCentredOn(window, screen().center());
   }
