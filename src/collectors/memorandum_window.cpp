@@ -190,8 +190,8 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   const std::pair<qv::Button*, void (TForm49::*)()> closing[] = {
       {BitBtn1, &TForm49::BitBtn1Click}, {BitBtn6, &TForm49::BitBtn6Click}, {BitBtn7, &TForm49::BitBtn7Click},
       {BitBtn2, &TForm49::BitBtn2Click}, {BitBtn4, &TForm49::BitBtn4Click}, {BitBtn3, &TForm49::BitBtn3Click}};
-  for (const auto& [button, step] : closing)
-    button->onClick = [this, step] {
+  for (const auto& [button, handler] : closing)
+    button->onClick = [this, step = handler] {
       (this->*step)();
       if (modale_ && isVisible()) close();
     };
