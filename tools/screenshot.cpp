@@ -13,7 +13,7 @@
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "main/notices.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 #include "shared/look.h"
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"

@@ -6,7 +6,7 @@
 
 #include "archive/archive.h"
 #include "shared/text.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/files.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shared/text.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

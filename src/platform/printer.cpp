@@ -12,7 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {

@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 #include "platform/widgets.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "statistics/ninety_reference.h"
 
 namespace {

@@ -1,0 +1,12 @@
+#pragma once
+// The position table of the 90 numbers of the fixed-position extract; its caption is
+// set when it is filled. Still to be built: for now it has its caption.
+#include "platform/widgets.h"
+
+// "Form79"
+class TForm79 : public qv::Window {
+ public:
+  TForm79();
+};
+
+extern TForm79* Form79;

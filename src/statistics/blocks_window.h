@@ -1,0 +1,12 @@
+#pragma once
+// The analysis of the number blocks 1-30, 31-60, 61-90 and of a block of the user's
+// choice. Still to be built: for now it has its caption.
+#include "platform/widgets.h"
+
+// "Analisi andamento blocchi di numeri"
+class TForm10 : public qv::Window {
+ public:
+  TForm10();
+};
+
+extern TForm10* Form10;

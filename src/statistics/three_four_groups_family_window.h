@@ -1,0 +1,12 @@
+#pragma once
+// The ranking of the intervals of one family of three- and four-number groups; its
+// caption is set when it is filled. Still to be built: for now it has its caption.
+#include "platform/widgets.h"
+
+// "Form83"
+class TForm83 : public qv::Window {
+ public:
+  TForm83();
+};
+
+extern TForm83* Form83;

@@ -1,0 +1,19 @@
+#pragma once
+// The delays and frequencies of the catalogued groups of three and four numbers. Still to
+// be built: for now it has its caption, its draw panel and its stepping spinner.
+#include "shared/panel_window.h"
+
+class QSpinBox;
+
+// "Ritardi e Frequenze su Gruppi di Terzine e Quartine - Quadrivento"
+class TForm82 : public qv::PanelWindow {
+ public:
+  TForm82();
+  QSpinBox* UpDown1;  // steps the span end
+
+  // The opener's hand-over: the shown draw, the last draw as the spinner's maximum,
+  // then the show.
+  void apri();
+};
+
+extern TForm82* Form82;
