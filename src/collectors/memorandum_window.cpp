@@ -34,7 +34,7 @@ constexpr int kSlotSegnati = 22;
 const char* kCaptionNuovo = "Memorandum - Quadrivento: Nuovo MemoranduM";
 const char* kTuttiSeleziona = "Seleziona Tutti i Numeri";
 const char* kTuttiDeseleziona = "Deseleziona Tutti i Numeri";
-const QColor kRed(255, 0, 0), kMaroon(128, 0, 0), kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255);
 
 // The "Elimina" button of slot k (1..32).
 QString nomeElimina(int k) {
@@ -44,10 +44,8 @@ QString nomeElimina(int k) {
 }
 
 void coloreTesto(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  p.setColor(QPalette::WindowText, colour);
-  widget->setPalette(p);
+  qv::look::setColour(widget, QPalette::ButtonText, colour);
+  qv::look::setColour(widget, QPalette::WindowText, colour);
 }
 
 QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
@@ -252,7 +250,8 @@ int TForm49::containseriti2() {
 }
 
 void TForm49::contaquanti() {
-  collectorsState.memopieno = std::all_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); }) ? 1 : 0;
+  const bool full = std::all_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); });
+  collectorsState.memopieno = full ? 1 : 0;
 }
 
 void TForm49::contacombo() {
@@ -408,7 +407,7 @@ void TForm49::colora(int k, Aspetto aspetto) {
   qv::EditBox* box = Edit[k - 1];
   QPalette p;
   if (aspetto != Aspetto::Normale) {
-    p.setColor(QPalette::Base, aspetto == Aspetto::Selezionabile ? kRed : kMaroon);
+    p.setColor(QPalette::Base, aspetto == Aspetto::Selezionabile ? kRed : qv::look::kMaroon);
     p.setColor(QPalette::Text, Qt::white);
     box->setCursor(Qt::PointingHandCursor);
   } else {
@@ -468,7 +467,8 @@ void TForm49::EditClica(int k) {
       qv::showMessage("Nessun numero da selezionare");
       return;
     }
-    if (qv::addToSelection(collectorsState.numeriselezionati, collectorsState.quantiselezionati, qv::toInt(box->text())) !=
+    CollectorsState& state = collectorsState;
+    if (qv::addToSelection(state.numeriselezionati, state.quantiselezionati, qv::toInt(box->text())) !=
         qv::SelectOutcome::Added) {
       qv::showMessage("Attenzione: il numero " + box->text() + " è già presente nella selezione");
       return;

@@ -80,7 +80,7 @@ class CaptionSlot : public QObject {
 };
 
 // A button that a table of the window builds: the member that holds it, its name, its caption.
-struct ButtonSpec {
+struct ButtonRow {
   qv::Button* TForm1::*member;
   const char* name;
   QString caption;
@@ -245,7 +245,7 @@ void TForm1::buildViewerPage(QWidget* page) {
   // Middle column: fifteen openers of equal width.
   auto* middle = new QVBoxLayout;
   middle->setSpacing(3);
-  const ButtonSpec middleButtons[] = {
+  const ButtonRow middleButtons[] = {
       {&TForm1::BitBtn74, "BitBtn74", "Ruota Nazionale"},
       {&TForm1::BitBtn38, "BitBtn38", "Estratto Determinato"},
       {&TForm1::BitBtn40, "BitBtn40", "Progressioni di Gioco"},
@@ -335,14 +335,21 @@ void TForm1::buildViewerPage(QWidget* page) {
   right->addLayout(addRow);
   BitBtn73 = new qv::Button("BitBtn73", page, "Aggiornamento Rapido");
   right->addWidget(BitBtn73);
-  const ButtonSpec pairs[][2] = {
-      {{&TForm1::BitBtn24, "BitBtn24", "Controlla se Hai Vinto"}, {&TForm1::BitBtn25, "BitBtn25", "Calcola Quanto Hai Vinto"}},
-      {{&TForm1::BitBtn30, "BitBtn30", "Metodo delle Distanze"}, {&TForm1::BitBtn31, "BitBtn31", "Il metodo del Genio"}},
-      {{&TForm1::BitBtn23, "BitBtn23", "I Migliori della Settimana"}, {&TForm1::BitBtn32, "BitBtn32", "Il Metodo Astrale"}},
-      {{&TForm1::BitBtn22, "BitBtn22", "7 Metodi Cabalistici"}, {&TForm1::BitBtn19, "BitBtn19", "I Metodi della Fortuna"}},
-      {{&TForm1::BitBtn71, "BitBtn71", "Il Metodo delle Cifre"}, {&TForm1::BitBtn48, "BitBtn48", "Crea il Tuo Metodo"}},
-      {{&TForm1::BitBtn47, "BitBtn47", "Sistemi Ridotti"}, {&TForm1::BitBtn52, "BitBtn52", "Sistema Cruciverba"}},
-      {{&TForm1::BitBtn63, "BitBtn63", "Sistemi in Sestine"}, {&TForm1::BitBtn49, "BitBtn49", "Crea il Tuo Sistema"}}};
+  const ButtonRow pairs[][2] = {
+      {{&TForm1::BitBtn24, "BitBtn24", "Controlla se Hai Vinto"},
+       {&TForm1::BitBtn25, "BitBtn25", "Calcola Quanto Hai Vinto"}},
+      {{&TForm1::BitBtn30, "BitBtn30", "Metodo delle Distanze"},
+       {&TForm1::BitBtn31, "BitBtn31", "Il metodo del Genio"}},
+      {{&TForm1::BitBtn23, "BitBtn23", "I Migliori della Settimana"},
+       {&TForm1::BitBtn32, "BitBtn32", "Il Metodo Astrale"}},
+      {{&TForm1::BitBtn22, "BitBtn22", "7 Metodi Cabalistici"},
+       {&TForm1::BitBtn19, "BitBtn19", "I Metodi della Fortuna"}},
+      {{&TForm1::BitBtn71, "BitBtn71", "Il Metodo delle Cifre"},
+       {&TForm1::BitBtn48, "BitBtn48", "Crea il Tuo Metodo"}},
+      {{&TForm1::BitBtn47, "BitBtn47", "Sistemi Ridotti"},
+       {&TForm1::BitBtn52, "BitBtn52", "Sistema Cruciverba"}},
+      {{&TForm1::BitBtn63, "BitBtn63", "Sistemi in Sestine"},
+       {&TForm1::BitBtn49, "BitBtn49", "Crea il Tuo Sistema"}}};
   for (const auto& pair : pairs) {
     auto* row = new QHBoxLayout;
     for (const auto& [member, name, text] : pair) row->addWidget(this->*member = new qv::Button(name, page, text));
@@ -377,7 +384,7 @@ void TForm1::buildAnalysisPage(QWidget* page) {
   auto* column = new QVBoxLayout(background);
   column->setSpacing(3);
   column->setContentsMargins(0, 10, 0, 10);
-  const ButtonSpec buttons[] = {
+  const ButtonRow buttons[] = {
       {&TForm1::BitBtn9, "BitBtn9", "Ritardi e Frequenze di 12 numeri"},
       {&TForm1::BitBtn14, "BitBtn14", "Frequenze di Coppie"},
       {&TForm1::BitBtn10, "BitBtn10", "Analisi Decine"},
@@ -416,7 +423,7 @@ void TForm1::buildDelaysPage(QWidget* page) {
   QFrame* upper = qv::look::panel("Panel11", background, qv::look::kOlive);
   auto* upperLayout = new QGridLayout(upper);
   upperLayout->addWidget(caption("Ritardi e Frequenze", upper, titleStyle), 0, 0, 1, 2, Qt::AlignHCenter);
-  const ButtonSpec upperButtons[3][2] = {
+  const ButtonRow upperButtons[3][2] = {
       {{&TForm1::BitBtn39, "BitBtn39", "Analisi Blocchi"}, {&TForm1::BitBtn41, "BitBtn41", "Pari e Dispari"}},
       {{&TForm1::BitBtn36, "BitBtn36", "Ritardi e Frequenze di 12 numeri"},
        {&TForm1::BitBtn42, "BitBtn42", "Ritardi di Coppie"}},
@@ -528,8 +535,10 @@ void TForm1::buildMenus() {
   AggiornamentoRapido1 = qv::addMenuItem(update, "AggiornamentoRapido1", "Aggiornamento Rapido Lotto");
   AggiungiEstrazione1 = qv::addMenuItem(update, "AggiungiEstrazione1", "Aggiungi Estrazioni Lotto Manualmente");
   update->addSeparator();
-  AggiornamentoRapidoRuotaNazionale1 = qv::addMenuItem(update, "AggiornamentoRapidoRuotaNazionale1", "Aggiornamento Rapido Ruota Nazionale");
-  AggiungiEstrtazioniRuotaNazManualmente1 = qv::addMenuItem(update, "AggiungiEstrtazioniRuotaNazManualmente1", "Aggiungi Estrtazioni Ruota Naz. Manualmente");
+  AggiornamentoRapidoRuotaNazionale1 =
+      qv::addMenuItem(update, "AggiornamentoRapidoRuotaNazionale1", "Aggiornamento Rapido Ruota Nazionale");
+  AggiungiEstrtazioniRuotaNazManualmente1 = qv::addMenuItem(update, "AggiungiEstrtazioniRuotaNazManualmente1",
+                                                            "Aggiungi Estrtazioni Ruota Naz. Manualmente");
   Aiuto1 = bar->addAction("Aiuto");
   Aiuto1->setObjectName("Aiuto1");
   QMenu* info = menu("Info1", "Info");
@@ -550,7 +559,8 @@ void TForm1::leggiArchivio() {
   state.archivio.draws = std::move(file.draws);
   state.estrazionecorrente = state.archivio.count();
   state.ultimaestrazione = state.estrazionecorrente;
-  for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(state.archivio.cell(p, state.estrazionecorrente)));
+  for (int p = 1; p <= qv::kPositions; ++p)
+    caselle[p - 1]->setText(num(state.archivio.cell(p, state.estrazionecorrente)));
   tot->setText(num(state.ultimaestrazione));
   if (file.warning) qv::showMessage(QString::fromStdString(*file.warning));
 }

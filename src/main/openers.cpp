@@ -92,7 +92,8 @@ void TForm1::collegaAperture() {
       {BitBtn49, &TForm1::BitBtn49Click}, {BitBtn52, &TForm1::BitBtn52Click}, {BitBtn15, &TForm1::BitBtn15Click},
       {BitBtn39, &TForm1::BitBtn15Click}, {BitBtn25, &TForm1::BitBtn25Click}, {BitBtn40, &TForm1::BitBtn40Click},
       {BitBtn64, &TForm1::BitBtn64Click}, {BitBtn65, &TForm1::BitBtn65Click}, {BitBtn74, &TForm1::BitBtn74Click},
-      {BitBtn27, &TForm1::BitBtn27Click}, {BitBtn28, &TForm1::BitBtn28Click}, {SpeedButton1, &TForm1::SpeedButton1Click}};
+      {BitBtn27, &TForm1::BitBtn27Click}, {BitBtn28, &TForm1::BitBtn28Click},
+      {SpeedButton1, &TForm1::SpeedButton1Click}};
   for (const auto& [button, handler] : buttons) qv::bind(button, this, handler);
 
   // Menu items: those that press a button run that button's handler.

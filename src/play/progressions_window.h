@@ -1,11 +1,12 @@
 #pragma once
 // The planner of betting progressions. Still to be built: for now it has its caption.
+// Building it gives it its own progressions_window.cpp.
 #include "platform/widgets.h"
 
 // "Calcolo delle Progressioni di Gioco - Quadrivento"
 class TForm81 : public qv::Window {
  public:
-  TForm81();
+  TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco - Quadrivento") {}
 };
 
-extern TForm81* Form81;
+inline TForm81* Form81 = nullptr;

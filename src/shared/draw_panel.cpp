@@ -140,7 +140,8 @@ void DrawPanel::mostra(const QString& text, Move move) {
 
 void DrawPanel::step(Move move) {
   MainViewer& viewer = mainViewer();
-  if (resynchronise_ && (move == Move::Back || move == Move::Forward) && tot->text() != viewer.estrazioneMostrata().tot) {
+  const bool backOrForward = move == Move::Back || move == Move::Forward;
+  if (resynchronise_ && backOrForward && tot->text() != viewer.estrazioneMostrata().tot) {
     viewer.cerca(tot->text());
     viewer.aggiorna();
   }

@@ -8,7 +8,8 @@
 TForm64* Form64 = nullptr;
 
 TForm64::TForm64()
-    : qv::PanelWindow("Form64", "Ritardi e Frequenze su Gruppi di Cinquine e Sestine - Quadrivento", qv::BoxNames::Lower,
+    : qv::PanelWindow("Form64", "Ritardi e Frequenze su Gruppi di Cinquine e Sestine - Quadrivento",
+                      qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   UpDown1 = qv::addStepSpinner(this);
 }

@@ -8,7 +8,8 @@
 TForm82* Form82 = nullptr;
 
 TForm82::TForm82()
-    : qv::PanelWindow("Form82", "Ritardi e Frequenze su Gruppi di Terzine e Quartine - Quadrivento", qv::BoxNames::Lower,
+    : qv::PanelWindow("Form82", "Ritardi e Frequenze su Gruppi di Terzine e Quartine - Quadrivento",
+                      qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   UpDown1 = qv::addStepSpinner(this);
 }
