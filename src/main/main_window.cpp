@@ -777,6 +777,15 @@ void TForm1::BitBtn5Click() {
                        ComboBox1->text(), ComboBox4->text(), false);
 }
 
+void TForm1::scegliCalcolo(const SceltaCalcolo& scelta) {
+  const std::pair<const QString&, qv::ComboBox*> choices[] = {{scelta.ruotaRitardi, ComboBox1},
+                                                              {scelta.ruotaFrequenze, ComboBox2},
+                                                              {scelta.dalla, ComboBox3},
+                                                              {scelta.alla, ComboBox4}};
+  for (const auto& [text, combo] : choices)
+    if (!text.isEmpty()) combo->write(text);
+}
+
 void TForm1::BitBtn8Click() {
   const NinetyChoice choice = sceltaNovanta(ComboBox2, ComboBox3, ComboBox4);
   Form3->mostraSortite(qv::computeOutings(archiveState.archivio, choice.wheel, choice.span), choice.span,

@@ -186,6 +186,16 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // pressing the buttons.
   void BitBtn5Click();  // "Ritardi dei 90 numeri"
   void BitBtn8Click();  // "Frequenze dei 90 numeri"
+  // For the windows that borrow those computations (`chiediritardi`): writes the choices
+  // of the page as code writes a combo (nothing runs); an empty text leaves that choice
+  // as it is. The borrower then calls BitBtn5Click or BitBtn8Click, reads the rows of the
+  // delay or frequency window, and writes the choices back.
+  struct SceltaCalcolo {
+    QString ruotaRitardi;    // ComboBox1
+    QString ruotaFrequenze;  // ComboBox2
+    QString dalla, alla;     // ComboBox3, ComboBox4
+  };
+  void scegliCalcolo(const SceltaCalcolo& scelta);
 
  protected:
   void FormShow();

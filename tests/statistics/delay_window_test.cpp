@@ -237,11 +237,18 @@ TEST_F(DelayWindow, OtherWindowsBorrowTheComputationQuietly) {
   EXPECT_EQ(Form1->ComboBox4->text(), "60");
   EXPECT_EQ(Form2->Label113->text(), "60");
 
-  // Through the main window's combos, as the method windows do.
-  delays("Su Palermo", "Prima Estrazione", "40");
+  // Through the main window's choices, as the method windows do, which then put them back.
+  Form1->ComboBox2->write("Su Bari");
+  Form1->scegliCalcolo({.ruotaRitardi = "Su Palermo", .dalla = "Prima Estrazione", .alla = "40"});
+  Form1->BitBtn5Click();
   EXPECT_FALSE(Form2->isVisible());
   const auto palermo = qvref::delays(draws, 7, 1, 40);
   for (int k = 0; k < 10; ++k) EXPECT_EQ(statisticsState.ordine.main[k], palermo[k].number);
+  Form1->scegliCalcolo({.ruotaRitardi = "Su Tutte le Ruote", .dalla = "Prima Estrazione", .alla = "Ultima Estrazione"});
+  EXPECT_EQ(Form1->ComboBox1->text(), "Su Tutte le Ruote");
+  EXPECT_EQ(Form1->ComboBox3->text(), "Prima Estrazione");
+  EXPECT_EQ(Form1->ComboBox4->text(), "Ultima Estrazione");
+  EXPECT_EQ(Form1->ComboBox2->text(), "Su Bari") << "an empty choice stays as it is";
 }
 
 TEST_F(DelayWindow, PrintsItsImage) {
