@@ -16,12 +16,12 @@
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "main/notices.h"
-#include "shared/panel_window.h"
-#include "support/test_platform.h"
 #include "shared/look.h"
+#include "shared/panel_window.h"
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "support/test_platform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

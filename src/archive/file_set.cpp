@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/files.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/text.h"
 #include "platform/errors.h"
+#include "shared/text.h"
 
 namespace qv {
 

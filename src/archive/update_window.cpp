@@ -10,9 +10,9 @@
 #include "archive/update_check.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "platform/errors.h"
 
 TForm70* Form70 = nullptr;
 

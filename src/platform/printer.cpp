@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace qv {
 namespace {

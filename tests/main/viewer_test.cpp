@@ -8,9 +8,9 @@
 #include "archive/archive_state.h"
 #include "archive/dates.h"
 #include "archive/national.h"
+#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
-#include "archive/national_wheel_window.h"
 #include "shared/state.h"
 #include "support/program_folder.h"
 
