@@ -163,7 +163,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // Opens the product's web site (the logos of the feature windows call it too).
   void lanciabrowser();
   // Opens the maker's web site.
-  void Image1Click();
+  void Image1Click();  // the maker's logo, banner and "Visita il Sito"
 
   // --- The archive's writers and the openers of their windows (archive/draw_writers.cpp) ---
   void scrivi();                       // appends the draw typed in "Aggiungi Estrazione"
