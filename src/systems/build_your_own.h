@@ -118,7 +118,7 @@ bool changeBlockCombo(BlockCombos& combos, int changed);
 
 // The four stakes (ambo, terno, quaterna, cinquina) as the stake boxes hold them.
 using StakeTexts = std::array<std::string, 4>;
-inline constexpr StakeTexts kDefaultStakes = {"0,8", "0,2", "0", "0"};
+inline const StakeTexts kDefaultStakes = {"0,8", "0,2", "0", "0"};
 // The first stake box (0..3) whose text holds a point, or -1.
 int firstStakeWithPoint(const StakeTexts& stakes);
 // The stake of one slip, the sum of the four; nothing when a stake is no stake
