@@ -15,6 +15,7 @@
 #include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
+#include "systems/build_your_own_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -73,7 +74,8 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption),
       mainCompute_(design.mainCompute),
-      nationalCompute_(design.nationalCompute) {
+      nationalCompute_(design.nationalCompute),
+      systemTitle_(design.systemTitle) {
   centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
@@ -92,7 +94,17 @@ void NinetyWindow::SpeedButton1Click() { passo(+1); }
 
 void NinetyWindow::BitBtn6Click() { qv::stampaSchermata(this); }
 
-void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+void NinetyWindow::BitBtn13Click() {
+  const bool national = nazionale();
+  EsportazioneSistema esportazione;
+  for (int row = 0; row < 10; ++row) esportazione.numeri << numeri[row]->text();
+  esportazione.titolo = systemTitle_ + (national ? " sulla R. Naz." : "");
+  esportazione.didascalia = "Numeri Importati da '" + esportazione.titolo + "'";
+  esportazione.estrazione = national ? Form72->tot->text() : Label113->text();
+  esportazione.ruota = national ? "sulla Ruota Nazionale" : ruota_;
+  esportazione.nazionale = national;
+  sistem->esportainsistema(esportazione);
+}
 
 void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
 

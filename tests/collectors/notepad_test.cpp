@@ -117,8 +117,8 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     const char* word;
     const char* filter;
   };
+  // The Memorandum and "Crea il Tuo Sistema Ridotto" check their whole documents (their own tests).
   const Case cases[] = {
-      {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
       {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
       {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
