@@ -103,6 +103,7 @@ Tsistem::Tsistem() : qv::Window("sistem", kCaptionNuovo), caso_(std::random_devi
   auto* top = new QHBoxLayout;
   top->addWidget(buildPad());
   top->addWidget(buildCosts());
+  top->addWidget(buildLog(), 1);
   layout->addLayout(top);
   auto* middle = new QHBoxLayout;
   middle->addWidget(buildReduction());
@@ -201,7 +202,8 @@ QWidget* Tsistem::buildPad() {
     qv::look::setColour(button, QPalette::ButtonText, Qt::white);
     qv::bind(button, this, &Tsistem::bClick, n);
   }
-  padLayout->addWidget(board);
+  board->setFixedSize(board->sizeHint());
+  padLayout->addWidget(board, 0, Qt::AlignHCenter);
   column->addWidget(pad);
 
   ris1 = new qv::Label("ris1", holder, kManuale);
@@ -334,25 +336,29 @@ QWidget* Tsistem::buildLists() {
     column->addLayout(head);
     memo = new qv::Memo(memoName, holder);
     memo->setReadOnly(true);
-    memo->setFixedWidth(150);
     column->addWidget(memo, 1);
-    row->addLayout(column);
+    row->addLayout(column, 1);
   };
   list(Memo1, "Memo1", Edit14, "Edit14");
   list(Memo2, "Memo2", Edit13, "Edit13");
-  auto* log = new QVBoxLayout;
-  log->addWidget(titolo("Riduzioni Effettuate", holder, qv::look::kNavy));
-  memo3 = new qv::Memo("memo3", holder);
-  memo3->setReadOnly(true);
-  log->addWidget(memo3, 1);
-  quanterid = new qv::EditBox("quanterid", holder, "0");
-  quanterid->hide();
-  row->addLayout(log, 1);
   return holder;
+}
+
+QWidget* Tsistem::buildLog() {
+  auto* panel = qv::look::panel("Panel9", this, qv::look::kSilver);
+  auto* column = new QVBoxLayout(panel);
+  column->addWidget(titolo("Riduzioni Effettuate", panel, qv::look::kNavy));
+  memo3 = new qv::Memo("memo3", panel);
+  memo3->setReadOnly(true);
+  column->addWidget(memo3, 1);
+  quanterid = new qv::EditBox("quanterid", panel, "0");
+  quanterid->hide();
+  return panel;
 }
 
 QWidget* Tsistem::buildCosts() {
   auto* panel = qv::look::panel("Panel5", this, qv::look::kOlive);
+  panel->setFixedWidth(280);
   auto* column = new QVBoxLayout(panel);
   column->addWidget(titolo("Gestione Spese", panel), 0, Qt::AlignHCenter);
   auto* stakes = new QGridLayout;

@@ -178,6 +178,7 @@ class Tsistem : public qv::Window {
   QWidget* buildPad();
   QWidget* buildReduction();
   QWidget* buildLists();
+  QWidget* buildLog();
   QWidget* buildCosts();
   QWidget* buildDocuments();
 
