@@ -102,20 +102,29 @@ Lines sumOf(const Lines& a, int na, const Lines& b, int nb, bool mixed) {
   return out;
 }
 
-Lines affinePlane3() {
+namespace {
+
+// The affine plane over a field of q elements: the lines y = s x + c and x = c.
+Lines affinePlane(int q, const std::function<int(int, int)>& add, const std::function<int(int, int)>& mul) {
+  auto point = [q](int x, int y) { return Line{1} << (q * x + y); };
   std::vector<Line> lines;
-  auto point = [](int x, int y) { return Line{1} << (3 * x + y); };
-  for (int c = 0; c < 3; ++c) {
+  for (int c = 0; c < q; ++c) {
     Line vertical = 0;
-    for (int y = 0; y < 3; ++y) vertical |= point(c, y);
+    for (int y = 0; y < q; ++y) vertical |= point(c, y);
     lines.push_back(vertical);
-    for (int slope = 0; slope < 3; ++slope) {
+    for (int slope = 0; slope < q; ++slope) {
       Line l = 0;
-      for (int x = 0; x < 3; ++x) l |= point(x, (slope * x + c) % 3);
+      for (int x = 0; x < q; ++x) l |= point(x, add(mul(slope, x), c));
       lines.push_back(l);
     }
   }
   return sortedLinesOf(lines);
+}
+
+}  // namespace
+
+Lines affinePlane3() {
+  return affinePlane(3, [](int x, int y) { return (x + y) % 3; }, [](int x, int y) { return x * y % 3; });
 }
 
 Lines steinerTriples13() { return developCyclic(13, {{0, 1, 4}, {0, 2, 8}}); }
@@ -135,20 +144,8 @@ Lines projectivePlane3() { return developCyclic(13, {{0, 1, 3, 9}}); }
 Lines affinePlane4() {
   // GF(4) = {0, 1, a, a+1} as 0..3 with a^2 = a + 1; addition is exclusive or.
   const int exp[3] = {1, 2, 3}, log[4] = {0, 0, 1, 2};
-  auto mul = [&](int x, int y) { return x && y ? exp[(log[x] + log[y]) % 3] : 0; };
-  auto point = [](int x, int y) { return Line{1} << (4 * x + y); };
-  std::vector<Line> lines;
-  for (int c = 0; c < 4; ++c) {
-    Line vertical = 0;
-    for (int y = 0; y < 4; ++y) vertical |= point(c, y);
-    lines.push_back(vertical);
-    for (int slope = 0; slope < 4; ++slope) {
-      Line l = 0;
-      for (int x = 0; x < 4; ++x) l |= point(x, mul(slope, x) ^ c);
-      lines.push_back(l);
-    }
-  }
-  return sortedLinesOf(lines);
+  return affinePlane(4, [](int x, int y) { return x ^ y; },
+                     [&](int x, int y) { return x && y ? exp[(log[x] + log[y]) % 3] : 0; });
 }
 
 Lines projectivePlane4() { return developCyclic(21, {{0, 1, 4, 14, 16}}); }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "unmet_list.h"
+
 namespace qvgen {
 namespace {
 
@@ -59,7 +61,6 @@ class Searcher {
     setOfKey_.assign(keys, 0);
     for (Line s : sets_) setOfKey_[static_cast<size_t>(key(s))] = s;
     cover_.assign(keys, 0);
-    slot_.assign(keys, -1);
     weight_.assign(keys, 1);
   }
 
@@ -164,7 +165,7 @@ class Searcher {
       apply(chosen);
       tabu[static_cast<size_t>(chosen.line * 32 + chosen.out)] = moves + options_->tabuTenure;
       if (chosenWeight >= 0)
-        for (int r : uncovered_) ++weight_[static_cast<size_t>(r)];
+        for (int r : uncovered_.keys()) ++weight_[static_cast<size_t>(r)];
       best = std::min(best, cost());
       noteCost();
       if (std::getenv("QVTRACE") && moves % 20000 == 0)
@@ -196,27 +197,14 @@ class Searcher {
 
   bool meets(Line line, Line set) const { return std::popcount(line & set) >= d_.t; }
 
-  void markUncovered(int r) {
-    slot_[static_cast<size_t>(r)] = static_cast<int>(uncovered_.size());
-    uncovered_.push_back(r);
-  }
-  void markCovered(int r) {
-    const int last = uncovered_.back();
-    uncovered_[static_cast<size_t>(slot_[static_cast<size_t>(r)])] = last;
-    slot_[static_cast<size_t>(last)] = slot_[static_cast<size_t>(r)];
-    uncovered_.pop_back();
-    slot_[static_cast<size_t>(r)] = -1;
-  }
-
   void recount() {
-    uncovered_.clear();
+    uncovered_.reset(cover_.size());
     for (Line set : sets_) {
       const int r = key(set);
       int c = 0;
       for (Line l : lines_) c += meets(l, set);
       cover_[static_cast<size_t>(r)] = static_cast<std::uint16_t>(c);
-      slot_[static_cast<size_t>(r)] = -1;
-      if (c == 0) markUncovered(r);
+      if (c == 0) uncovered_.add(r);
     }
   }
 
@@ -271,9 +259,9 @@ class Searcher {
   // Makes the swap last evaluated.
   void apply(const Swap& swap) {
     for (int r : lost_)
-      if (--cover_[static_cast<size_t>(r)] == 0) markUncovered(r);
+      if (--cover_[static_cast<size_t>(r)] == 0) uncovered_.add(r);
     for (int r : gained_)
-      if (cover_[static_cast<size_t>(r)]++ == 0) markCovered(r);
+      if (cover_[static_cast<size_t>(r)]++ == 0) uncovered_.remove(r);
     Line& line = lines_[static_cast<size_t>(swap.line)];
     line = (line & ~(Line{1} << swap.out)) | (Line{1} << swap.in);
   }
@@ -315,7 +303,7 @@ class Searcher {
   std::vector<Line> lines_;
   std::vector<std::uint16_t> cover_;  // per set: the lines meeting it in t points
   std::vector<std::uint32_t> weight_;
-  std::vector<int> uncovered_, slot_;
+  UnmetList uncovered_;
   std::vector<int> lost_, gained_, nearest_;
   std::vector<Line> commonParts_, freeParts_;
   long long delta_ = 0, weightedDelta_ = 0;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "unmet_list.h"
+
 namespace qvgen {
 namespace {
 
@@ -38,7 +40,6 @@ class CyclicSearcher {
       if (s == all) break;
     }
     cover_.assign(orbitSize_.size(), 0);
-    slot_.assign(orbitSize_.size(), -1);
     metCache_.resize(blocks_.size());
   }
 
@@ -139,16 +140,10 @@ class CyclicSearcher {
     std::fill(cover_.begin(), cover_.end(), 0);
     for (int b : chosen_)
       for (int o : met(b)) ++cover_[static_cast<size_t>(o)];
-    uncovered_.clear();
+    uncovered_.reset(cover_.size());
     cost_ = 0;
-    for (size_t o = 0; o < cover_.size(); ++o) {
-      slot_[o] = -1;
-      if (cover_[o] == 0) {
-        slot_[o] = static_cast<int>(uncovered_.size());
-        uncovered_.push_back(static_cast<int>(o));
-        cost_ += orbitSize_[o];
-      }
-    }
+    for (size_t o = 0; o < cover_.size(); ++o)
+      if (cover_[o] == 0) markUncovered(static_cast<int>(o));
   }
 
   void move(double temperature) {
@@ -189,16 +184,11 @@ class CyclicSearcher {
   }
 
   void markUncovered(int o) {
-    slot_[static_cast<size_t>(o)] = static_cast<int>(uncovered_.size());
-    uncovered_.push_back(o);
+    uncovered_.add(o);
     cost_ += orbitSize_[static_cast<size_t>(o)];
   }
   void markCovered(int o) {
-    const int last = uncovered_.back();
-    uncovered_[static_cast<size_t>(slot_[static_cast<size_t>(o)])] = last;
-    slot_[static_cast<size_t>(last)] = slot_[static_cast<size_t>(o)];
-    uncovered_.pop_back();
-    slot_[static_cast<size_t>(o)] = -1;
+    uncovered_.remove(o);
     cost_ -= orbitSize_[static_cast<size_t>(o)];
   }
 
@@ -211,7 +201,8 @@ class CyclicSearcher {
   std::vector<bool> full_;
   std::vector<std::vector<int>> metCache_;  // per base line: the orbits it meets, sorted
   std::vector<int> chosen_;
-  std::vector<int> cover_, slot_, uncovered_;
+  std::vector<int> cover_;
+  UnmetList uncovered_;
   std::vector<Line> inside_, any_;
   long long cost_ = 0;
 };
