@@ -215,7 +215,11 @@ QWidget* Tsistem::buildPad() {
 
   // The slots: slot order runs down each column, left to right.
   auto* slotsPanel = qv::look::panel("Panel2", holder, qv::look::kSilver);
-  auto* grid = new QGridLayout(slotsPanel);
+  auto* slotsColumn = new QVBoxLayout(slotsPanel);
+  auto* grid = new QGridLayout;
+  grid->setAlignment(Qt::AlignHCenter);
+  grid->setHorizontalSpacing(24);
+  slotsColumn->addLayout(grid);
   for (int k = 0; k < qv::kSystemSlots; ++k) {
     caselle[k] = new qv::EditBox(k == 0 ? QString("Edit18") : QString("Edit%1").arg(k + 1), slotsPanel);
     caselle[k]->setReadOnly(true);
@@ -240,7 +244,7 @@ QWidget* Tsistem::buildPad() {
   for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(BitBtn27),
                      static_cast<QWidget*>(BitBtn1)})
     count->addWidget(w);
-  grid->addLayout(count, 2, 0, 1, 5);
+  slotsColumn->addLayout(count);
   auto* draw = new QHBoxLayout;
   draw->addWidget(new QLabel("Numeri Calcolati all'Estrazione Numero:", slotsPanel));
   Label50 = new qv::Label("Label50", slotsPanel, "xx");
@@ -249,7 +253,7 @@ QWidget* Tsistem::buildPad() {
   draw->addStretch();
   ComboBox10 = new qv::ComboBox("ComboBox10", slotsPanel, items(qv::kSystemWheels), qs(qv::kAllWheelsItem), false);
   draw->addWidget(ComboBox10);
-  grid->addLayout(draw, 3, 0, 1, 5);
+  slotsColumn->addLayout(draw);
   column->addWidget(slotsPanel);
 
   qv::bind(BitBtn1, this, &Tsistem::BitBtn1Click);
