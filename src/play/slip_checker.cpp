@@ -118,11 +118,15 @@ SpanCheck checkOverSpan(const Archive& archive, const SlipGrid& grid, int scope,
   const auto [firstWheel, endWheel] = wheelsOf(scope);
   for (int d = span.first; d <= span.last; ++d) {
     const DrawCells draw = drawCellsOf(archive, d);
-    ClassCounts counts{};
+    // How many slip-and-wheel pairs share 0..5 numbers, then the classes they make.
+    std::array<int, 6> pairsWithHits{};
     for (int w = firstWheel; w < endWheel; ++w) {
       const NumberSet wheel = wheelNumbers(draw, w);
-      for (const NumberSet& slip : slips) addCounts(counts, countsForHits(slip.common(wheel)));
+      for (const NumberSet& slip : slips) ++pairsWithHits[slip.common(wheel)];
     }
+    ClassCounts counts{};
+    for (int k = 2; k <= 5; ++k)
+      for (int c = 0; c < kWinClasses; ++c) counts[c] += pairsWithHits[k] * countsForHits(k)[c];
     for (int c = 0; c < kWinClasses; ++c) {
       if (counts[c] == 0) continue;
       result.totals[c] += counts[c];
