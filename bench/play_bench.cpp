@@ -17,7 +17,7 @@ namespace {
 qv::SlipGrid twentySlips() {
   std::mt19937 rng(1);
   std::uniform_int_distribution<int> number(1, 90);
-  qv::GridTexts texts{};
+  qv::GridTexts texts;
   for (auto& slip : texts) {
     std::set<int> picked;
     while (picked.size() < 6) picked.insert(number(rng));

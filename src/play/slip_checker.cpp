@@ -138,7 +138,7 @@ SpanCheck checkOverSpan(const Archive& archive, const SlipGrid& grid, int scope,
 }
 
 GridTexts pageSlips(const SystemLines& lines, int page) {
-  GridTexts slips{};
+  GridTexts slips;
   for (int k = 0; k < kPageSlips; ++k) {
     const size_t line = static_cast<size_t>(page) * kPageSlips + k;
     if (line >= lines.size()) break;

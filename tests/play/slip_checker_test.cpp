@@ -11,7 +11,7 @@ namespace {
 using qv::Mark;
 
 qv::GridTexts gridOf(const std::vector<std::vector<std::string>>& slips) {
-  qv::GridTexts grid{};
+  qv::GridTexts grid;
   for (size_t s = 0; s < slips.size(); ++s)
     for (size_t c = 0; c < slips[s].size(); ++c) grid[s][c] = slips[s][c];
   return grid;
@@ -79,7 +79,7 @@ Reference reference(const qv::GridTexts& texts, const qv::DrawCells& draw, int s
 // Twenty slips of one to six numbers, about half of them taken from the draw, some
 // written with a leading zero, some cells left empty.
 qv::GridTexts randomSlips(std::mt19937& rng, const qv::DrawCells& draw) {
-  qv::GridTexts texts{};
+  qv::GridTexts texts;
   std::uniform_int_distribution<int> size(1, 6), any(1, 90), cell(0, 49), coin(0, 9);
   for (auto& slip : texts)
     for (int c = 0, n = size(rng); c < n; ++c) {

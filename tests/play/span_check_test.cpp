@@ -84,7 +84,7 @@ qv::Archive smallNumbersArchive(int draws, unsigned seed) {
 qv::GridTexts smallSlips(unsigned seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> size(2, 6), number(1, 12);
-  qv::GridTexts slips{};
+  qv::GridTexts slips;
   for (auto& slip : slips)
     for (int c = 0, n = size(rng); c < n; ++c) slip[c] = std::to_string(number(rng));
   return slips;
@@ -137,7 +137,7 @@ TEST(SpanCheck, TypedSpans) {
 
 TEST(SpanCheck, TotalsBeyondSixteenBits) {
   const qv::Archive archive = smallNumbersArchive(3000, 8);
-  qv::GridTexts slips{};
+  qv::GridTexts slips;
   for (auto& slip : slips) slip = {"1", "2", "3", "4", "5", "6"};
   const qv::SpanCheck check = qv::checkOverSpan(archive, read(slips), 0, {1, 3000});
   // Independently: each wheel drawn shares k numbers with {1..6}; twenty equal slips.
@@ -159,7 +159,7 @@ TEST(SpanCheck, RealArchiveListsAndTotals) {
   const qv::Archive& archive = qvtest::realArchive();
   std::mt19937 rng(77);
   std::uniform_int_distribution<int> number(1, 90);
-  qv::GridTexts slips{};
+  qv::GridTexts slips;
   std::vector<std::set<int>> played(20);
   for (int s = 0; s < 20; ++s)
     for (int c = 0; c < 6; ++c) {
