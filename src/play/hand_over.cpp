@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "statistics/ninety_numbers.h"
 
 namespace qv {
@@ -49,8 +49,7 @@ std::variant<ValidHandOver, std::string> validateHandOver(const CheckerHandOver&
     valid.slips.push_back(std::move(*numbers));
   }
   for (int box = 0; box < kWinClasses; ++box) {
-    const auto stake = parseAmount(handOver.stakes[box]);
-    if (!stake || *stake < 0) return invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box));
+    if (!parseStake(handOver.stakes[box])) return invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box));
   }
   const auto draw = tryStrToInt(handOver.drawLabel);
   if (!draw || *draw < 1 || *draw > lastDraw) {
@@ -96,7 +95,7 @@ ResultWindowTexts pricedLineTexts(const LinePricing& pricing, const PrizeResult&
     texts.wins[c] = win ? formatTwoDecimals(*win) : "0";
     sum += win.value_or(0);
   }
-  texts.finalWin = "€: " + formatGeneral(sum);
+  texts.finalWin = "€: " + formatAmount(sum);
   texts.subtitle = pricing.caller == kCallerReduced ? "formata da " + std::to_string(pricing.numbersPerLine) +
                                                           " Numeri e giocata " + pricing.wheel
                                                     : "giocata " + pricing.wheel;

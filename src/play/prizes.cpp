@@ -1,6 +1,6 @@
 #include "play/prizes.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {
@@ -20,12 +20,15 @@ constexpr std::array<std::string_view, kPrizeClasses> kWithArticle = {
 // The order in which the stake boxes are looked at while typing.
 constexpr std::array<PrizeClass, kPrizeClasses> kTypingOrder = {kAmbo, kTerno, kQuaterna, kCinquina, kAmbata, kEstratto};
 
-// A stake box: empty for no stake, else an amount of at least 0.
+// The largest stake priced: 999999999,99 euro keeps every product in 64 bits.
+constexpr Cents kMaxStake = 99'999'999'999;
+
+// A stake box: empty for no stake, else an amount from 0 to the largest stake.
 std::optional<Cents> stakeOf(const std::string& text) {
   if (text.empty()) return 0;
-  const auto amount = parseAmount(text);
-  if (!amount || *amount < 0) return std::nullopt;
-  return amount;
+  const auto stake = parseStake(text);
+  if (!stake || *stake > kMaxStake) return std::nullopt;
+  return stake;
 }
 
 // The refusal for more numbers drawn than the n played, refusals 1 to 4.

@@ -1,6 +1,6 @@
 #include "play/progression.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {
@@ -93,7 +93,7 @@ Progression planProgression(const ProgressionInputs& inputs) {
           plan.end = ProgressionEnd::Maximum;
           return plan;
         }
-        bet.stakes[inputs.outcome] = formatGeneral(stake);
+        bet.stakes[inputs.outcome] = formatAmount(stake);
         winnings = press();
       } while (!reaches(winnings, total, *minimum, inputs.kind, true));
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/web.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "play/system_checker.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

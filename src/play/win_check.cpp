@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 
@@ -56,8 +56,8 @@ std::string invalidCellMessage(std::string_view slipCaption, std::string_view te
 std::variant<Cents, StakeRefusal> slipStake(const SlipStakeTexts& stakes, bool stakeRule) {
   Cents total = 0;
   for (int box = 0; box < kWinClasses; ++box) {
-    const auto amount = parseAmount(stakes[box]);
-    if (!amount || *amount < 0) return StakeRefusal{invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box)), box};
+    const auto amount = parseStake(stakes[box]);
+    if (!amount) return StakeRefusal{invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box)), box};
     total += *amount;
   }
   if (stakeRule && !checkerStakeAllowed(total)) return StakeRefusal{std::string(kCheckerStakeMessage), 0};

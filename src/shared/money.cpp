@@ -1,57 +1,75 @@
 #include "shared/money.h"
 
-#include <cstdlib>
-
 namespace qv {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr int kMaxWholeDigits = 12;  // far above any stake or cost, far below overflow
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 std::optional<Cents> parseAmount(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  text = trimBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
+  const size_t comma = text.find(',');
+  const std::string_view whole = text.substr(0, comma);
+  const std::string_view decimals = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  if (whole.empty() && decimals.empty()) return std::nullopt;
+  if (whole.size() > kMaxWholeDigits) return std::nullopt;
   Cents euros = 0;
-  size_t i = 0;
-  int digits = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i, ++digits) {
-    euros = euros * 10 + (text[i] - '0');
-    if (euros > kMaxAmount / 100) return std::nullopt;
+  for (char c : whole) {
+    if (!isDigit(c)) return std::nullopt;
+    euros = euros * 10 + (c - '0');
   }
   Cents cents = 0;
-  if (i < text.size() && text[i] == ',') {
-    ++i;
-    for (int place = 0; i < text.size() && isDigit(text[i]); ++i, ++place, ++digits) {
-      const int digit = text[i] - '0';
-      if (place == 0) cents += 10 * digit;
-      else if (place == 1) cents += digit;
-      else if (digit != 0) return std::nullopt;
+  for (size_t i = 0; i < decimals.size(); ++i) {
+    const char c = decimals[i];
+    if (!isDigit(c)) return std::nullopt;
+    if (i >= 2) {
+      if (c != '0') return std::nullopt;
+      continue;
     }
+    cents += (c - '0') * (i == 0 ? 10 : 1);
   }
-  if (i != text.size() || digits == 0) return std::nullopt;
-  const Cents amount = euros * 100 + cents;
-  return negative ? -amount : amount;
+  const Cents value = euros * 100 + cents;
+  return negative ? -value : value;
 }
 
-std::string formatTwoDecimals(Cents amount) {
-  const Cents magnitude = std::llabs(amount);
+std::optional<Cents> parseStake(std::string_view text) {
+  const auto cents = parseAmount(text);
+  if (!cents || *cents < 0) return std::nullopt;
+  return cents;
+}
+
+std::string formatAmount(Cents cents) {
+  std::string text = cents < 0 ? "-" : "";
+  const Cents magnitude = cents < 0 ? -cents : cents;
+  text += std::to_string(magnitude / 100);
+  const int rest = static_cast<int>(magnitude % 100);
+  if (rest != 0) {
+    text += ',';
+    text += static_cast<char>('0' + rest / 10);
+    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+  }
+  return text;
+}
+
+std::string formatTwoDecimals(Cents cents) {
+  const Cents magnitude = cents < 0 ? -cents : cents;
   std::string decimals = std::to_string(magnitude % 100);
   if (decimals.size() < 2) decimals.insert(0, "0");
-  return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + decimals;
-}
-
-std::string formatGeneral(Cents amount) {
-  std::string text = formatTwoDecimals(amount);
-  if (text.back() == '0') text.pop_back();                                               // "1,50" -> "1,5"
-  if (text.back() == '0' && text[text.size() - 2] == ',') text.resize(text.size() - 2);  // "1,0" -> "1"
-  return text;
+  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + decimals;
 }
 
 std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t divisor) {
@@ -66,8 +84,14 @@ std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t divisor) {
 }
 
 std::int64_t divideHalfAwayFromZero(std::int64_t numerator, std::int64_t divisor) {
-  const std::int64_t magnitude = (std::llabs(numerator) * 2 + divisor) / (2 * divisor);
+  const std::int64_t magnitude = ((numerator < 0 ? -numerator : numerator) * 2 + divisor) / (2 * divisor);
   return numerator < 0 ? -magnitude : magnitude;
+}
+
+SlipStake checkSlipStake(Cents slip) {
+  if (slip < 100 || slip > 20000) return SlipStake::OutOfRange;
+  if (slip % 50 != 0) return SlipStake::NotHalfMultiple;
+  return SlipStake::Accepted;
 }
 
 }  // namespace qv

@@ -1,10 +1,12 @@
-// A saved document opened from disk (the Memorandum's ".MEM", the slip checker's
-// ".SCH" and the other kinds' first line), and the text a save writes back.
+// A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
+// system's ".TSR", the slip checker's ".SCH" and the other kinds' first line), and the
+// text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
 #include "play/slip_checker.h"
+#include "systems/build_your_own_document.h"
 
 using qvfuzz::require;
 
@@ -18,6 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(saved.size() == qv::kMemoDocumentLines, "a Memorandum document has its 66 lines");
     for (size_t i = 0; i < saved.size(); ++i)
       require(saved[i] == qv::documentLine(lines, i), "the Memorandum keeps every line it read");
+  }
+
+  if (const auto system = qv::readSystemDocument(lines)) {
+    const std::vector<std::string> saved = qv::systemDocumentLines(*system);
+    require(saved.size() <= lines.size(), "a system document writes no line it did not read");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == lines[i] || (i >= 16 && i < 20 && lines[i].empty() && saved[i] == "0"),
+              "a system document keeps every line it read, an empty stake reading 0");
+    require(qv::readSystemDocument(saved) == system, "a saved system opens again as it was");
   }
 
   if (const auto slips = qv::readSlipsDocument(lines)) {

@@ -84,7 +84,7 @@ TEST(Prizes, WorkedExampleOnOneWheelAndOnAllWheels) {
   EXPECT_EQ(qv::formatTwoDecimals(r.total), "2499,00");
   EXPECT_EQ(qv::formatTwoDecimals(r.tax), "149,94");
   EXPECT_EQ(qv::formatTwoDecimals(r.net), "2349,06");
-  EXPECT_EQ(qv::formatGeneral(one.totalStake), "1,5");
+  EXPECT_EQ(qv::formatAmount(one.totalStake), "1,5");
 
   const auto all = qv::pressCalculator(bet("3", 3, true, stakes("", "", "1", "0,5")));
   ASSERT_TRUE(all.result);

@@ -33,7 +33,7 @@ TEST(Progression, DefaultPlanOfTenDraws) {
     EXPECT_EQ(row.gain, 2350 - 100 * k);
     EXPECT_EQ(row.profit, profits[k - 1]);
   }
-  EXPECT_EQ(qv::formatGeneral(plan.rows[0].gain), "22,5");
+  EXPECT_EQ(qv::formatAmount(plan.rows[0].gain), "22,5");
 }
 
 TEST(Progression, PlanWithRaises) {

@@ -1,29 +1,48 @@
+// Exact money: amounts read from their text into cents and written back in the
+// general form; the stake rule of a slip.
 #include <gtest/gtest.h>
 
 #include "shared/money.h"
 
-TEST(Money, AmountsTypedWithTheDecimalComma) {
+TEST(Money, AmountsAreReadExactlyFromTheirText) {
   struct Case { const char* text; std::optional<qv::Cents> cents; };
-  const Case cases[] = {{"1", 100},       {"0,8", 80},      {"0,05", 5},     {",5", 50},       {"3,", 300},
-                        {" 2,5 ", 250},   {"1,500", 150},   {"-1", -100},    {"+0,2", 20},     {"100000", 10000000},
-                        {"1,505", {}},    {"0.5", {}},      {"", {}},        {",", {}},        {"-", {}},
-                        {"1x", {}},       {"1e2", {}},      {"1,2,3", {}},   {"1 000", {}},    {"abc", {}},
-                        {"999999999,99", 99999999999},      {"1000000000", {}}};
+  const Case cases[] = {
+      {"0,8", 80},   {"13", 1300},  {"19,5", 1950}, {"1,04", 104}, {"0,50", 50},  {"0,500", 50},
+      {",5", 50},    {"5,", 500},   {" 2 ", 200},   {"-2", -200},  {"+1,5", 150}, {"0", 0},
+      {"0,125", {}}, {"0.8", {}},   {"", {}},       {"-", {}},     {",", {}},     {"abc", {}},
+      {"1,2,3", {}}, {"1 000", {}}, {"1e3", {}},    {"1234567890123", {}},
+      // 0,1 + 0,2 is 0,3 exactly, as the stake rule needs it.
+      {"0,1", 10},   {"0,2", 20},   {"0,3", 30}};
   for (const auto& c : cases) EXPECT_EQ(qv::parseAmount(c.text), c.cents) << c.text;
+  EXPECT_EQ(qv::parseStake("1,5"), 150);
+  EXPECT_EQ(qv::parseStake("-1"), std::nullopt);
 }
 
-TEST(Money, ShownWithTwoDecimalsOrInTheShortestForm) {
-  struct Case { qv::Cents cents; const char* fixed; const char* general; };
-  const Case cases[] = {{0, "0,00", "0"},           {100, "1,00", "1"},       {80, "0,80", "0,8"},
-                        {5, "0,05", "0,05"},        {249900, "2499,00", "2499"}, {2450, "24,50", "24,5"},
-                        {-105, "-1,05", "-1,05"},   {-50, "-0,50", "-0,5"},   {1225, "12,25", "12,25"}};
+TEST(Money, AmountsAreWrittenInTheGeneralForm) {
+  struct Case { qv::Cents cents; const char* text; };
+  const Case cases[] = {{100, "1"},   {1050, "10,5"}, {104, "1,04"},  {0, "0"},        {5, "0,05"},
+                        {1950, "19,5"}, {-320, "-3,2"}, {-5, "-0,05"}, {21000, "210"}, {4200, "42"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(qv::formatTwoDecimals(c.cents), c.fixed);
-    EXPECT_EQ(qv::formatGeneral(c.cents), c.general);
+    EXPECT_EQ(qv::formatAmount(c.cents), c.text) << c.cents;
+    EXPECT_EQ(qv::parseAmount(c.text), c.cents) << c.text;
   }
 }
 
-TEST(Money, RoundedDivisions) {
+TEST(Money, StakeOfOneSlipFromOneToTwoHundredEuroInHalves) {
+  using qv::SlipStake;
+  struct Case { qv::Cents slip; SlipStake outcome; };
+  const Case cases[] = {{0, SlipStake::OutOfRange},        {50, SlipStake::OutOfRange},
+                        {99, SlipStake::OutOfRange},       {100, SlipStake::Accepted},
+                        {150, SlipStake::Accepted},        {200, SlipStake::Accepted},
+                        {125, SlipStake::NotHalfMultiple}, {104, SlipStake::NotHalfMultiple},
+                        {20000, SlipStake::Accepted},      {20050, SlipStake::OutOfRange}};
+  for (const auto& c : cases) EXPECT_EQ(qv::checkSlipStake(c.slip), c.outcome) << c.slip;
+}
+
+TEST(Money, TwoDecimalsAndRoundedDivisions) {
+  struct Shown { qv::Cents cents; const char* text; };
+  const Shown shown[] = {{0, "0,00"}, {100, "1,00"}, {80, "0,80"}, {5, "0,05"}, {249900, "2499,00"}, {-105, "-1,05"}};
+  for (const auto& c : shown) EXPECT_EQ(qv::formatTwoDecimals(c.cents), c.text);
   struct Case { std::int64_t n, d, even, away; };
   const Case cases[] = {{25, 2, 12, 13},  {27, 2, 14, 14}, {-25, 2, -12, -13}, {7, 3, 2, 2},  {8, 3, 3, 3},
                         {45, 10, 4, 5},   {55, 10, 6, 6},  {52, 10, 5, 5},     {0, 7, 0, 0},  {-8, 3, -3, -3}};
