@@ -49,7 +49,7 @@ std::variant<ValidHandOver, std::string> validateHandOver(const CheckerHandOver&
     valid.slips.push_back(std::move(*numbers));
   }
   for (int box = 0; box < kWinClasses; ++box) {
-    if (!parseStake(handOver.stakes[box])) return invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box));
+    if (!parseStake(handOver.stakes[box])) return invalidStakeMessage(static_cast<PrizeClass>(kClassAmbo + box));
   }
   const auto draw = tryStrToInt(handOver.drawLabel);
   if (!draw || *draw < 1 || *draw > lastDraw) {
@@ -80,7 +80,7 @@ std::variant<CalculatorInputs, std::string> linePricingInputs(const LinePricing&
   if (!size) return std::string("Attenzione: scegli la vincita da calcolare: Ambo, Terno, Quaterna o Cinquina.");
   CalculatorInputs inputs;
   inputs.played = std::to_string(pricing.numbersPerLine);
-  for (int c = 0; c < kWinClasses; ++c) inputs.stakes[kAmbo + c] = pricing.stakes[c];
+  for (int c = 0; c < kWinClasses; ++c) inputs.stakes[kClassAmbo + c] = pricing.stakes[c];
   inputs.allWheels = *allWheels;
   inputs.drawn = *size;
   return inputs;
@@ -90,8 +90,8 @@ ResultWindowTexts pricedLineTexts(const LinePricing& pricing, const PrizeResult&
   ResultWindowTexts texts;
   Cents sum = 0;
   for (int c = 0; c < kWinClasses; ++c) {
-    texts.counts[c] = std::to_string(result.counts[kAmbo + c]);
-    const auto& win = result.wins[kAmbo + c];
+    texts.counts[c] = std::to_string(result.counts[kClassAmbo + c]);
+    const auto& win = result.wins[kClassAmbo + c];
     texts.wins[c] = win ? formatTwoDecimals(*win) : "0";
     sum += win.value_or(0);
   }

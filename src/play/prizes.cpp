@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, kPrizeClasses> kWithArticle = {
     "l'Estratto Determinato", "l'Ambata", "l'Ambo", "il Terno", "la Quaterna", "la Cinquina"};
 
 // The order in which the stake boxes are looked at while typing.
-constexpr std::array<PrizeClass, kPrizeClasses> kTypingOrder = {kAmbo, kTerno, kQuaterna, kCinquina, kAmbata, kEstratto};
+constexpr std::array<PrizeClass, kPrizeClasses> kTypingOrder = {kClassAmbo, kClassTerno, kClassQuaterna, kClassCinquina, kClassAmbata, kClassEstratto};
 
 // The largest stake priced: 999999999,99 euro keeps every product in 64 bits.
 constexpr Cents kMaxStake = 99'999'999'999;
@@ -64,7 +64,7 @@ CalculatorOutcome refusal(std::string message, std::optional<PrizeClass> focus =
 
 }  // namespace
 
-int classSize(PrizeClass c) { return c <= kAmbata ? 1 : static_cast<int>(c); }
+int classSize(PrizeClass c) { return c <= kClassAmbata ? 1 : static_cast<int>(c); }
 
 std::string_view classWithArticle(PrizeClass c) { return kWithArticle[c]; }
 
@@ -79,7 +79,7 @@ Cents combinationWin(PrizeClass c, int played, Cents stake, bool allWheels) {
   const int wheels = allWheels ? 10 : 1;
   const Factor f = kFactors[c];
   if (stake <= 0 || played < 1) return 0;
-  if (c <= kAmbata) return divideHalfAwayFromZero(stake * f.numerator, f.denominator * played * wheels);
+  if (c <= kClassAmbata) return divideHalfAwayFromZero(stake * f.numerator, f.denominator * played * wheels);
   const long long lines = combinations(played, classSize(c));
   if (lines == 0) return 0;
   const long long euros = divideHalfEven(stake * f.numerator, 100) / lines / wheels;
@@ -122,8 +122,8 @@ CalculatorOutcome pressCalculator(const CalculatorInputs& inputs) {
   bool anyStake = false;
   for (const auto& text : inputs.stakes) anyStake = anyStake || !text.empty();
   if (!anyStake) {
-    return k == 1 ? refusal("Attenzione: devi inserire per lo meno la giocata per Ambata", kAmbata, true)
-                  : refusal("Attenzione: devi inserire per lo meno la giocata per Ambo", kAmbo, true);
+    return k == 1 ? refusal("Attenzione: devi inserire per lo meno la giocata per Ambata", kClassAmbata, true)
+                  : refusal("Attenzione: devi inserire per lo meno la giocata per Ambo", kClassAmbo, true);
   }
   if (n > 10) return refusal("Attenzione: una schedina del lotto può contenere al massimo 10 numeri.");
 

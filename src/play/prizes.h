@@ -14,7 +14,7 @@
 namespace qv {
 
 // The classes of a bet, in the order of the calculator's rows.
-enum PrizeClass { kEstratto = 0, kAmbata = 1, kAmbo = 2, kTerno = 3, kQuaterna = 4, kCinquina = 5 };
+enum PrizeClass { kClassEstratto = 0, kClassAmbata = 1, kClassAmbo = 2, kClassTerno = 3, kClassQuaterna = 4, kClassCinquina = 5 };
 inline constexpr int kPrizeClasses = 6;
 using ClassAmounts = std::array<Cents, kPrizeClasses>;
 using ClassTexts = std::array<std::string, kPrizeClasses>;

@@ -16,7 +16,7 @@ enum class ProfitKind { Percent, Euro };
 struct ProgressionInputs {
   std::string played;      // "Quanti Numeri Vuoi Giocare?"
   bool allWheels = true;
-  PrizeClass outcome = kAmbo;
+  PrizeClass outcome = kClassAmbo;
   std::string firstStake;  // "Con Che Puntata Vuoi Cominciare?"
   std::string maximum;     // "Importo Massimo da Spendere?"
   std::string draws;       // "Estrazioni di Gioco?"

@@ -57,7 +57,7 @@ std::variant<Cents, StakeRefusal> slipStake(const SlipStakeTexts& stakes, bool s
   Cents total = 0;
   for (int box = 0; box < kWinClasses; ++box) {
     const auto amount = parseStake(stakes[box]);
-    if (!amount) return StakeRefusal{invalidStakeMessage(static_cast<PrizeClass>(kAmbo + box)), box};
+    if (!amount) return StakeRefusal{invalidStakeMessage(static_cast<PrizeClass>(kClassAmbo + box)), box};
     total += *amount;
   }
   if (stakeRule && !checkerStakeAllowed(total)) return StakeRefusal{std::string(kCheckerStakeMessage), 0};
@@ -72,11 +72,11 @@ std::optional<int> firstSlipStakeWithPoint(const SlipStakeTexts& stakes) {
 
 std::string pointResetMessage(int box) {
   return "Attenzione, non sono ammessi Punti, utilizzare la Virgola. Il campo con la spesa per " +
-         std::string(classWithArticle(static_cast<PrizeClass>(kAmbo + box))) + " è stato resettato.";
+         std::string(classWithArticle(static_cast<PrizeClass>(kClassAmbo + box))) + " è stato resettato.";
 }
 
 Winnings slipWinnings(const std::vector<ClassCounts>& counts, const std::vector<int>& sizes,
-                      const SlipStakeTexts& stakes, bool allWheels) {
+                      const SlipStakeTexts& stakes, bool allWheels, const Calculator& calculator) {
   // The win of one combination of each class for slips of m numbers, asked of the
   // calculator once per class a slip of m numbers can make.
   std::map<int, std::array<Cents, kWinClasses>> unitWins;
@@ -85,11 +85,11 @@ Winnings slipWinnings(const std::vector<ClassCounts>& counts, const std::vector<
     if (!added) return it->second;
     CalculatorInputs inputs;
     inputs.played = std::to_string(m);
-    for (int c = 0; c < kWinClasses; ++c) inputs.stakes[kAmbo + c] = stakes[c];
+    for (int c = 0; c < kWinClasses; ++c) inputs.stakes[kClassAmbo + c] = stakes[c];
     inputs.allWheels = allWheels;
     for (int size = 2; size <= m && size <= 5; ++size) {
       inputs.drawn = size;
-      const CalculatorOutcome outcome = pressCalculator(inputs);
+      const CalculatorOutcome outcome = calculator(inputs);
       if (outcome.result) it->second[size - 2] = outcome.result->wins[size].value_or(0);
     }
     return it->second;

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,8 +89,10 @@ struct Winnings {
   Cents total = 0;
 };
 // `sizes[s]` is how many numbers slip s plays, `counts[s]` its combinations. The
-// stakes must be valid (slipStake).
+// stakes must be valid (slipStake). `calculator` answers a press of the prize
+// calculator: the core's own, or the calculator window's, which keeps what it priced.
+using Calculator = std::function<CalculatorOutcome(const CalculatorInputs&)>;
 Winnings slipWinnings(const std::vector<ClassCounts>& counts, const std::vector<int>& sizes,
-                      const SlipStakeTexts& stakes, bool allWheels);
+                      const SlipStakeTexts& stakes, bool allWheels, const Calculator& calculator = pressCalculator);
 
 }  // namespace qv

@@ -8,12 +8,12 @@
 namespace {
 
 using qv::CalculatorInputs;
-using qv::kAmbata;
-using qv::kAmbo;
-using qv::kCinquina;
-using qv::kEstratto;
-using qv::kQuaterna;
-using qv::kTerno;
+using qv::kClassAmbata;
+using qv::kClassAmbo;
+using qv::kClassCinquina;
+using qv::kClassEstratto;
+using qv::kClassQuaterna;
+using qv::kClassTerno;
 
 CalculatorInputs bet(const char* played, int drawn, bool allWheels, qv::ClassTexts stakes, bool planning = false) {
   CalculatorInputs inputs;
@@ -75,12 +75,12 @@ TEST(Prizes, WorkedExampleOnOneWheelAndOnAllWheels) {
   ASSERT_TRUE(one.result);
   const auto& r = *one.result;
   EXPECT_EQ(r.counts, (std::array<int, 6>{3, 3, 3, 1, 0, 0}));
-  EXPECT_EQ(r.wins[kEstratto], 0);
-  EXPECT_EQ(r.wins[kAmbata], 0);
-  EXPECT_EQ(r.wins[kAmbo], 24900);
-  EXPECT_EQ(r.wins[kTerno], 225000);
-  EXPECT_FALSE(r.wins[kQuaterna]);  // shown as "0"
-  EXPECT_FALSE(r.wins[kCinquina]);
+  EXPECT_EQ(r.wins[kClassEstratto], 0);
+  EXPECT_EQ(r.wins[kClassAmbata], 0);
+  EXPECT_EQ(r.wins[kClassAmbo], 24900);
+  EXPECT_EQ(r.wins[kClassTerno], 225000);
+  EXPECT_FALSE(r.wins[kClassQuaterna]);  // shown as "0"
+  EXPECT_FALSE(r.wins[kClassCinquina]);
   EXPECT_EQ(qv::formatTwoDecimals(r.total), "2499,00");
   EXPECT_EQ(qv::formatTwoDecimals(r.tax), "149,94");
   EXPECT_EQ(qv::formatTwoDecimals(r.net), "2349,06");
@@ -88,8 +88,8 @@ TEST(Prizes, WorkedExampleOnOneWheelAndOnAllWheels) {
 
   const auto all = qv::pressCalculator(bet("3", 3, true, stakes("", "", "1", "0,5")));
   ASSERT_TRUE(all.result);
-  EXPECT_EQ(all.result->wins[kAmbo], 2400);
-  EXPECT_EQ(all.result->wins[kTerno], 22500);
+  EXPECT_EQ(all.result->wins[kClassAmbo], 2400);
+  EXPECT_EQ(all.result->wins[kClassTerno], 22500);
   EXPECT_EQ(qv::formatTwoDecimals(all.result->total), "249,00");
   EXPECT_EQ(qv::formatTwoDecimals(all.result->tax), "14,94");
   EXPECT_EQ(qv::formatTwoDecimals(all.result->net), "234,06");
@@ -99,24 +99,24 @@ TEST(Prizes, SmallBetsAndRounding) {
   // One number on Estratto Determinato, one wheel.
   auto out = qv::pressCalculator(bet("1", 1, false, stakes("1", "", "", "")));
   ASSERT_TRUE(out.result);
-  EXPECT_EQ(out.result->counts[kEstratto], 1);
-  EXPECT_EQ(out.result->wins[kEstratto], 5500);
+  EXPECT_EQ(out.result->counts[kClassEstratto], 1);
+  EXPECT_EQ(out.result->wins[kClassEstratto], 5500);
   EXPECT_EQ(out.result->tax, 330);
   EXPECT_EQ(out.result->net, 5170);
   // Ambata on all wheels: 11,233 / 10 shows 1,12; tax 0,07; net 1,05.
   out = qv::pressCalculator(bet("1", 1, true, stakes("", "1", "", "")));
   ASSERT_TRUE(out.result);
-  EXPECT_EQ(out.result->wins[kAmbata], 112);
+  EXPECT_EQ(out.result->wins[kClassAmbata], 112);
   EXPECT_EQ(out.result->tax, 7);
   EXPECT_EQ(out.result->net, 105);
   // 250 x 0,05 = 12,5 rounds to the even 12.
   out = qv::pressCalculator(bet("2", 2, false, stakes("", "", "0,05", "")));
-  EXPECT_EQ(out.result->wins[kAmbo], 1200);
+  EXPECT_EQ(out.result->wins[kClassAmbo], 1200);
   // A terno stake on two numbers with two drawn: no message, no terno.
   out = qv::pressCalculator(bet("2", 2, false, stakes("", "", "", "1")));
   ASSERT_TRUE(out.result);
-  EXPECT_EQ(out.result->counts[kTerno], 0);
-  EXPECT_FALSE(out.result->wins[kTerno]);
+  EXPECT_EQ(out.result->counts[kClassTerno], 0);
+  EXPECT_FALSE(out.result->wins[kClassTerno]);
   EXPECT_EQ(out.result->total, 0);
   // Stakes written as 0 price to 0.
   out = qv::pressCalculator(bet("5", 5, true, stakes("0", "0", "0", "0", "0", "0")));
@@ -176,10 +176,10 @@ TEST(Prizes, RefusalsInBothWordings) {
                                      c.planned_message);
   }
   const auto missing = qv::pressCalculator(bet("3", 2, true, stakes("", "", "", "")));
-  EXPECT_EQ(missing.focus, kAmbo);
+  EXPECT_EQ(missing.focus, kClassAmbo);
   EXPECT_TRUE(missing.markRed);
   const auto invalid = qv::pressCalculator(bet("3", 2, true, stakes("", "", "1", "x")));
-  EXPECT_EQ(invalid.focus, kTerno);
+  EXPECT_EQ(invalid.focus, kClassTerno);
   EXPECT_FALSE(invalid.markRed);
 }
 
@@ -213,10 +213,10 @@ TEST(Prizes, EveryBetMatchesTheFormula) {
 TEST(Prizes, TypingTheStakes) {
   EXPECT_EQ(qv::typedTotalStake(stakes("", "", "0,5", "")), 50);
   EXPECT_EQ(qv::typedTotalStake(stakes("1", "x", "0,8", "0,2")), 200);  // a box being typed counts nothing
-  EXPECT_EQ(qv::firstStakeWithPoint(stakes("0.5", "", "", "1.5")), kTerno);
-  EXPECT_EQ(qv::firstStakeWithPoint(stakes("0.5", "", "", "")), kEstratto);
+  EXPECT_EQ(qv::firstStakeWithPoint(stakes("0.5", "", "", "1.5")), kClassTerno);
+  EXPECT_EQ(qv::firstStakeWithPoint(stakes("0.5", "", "", "")), kClassEstratto);
   EXPECT_FALSE(qv::firstStakeWithPoint(stakes("0,5", "", "", "")));
-  EXPECT_EQ(qv::pointClearedMessage(kTerno),
+  EXPECT_EQ(qv::pointClearedMessage(kClassTerno),
             "Attenzione, non sono ammessi Punti, utilizzare la Virgola. Il campo con la spesa per il Terno è stato "
             "ripulito.");
 }

@@ -8,7 +8,7 @@ qv::ProgressionInputs defaults() {
   qv::ProgressionInputs inputs;
   inputs.played = "2";
   inputs.allWheels = true;
-  inputs.outcome = qv::kAmbo;
+  inputs.outcome = qv::kClassAmbo;
   inputs.firstStake = "1";
   inputs.maximum = "10";
   inputs.draws = "10";
@@ -53,7 +53,7 @@ TEST(Progression, PlanWithRaises) {
   EXPECT_EQ(plan.rows[1].profit, 108);
   // The calculator holds the last bet it priced.
   ASSERT_TRUE(plan.lastBet);
-  EXPECT_EQ(plan.lastBet->stakes[qv::kAmbo], "5");
+  EXPECT_EQ(plan.lastBet->stakes[qv::kClassAmbo], "5");
 }
 
 TEST(Progression, MinimumReachedOrBeaten) {
@@ -125,7 +125,7 @@ TEST(Progression, UnreachableMinimumEndsAtTheMaximum) {
   // no stake beats the minimum, and the raising stops where the spending passes the maximum.
   qv::ProgressionInputs inputs = defaults();
   inputs.played = "6";
-  inputs.outcome = qv::kEstratto;
+  inputs.outcome = qv::kClassEstratto;
   inputs.kind = qv::ProfitKind::Euro;
   inputs.minimum = "10";
   inputs.maximum = "100000";

@@ -1,0 +1,41 @@
+#pragma once
+// Pieces that the windows of the prizes and win checks share: captions drawn with a
+// white shadow, the marks of the number cells and the coloured result texts.
+#include <QColor>
+#include <QString>
+
+#include "platform/widgets.h"
+#include "play/win_check.h"
+
+class QTextCursor;
+class QTextEdit;
+class QLineEdit;
+
+namespace play {
+
+// A caption drawn in colour over its white copy one pixel off; both labels always
+// take the same text.
+struct Shadowed {
+  qv::Label* coloured = nullptr;
+  qv::Label* white = nullptr;
+  QWidget* box = nullptr;  // the widget holding the pair, for the layouts
+  void write(const QString& text) const;
+  QString text() const;
+};
+// `width` is the widest text the caption takes.
+Shadowed shadowed(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
+                  const QColor& colour, int pointSize, const QString& widest,
+                  Qt::Alignment alignment = Qt::AlignCenter);
+
+// The background of a number cell after a check.
+void mark(QLineEdit* cell, qv::Mark mark);
+
+// A read-only rich text box of the results.
+QTextEdit* resultBox(const QString& name, QWidget* parent);
+// Appends text in a colour, bold, at a point size, at the cursor.
+void append(QTextCursor& cursor, const QString& text, const QColor& colour, int pointSize = 8, bool bold = true);
+
+inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 128, 0), kYellow(255, 255, 0),
+    kLime(0, 255, 0), kAqua(0, 255, 255), kFuchsia(255, 0, 255);
+
+}  // namespace play
