@@ -4,7 +4,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "archive/archive_state.h"
+#include "platform/dialogs.h"
 #include "shared/look.h"
+#include "statistics/ninety_numbers.h"
 
 namespace play {
 
@@ -48,6 +51,32 @@ void append(QTextCursor& cursor, const QString& text, const QColor& colour, int 
   format.setFontPointSize(pointSize);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
   cursor.insertText(text, format);
+}
+
+std::optional<int> ruotaScelta(qv::ComboBox* combo) {
+  const auto wheel = qv::wheelOfItem(combo->text().toStdString());
+  if (!wheel) {
+    combo->setFocus();
+    qv::showMessage("Attenzione: scegli la ruota da controllare tra quelle dell'elenco.");
+  }
+  return wheel;
+}
+
+qv::DrawCells estrazioneDi(const qv::DrawPanel& panel) {
+  qv::DrawCellTexts texts;
+  for (int i = 0; i < qv::kDrawCells; ++i) texts[i] = panel.caselle[i]->text().toStdString();
+  return qv::drawCellsFromTexts(texts);
+}
+
+std::optional<qv::ValidHandOver> consegnaValida(const qv::CheckerHandOver& handOver, QStringList& lines) {
+  auto valid = qv::validateHandOver(handOver, archiveState.ultimaestrazione);
+  if (const auto* refusal = std::get_if<std::string>(&valid)) {
+    qv::showMessage(QString::fromStdString(*refusal));
+    return std::nullopt;
+  }
+  lines.clear();
+  for (const auto& line : handOver.lines) lines << QString::fromStdString(line).trimmed();
+  return std::get<qv::ValidHandOver>(std::move(valid));
 }
 
 }  // namespace play

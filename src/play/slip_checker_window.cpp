@@ -362,12 +362,8 @@ std::optional<TForm22::Letture> TForm22::leggi() {
     qv::showMessage(q(qv::invalidCellMessage(etichette[bad->slip]->text().toStdString(), cell->text().toStdString())));
     return std::nullopt;
   }
-  const auto wheel = qv::wheelOfItem(ComboBox1->text().toStdString());
-  if (!wheel) {
-    ComboBox1->setFocus();
-    qv::showMessage("Attenzione: scegli la ruota da controllare tra quelle dell'elenco.");
-    return std::nullopt;
-  }
+  const auto wheel = play::ruotaScelta(ComboBox1);
+  if (!wheel) return std::nullopt;
   return Letture{std::get<qv::SlipGrid>(grid), std::get<qv::Cents>(stake), *wheel};
 }
 
@@ -375,9 +371,7 @@ void TForm22::BitBtn5Click() {
   const auto read = leggi();
   if (!read) return;
   spesa.write("Spesa x 1 Scheda: " + q(qv::formatAmount(read->spesa)) + " €");
-  qv::DrawCellTexts texts;
-  for (int i = 0; i < qv::kDrawCells; ++i) texts[i] = panel->caselle[i]->text().toStdString();
-  const qv::DrawCells draw = qv::drawCellsFromTexts(texts);
+  const qv::DrawCells draw = play::estrazioneDi(*panel);
   const qv::SlipCheck check = qv::checkSlips(read->grid, draw, read->ruota);
   const qv::SlipMarks marks = qv::slipMarks(read->grid, draw, read->ruota, check);
   for (int i = 0; i < qv::kDrawCells; ++i) play::mark(panel->caselle[i], marks.draw[i]);
@@ -472,21 +466,15 @@ void TForm22::BitBtn12Click() {
 }
 
 bool TForm22::esportaincontrollo(const qv::CheckerHandOver& handOver) {
-  const auto valid = qv::validateHandOver(handOver, archiveState.ultimaestrazione);
-  if (const auto* refusal = std::get_if<std::string>(&valid)) {
-    qv::showMessage(q(*refusal));
-    return false;
-  }
-  const qv::ValidHandOver& system = std::get<qv::ValidHandOver>(valid);
-  linee_.clear();
-  for (const auto& line : handOver.lines) linee_ << q(line).trimmed();
-  sistema_ = system.slips;
+  const auto system = play::consegnaValida(handOver, linee_);
+  if (!system) return false;
+  sistema_ = system->slips;
   Edit14->setText(QString::number(sistema_.size()));
   ComboBox1->write(q(handOver.wheel));
   qv::EditBox* stakes[] = {Edit5, Edit6, Edit8, Edit9};
   for (int i = 0; i < 4; ++i) stakes[i]->write(q(handOver.stakes[i]));
   mostraPagina(0);
-  panel->cerca->write(QString::number(system.startDraw));
+  panel->cerca->write(QString::number(system->startDraw));
   panel->aggiorna->press();
   showWindow();
   return true;
@@ -556,11 +544,7 @@ void TForm22::BitBtn10Click() {
                                              celle[bad->slip][bad->cell]->text().toStdString())));
     return;
   }
-  if (!qv::wheelOfItem(ComboBox1->text().toStdString())) {
-    ComboBox1->setFocus();
-    qv::showMessage("Attenzione: scegli la ruota da controllare tra quelle dell'elenco.");
-    return;
-  }
+  if (!play::ruotaScelta(ComboBox1)) return;
   const QString folder = qv::filesFolder();
   const QString path = folder + "/" + name + ".sch";
   if (qv::fileExists(path) && !qv::askYesNo("Attenzione: hai già salvato altre schede con il nome: " + name +

@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "archive/archive_state.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -271,15 +270,9 @@ void TForm46::BitBtn5Click() {
     qv::showMessage(q(qv::invalidCellMessage(scheda.text().toStdString(), texts[*bad])));
     return;
   }
-  const auto wheel = qv::wheelOfItem(ComboBox1->text().toStdString());
-  if (!wheel) {
-    ComboBox1->setFocus();
-    qv::showMessage("Attenzione: scegli la ruota da controllare tra quelle dell'elenco.");
-    return;
-  }
-  qv::DrawCellTexts cells;
-  for (int i = 0; i < qv::kDrawCells; ++i) cells[i] = panel->caselle[i]->text().toStdString();
-  const qv::DrawCells draw = qv::drawCellsFromTexts(cells);
+  const auto wheel = play::ruotaScelta(ComboBox1);
+  if (!wheel) return;
+  const qv::DrawCells draw = play::estrazioneDi(*panel);
   const qv::SystemSlip numbers = std::get<qv::SystemSlip>(slip);
   const qv::ClassCounts counts = qv::checkSystemSlip(numbers, draw, *wheel);
 
@@ -297,15 +290,9 @@ void TForm46::BitBtn5Click() {
 }
 
 void TForm46::BitBtn9Click() {
-  const auto wheel = qv::wheelOfItem(ComboBox1->text().toStdString());
-  if (!wheel) {
-    ComboBox1->setFocus();
-    qv::showMessage("Attenzione: scegli la ruota da controllare tra quelle dell'elenco.");
-    return;
-  }
-  qv::DrawCellTexts cells;
-  for (int i = 0; i < qv::kDrawCells; ++i) cells[i] = panel->caselle[i]->text().toStdString();
-  const qv::SystemCheck check = qv::checkSystem(sistema_, qv::drawCellsFromTexts(cells), *wheel);
+  const auto wheel = play::ruotaScelta(ComboBox1);
+  if (!wheel) return;
+  const qv::SystemCheck check = qv::checkSystem(sistema_, play::estrazioneDi(*panel), *wheel);
   perScheda_ = check.perSlip;
   qv::ComboBox* lists[] = {ComboBox2, ComboBox3, ComboBox4, ComboBox5};
   qv::Label* totals[] = {totambi, totterni, totquaterne, totcinquine};
@@ -363,16 +350,10 @@ void TForm46::BitBtn6Click() {
 // --- Hand-over, help --------------------------------------------------------------------
 
 bool TForm46::esportaincontrollo(const qv::CheckerHandOver& handOver) {
-  const auto valid = qv::validateHandOver(handOver, archiveState.ultimaestrazione);
-  if (const auto* refusal = std::get_if<std::string>(&valid)) {
-    qv::showMessage(q(*refusal));
-    return false;
-  }
-  const qv::ValidHandOver& system = std::get<qv::ValidHandOver>(valid);
+  const auto system = play::consegnaValida(handOver, linee_);
+  if (!system) return false;
   playState.sistemadacontrollare = static_cast<int>(handOver.sender);
-  linee_.clear();
-  for (const auto& line : handOver.lines) linee_ << q(line).trimmed();
-  sistema_ = system.slips;
+  sistema_ = system->slips;
   perScheda_.clear();
   schedacorrente = 0;
   Edit14->setText(QString::number(sistema_.size()));
@@ -383,7 +364,7 @@ bool TForm46::esportaincontrollo(const qv::CheckerHandOver& handOver) {
   panel->copiaestrazione();
   setWindowTitle("Controllo Vincite " + q(handOver.title));
   ComboBox1->write(q(handOver.wheel));
-  panel->cerca->write(QString::number(system.startDraw));
+  panel->cerca->write(QString::number(system->startDraw));
   panel->aggiorna->press();
   showWindow();
   BitBtn9Click();
