@@ -320,6 +320,7 @@ void TForm22::banner() {
   format.setForeground(kSilver);
   const QString lines[] = {"", "C", "O", "N", "T", "R", "O", "L", "L", "O", "", "S", "I", "S", "T", "E", "M", "A"};
   for (int i = 0; i < 18; ++i) cursor.insertText(lines[i] + (i < 17 ? "\n" : ""), format);
+  richedit1->moveCursor(QTextCursor::Start);  // the banner is read from its top
 }
 
 void TForm22::BitBtn8Click() {
