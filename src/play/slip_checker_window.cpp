@@ -1,6 +1,7 @@
 #include "play/slip_checker_window.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -479,6 +480,19 @@ bool TForm22::esportaincontrollo(const qv::CheckerHandOver& handOver) {
   panel->aggiorna->press();
   showWindow();
   return true;
+}
+
+void TForm22::controllaSchede(const std::vector<QStringList>& linee, const QString& ruota) {
+  panel->copiaestrazione();
+  for (int s = 0; s < qv::kSlips / 2; ++s)
+    for (int c = 0; c < 5; ++c) celle[s][c]->write("");
+  memo1->clear();
+  for (int s = 0; s < std::min<int>(linee.size(), qv::kSlips / 2); ++s)
+    for (int c = 0; c < std::min<int>(linee[s].size(), 5); ++c) celle[s][c]->write(linee[s][c]);
+  ComboBox1->write(ruota);
+  showWindow();
+  puliscigiallo();
+  if (panel->tot->text().toInt() < archiveState.ultimaestrazione) panel->avanti->press();
 }
 
 // --- The check over a span --------------------------------------------------------------

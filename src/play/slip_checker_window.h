@@ -69,6 +69,12 @@ class TForm22 : public qv::PanelWindow {
   // slips show its first twenty lines on its wheel with its stakes, checked against the
   // draw after the one its numbers were taken from (or the last draw), and the window shows.
   bool esportaincontrollo(const qv::CheckerHandOver& handOver);
+  // A method window hands over a few lines of numbers to try on the draw after the one
+  // the main window shows: the panel copies that draw, slips 1 to 10 take the lines
+  // (texts as they stand, at most five a slip; their other cells emptied), the results
+  // and marks are cleared, the wheel is set and the window shows; when the shown draw
+  // is not the last, "Avanti" moves to the next draw and checks it.
+  void controllaSchede(const std::vector<QStringList>& linee, const QString& ruota);
 
  private:
   qv::GridTexts testi() const;

@@ -95,6 +95,36 @@ TEST_F(SlipChecker, CheckAgainstTheShownDrawWithItsMarks) {
   EXPECT_EQ(results()[6], "Totale Cinquine= 0");
 }
 
+TEST_F(SlipChecker, LinesOfAMethodTriedOnTheNextDraw) {
+  slip(3, {"1", "2", "3", "x"});  // slips 1 to 10 are emptied
+  slip(12, {"7"});                // slips 11 to 20 stay
+  Form22->panel->caselle[0]->write("31");
+  Form22->BitBtn5->click();  // marks and results of an earlier check
+  Form1->Edit7->write("3898");
+  Form22->controllaSchede({{"31", "32", "33"}, {"56", "90"}}, "Su Bari");
+  EXPECT_TRUE(Form22->isVisible());
+  EXPECT_EQ(Form22->panel->tot->text(), "3899");  // moved one draw on and checked there
+  EXPECT_EQ(Form22->ComboBox1->text(), "Su Bari");
+  EXPECT_EQ(Form22->celle[0][2]->text(), "33");
+  EXPECT_EQ(Form22->celle[1][1]->text(), "90");
+  EXPECT_EQ(Form22->celle[2][0]->text(), "");
+  EXPECT_EQ(Form22->celle[2][3]->text(), "");
+  EXPECT_EQ(Form22->celle[11][0]->text(), "7");
+  // Draw 3899 has Bari 30..34: the terno of slip 1; Napoli's 55..59 are off the wheel.
+  EXPECT_EQ(results(), (QStringList{"Risultati Ottenuti alla Estrazione 3899", " Su Bari", "", "Totale Ambi= 3",
+                                    "Totale Terni= 1", "Totale Quaterne= 0", "Totale Cinquine= 0"}));
+  EXPECT_EQ(background(Form22->celle[0][0]), kLime);
+  EXPECT_EQ(background(Form22->celle[1][0]), background(Form22->celle[5][0]));
+
+  // On the last draw the lines are written and nothing is checked: no results, no marks.
+  Form1->BitBtn4Click();
+  Form22->controllaSchede({{"56", "57"}}, "Su Napoli");
+  EXPECT_EQ(Form22->panel->tot->text(), "3900");
+  EXPECT_EQ(Form22->memo1->toPlainText(), "");
+  EXPECT_EQ(background(Form22->celle[0][0]), background(Form22->celle[5][0]));
+  EXPECT_EQ(Form22->celle[1][0]->text(), "");
+}
+
 TEST_F(SlipChecker, CheckOverASpan) {
   slip(1, {"31", "32"});
   slip(2, {"40", "41", "42"});
