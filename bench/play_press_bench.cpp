@@ -50,7 +50,7 @@ void BM_SystemCheckPress(benchmark::State& state) {
   qv::TestPlatform quiet;
   creaFinestre();
   std::mt19937 rng(2);
-  qv::CheckerHandOver handOver;
+  qv::SystemHandOver handOver;
   for (int i = 0; i < 245; ++i) {
     QStringList parts;
     for (int n : sixNumbers(rng)) parts << QString("%1").arg(n, 2, 10, QChar('0'));

@@ -28,7 +28,7 @@ std::optional<std::vector<int>> parseBetLine(std::string_view line) {
   return numbers;
 }
 
-std::variant<ValidHandOver, std::string> validateHandOver(const CheckerHandOver& handOver, int lastDraw) {
+std::variant<ValidHandOver, std::string> validateHandOver(const SystemHandOver& handOver, int lastDraw) {
   if (handOver.wheel == "sulla Ruota Nazionale")
     return std::string("Questa funzione non è ancora disponibile per la Ruota Nazionale");
   ValidHandOver valid;

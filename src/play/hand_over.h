@@ -22,7 +22,7 @@ std::optional<std::vector<int>> parseBetLine(std::string_view line);
 // The windows that hand over a system (`sistemadacontrollare`).
 enum class SystemSender { BuildYourOwn = 1, Reduced = 2, Crossword = 3, Sestine = 4 };
 
-struct CheckerHandOver {
+struct SystemHandOver {
   std::vector<std::string> lines;   // the bet lines of the system, in order
   int numbersPerLine = 0;           // numbers of each line that make a slip; 0 for every number of each line
   SlipStakeTexts stakes;            // Ambo, Terno, Quaterna, Cinquina
@@ -40,7 +40,7 @@ struct ValidHandOver {
 // The hand-over's slips, wheel and start draw, or the refusal's message: the
 // national wheel, no lines, a line that is no bet line of enough numbers (3 to 6 in
 // a slip), a stake that is no amount of at least 0, a draw label that is no draw of the archive.
-std::variant<ValidHandOver, std::string> validateHandOver(const CheckerHandOver& handOver, int lastDraw);
+std::variant<ValidHandOver, std::string> validateHandOver(const SystemHandOver& handOver, int lastDraw);
 
 // One line of a system priced through the calculator and shown in "Calcolo Vincite".
 struct LinePricing {

@@ -68,7 +68,7 @@ qv::DrawCells estrazioneDi(const qv::DrawPanel& panel) {
   return qv::drawCellsFromTexts(texts);
 }
 
-std::optional<qv::ValidHandOver> consegnaValida(const qv::CheckerHandOver& handOver, QStringList& lines) {
+std::optional<qv::ValidHandOver> consegnaValida(const qv::SystemHandOver& handOver, QStringList& lines) {
   auto valid = qv::validateHandOver(handOver, archiveState.ultimaestrazione);
   if (const auto* refusal = std::get_if<std::string>(&valid)) {
     qv::showMessage(QString::fromStdString(*refusal));

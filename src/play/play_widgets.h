@@ -46,7 +46,7 @@ std::optional<int> ruotaScelta(qv::ComboBox* combo);
 qv::DrawCells estrazioneDi(const qv::DrawPanel& panel);
 // A system handed to a checker, checked whole: its slips, wheel and start draw, with its
 // lines as handed over in `lines`; or nothing after the refusal's message.
-std::optional<qv::ValidHandOver> consegnaValida(const qv::CheckerHandOver& handOver, QStringList& lines);
+std::optional<qv::ValidHandOver> consegnaValida(const qv::SystemHandOver& handOver, QStringList& lines);
 
 inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 128, 0), kYellow(255, 255, 0),
     kLime(0, 255, 0), kAqua(0, 255, 255), kFuchsia(255, 0, 255);

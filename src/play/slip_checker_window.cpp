@@ -467,7 +467,7 @@ void TForm22::BitBtn12Click() {
   BitBtn5Click();
 }
 
-bool TForm22::esportaincontrollo(const qv::CheckerHandOver& handOver) {
+bool TForm22::esportaincontrollo(const qv::SystemHandOver& handOver) {
   const auto system = play::consegnaValida(handOver, linee_);
   if (!system) return false;
   sistema_ = system->slips;

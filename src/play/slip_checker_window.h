@@ -68,7 +68,7 @@ class TForm22 : public qv::PanelWindow {
   // the hand-over is refused (with its message) and nothing here changed. Otherwise the
   // slips show its first twenty lines on its wheel with its stakes, checked against the
   // draw after the one its numbers were taken from (or the last draw), and the window shows.
-  bool esportaincontrollo(const qv::CheckerHandOver& handOver);
+  bool esportaincontrollo(const qv::SystemHandOver& handOver);
   // A method window hands over a few lines of numbers to try on the draw after the one
   // the main window shows: the panel copies that draw, slips 1 to 10 take the lines
   // (texts as they stand, at most five a slip; their other cells emptied), the results

@@ -349,7 +349,7 @@ void TForm46::BitBtn6Click() {
 
 // --- Hand-over, help --------------------------------------------------------------------
 
-bool TForm46::esportaincontrollo(const qv::CheckerHandOver& handOver) {
+bool TForm46::esportaincontrollo(const qv::SystemHandOver& handOver) {
   const auto system = play::consegnaValida(handOver, linee_);
   if (!system) return false;
   playState.sistemadacontrollare = static_cast<int>(handOver.sender);

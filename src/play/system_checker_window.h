@@ -56,7 +56,7 @@ class TForm46 : public qv::PanelWindow {
   // window keeps its own copy of the lines, shows them on the system's wheel with its
   // stakes against the draw after the one its numbers were taken from (or the last
   // draw), and checks every slip.
-  bool esportaincontrollo(const qv::CheckerHandOver& handOver);
+  bool esportaincontrollo(const qv::SystemHandOver& handOver);
 
  protected:
   void FormShow() override;

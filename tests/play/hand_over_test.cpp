@@ -4,8 +4,8 @@
 
 namespace {
 
-qv::CheckerHandOver handOver() {
-  qv::CheckerHandOver h;
+qv::SystemHandOver handOver() {
+  qv::SystemHandOver h;
   h.lines = {"05 12 33 47 61 90", "01 02 03 04 05 06"};
   h.numbersPerLine = 6;
   h.stakes = {"0,8", "0,2", "0", "0"};
@@ -57,29 +57,29 @@ TEST(HandOver, ToTheCheckers) {
   EXPECT_EQ(std::get<qv::ValidHandOver>(qv::validateHandOver(h, 7384)).slips.size(), 2u);
 
   struct Refusal {
-    void (*change)(qv::CheckerHandOver&);
+    void (*change)(qv::SystemHandOver&);
     const char* message;
   };
   const Refusal refusals[] = {
-      {[](qv::CheckerHandOver& x) { x.wheel = "sulla Ruota Nazionale"; },
+      {[](qv::SystemHandOver& x) { x.wheel = "sulla Ruota Nazionale"; },
        "Questa funzione non è ancora disponibile per la Ruota Nazionale"},
-      {[](qv::CheckerHandOver& x) { x.wheel = "Bari"; },
+      {[](qv::SystemHandOver& x) { x.wheel = "Bari"; },
        "Attenzione: la ruota del sistema non è valida, scegline una dell'elenco e riprova."},
-      {[](qv::CheckerHandOver& x) { x.lines.clear(); },
+      {[](qv::SystemHandOver& x) { x.lines.clear(); },
        "Attenzione: non ci sono schede da controllare, elabora prima il sistema e riprova."},
-      {[](qv::CheckerHandOver& x) { x.lines[1] = "01 02 03"; },
+      {[](qv::SystemHandOver& x) { x.lines[1] = "01 02 03"; },
        "Attenzione: la scheda 2 del sistema non è valida, elabora di nuovo il sistema e riprova."},
-      {[](qv::CheckerHandOver& x) { x.lines[0] = ""; },
+      {[](qv::SystemHandOver& x) { x.lines[0] = ""; },
        "Attenzione: la scheda 1 del sistema non è valida, elabora di nuovo il sistema e riprova."},
-      {[](qv::CheckerHandOver& x) { x.numbersPerLine = 0, x.lines[0] = "01 02"; },
+      {[](qv::SystemHandOver& x) { x.numbersPerLine = 0, x.lines[0] = "01 02"; },
        "Attenzione: la scheda 1 del sistema non è valida, elabora di nuovo il sistema e riprova."},
-      {[](qv::CheckerHandOver& x) { x.stakes[2] = ""; },
+      {[](qv::SystemHandOver& x) { x.stakes[2] = ""; },
        "Attenzione: la cifra per la Quaterna non è valida, correggi l'errore e riprova."},
-      {[](qv::CheckerHandOver& x) { x.stakes[0] = "0.8"; },
+      {[](qv::SystemHandOver& x) { x.stakes[0] = "0.8"; },
        "Attenzione: la cifra per l'Ambo non è valida, correggi l'errore e riprova."},
-      {[](qv::CheckerHandOver& x) { x.drawLabel = "xx"; },
+      {[](qv::SystemHandOver& x) { x.drawLabel = "xx"; },
        "Attenzione: manca l'estrazione in cui sono stati calcolati i numeri del sistema, calcolali di nuovo e riprova."},
-      {[](qv::CheckerHandOver& x) { x.drawLabel = "7385"; },
+      {[](qv::SystemHandOver& x) { x.drawLabel = "7385"; },
        "Attenzione: manca l'estrazione in cui sono stati calcolati i numeri del sistema, calcolali di nuovo e riprova."},
   };
   for (const auto& r : refusals) {

@@ -213,7 +213,7 @@ TEST_F(SlipChecker, WinningsPriceEachSlipAtItsSize) {
 }
 
 TEST_F(SlipChecker, SystemInPages) {
-  qv::CheckerHandOver handOver;
+  qv::SystemHandOver handOver;
   for (int i = 0; i < 45; ++i)
     handOver.lines.push_back(QString("%1 %2 %3 %4 %5 %6")
                                  .arg(1 + i % 80, 2, 10, QChar('0'))

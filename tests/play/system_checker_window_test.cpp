@@ -26,8 +26,8 @@ class SystemChecker : public qvtest::SampleProgramTest {
  protected:
   // Thirty lines of five or six numbers, some of them drawn in draw 3851 (Bari 72..76,
   // Genova 87..90 and 1, Palermo 12..16, Roma 17..21).
-  qv::CheckerHandOver handOver() const {
-    qv::CheckerHandOver h;
+  qv::SystemHandOver handOver() const {
+    qv::SystemHandOver h;
     for (int i = 0; i < 30; ++i) {
       QList<int> numbers = {12 + i % 5, 13 + i % 5, 40 + i, 72, 73};
       if (i % 2) numbers << 88;
@@ -51,7 +51,7 @@ class SystemChecker : public qvtest::SampleProgramTest {
 }  // namespace
 
 TEST_F(SystemChecker, HandOverChecksEverySlip) {
-  const qv::CheckerHandOver h = handOver();
+  const qv::SystemHandOver h = handOver();
   ASSERT_TRUE(Form46->esportaincontrollo(h));
   EXPECT_TRUE(Form46->isVisible());
   EXPECT_EQ(Form46->windowTitle(), "Controllo Vincite Sistema: Nuovo Sistema");
