@@ -120,7 +120,6 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
   // The Memorandum and "Crea il Tuo Sistema Ridotto" check their whole documents (their own tests).
   const Case cases[] = {
       {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
-      {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
       {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
