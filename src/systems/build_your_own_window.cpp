@@ -11,6 +11,8 @@
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "play/slip_checker_window.h"
+#include "play/system_checker_window.h"
 #include "shared/look.h"
 #include "shared/placeholder.h"
 #include "shared/report.h"
@@ -1077,13 +1079,30 @@ std::optional<qv::CheckerHandOver> Tsistem::schedePerControllo() {
   return std::nullopt;
 }
 
-// The win checkers take the lines once they are built.
+namespace {
+
+// The checked system as the win checkers take it.
+qv::SystemHandOver perIControlli(const qv::CheckerHandOver& checked) {
+  qv::SystemHandOver handOver;
+  for (const auto& line : checked.lines) handOver.lines.push_back(qv::betLineText(line));
+  handOver.numbersPerLine = qv::kLineNumbers;
+  std::copy(checked.stakes.begin(), checked.stakes.end(), handOver.stakes.begin());
+  handOver.wheel = checked.wheel;
+  // The checkers start from the draw after this one: the start draw found here.
+  handOver.drawLabel = std::to_string(std::max(checked.startDraw - 1, 1));
+  handOver.title = checked.systemName;
+  handOver.sender = qv::SystemSender::BuildYourOwn;
+  return handOver;
+}
+
+}  // namespace
+
 void Tsistem::BitBtn11Click() {
-  if (schedePerControllo()) qv::showNotYetAvailable("Controllo Vincite Schede");
+  if (const auto checked = schedePerControllo()) Form22->esportaincontrollo(perIControlli(*checked));
 }
 
 void Tsistem::BitBtn9Click() {
-  if (schedePerControllo()) qv::showNotYetAvailable("Controllo Vincite Sistema");
+  if (const auto checked = schedePerControllo()) Form46->esportaincontrollo(perIControlli(*checked));
 }
 
 void Tsistem::EsportainControlloVinciteSchede1Click() { BitBtn11->press(); }

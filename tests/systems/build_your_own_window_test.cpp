@@ -10,6 +10,9 @@
 #include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
+#include "play/play_state.h"
+#include "play/slip_checker_window.h"
+#include "play/system_checker_window.h"
 #include "shared/state.h"
 #include "statistics/ninety_windows.h"
 #include "systems/build_your_own_window.h"
@@ -633,7 +636,6 @@ TEST_F(BuildYourOwn, LinesForTheWinCheckersAreCheckedFirst) {
        },
        "Attenzione: \"xx\" non è il numero di un'estrazione: il sistema non sa da quale estrazione cominciare il "
        "controllo."},
-      {"ready", [] { developed({1, 2, 3, 4, 5, 6, 7}); }, QString(kNotAvailable).arg("Controllo Vincite Schede")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -641,8 +643,13 @@ TEST_F(BuildYourOwn, LinesForTheWinCheckersAreCheckedFirst) {
     c.set();
     platform.clearRecords();
     sistem->EsportainControlloVinciteSchede1->trigger();
-    EXPECT_EQ(platform.messages, QStringList{c.message});
+    sistem->EsportainControlloVinciteSistema1->trigger();
+    EXPECT_EQ(platform.messages, (QStringList{c.message, c.message}));
+    EXPECT_FALSE(Form22->isVisible());
+    EXPECT_FALSE(Form46->isVisible());
   }
+  sistem->Pulisci1->trigger();
+  developed({1, 2, 3, 4, 5, 6, 7});
   // The system 7 lines at draw 60 of 60: the checkers start from the last draw.
   const std::optional<qv::CheckerHandOver> handOver = sistem->schedePerControllo();
   ASSERT_TRUE(handOver);
@@ -653,6 +660,55 @@ TEST_F(BuildYourOwn, LinesForTheWinCheckersAreCheckedFirst) {
   EXPECT_EQ(handOver->systemName, "Sistema: Nuovo Sistema");
   sistem->Label50->setText("40");
   EXPECT_EQ(sistem->schedePerControllo()->startDraw, 41);
+}
+
+TEST_F(BuildYourOwn, WinCheckersTakeTheConfirmedLinesFromTheNextDraw) {
+  sistem->ComboBox10->write("Su Bari");
+  sistem->Edit15->write("1,3");
+  developed({5, 12, 33, 47, 61, 90, 8});
+  // A reduction waiting for "Conferma" stays behind: the seven confirmed lines go.
+  reduce(6, {{sistem->ComboBox6, "3"}});
+  ASSERT_NE(sistem->Edit13->text(), "7");
+  sistem->Label50->setText("40");
+  platform.clearRecords();
+
+  sistem->BitBtn11->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_TRUE(Form22->isVisible());
+  EXPECT_EQ(Form22->Edit14->text(), "7");
+  EXPECT_EQ(Form22->ComboBox1->text(), "Su Bari");
+  EXPECT_EQ(Form22->Edit5->text(), "1,3");
+  EXPECT_EQ(Form22->Edit6->text(), "0,2");
+  EXPECT_EQ(Form22->panel->tot->text(), "41");
+  const auto cells = [](int slip) {
+    QStringList texts;
+    for (auto* cell : Form22->celle[slip]) texts << cell->text();
+    return texts;
+  };
+  EXPECT_EQ(cells(0), (QStringList{"5", "12", "33", "47", "61", "90"}));
+  EXPECT_EQ(cells(6), (QStringList{"12", "33", "47", "61", "90", "8"}));
+  EXPECT_EQ(cells(7), QStringList(6, ""));
+
+  sistem->BitBtn9->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_TRUE(Form46->isVisible());
+  EXPECT_EQ(Form46->windowTitle(), "Controllo Vincite Sistema: Nuovo Sistema");
+  EXPECT_EQ(playState.sistemadacontrollare, 1);
+  EXPECT_EQ(Form46->Edit14->text(), "7");
+  EXPECT_EQ(Form46->ComboBox1->text(), "Su Bari");
+  EXPECT_EQ(Form46->panel->tot->text(), "41");
+  QStringList first;
+  for (auto* box : Form46->n) first << box->text();
+  EXPECT_EQ(first, (QStringList{"05", "12", "33", "47", "61", "90"}));
+
+  // Computed at the last draw or the one before it: both checkers show the last draw.
+  for (const char* draw : {"60", "59"}) {
+    sistem->Label50->setText(draw);
+    sistem->BitBtn11->click();
+    sistem->BitBtn9->click();
+    EXPECT_EQ(Form22->panel->tot->text(), "60") << draw;
+    EXPECT_EQ(Form46->panel->tot->text(), "60") << draw;
+  }
 }
 
 TEST_F(BuildYourOwn, FeedToTheSlipPrinterUpdatesTheCostsFirst) {
