@@ -167,13 +167,9 @@ std::vector<std::string> righeDate(const QString& path) {
 TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento") {
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
-  QFont titleFont = font();
-  titleFont.setBold(true);
-  titleFont.setPointSize(titleFont.pointSize() + 4);
   auto* title = new QLabel("I Numeri del Bioritmo", this);
-  title->setFont(titleFont);
+  title->setStyleSheet("font-size:16pt; font-weight:bold; color:navy;");
   title->setAlignment(Qt::AlignCenter);
-  qv::look::setColour(title, QPalette::WindowText, qv::look::kNavy);
   layout->addWidget(title);
 
   auto* top = new QHBoxLayout;
@@ -247,6 +243,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   SpeedButton2->setToolTip("Spostati Indietro di 1 Mese");
   Calendar1 = new QCalendarWidget(reference);
   Calendar1->setObjectName("Calendar1");
+  Calendar1->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   Calendar1->setFirstDayOfWeek(Qt::Sunday);
   Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   Calendar1->setNavigationBarVisible(false);
@@ -352,7 +349,10 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   BitBtn3 = new qv::Button("BitBtn3", this, "Pulisci");
   BitBtn2 = new qv::Button("BitBtn2", this, "Chiudi");
   for (qv::Button* b : {BitBtn4, BitBtn17, BitBtn3}) b->setEnabled(false);
-  for (qv::Button* b : {BitBtn4, BitBtn17, BitBtn3, BitBtn2}) buttons->addWidget(b);
+  for (qv::Button* b : {BitBtn4, BitBtn17, BitBtn3, BitBtn2}) {
+    b->setMinimumWidth(b->sizeHint().width() + 8);
+    buttons->addWidget(b);
+  }
   bottom->addLayout(buttons);
   layout->addLayout(bottom);
   setDefaultButton(BitBtn1);

@@ -172,11 +172,12 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
     dreamGrid->addWidget(label, (k - 1) / 8, (k - 1) % 8);
     qv::bind(label, this, &TForm61::pClick, k);
   }
-  // The grid keeps its place while its labels are hidden.
-  auto* gridHolder = new QWidget(dreamPanel);
-  gridHolder->setMinimumHeight(4 * 32);
-  gridHolder->setLayout(dreamGrid);
-  dreamLayout->addWidget(gridHolder);
+  // The grid keeps its cells while its labels are hidden.
+  for (int column = 0; column < 8; ++column) dreamGrid->setColumnMinimumWidth(column, 36);
+  for (int row = 0; row < 4; ++row) dreamGrid->setRowMinimumHeight(row, 30);
+  dreamGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  dreamLayout->addLayout(dreamGrid);
+  dreamLayout->addStretch();
   auto* dreamFoot = new QHBoxLayout;
   Label41 = new qv::Label("Label41", dreamPanel, "* Ci sono troppi numeri, non posso visualizzarli tutti");
   Label41->setStyleSheet("color:white; font-style:italic;");
