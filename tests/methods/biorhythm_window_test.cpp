@@ -155,9 +155,12 @@ TEST_F(Biorhythm, ExportsWhatCalcolaComputed) {
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: spazio in Memorandum insufficiente"});
   EXPECT_TRUE(Form49->isVisible());
 
+  // Full and closed: the message, then the Memorandum shown modally.
+  Form49->hide();
   platform.clearRecords();
   Form62->BitBtn17->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri"});
+  EXPECT_EQ(platform.modalWindows, QList<QWidget*>{Form49});
 }
 
 TEST_F(Biorhythm, CalendarMonthsAzzeraAndPulisci) {

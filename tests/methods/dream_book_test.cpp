@@ -65,6 +65,14 @@ TEST(DreamLookup, FindsTheFirstEntryOfTheWholeWord) {
   for (const Case& c : cases) EXPECT_EQ(qv::lookUpDream(kDictionary, c.word), c.shown) << c.word;
 }
 
+TEST(DreamLookup, LinesHaveNoLengthLimit) {
+  const std::string meaning = std::string(600, 'x') + "| 42";
+  const Lines shown = qv::lookUpDream({"Lungo| testo", "-  " + meaning}, "Lungo");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2], std::string(600, 'x') + " 42");
+  EXPECT_EQ(qv::extractDreamNumbers(shown).numbers, std::vector<int>{42});
+}
+
 TEST(DreamLookup, FiftyMeaningsLetALaterEntryFollow) {
   Lines dictionary = {"Sole| primo| 1"};
   for (int k = 1; k <= 50; ++k) dictionary.push_back("-  significato " + std::to_string(k));

@@ -285,6 +285,22 @@ TEST_F(DreamBook, ExportsTheSavedNumbers) {
   Form61->esporta->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri"});
   EXPECT_EQ(collectorsState.provenienzamemo, "prima");
+  // Already open, the Memorandum comes to the front instead of a second modal showing.
+  EXPECT_TRUE(Form49->isVisible());
+  EXPECT_TRUE(platform.modalWindows.isEmpty());
+}
+
+TEST_F(DreamBook, HelpAndTips) {
+  Form61->SpeedButton1->click();
+  search("Gatto");
+  QTest::mouseClick(Form61->Image80, Qt::LeftButton);
+  clickDream(1);
+  QTest::mouseClick(Form61->Image81, Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 3);
+  EXPECT_TRUE(platform.messages[0].startsWith("Scopri il significato dei tuoi sogni"));
+  EXPECT_TRUE(platform.messages[0].endsWith("tramite il pulsante \"Stampa Risultati\"."));
+  EXPECT_TRUE(platform.messages[1].startsWith("In alcune pagine del programma troverai delle icone"));
+  EXPECT_EQ(platform.messages[2], platform.messages[1]);
 }
 
 TEST_F(DreamBook, TheShippedDictionaryAnswersTheHelpExamples) {
