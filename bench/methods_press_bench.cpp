@@ -10,8 +10,8 @@
 #include "main/finestre.h"
 #include "methods/biorhythm_window.h"
 #include "methods/dream_book_window.h"
-#include "support/test_platform.h"
 #include "real_program_folder.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -17,22 +17,32 @@ struct CycleTable {
 
 const CycleTable& table(Cycle cycle) {
   static const std::array<CycleTable, 3> tables = {{
-      {23, 52,
-       {10, 30, 60, 93, 116, 139, 162, 185, 208, 231, 254, 277, 300, 323, 346, 369, 392, 415, 438, 461, 484, 507, 529},
-       {53, 41, 28, 17, 12, 11, 12, 17, 25, 36, 49, 62, 76, 87, 96, 101, 102, 100, 96, 87, 77, 64, 52},
-       11, 5, 17},
-      {28, 84,
-       {10, 30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270,
-        290, 310, 330, 350, 370, 390, 410, 430, 450, 465, 480, 495, 510, 529},
-       {84, 73, 63, 56, 49, 45, 44, 43, 46, 50, 57, 67, 78, 90,
-        102, 113, 123, 130, 134, 135, 133, 129, 123, 118, 111, 104, 95, 84},
-       13, 6, 21},
-      {33, 116,
-       {10, 30, 45, 60, 80, 95, 110, 125, 140, 160, 175, 190, 205, 220, 240, 255, 270,
-        285, 300, 320, 335, 350, 370, 385, 400, 420, 435, 450, 470, 485, 500, 515, 529},
-       {116, 106, 99, 92, 85, 80, 77, 75, 74, 76, 78, 82, 88, 94, 104, 113, 122,
-        131, 140, 150, 156, 161, 166, 167, 166, 164, 160, 155, 148, 142, 133, 124, 116},
-       16, 7, 24},
+      {.length = 23,
+       .zero = 52,
+       .x = {10,  30,  60,  93,  116, 139, 162, 185, 208, 231, 254, 277,
+             300, 323, 346, 369, 392, 415, 438, 461, 484, 507, 529},
+       .y = {53, 41, 28, 17, 12, 11, 12, 17, 25, 36, 49, 62, 76, 87, 96, 101, 102, 100, 96, 87, 77, 64, 52},
+       .critical2 = 11,
+       .risingUntil = 5,
+       .risingFrom = 17},
+      {.length = 28,
+       .zero = 84,
+       .x = {10,  30,  50,  70,  90,  110, 130, 150, 170, 190, 210, 230, 250, 270,
+             290, 310, 330, 350, 370, 390, 410, 430, 450, 465, 480, 495, 510, 529},
+       .y = {84,  73,  63,  56,  49,  45,  44,  43,  46,  50,  57,  67,  78, 90,
+             102, 113, 123, 130, 134, 135, 133, 129, 123, 118, 111, 104, 95, 84},
+       .critical2 = 13,
+       .risingUntil = 6,
+       .risingFrom = 21},
+      {.length = 33,
+       .zero = 116,
+       .x = {10,  30,  45,  60,  80,  95,  110, 125, 140, 160, 175, 190, 205, 220, 240, 255, 270,
+             285, 300, 320, 335, 350, 370, 385, 400, 420, 435, 450, 470, 485, 500, 515, 529},
+       .y = {116, 106, 99,  92,  85,  80,  77,  75,  74,  76,  78,  82,  88,  94,  104, 113, 122,
+             131, 140, 150, 156, 161, 166, 167, 166, 164, 160, 155, 148, 142, 133, 124, 116},
+       .critical2 = 16,
+       .risingUntil = 7,
+       .risingFrom = 24},
   }};
   return tables[static_cast<size_t>(cycle)];
 }
@@ -73,7 +83,8 @@ std::string formatDate(const CivilDate& date) {
 
 int dayNumber(const CivilDate& date) {
   using namespace std::chrono;
-  const sys_days days{year_month_day{std::chrono::year{date.year}, std::chrono::month{static_cast<unsigned>(date.month)},
+  const sys_days days{year_month_day{std::chrono::year{date.year},
+                                     std::chrono::month{static_cast<unsigned>(date.month)},
                                      std::chrono::day{static_cast<unsigned>(date.day)}}};
   const sys_days origin{1899y / December / 30d};
   return static_cast<int>((days - origin).count());
@@ -84,9 +95,12 @@ int zeroLine(Cycle cycle) { return table(cycle).zero; }
 
 int CycleDays::operator[](Cycle cycle) const {
   switch (cycle) {
-    case Cycle::Physical: return physical;
-    case Cycle::Emotional: return emotional;
-    case Cycle::Intellectual: return intellectual;
+    case Cycle::Physical:
+      return physical;
+    case Cycle::Emotional:
+      return emotional;
+    case Cycle::Intellectual:
+      return intellectual;
   }
   return 0;
 }
@@ -112,9 +126,9 @@ PhaseSigns phaseSigns(Cycle cycle, int day) {
 }
 
 const std::vector<std::string>& biorhythmWheels() {
-  static const std::vector<std::string> wheels = {
-      "Su Tutte le Ruote", "Su Bari", "Su Cagliari", "Su Firenze", "Su Genova", "Su Milano",
-      "Su Napoli",         "Su Palermo", "Su Roma",  "Su Torino",  "Su Venezia"};
+  static const std::vector<std::string> wheels = {"Su Tutte le Ruote", "Su Bari",   "Su Cagliari", "Su Firenze",
+                                                  "Su Genova",         "Su Milano", "Su Napoli",   "Su Palermo",
+                                                  "Su Roma",           "Su Torino", "Su Venezia"};
   return wheels;
 }
 

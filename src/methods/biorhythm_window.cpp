@@ -16,6 +16,7 @@
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/text.h"
+#include "shared/tips.h"
 
 TForm62* Form62 = nullptr;
 
@@ -25,10 +26,6 @@ using qv::Cycle;
 
 const char* kDataNonValida = "Data non valida!";
 const char* kCaptionGrafico = "Il Bioritmo Calcolato sulla Data:";
-const char* kTip =
-    "In alcune pagine del programma troverai delle icone come questa, che contengono dei consigli su come usare al "
-    "meglio le funzioni del programma. Ti basterà posizionarti con il mouse sull'immagine per poter visualizzare il "
-    "consiglio contenuto nella TIP.";
 const char* kAiuto =
     "Inserisci una data di nascita nell'apposita finestra e premi il pulsante \"Calcola\". Otterrai il bioritmo per "
     "la data inserita e i numeri lotto calcolati sul bioritmo. Potrai calcolare i numeri su Tutte le Ruote o su una "
@@ -138,14 +135,6 @@ qv::Label* icona(const QString& name, QWidget* parent, Icona kind, const QString
   return label;
 }
 
-qv::Label* tip(const QString& name, QWidget* parent, const QString& hint) {
-  auto* label = new qv::Label(name, parent, "TIP");
-  label->setStyleSheet("font-weight:bold; color:white; background:#2060c0; padding:1px 3px;");
-  label->setToolTip(hint);
-  label->setCursor(Qt::WhatsThisCursor);
-  return label;
-}
-
 // A caption and its white shadow one pixel lower right, in a box of their own.
 qv::look::ShadowedLabel ombreggiata(QWidget* parent, const QString& name, const QString& shadow, const QString& text,
                                     const QColor& colour, int size, QWidget** box) {
@@ -199,7 +188,9 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   field->addWidget(Image27);
   field->addWidget(Image31);
   field->addStretch();
-  Image47 = tip("Image47", birth, "TIP: Passa con il mouse sopra l''icona (Dischetto) per vederne la spiegazione.");
+  Image47 =
+      qv::tipIcon("Image47", birth, "TIP: Passa con il mouse sopra l''icona (Dischetto) per vederne la spiegazione.");
+  Image47->show();
   field->addWidget(Image47);
   birthLayout->addLayout(field);
   PopupMenu1 = new QMenu(this);
@@ -227,7 +218,8 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   odierna->setStyleSheet("font-weight:bold; color:white;");
   referenceHead->addWidget(odierna);
   QWidget* dateBox = nullptr;
-  const auto dateLabels = ombreggiata(reference, "Label9", "Label10", "23 Novembre 2006", qv::look::kMaroon, 150, &dateBox);
+  const auto dateLabels =
+      ombreggiata(reference, "Label9", "Label10", "23 Novembre 2006", qv::look::kMaroon, 150, &dateBox);
   Label9 = dateLabels.coloured;
   Label10 = dateLabels.white;
   referenceHead->addWidget(dateBox);
@@ -271,7 +263,8 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   Label7 = chartLabels.coloured;
   Label8 = chartLabels.white;
   chartLayout->addWidget(captionBox, 0, 0);
-  Image80 = tip("Image80", chart, "TIP: Passa con il mouse sopra le icone del bioritmo per vederne la spiegazione.");
+  Image80 =
+      qv::tipIcon("Image80", chart, "TIP: Passa con il mouse sopra le icone del bioritmo per vederne la spiegazione.");
   Image80->hide();
   chartLayout->addWidget(Image80, 0, 1, Qt::AlignRight);
   PaintBox1 = new Grafico(chart, [this](QPainter& painter) { PaintBox1Paint(painter); });
@@ -618,7 +611,7 @@ void TForm62::Image31Click() {
       "una data per eliminarla dalla lista");
 }
 
-void TForm62::Image80Click() { qv::showMessage(kTip); }
+void TForm62::Image80Click() { qv::showTipMessage(); }
 
 // --- Export -----------------------------------------------------------------------------
 

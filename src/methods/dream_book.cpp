@@ -17,7 +17,16 @@ bool isLetter(char ch) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
   if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
   switch (c) {
-    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xBA:
+    case 0x83:
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+    case 0xAA:
+    case 0xBA:
       return true;
     default:
       return false;
@@ -26,8 +35,8 @@ bool isLetter(char ch) {
 
 bool isCapital(char ch) {
   const auto c = static_cast<unsigned char>(ch);
-  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8C ||
-         c == 0x8E || c == 0x9F;
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8C || c == 0x8E ||
+         c == 0x9F;
 }
 
 bool isHeadwordLine(std::string_view line, std::string_view word) {
@@ -152,14 +161,10 @@ std::vector<std::string> dreamReportLines(std::string_view word, const std::vect
   const std::string rule(180, '-');
   const std::string w(word);
   std::vector<std::string> lines = {
-      rule,
-      std::string(24, ' ') + "La Cabala dei Sogni: Il Significato e i Numeri per la Parola: " + w,
-      rule,
-      "",
-      "",
-      "Parola: " + w,
-      "",
-      "Il Suo Significato e i Suoi Numeri:"};
+      rule, std::string(24, ' ') + "La Cabala dei Sogni: Il Significato e i Numeri per la Parola: " + w,
+      rule, "",
+      "",   "Parola: " + w,
+      "",   "Il Suo Significato e i Suoi Numeri:"};
   lines.insert(lines.end(), resultLines.begin(), resultLines.end());
   lines.insert(lines.end(), {"", "", "I numeri del sogno:", ""});
   for (int row = 0; row < 4; ++row) {

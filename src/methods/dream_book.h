@@ -16,8 +16,8 @@
 
 namespace qv {
 
-inline constexpr int kDreamLabels = 32;     // the dream-number and saved-number labels
-inline constexpr int kDreamMeanings = 50;   // meaning lines read after a headword line
+inline constexpr int kDreamLabels = 32;        // the dream-number and saved-number labels
+inline constexpr int kDreamMeanings = 50;      // meaning lines read after a headword line
 inline constexpr int kDreamScannedLines = 50;  // result lines scanned for numbers, after the word
 // The result lines of an entry with its 50 meanings: a later entry's word line follows them.
 inline constexpr size_t kDreamEntryLines = 2 + kDreamMeanings;
@@ -56,8 +56,8 @@ DreamNumbers extractDreamNumbers(const std::vector<std::string>& resultLines);
 // The places of `keyword` in `text`, left to right, exact case, never overlapping.
 std::vector<size_t> keywordPlaces(std::u16string_view text, std::u16string_view keyword);
 
-// The printed report (of any text: the lines are copied as given): its title, the word, the result lines and the captions of the 32
-// dream-number labels (empty for an empty label), four rows of eight.
+// The printed report (of any text: the lines are copied as given): its title, the word, the result lines and the
+// captions of the 32 dream-number labels (empty for an empty label), four rows of eight.
 std::vector<std::string> dreamReportLines(std::string_view word, const std::vector<std::string>& resultLines,
                                           const std::array<std::string, kDreamLabels>& dreamLabels);
 

@@ -15,6 +15,7 @@
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/text.h"
+#include "shared/tips.h"
 
 TForm61* Form61 = nullptr;
 
@@ -23,10 +24,6 @@ namespace {
 const char* kDizionario = "cabala.dat";
 const char* kProvenienza = "Cabala dei Sogni";
 const char* kTutteLeRuote = "Su Tutte le Ruote";
-const char* kTip =
-    "In alcune pagine del programma troverai delle icone come questa, che contengono dei consigli su come usare al "
-    "meglio le funzioni del programma. Ti basterà posizionarti con il mouse sull'immagine per poter visualizzare il "
-    "consiglio contenuto nella TIP.";
 const char* kAiuto =
     "Scopri il significato dei tuoi sogni e i numeri ad essi associati. Inserisci nell'apposito spazio bianco una "
     "parola che identifichi il tuo sogno e premi il pulsante \"Cerca Numeri\". Nella finestra di destra compariranno "
@@ -46,15 +43,6 @@ QLabel* titolo(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet("font-weight:bold; color:white;");
   return label;
-}
-
-qv::Label* tip(const QString& name, QWidget* parent, const QString& hint) {
-  auto* icon = new qv::Label(name, parent, "TIP");
-  icon->setStyleSheet("font-weight:bold; color:white; background:#2060c0; padding:1px 3px;");
-  icon->setToolTip(hint);
-  icon->setCursor(Qt::WhatsThisCursor);
-  icon->hide();
-  return icon;
 }
 
 // A number label: empty and hidden, or its number shown with the hand cursor and a hint.
@@ -108,7 +96,7 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
   auto* savedPanel = qv::look::panel("Panel2", this, qv::look::kTeal);
   auto* savedLayout = new QVBoxLayout(savedPanel);
   auto* savedHead = new QHBoxLayout;
-  Image81 = tip("Image81", savedPanel, "TIP: Clicca con il mouse sui numeri salvati per rimuoverli.");
+  Image81 = qv::tipIcon("Image81", savedPanel, "TIP: Clicca con il mouse sui numeri salvati per rimuoverli.");
   savedHead->addWidget(Image81);
   savedHead->addWidget(titolo("I Numeri Salvati", savedPanel));
   savedHead->addStretch();
@@ -184,8 +172,8 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
   Label41->hide();
   dreamFoot->addWidget(Label41);
   dreamFoot->addStretch();
-  Image80 = tip("Image80", dreamPanel,
-                "TIP: Clicca con il mouse sui numeri del sogno per inserirli tra i numeri salvati.");
+  Image80 = qv::tipIcon("Image80", dreamPanel,
+                        "TIP: Clicca con il mouse sui numeri del sogno per inserirli tra i numeri salvati.");
   dreamFoot->addWidget(Image80);
   dreamLayout->addLayout(dreamFoot);
   right->addWidget(dreamPanel);
@@ -272,9 +260,7 @@ void TForm61::BitBtn1Click() {
   trovanumeri();
 }
 
-void TForm61::maiuscola() {
-  Edit1->write(QString::fromStdString(qv::capitaliseFirst(Edit1->text().toStdString())));
-}
+void TForm61::maiuscola() { Edit1->write(QString::fromStdString(qv::capitaliseFirst(Edit1->text().toStdString()))); }
 
 void TForm61::scriviRisultato(const std::vector<std::string>& lines) {
   risultato_ = lines;
@@ -435,7 +421,7 @@ void TForm61::BitBtn5Click() {
 
 void TForm61::SpeedButton1Click() { qv::showMessage(kAiuto); }
 
-void TForm61::Image80Click() { qv::showMessage(kTip); }
+void TForm61::Image80Click() { qv::showTipMessage(); }
 
 // --- Export -----------------------------------------------------------------------------
 

@@ -1,9 +1,10 @@
 // The biorhythm: date reading and day count, cycle days and chart points, the nine
 // numbers, the phase signs of every day and the saved birth dates.
+#include "methods/biorhythm.h"
+
 #include <gtest/gtest.h>
 
 #include "archive/archive.h"
-#include "methods/biorhythm.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The biorhythm window: "Calcola" and its refusals, the chart's marks, the signs and
 // numbers, the calendar, "Pulisci", the saved birth dates and the export; the nine
 // numbers on the real archive against the draws file read here.
+#include "methods/biorhythm_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include "collectors/collectors_fixture.h"
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
-#include "methods/biorhythm_window.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -32,7 +33,7 @@ QStringList texts(const std::array<qv::Label*, 9>& labels) {
 QString signs(int c) {
   QString out;
   const std::pair<const std::array<qv::Label*, 3>*, char> kinds[] = {
-      {&Form62->fulmine, 'c'}, {&Form62->felice, '+'}, {&Form62->triste, '-'},
+      {&Form62->fulmine, 'c'},   {&Form62->felice, '+'},     {&Form62->triste, '-'},
       {&Form62->frecciasu, 'u'}, {&Form62->frecciagiu, 'd'}, {&Form62->sacchetti, '$'}};
   for (const auto& [set, mark] : kinds)
     if ((*set)[static_cast<size_t>(c)]->isVisibleTo(Form62)) out += mark;
@@ -114,10 +115,10 @@ TEST_F(Biorhythm, CalcolaRefusesWhatItCannotCompute) {
   const QStringList before = texts(Form62->numeri);
   const QImage chartBefore = chart();
   const std::tuple<QString, QString, QString> refused[] = {
-      {"", "Su Tutte le Ruote", "Data non valida!"},            // incomplete field
-      {"31/02/2000", "Su Tutte le Ruote", "Data non valida!"},  // no such day
+      {"", "Su Tutte le Ruote", "Data non valida!"},                           // incomplete field
+      {"31/02/2000", "Su Tutte le Ruote", "Data non valida!"},                 // no such day
       {"02/01/1971", "Su Tutte le Ruote", "La \"Data Odierna\" viene prima"},  // born after the reference day
-      {"01/06/1969", "Su Nessuna", "Ruota non valida!"},        // a wheel that is none of the list
+      {"01/06/1969", "Su Nessuna", "Ruota non valida!"},                       // a wheel that is none of the list
   };
   for (const auto& [birth, wheel, message] : refused) {
     platform.clearRecords();
@@ -226,7 +227,8 @@ TEST_F(Biorhythm, SavedBirthDates) {
   EXPECT_EQ(items(Form62->PopupMenu1), (QStringList{"Seleziona la Data: 01/01/1970", "Seleziona la Data: 12/05/1970"}));
   EXPECT_EQ(items(Form62->PopupMenu2), (QStringList{"Elimina la Data: 01/01/1970", "Elimina la Data: 12/05/1970"}));
   EXPECT_TRUE(Form62->Image31->isVisibleTo(Form62));
-  EXPECT_EQ(Form62->Image47->toolTip(), "TIP: Passa con il mouse sopra le icone (Dischetto o Gomma) per vederne la spiegazione.");
+  EXPECT_EQ(Form62->Image47->toolTip(),
+            "TIP: Passa con il mouse sopra le icone (Dischetto o Gomma) per vederne la spiegazione.");
 
   platform.clearRecords();
   QTest::mouseClick(Form62->Image27, Qt::LeftButton);  // again
@@ -276,7 +278,8 @@ TEST_F(Biorhythm, SavedBirthDates) {
   Form62->PopupMenu2->actions()[0]->trigger();
   EXPECT_TRUE(items(Form62->PopupMenu2).isEmpty());
   EXPECT_FALSE(Form62->Image31->isVisibleTo(Form62));
-  EXPECT_EQ(Form62->Image47->toolTip(), "TIP: Passa con il mouse sopra l'icona (Dischetto) per vederne la spiegazione.");
+  EXPECT_EQ(Form62->Image47->toolTip(),
+            "TIP: Passa con il mouse sopra l'icona (Dischetto) per vederne la spiegazione.");
 }
 
 class BiorhythmRealArchive : public qvtest::WindowsTest {
@@ -291,7 +294,9 @@ TEST_F(BiorhythmRealArchive, NineNumbersOnTwoWheels) {
   // The last record of the draws file, read here: byte k of a record is position k+1.
   const std::string bytes = folder.read("arcena.sl1");
   const size_t records = (bytes.size() - 2) / 50;
-  auto cell = [&](int position) { return static_cast<int>(static_cast<unsigned char>(bytes[2 + (records - 1) * 50 + position - 1])); };
+  auto cell = [&](int position) {
+    return static_cast<int>(static_cast<unsigned char>(bytes[2 + (records - 1) * 50 + position - 1]));
+  };
   const QDate birth(1970, 5, 12), today(2024, 9, 30);
   const auto lived = birth.daysTo(today);
   qv::setToday(today);

@@ -1,11 +1,12 @@
 // The dream book: word checks, the lookup over a small dictionary, the numbers of an
 // entry, the keyword places, the report and the check of the dictionary file.
+#include "methods/dream_book.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "methods/dream_book.h"
 #include "shared/text.h"
 
 namespace {
@@ -89,11 +90,11 @@ TEST(DreamLookup, FiftyMeaningsLetALaterEntryFollow) {
 
 TEST(DreamShownText, BarsAndCommas) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a| 12", "a 12"},      // bar, blank, number: the bar goes
-      {"a|12", "a12"},         // bar then two digits: dropped, the number joins the letter
-      {"a|bc", "a: bc"},       // a letter two places on
-      {"ab|", "ab: "},         // last character
-      {"ab|x", "ab: x"},       // second-to-last
+      {"a| 12", "a 12"},  // bar, blank, number: the bar goes
+      {"a|12", "a12"},    // bar then two digits: dropped, the number joins the letter
+      {"a|bc", "a: bc"},  // a letter two places on
+      {"ab|", "ab: "},    // last character
+      {"ab|x", "ab: x"},  // second-to-last
       {"1,2,3", "1 2 3"},
   };
   for (const auto& [line, shown] : cases) EXPECT_EQ(qv::dreamShownText(line, 0), shown) << line;
@@ -110,13 +111,15 @@ TEST(DreamNumbers, PiecesOfALine) {
       {"7", {7}},
       {"gatto 5 e 12", {5, 12}},
       {"07 00 0 10", {7, 10}},
-      {"anno 1960 e 123", {}},   // three or more digits are no number
-      {"91 95 99 90", {90}},      // above 90 is no number
-      {"a5 -7 x12", {}},          // a digit after a letter or a sign
+      {"anno 1960 e 123", {}},        // three or more digits are no number
+      {"91 95 99 90", {90}},          // above 90 is no number
+      {"a5 -7 x12", {}},              // a digit after a letter or a sign
       {"5. 6: 7) 8;", {5, 6, 7, 8}},  // a sign ends a number
-      {"5a 12b 3", {3}},         // a run followed by a letter is none
+      {"5a 12b 3", {3}},              // a run followed by a letter is none
       {"12 34", {12, 34}},
-      {"\xE8" "5 9\xE8", {}},      // accented letters count as letters
+      {"\xE8"
+       "5 9\xE8",
+       {}},  // accented letters count as letters
   };
   for (const Case& c : cases) EXPECT_EQ(qv::numbersInLine(c.line), c.numbers) << c.line;
 }

@@ -1,5 +1,7 @@
 // The dream-book window on a small dictionary: the search, the saved numbers, the
 // keyword marks, Enter, "Pulisci Tutto", the report and the export to the Memorandum.
+#include "methods/dream_book_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,7 +12,6 @@
 #include "collectors/collectors_fixture.h"
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
-#include "methods/dream_book_window.h"
 #include "shared/text.h"
 
 namespace {
