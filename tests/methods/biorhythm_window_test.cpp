@@ -102,6 +102,18 @@ TEST_F(Biorhythm, CalcolaGivesDaysMarksSignsAndNumbers) {
   }
   EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 128));
 
+  // "Stampa Schermata" prints the window's image; help and tips are plain messages.
+  Form62->BitBtn4->click();
+  EXPECT_EQ(platform.printedImages.size(), 1);
+  Form62->BitBtn5->click();
+  QTest::mouseClick(Form62->Image80, Qt::LeftButton);
+  QTest::mouseClick(Form62->Image31, Qt::LeftButton);
+  ASSERT_EQ(platform.messages.size(), 3);
+  EXPECT_TRUE(platform.messages[0].startsWith("Inserisci una data di nascita"));
+  EXPECT_TRUE(platform.messages[1].startsWith("In alcune pagine del programma"));
+  EXPECT_TRUE(platform.messages[2].startsWith("Clicca sull'icona (Gomma)"));
+  platform.clearRecords();
+
   // One wheel: its first three extracts in drawn order; day 0 leaves 90 as 90.
   qv::setToday(QDate(1970, 1, 1));
   Form62->SpeedButton3->press();
