@@ -375,7 +375,7 @@ PadIntake padIntake(const std::vector<std::string>& texts) {
   for (int i = 0; i < n; ++i) {
     const auto number = readSlotNumber(texts[i]);
     if (!number || std::find(intake.numbers.begin(), intake.numbers.end(), *number) != intake.numbers.end()) continue;
-    intake.slots[i] = texts[i];
+    intake.slotTexts[i] = texts[i];
     intake.numbers[i] = *number;
     ++intake.count;
   }

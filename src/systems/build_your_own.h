@@ -154,7 +154,7 @@ CurrentSystem currentSystemState(bool currentEmpty, bool pendingEmpty);
 // The slots an exporting window fills: its texts in slot order from slot 1; a text that
 // is no number of 1 to 90, or that repeats an earlier number, leaves its slot empty.
 struct PadIntake {
-  SlotTexts slots;
+  SlotTexts slotTexts;
   SlotNumbers numbers{};  // the numbers to mark on the board, 0 for an empty slot
   int count = 0;          // the filled slots
 };

@@ -119,7 +119,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
   };
   const Case cases[] = {
       {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
-      {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
+      // Kind 67 opens into "Sistemi Ridotti", which checks the whole document (systems tests).
       {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},

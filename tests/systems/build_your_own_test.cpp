@@ -377,12 +377,12 @@ TEST(Lists, CurrentSystemIsWhatEveryExportTakes) {
 
 TEST(Intake, ExportedNumbersFillTheirSlotsAndAreCounted) {
   const auto intake = qv::padIntake({"7", "07", "0", "", "91", "abc", "12", "90", "5", "33", "44"});
-  EXPECT_EQ(intake.slots, slots({"7", "", "", "", "", "", "12", "90", "5", "33"}));
+  EXPECT_EQ(intake.slotTexts, slots({"7", "", "", "", "", "", "12", "90", "5", "33"}));
   EXPECT_EQ(intake.numbers, numbers({7, 0, 0, 0, 0, 0, 12, 90, 5, 33}));
   EXPECT_EQ(intake.count, 5);
   const auto ten = qv::padIntake({"01", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   EXPECT_EQ(ten.count, 10);
-  EXPECT_EQ(ten.slots[0], "01");  // each as the exporting window writes it
+  EXPECT_EQ(ten.slotTexts[0], "01");  // each as the exporting window writes it
   EXPECT_EQ(qv::padIntake({}).count, 0);
 }
 
