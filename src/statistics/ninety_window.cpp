@@ -15,6 +15,7 @@
 #include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
+#include "systems/reduced_systems_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -73,7 +74,8 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption),
       mainCompute_(design.mainCompute),
-      nationalCompute_(design.nationalCompute) {
+      nationalCompute_(design.nationalCompute),
+      reducedTitle_(design.reducedTitle) {
   centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
@@ -94,7 +96,17 @@ void NinetyWindow::BitBtn6Click() { qv::stampaSchermata(this); }
 
 void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
 
-void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
+void NinetyWindow::BitBtn8Click() {
+  QStringList numbers;
+  for (int row = 0; row < 10; ++row) numbers << numeri[row]->text();
+  const bool national = nazionale();
+  Form31->esportainridotti({.numeri = numbers,
+                            .titolo = national ? reducedTitle_ + " sulla R. Naz." : reducedTitle_,
+                            .estrazione = national ? Form72->tot->text() : Label113->text(),
+                            .ruota = national ? "sulla Ruota Nazionale" : ruota_,
+                            .massimo = kMassimoStaffetta,
+                            .nazionale = national});
+}
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);

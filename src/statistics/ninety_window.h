@@ -65,6 +65,7 @@ class NinetyWindow : public qv::Window {
     QString searchCaption;   // beside the wheel combo
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
+    QString reducedTitle;      // the title the numbers take to "Sistemi Ridotti"
     // The computation's button in the main window and in the national wheel's window.
     qv::Button* TForm1::*mainCompute;
     qv::Button* TForm72::*nationalCompute;
@@ -125,5 +126,6 @@ class NinetyWindow : public qv::Window {
   qv::Button* memorandumButton_ = nullptr;
   qv::Button* TForm1::*mainCompute_;
   qv::Button* TForm72::*nationalCompute_;
+  QString reducedTitle_;
   QString ruota_;
 };

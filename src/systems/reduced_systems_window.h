@@ -17,15 +17,19 @@
 
 class QTimer;
 
+// The largest count that goes through "Crea il Tuo Sistema Ridotto" (its own export and
+// the windows that relay through it).
+inline constexpr int kMassimoStaffetta = 10;
+
 // What an exporting window hands to "Sistemi Ridotti" with `esportainridotti`.
 struct EsportazioneRidotti {
   QStringList numeri;  // in the exporter's order; an empty text or "0" is skipped
   QString titolo;      // the exporting window's title, without quotes ("Analisi Decine")
   QString estrazione;  // the draw number the numbers belong to
   QString ruota;       // the wheel to play, one of the window's wheel items
-  // The largest count of the exporter's part of the count table: 10 for the exports
-  // through "Crea il Tuo Sistema Ridotto" and for that window's own, 12, 16 or 21 for
-  // the windows that fill "Sistemi Ridotti" directly.
+  // The largest count of the exporter's part of the count table: kMassimoStaffetta for
+  // the exports through "Crea il Tuo Sistema Ridotto" and for that window's own, 12, 16
+  // or 21 for the windows that fill "Sistemi Ridotti" directly.
   int massimo = qv::kReducedSlots;
   int sistema = 0;         // a fixed system K for every count (it must be that system's), 0: by count
   bool nazionale = false;  // national-wheel numbers: the two exports of the lines stay disabled

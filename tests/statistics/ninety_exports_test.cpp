@@ -124,10 +124,9 @@ TEST_F(NinetyExports, ExportsToWindowsStillToComeSaySo) {
   delays("Su Bari");
   frequencies("Su Bari");
   platform.clearRecords();
-  for (NinetyWindow* window : {static_cast<NinetyWindow*>(Form2), static_cast<NinetyWindow*>(Form3)}) {
+  // The export to "Sistemi Ridotti" is tested with that window.
+  for (NinetyWindow* window : {static_cast<NinetyWindow*>(Form2), static_cast<NinetyWindow*>(Form3)})
     window->BitBtn13->click();
-    window->BitBtn8->click();
-  }
-  const QString buildYourOwn = message.arg("Crea il Tuo Sistema Ridotto"), reduced = message.arg("Sistemi Ridotti");
-  EXPECT_EQ(platform.messages, (QStringList{buildYourOwn, reduced, buildYourOwn, reduced}));
+  const QString buildYourOwn = message.arg("Crea il Tuo Sistema Ridotto");
+  EXPECT_EQ(platform.messages, (QStringList{buildYourOwn, buildYourOwn}));
 }
