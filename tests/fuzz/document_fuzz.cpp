@@ -1,10 +1,12 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR" and the other kinds' first line), and the text a save writes back.
+// system's ".TSR", the reduced system's ".SIR" and the other kinds' first line), and
+// the text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
 #include "systems/build_your_own_document.h"
+#include "systems/reduced_document.h"
 
 using qvfuzz::require;
 
@@ -27,6 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(saved[i] == lines[i] || (i >= 16 && i < 20 && lines[i].empty() && saved[i] == "0"),
               "a system document keeps every line it read, an empty stake reading 0");
     require(qv::readSystemDocument(saved) == system, "a saved system opens again as it was");
+  }
+
+  if (const auto reduced = qv::readReducedDocument(lines)) {
+    const std::vector<std::string> saved = qv::reducedDocumentLines(*reduced);
+    require(saved.size() <= lines.size(), "a reduced system writes no line it did not read");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == lines[i] || (i >= 25 && i < 29 && lines[i].empty() && saved[i] == "0") ||
+                  (i == 1 || i == 31),  // numbers are written again without leading zeros or blanks
+              "a reduced system keeps every line it read");
+    require(qv::readReducedDocument(saved) == reduced, "a saved reduced system opens again as it was");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.
