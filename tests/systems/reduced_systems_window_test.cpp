@@ -412,12 +412,18 @@ TEST_F(ReducedWindow, TheDocumentIsWrittenExactlyAndOpensAgain) {
   EXPECT_EQ(reducedState.puntateridotti, (std::array<qv::Cents, 4>{100, 100, 0, 0}));
   EXPECT_TRUE(platform.allBoxes().isEmpty());
 
-  // "Salva" now writes to this window's file without a dialog.
+  // "Salva" now writes to this window's file without a dialog, also after the Memorandum saved its own.
+  esportainmemorandum({"1"}, "x", "Su Bari");
+  platform.saveFileAnswers = {inFiles("mio.mem")};
+  Form49->BitBtn3->click();
+  const std::string memo = folder.read("files/mio.mem");
+  ASSERT_EQ(qv::documentLines(memo).front(), "memorandum");
   const auto requests = platform.fileRequests.size();
   chooseWheel("Su Roma");
   Form31->Salva1->trigger();
   EXPECT_EQ(platform.fileRequests.size(), requests);
   EXPECT_NE(folder.read("files/due.sir").find("\r\nSu Roma\r\n"), std::string::npos);
+  EXPECT_EQ(folder.read("files/mio.mem"), memo);
   EXPECT_FALSE(Form31->Salva1->isEnabled());
 
   // With lines shown the opening asks; No leaves everything.
