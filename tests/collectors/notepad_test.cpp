@@ -119,8 +119,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
   };
   const Case cases[] = {
       {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
-      // Kind 67 opens into "Sistemi Ridotti", which checks the whole document (systems tests).
-      {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
+      // Kinds 67 and 68 open into their windows, which check the whole document (their own tests).
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
       {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
