@@ -12,6 +12,10 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
+#include "play/play_state.h"
+#include "play/prize_result_window.h"
+#include "play/slip_checker_window.h"
+#include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
 #include "shared/placeholder.h"
@@ -104,6 +108,13 @@ QLabel* caption(const QString& text, QWidget* parent, const QColor& colour = Qt:
   return label;
 }
 
+// What the win checkers receive: the developed lines as the lines box holds them, with
+// the values the checks of this window read.
+qv::SystemHandOver consegna(const qv::ReducedCheckerHandOver& reading, const std::vector<std::string>& lines) {
+  return {lines,        reading.numbersPerLine, reading.stakes,           reading.wheel,
+          reading.drawLabel, reading.title,      qv::SystemSender::Reduced};
+}
+
 // Keeps a flag raised for the life of the guard, and lowers it on every way out.
 class Raised {
  public:
@@ -193,6 +204,14 @@ TForm31::TForm31()
                                     [this](const std::vector<std::string>& lines, const QString& name) {
                                       return apriDocumento(lines, name);
                                     }});
+  repricingSenders[qv::kCallerReduced] = {[this](const QString& scope) {
+                                             ComboBox3->write(scope);
+                                             BitBtn1->press();
+                                           },
+                                           [this](const QString& prizeClass) {
+                                             ComboBox2->write(prizeClass);
+                                             BitBtn1->press();
+                                           }};
   riceventiMemo.ridotti = [this](const MemoExport& selection, int) {
     QStringList numbers;
     for (int n : selection.numbers) numbers << QString::number(n);
@@ -749,9 +768,11 @@ std::optional<qv::LinePricingRequest> TForm31::prezzoDellaRiga() {
   return std::nullopt;
 }
 
-// The prize calculator takes the line once it is built.
 void TForm31::BitBtn1Click() {
-  if (prezzoDellaRiga()) qv::showNotYetAvailable("Calcolo Vincite");
+  const std::optional<qv::LinePricingRequest> request = prezzoDellaRiga();
+  if (!request) return;
+  Form53->pilotacalcolo({request->numbersPerLine, request->stakes, request->scope, request->prizeClass,
+                         request->wheel, request->caller});
 }
 
 // --- Print, document, trend ------------------------------------------------------------------
@@ -949,13 +970,12 @@ std::optional<qv::ReducedCheckerHandOver> TForm31::schedePerControllo() {
   return std::nullopt;
 }
 
-// The win checkers take the lines once they are built.
 void TForm31::BitBtn4Click() {
-  if (schedePerControllo()) qv::showNotYetAvailable("Controllo Vincite Schede");
+  if (const auto reading = schedePerControllo()) Form22->esportaincontrollo(consegna(*reading, righe()));
 }
 
 void TForm31::BitBtn9Click() {
-  if (schedePerControllo()) qv::showNotYetAvailable("Controllo Vincite Sistema");
+  if (const auto reading = schedePerControllo()) Form46->esportaincontrollo(consegna(*reading, righe()));
 }
 
 void TForm31::EsportaSchedeinControlloVinciteSchede1Click() { BitBtn4->press(); }

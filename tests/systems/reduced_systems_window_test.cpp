@@ -16,6 +16,11 @@
 #include "main/main_window.h"
 #include "main/notices.h"
 #include "methods/spy_numbers_window.h"
+#include "play/play_state.h"
+#include "play/prize_calculator_window.h"
+#include "play/prize_result_window.h"
+#include "play/slip_checker_window.h"
+#include "play/system_checker_window.h"
 #include "shared/state.h"
 #include "statistics/decades_window.h"
 #include "statistics/delay_window.h"
@@ -343,8 +348,31 @@ TEST_F(ReducedWindow, CalcolaVincitaChecksWhatItHandsToThePrizeCalculator) {
   EXPECT_EQ(request->scope, "Ruota");
   EXPECT_EQ(request->prizeClass, "Cinquina");
   EXPECT_EQ(request->wheel, "Su Roma");
+
+  // The line of system 1 priced on one wheel: "Calcolo Vincite" shows it, and its combos price it again here.
+  choose(1);
+  Form31->Edit1->write("1");
+  Form31->Edit2->write("1");
+  Form31->ComboBox2->write("Terno");
   Form31->BitBtn1->click();
-  EXPECT_EQ(platform.messages, QStringList{kNotYet.arg("Calcolo Vincite")});
+  EXPECT_TRUE(platform.messages.isEmpty());
+  ASSERT_TRUE(Form53->isVisible());
+  EXPECT_EQ(Form23->edit2->text(), "3");
+  EXPECT_EQ(Form53->totambi->text(), "3");
+  EXPECT_EQ(Form53->totterni->text(), "1");
+  EXPECT_EQ(Form53->Label46->text(), "€: 4749");
+  EXPECT_EQ(Form53->sottotitolo.white->text(), "formata da 3 Numeri e giocata Su Roma");
+  EXPECT_EQ(playState.chiamantevincite, qv::kCallerReduced);
+  Form53->ComboBox3->setCurrentIndex(Form53->ComboBox3->findText("Tutte"));
+  emit Form53->ComboBox3->activated(Form53->ComboBox3->currentIndex());
+  EXPECT_EQ(Form31->ComboBox3->text(), "Tutte");
+  EXPECT_EQ(Form53->ComboBox3->text(), "Tutte");
+  EXPECT_EQ(Form53->sottotitolo.white->text(), "formata da 3 Numeri e giocata Su Roma");
+  Form53->ComboBox2->setCurrentIndex(Form53->ComboBox2->findText("Ambo"));
+  emit Form53->ComboBox2->activated(Form53->ComboBox2->currentIndex());
+  EXPECT_EQ(Form31->ComboBox2->text(), "Ambo");
+  EXPECT_EQ(Form53->caso.white->text(), "nel caso esca un Ambo");
+  EXPECT_TRUE(platform.messages.isEmpty());
 }
 
 TEST_F(ReducedWindow, PrintsTheDevelopedSystem) {
@@ -735,10 +763,28 @@ TEST_F(ReducedWindow, TheLinesGoToTheWinCheckersOnlyWhenValid) {
   EXPECT_EQ(handOver->startDraw, 3851);
   EXPECT_EQ(handOver->title, "Sistema Selezionato: 7 numeri in 7 terzine - garanzia Ambo con due estratti");
   platform.clearRecords();
+
+  // The slip checker: the seven lines on its slips, the four stakes, the draw after the system's.
   Form31->BitBtn4->click();
+  ASSERT_TRUE(Form22->isVisible());
+  EXPECT_EQ(Form22->Edit14->text(), "7");
+  EXPECT_EQ(Form22->ComboBox1->text(), "Su Tutte le Ruote");
+  EXPECT_EQ(Form22->celle[0][0]->text(), "5");
+  EXPECT_EQ(Form22->celle[6][2]->text(), "56");
+  EXPECT_EQ(Form22->celle[7][0]->text(), "");
+  EXPECT_EQ(Form22->Edit8->text(), "0,5");
+  EXPECT_EQ(Form22->panel->tot->text(), QString::number(handOver->startDraw));
+
+  // The system checker: every slip checked, its caption naming the system.
   Form31->BitBtn9->click();
-  EXPECT_EQ(platform.messages,
-            (QStringList{kNotYet.arg("Controllo Vincite Schede"), kNotYet.arg("Controllo Vincite Sistema")}));
+  ASSERT_TRUE(Form46->isVisible());
+  EXPECT_EQ(playState.sistemadacontrollare, 2);
+  EXPECT_EQ(Form46->Edit14->text(), "7");
+  EXPECT_EQ(Form46->windowTitle(),
+            "Controllo Vincite Sistema Selezionato: 7 numeri in 7 terzine - garanzia Ambo con due estratti");
+  EXPECT_EQ(Form46->panel->tot->text(), "3851");
+  EXPECT_TRUE(platform.messages.isEmpty());
+  EXPECT_EQ(lines(), kExample) << "the exports change nothing here";
 }
 
 TEST_F(ReducedWindow, HelpAndTheMainWindowsOpener) {
