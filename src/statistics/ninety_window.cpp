@@ -16,6 +16,7 @@
 #include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -106,7 +107,17 @@ void NinetyWindow::BitBtn13Click() {
   sistem->esportainsistema(esportazione);
 }
 
-void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
+void NinetyWindow::BitBtn8Click() {
+  QStringList numbers;
+  for (int row = 0; row < 10; ++row) numbers << numeri[row]->text();
+  const bool national = nazionale();
+  Form31->esportainridotti({.numeri = numbers,
+                            .titolo = national ? systemTitle_ + " sulla R. Naz." : systemTitle_,
+                            .estrazione = national ? Form72->tot->text() : Label113->text(),
+                            .ruota = national ? "sulla Ruota Nazionale" : ruota_,
+                            .massimo = kMassimoStaffetta,
+                            .nazionale = national});
+}
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);

@@ -65,7 +65,7 @@ class NinetyWindow : public qv::Window {
     QString searchCaption;   // beside the wheel combo
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
-    QString systemTitle;       // the title its numbers carry into "Crea il Tuo Sistema Ridotto"
+    QString systemTitle;       // the title its numbers carry into the system windows
     // The computation's button in the main window and in the national wheel's window.
     qv::Button* TForm1::*mainCompute;
     qv::Button* TForm72::*nationalCompute;

@@ -117,9 +117,9 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     const char* word;
     const char* filter;
   };
-  // The Memorandum and "Crea il Tuo Sistema Ridotto" check their whole documents (their own tests).
+  // The Memorandum, "Crea il Tuo Sistema Ridotto" and kinds 67 and 68 open into their windows,
+  // which check the whole document (their own tests).
   const Case cases[] = {
-      {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
       {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
