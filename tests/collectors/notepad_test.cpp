@@ -116,6 +116,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     int kind;
     const char* word;
     const char* filter;
+    const char* second = "12";  // the second line of a document its window takes
   };
   const Case cases[] = {
       {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
@@ -123,7 +124,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
       {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
-      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
+      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -131,7 +132,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     platform.fileRequests.clear();
     MainForm->Nuovo1->trigger();
     collectorsState.tipofile = c.kind;
-    const std::string good = std::string(c.word) + "\r\n12\r\n";
+    const std::string good = std::string(c.word) + "\r\n" + c.second + "\r\n";
     const std::string capital = std::string(1, char(std::toupper(c.word[0]))) + (c.word + 1) + "\r\n12\r\n";
     folder.write("files/buono.doc", good);
     folder.write("files/maiuscolo.doc", capital);
@@ -142,7 +143,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     EXPECT_EQ(platform.fileRequests[0].filter, c.filter);
     EXPECT_EQ(platform.fileRequests[0].directory, QDir(folder.path()).filePath("files"));
     EXPECT_EQ(platform.messages, QStringList(2, "Attenzione: il file che stai cercando di aprire non è valido"));
-    EXPECT_EQ(MainForm->Memo1->lines(), (QStringList{c.word, "12"}));
+    EXPECT_EQ(MainForm->Memo1->lines(), (QStringList{c.word, c.second}));
     EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - buono.doc");
   }
 }
