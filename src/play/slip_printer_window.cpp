@@ -181,14 +181,22 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   BitBtn2->setToolTip("Clicca questo pulsante per scegliere i numeri da giocare al 10 e Lotto");
   dieciLayout->addWidget(BitBtn2, 4, 0, 1, 5);
   auto* opzioniDieci = new QWidget(dieci);
-  auto* opzioniLayout = new QGridLayout(opzioniDieci);
+  auto* opzioniLayout = new QVBoxLayout(opzioniDieci);
   opzioniLayout->setContentsMargins(0, 0, 0, 0);
-  opzioniLayout->addWidget(titolo("SCEGLI L'ESTRAZIONE", opzioniDieci), 0, 0, 1, 8);
-  riga(opzioniDieci, kLottoDraw, 1, opzioniLayout, 1, 0);
-  riga(opzioniDieci, kImmediateDraw, 1, opzioniLayout, 1, 2);
-  opzioniLayout->addWidget(titolo("SCEGLI L'IMPORTO €", opzioniDieci), 2, 0, 1, 8);
-  riga(opzioniDieci, kTenLottoAmounts, 4, opzioniLayout, 3, 0);
-  riga(opzioniDieci, kTenLottoAmounts + 4, 3, opzioniLayout, 4, 0);
+  // Each group in its own grid, its columns as wide as its captions.
+  const auto gruppoDieci = [&](const QString& title) {
+    opzioniLayout->addWidget(titolo(title, opzioniDieci));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    opzioniLayout->addLayout(grid);
+    return grid;
+  };
+  QGridLayout* estrazioni = gruppoDieci("SCEGLI L'ESTRAZIONE");
+  riga(opzioniDieci, kLottoDraw, 2, estrazioni, 0, 0);
+  estrazioni->setColumnStretch(4, 1);
+  QGridLayout* importiDieci = gruppoDieci("SCEGLI L'IMPORTO €");
+  riga(opzioniDieci, kTenLottoAmounts, 7, importiDieci, 0, 0);
+  importiDieci->setColumnStretch(14, 1);
   dieciLayout->addWidget(opzioniDieci, 5, 0, 1, 5);
   left->addWidget(dieci);
   left->addStretch();
@@ -208,6 +216,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   riga(lotto, kBari + 7, 3, ruote, 1, 0);
   riga(lotto, kAllWheels, 1, ruote, 1, 6);
   riga(lotto, kNational, 1, ruote, 1, 8);
+  ruote->setColumnStretch(14, 1);
 
   QGridLayout* giocate = gruppo("Giocata e Importo");
   QStringList importi;
@@ -308,6 +317,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   BitBtn7 = new qv::Button("BitBtn7", salvate);
   BitBtn7->setIcon(qv::look::helpIcon());
   BitBtn7->setToolTip("Help");
+  BitBtn7->setFixedWidth(32);
   int column = 0;
   for (qv::Button* button : {BitBtn6, BitBtn1, BitBtn8, BitBtn7}) salvateLayout->addWidget(button, 1, column++);
   lower->addWidget(salvate);
@@ -345,8 +355,9 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   SpeedButton2->setIcon(qv::look::helpIcon());
   SpeedButton2->setToolTip("Help");
   SpeedButton2->setCursor(Qt::WhatsThisCursor);
+  SpeedButton2->setFixedWidth(32);
   calibrazioneLayout->addWidget(Image27, 0, 3);
-  calibrazioneLayout->addWidget(SpeedButton2, 1, 3);
+  calibrazioneLayout->addWidget(SpeedButton2, 1, 3, Qt::AlignLeft);
   lower->addWidget(calibrazione);
   right->addLayout(lower);
   right->addStretch();
