@@ -68,7 +68,44 @@ QLabel* titolo(const QString& text, QWidget* parent) {
   return label;
 }
 
-// A white count over its red shadow, in a box wide enough for `longest`.
+std::vector<std::string> toStd(const QStringList& texts) {
+  std::vector<std::string> out;
+  for (const QString& t : texts) out.push_back(t.toStdString());
+  return out;
+}
+
+QString calibrationFile() { return QDir(qv::filesFolder()).filePath(kCalibrazione); }
+
+}  // namespace
+
+namespace schedina {
+
+qv::NumberBoard tastiera(QWidget* holder) {
+  qv::NumberBoard keys = qv::makeNumberBoard(holder);
+  for (qv::Button* key : keys) {
+    QFont bold = key->font();
+    bold.setBold(true);
+    key->setFont(bold);
+    key->setFlat(true);
+    key->setMinimumWidth(26);
+    qv::look::setColour(key, QPalette::ButtonText, Qt::white);
+  }
+  return keys;
+}
+
+std::array<qv::EditBox*, 10> caselle(QWidget* parent, const std::array<int, 10>& names, QGridLayout* grid,
+                                     int firstRow) {
+  std::array<qv::EditBox*, 10> boxes{};
+  for (int i = 0; i < 10; ++i) {
+    boxes[i] = new qv::EditBox(QString("Edit%1").arg(names[i]), parent);
+    boxes[i]->setReadOnly(true);
+    boxes[i]->setFixedWidth(34);
+    boxes[i]->setAlignment(Qt::AlignCenter);
+    grid->addWidget(boxes[i], firstRow + i / 5, i % 5);
+  }
+  return boxes;
+}
+
 qv::look::ShadowedLabel coppia(QWidget* parent, const QString& white, const QString& red, const QString& longest,
                                QBoxLayout* into) {
   auto* box = new QWidget(parent);
@@ -83,15 +120,7 @@ qv::look::ShadowedLabel coppia(QWidget* parent, const QString& white, const QStr
   return pair;
 }
 
-std::vector<std::string> toStd(const QStringList& texts) {
-  std::vector<std::string> out;
-  for (const QString& t : texts) out.push_back(t.toStdString());
-  return out;
-}
-
-QString calibrationFile() { return QDir(qv::filesFolder()).filePath(kCalibrazione); }
-
-}  // namespace
+}  // namespace schedina
 
 TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedina) {
   centreAtFirstShow();
@@ -124,34 +153,29 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
     }
   };
 
+  // A titled group of options in its own grid, its columns as wide as its captions.
+  const auto gruppo = [](QWidget* parent, QVBoxLayout* into, const QString& title) {
+    into->addWidget(titolo(title, parent));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    into->addLayout(grid);
+    return grid;
+  };
+
   // The pad and the Lotto numbers.
   auto* pad = qv::look::panel("Panel1", this, qv::look::kMaroon);
   auto* padLayout = new QVBoxLayout(pad);
   padLayout->addWidget(titolo("Scegli i Numeri da Giocare", pad));
   auto* board = new QWidget(pad);
-  b = qv::makeNumberBoard(board);
-  for (qv::Button* key : b) {
-    QFont bold = key->font();
-    bold.setBold(true);
-    key->setFont(bold);
-    key->setFlat(true);
-    key->setMinimumWidth(26);
-    qv::look::setColour(key, QPalette::ButtonText, Qt::white);
-  }
+  b = schedina::tastiera(board);
   for (int n = 1; n <= 90; ++n) qv::bind(b[n - 1], this, &TForm69::bClick, n);
   padLayout->addWidget(board);
   auto* numbersRow = new QGridLayout;
-  for (int i = 0; i < 10; ++i) {
-    caselle[i] = new qv::EditBox(QString("Edit%1").arg(kLottoNames[i]), pad);
-    caselle[i]->setReadOnly(true);
-    caselle[i]->setFixedWidth(34);
-    caselle[i]->setAlignment(Qt::AlignCenter);
-    numbersRow->addWidget(caselle[i], i / 5, i % 5);
-  }
+  caselle = schedina::caselle(pad, kLottoNames, numbersRow, 0);
   padLayout->addLayout(numbersRow);
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(titolo("Numeri Inseriti:", pad));
-  const auto conto = coppia(pad, "numeri", "numeri2", "10", countRow);
+  const auto conto = schedina::coppia(pad, "numeri", "numeri2", "10", countRow);
   numeri = conto.white;
   numeri2 = conto.coloured;
   countRow->addStretch();
@@ -162,16 +186,10 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   auto* dieci = qv::look::panel("Panel2", this, qv::look::kNavy);
   auto* dieciLayout = new QGridLayout(dieci);
   dieciLayout->addWidget(titolo("10 e LOTTO", dieci), 0, 0, 1, 5);
-  for (int i = 0; i < 10; ++i) {
-    caselleDieci[i] = new qv::EditBox(QString("Edit%1").arg(kTenLottoNames[i]), dieci);
-    caselleDieci[i]->setReadOnly(true);
-    caselleDieci[i]->setFixedWidth(34);
-    caselleDieci[i]->setAlignment(Qt::AlignCenter);
-    dieciLayout->addWidget(caselleDieci[i], 1 + i / 5, i % 5);
-  }
+  caselleDieci = schedina::caselle(dieci, kTenLottoNames, dieciLayout, 1);
   auto* dieciCount = new QHBoxLayout;
   dieciCount->addWidget(titolo("Numeri Inseriti:", dieci));
-  const auto contoDieci = coppia(dieci, "Label44", "Label42", "10", dieciCount);
+  const auto contoDieci = schedina::coppia(dieci, "Label44", "Label42", "10", dieciCount);
   Label44 = contoDieci.white;
   Label42 = contoDieci.coloured;
   Label44->setToolTip("Totale dei Numeri Inseriti");
@@ -183,18 +201,10 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   auto* opzioniDieci = new QWidget(dieci);
   auto* opzioniLayout = new QVBoxLayout(opzioniDieci);
   opzioniLayout->setContentsMargins(0, 0, 0, 0);
-  // Each group in its own grid, its columns as wide as its captions.
-  const auto gruppoDieci = [&](const QString& title) {
-    opzioniLayout->addWidget(titolo(title, opzioniDieci));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(3);
-    opzioniLayout->addLayout(grid);
-    return grid;
-  };
-  QGridLayout* estrazioni = gruppoDieci("SCEGLI L'ESTRAZIONE");
+  QGridLayout* estrazioni = gruppo(opzioniDieci, opzioniLayout, "SCEGLI L'ESTRAZIONE");
   riga(opzioniDieci, kLottoDraw, 2, estrazioni, 0, 0);
   estrazioni->setColumnStretch(4, 1);
-  QGridLayout* importiDieci = gruppoDieci("SCEGLI L'IMPORTO €");
+  QGridLayout* importiDieci = gruppo(opzioniDieci, opzioniLayout, "SCEGLI L'IMPORTO €");
   riga(opzioniDieci, kTenLottoAmounts, 7, importiDieci, 0, 0);
   importiDieci->setColumnStretch(14, 1);
   dieciLayout->addWidget(opzioniDieci, 5, 0, 1, 5);
@@ -204,21 +214,14 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   // The Lotto options.
   auto* lotto = qv::look::panel("Panel3", this, qv::look::kTeal);
   auto* lottoLayout = new QVBoxLayout(lotto);
-  const auto gruppo = [&](const QString& title) {
-    lottoLayout->addWidget(titolo(title, lotto));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(3);
-    lottoLayout->addLayout(grid);
-    return grid;
-  };
-  QGridLayout* ruote = gruppo("Ruote");
+  QGridLayout* ruote = gruppo(lotto, lottoLayout, "Ruote");
   riga(lotto, kBari, 7, ruote, 0, 0);
   riga(lotto, kBari + 7, 3, ruote, 1, 0);
   riga(lotto, kAllWheels, 1, ruote, 1, 6);
   riga(lotto, kNational, 1, ruote, 1, 8);
   ruote->setColumnStretch(14, 1);
 
-  QGridLayout* giocate = gruppo("Giocata e Importo");
+  QGridLayout* giocate = gruppo(lotto, lottoLayout, "Giocata e Importo");
   QStringList importi;
   for (std::string_view amount : qv::kSlipStakeAmounts) importi << QString::fromUtf8(amount.data(), amount.size());
   importi << "0";
@@ -239,19 +242,19 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   giocate->addWidget(SpeedButton4, 0, 4);
   giocate->setColumnStretch(5, 1);
 
-  QGridLayout* determinato = gruppo("Estratto Determinato");
+  QGridLayout* determinato = gruppo(lotto, lottoLayout, "Estratto Determinato");
   riga(lotto, kPositions, 5, determinato, 0, 0);
   determinato->addWidget(titolo("Importo €", lotto), 0, 10);
   determinato->addWidget(ComboBox[qv::kDeterminedStake], 0, 11);
   determinato->setColumnStretch(12, 1);
 
-  QGridLayout* sistemi = gruppo("Sistemi");
+  QGridLayout* sistemi = gruppo(lotto, lottoLayout, "Sistemi");
   riga(lotto, kSystems, 9, sistemi, 0, 0);
   sistemi->setColumnStretch(18, 1);
-  QGridLayout* multiple = gruppo("Giocate Multiple");
+  QGridLayout* multiple = gruppo(lotto, lottoLayout, "Giocate Multiple");
   riga(lotto, kMultiple, 10, multiple, 0, 0);
   multiple->setColumnStretch(20, 1);
-  QGridLayout* abbonamento = gruppo("Abbonamento");
+  QGridLayout* abbonamento = gruppo(lotto, lottoLayout, "Abbonamento");
   abbonamento->addWidget(titolo("Giocata Valida Per", lotto), 0, 0);
   riga(lotto, kSubscription, 5, abbonamento, 0, 1);
   abbonamento->addWidget(titolo("N. Concorsi", lotto), 0, 11);
@@ -263,7 +266,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   auto* comandiLayout = new QGridLayout(comandi);
   auto* totalRow = new QHBoxLayout;
   totalRow->addWidget(titolo("Importo Totale della Schedina €:", comandi));
-  const auto totale = coppia(comandi, "Label19", "Label18", "200,00", totalRow);
+  const auto totale = schedina::coppia(comandi, "Label19", "Label18", "200,00", totalRow);
   Label19 = totale.white;
   Label18 = totale.coloured;
   Label19->setToolTip("Importo Totale della Schedina");
@@ -307,7 +310,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   auto* salvateLayout = new QGridLayout(salvate);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(titolo("Schedina Visualizzata:", salvate));
-  const auto nome = coppia(salvate, "Label26", "Label25", "Una Schedina con un Nome Lungo.ssc", nameRow);
+  const auto nome = schedina::coppia(salvate, "Label26", "Label25", "Una Schedina con un Nome Lungo.ssc", nameRow);
   Label26 = nome.white;
   Label25 = nome.coloured;
   salvateLayout->addLayout(nameRow, 0, 0, 1, 4);

@@ -13,7 +13,11 @@
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "play/bet_slip.h"
+#include "shared/look.h"
 #include "shared/number_board.h"
+
+class QBoxLayout;
+class QGridLayout;
 
 // "Stampa Schedine - Quadrivento: Nuova Schedina"
 class TForm69 : public qv::Window {
@@ -127,3 +131,15 @@ class TForm69 : public qv::Window {
 };
 
 extern TForm69* Form69;
+
+// The pieces the slip printer and its 10eLotto picker share.
+namespace schedina {
+// The 90-key pad on `holder`: bold white captions on flat keys.
+qv::NumberBoard tastiera(QWidget* holder);
+// Ten read-only number boxes named "Edit" + names[i], in two rows of five from `firstRow`.
+std::array<qv::EditBox*, 10> caselle(QWidget* parent, const std::array<int, 10>& names, QGridLayout* grid,
+                                     int firstRow);
+// A white count over its red shadow, in a box wide enough for `longest`, added to `into`.
+qv::look::ShadowedLabel coppia(QWidget* parent, const QString& white, const QString& red, const QString& longest,
+                               QBoxLayout* into);
+}  // namespace schedina

@@ -38,44 +38,22 @@ TForm34::TForm34() : qv::Window("Form34", "Quadrivento - 10eLotto") {
   }
 
   auto* board = new QWidget(this);
-  b = qv::makeNumberBoard(board);
-  for (int n = 1; n <= 90; ++n) {
-    QFont bold = b[n - 1]->font();
-    bold.setBold(true);
-    b[n - 1]->setFont(bold);
-    b[n - 1]->setFlat(true);
-    b[n - 1]->setMinimumWidth(26);
-    colora(b[n - 1], Qt::white);
-    qv::bind(b[n - 1], this, &TForm34::bClick, n);
-  }
+  b = schedina::tastiera(board);
+  for (int n = 1; n <= 90; ++n) qv::bind(b[n - 1], this, &TForm34::bClick, n);
   qv::look::paint(board, qv::look::kMaroon);
   layout->addWidget(board);
 
   auto* boxes = new QGridLayout;
-  for (int i = 0; i < 10; ++i) {
-    caselle[i] = new qv::EditBox(QString("Edit%1").arg(kBoxNames[i]), this);
-    caselle[i]->setReadOnly(true);
-    caselle[i]->setFixedWidth(34);
-    caselle[i]->setAlignment(Qt::AlignCenter);
-    boxes->addWidget(caselle[i], i / 5, i % 5);
-  }
+  caselle = schedina::caselle(this, kBoxNames, boxes, 0);
   layout->addLayout(boxes);
 
   auto* countRow = new QHBoxLayout;
   auto* caption = new QLabel("Numeri Inseriti:", this);
   caption->setStyleSheet("font-weight:bold; color:white;");
   countRow->addWidget(caption);
-  auto* count = new QWidget(this);
-  QFont font = count->font();
-  font.setBold(true);
-  font.setPixelSize(14);
-  const QFontMetrics metrics(font);
-  const QRect place(0, 0, metrics.horizontalAdvance("10") + 4, metrics.height() + 2);
-  count->setFixedSize(place.width() + 1, place.height() + 1);
-  const auto pair = qv::look::shadowedLabel(count, "numeri2", "numeri", "0", QColor(255, 0, 0), font, place);
+  const auto pair = schedina::coppia(this, "numeri", "numeri2", "10", countRow);
   numeri = pair.white;
   numeri2 = pair.coloured;
-  countRow->addWidget(count);
   countRow->addStretch();
   BitBtn1 = new qv::Button("BitBtn1", this, "Ricomincia");
   BitBtn2 = new qv::Button("BitBtn2", this, "OK");
