@@ -1,9 +1,11 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR" and the other kinds' first line), and the text a save writes back.
+// system's ".TSR", the slip's ".SSC" and the other kinds' first line, the slip
+// printer's calibration file), and the text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
+#include "play/bet_slip.h"
 #include "systems/build_your_own_document.h"
 
 using qvfuzz::require;
@@ -27,6 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(saved[i] == lines[i] || (i >= 16 && i < 20 && lines[i].empty() && saved[i] == "0"),
               "a system document keeps every line it read, an empty stake reading 0");
     require(qv::readSystemDocument(saved) == system, "a saved system opens again as it was");
+  }
+
+  if (const auto slip = qv::readSlipDocument(lines)) {
+    const std::vector<std::string> saved = qv::slipDocumentLines(*slip);
+    require(saved.size() == qv::kSlipDocumentLines, "a slip document has its 89 lines");
+    require(qv::readSlipDocument(saved) == slip, "a saved slip opens again as it was");
+    require(slip->count <= 10 && slip->tenLottoCount <= 10, "a slip holds at most ten numbers a grid");
+  }
+
+  if (const auto calibration = qv::readCalibration(lines)) {
+    require(calibration->horizontal == lines[0] && calibration->vertical == lines[1],
+            "the calibration is the file's first two lines");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.
