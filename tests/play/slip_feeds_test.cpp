@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "play/slip_checker_window.h"
 #include "play/slip_fixture.h"
 #include "play/slip_stakes_window.h"
 #include "play/ten_lotto_picker_window.h"
@@ -257,18 +258,54 @@ TEST_F(Feeds, AFeedLearnsOfARefusedSlip) {
   EXPECT_EQ(Form69->schedinavalida[1], 1);
 }
 
-TEST_F(Feeds, TheSlipCheckersRowPrint) {
+TEST_F(Feeds, TheSlipCheckersRowsPrintOneSlipEachFromAClearedSlip) {
+  // Left over on the slip printer: an estratto, all wheels and numbers in boxes 7 to 10.
+  pick({1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+  tick(box::kEstratto);
+  type(1, "5");
   tick(box::kAllWheels);
-  pick({1, 2, 3, 4, 6, 7, 8});
-  // Row 3 of the checker: its six cells, one of them empty; its stakes and its wheel.
-  Form69->SpeedButton6Click();
-  EXPECT_TRUE(Form69->inviaschedina({"05", "", "80", "", "", ""}, {"1", "0", "", ""}, "Su Roma"));
-  EXPECT_EQ(Form69->numeri2->text(), "2");
-  EXPECT_EQ(keyColour(5), kLime);
+  // Row 3 of the checker: two numbers among its six cells; an ambo of 1 on Roma.
+  Form22->celle[2][0]->write("05");
+  Form22->celle[2][2]->write("80");
+  for (auto [edit, text] : {std::pair{Form22->Edit5, "1"}, {Form22->Edit6, "0"}, {Form22->Edit8, ""},
+                            {Form22->Edit9, "0"}})
+    edit->write(text);
+  Form22->ComboBox1->write("Su Roma");
+  platform.clearRecords();
+  Form22->SpeedButton2Click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
   ASSERT_EQ(platform.printedJobs.size(), 1);
   EXPECT_EQ(platform.printedJobs[0],
             (QList<QRect>{mark(107, 606), mark(644, 870), mark(306, 240), mark(306, 464)}));
+  EXPECT_EQ(texts(Form69->caselle), (QStringList{"05", "", "80", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Form69->numeri2->text(), "2");
+  EXPECT_EQ(Form69->numeriperschedina, 2);
+  EXPECT_EQ(keyColour(5), kLime);
   EXPECT_TRUE(Form69->SpeedButton3->isEnabled());
+
+  // Each routine prints its own row, and only that row's numbers.
+  const std::array<void (TForm22::*)(), 20> routines = {
+      &TForm22::SpeedButton27Click, &TForm22::SpeedButton1Click,  &TForm22::SpeedButton2Click,
+      &TForm22::SpeedButton4Click,  &TForm22::SpeedButton5Click,  &TForm22::SpeedButton6Click,
+      &TForm22::SpeedButton7Click,  &TForm22::SpeedButton8Click,  &TForm22::SpeedButton9Click,
+      &TForm22::SpeedButton10Click, &TForm22::SpeedButton11Click, &TForm22::SpeedButton12Click,
+      &TForm22::SpeedButton13Click, &TForm22::SpeedButton14Click, &TForm22::SpeedButton15Click,
+      &TForm22::SpeedButton16Click, &TForm22::SpeedButton17Click, &TForm22::SpeedButton18Click,
+      &TForm22::SpeedButton19Click, &TForm22::SpeedButton20Click};
+  for (int row = 0; row < 20; ++row) {
+    for (qv::EditBox* cell : Form22->celle[row]) cell->write({});
+    Form22->celle[row][0]->write(QString::number(row + 1));
+    Form22->celle[row][5]->write(QString::number(row + 41));
+  }
+  platform.clearRecords();
+  for (int row = 0; row < 20; ++row) {
+    SCOPED_TRACE(row + 1);
+    (Form22->*routines[row])();
+    EXPECT_EQ(texts(Form69->caselle),
+              (QStringList{QString::number(row + 1), "", "", "", "", QString::number(row + 41), "", "", "", ""}));
+  }
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(platform.printedJobs.size(), 20);
 }
 
 TEST_F(Feeds, ASlipDrawnOnAPainterShowsItsSquaresAtTheirPlaces) {
