@@ -3,6 +3,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "platform/clock.h"
 #include "platform/errors.h"
 
 namespace qv {
@@ -44,6 +45,7 @@ TestPlatform::~TestPlatform() {
   setPrinter(nullptr);
   setRegistry(nullptr);
   setShell(nullptr);
+  setToday(std::nullopt);
 }
 
 void TestPlatform::clearRecords() {
