@@ -145,6 +145,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   void BitBtn68Click();  // "Rit e Freq su Cinquine e Sestine"
   void BitBtn70Click();  // "Ciclometria"
   void BitBtn71Click();  // "Il Metodo delle Cifre"
+  void BitBtn72Click();  // shows the slip printer; no control runs it
   void BitBtn74Click();  // "Ruota Nazionale"
   void BitBtn75Click();  // "Rit e Freq su Terzine e Quartine"
   // Steps the viewer back from the shown draw to the latest draw that has a national

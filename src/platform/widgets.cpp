@@ -135,7 +135,7 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, const QStringList& item
   connect(this, &QComboBox::activated, this, [this] { runGuarded(onChange); });
   if (editable) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-      if (findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) runGuarded(onChange);
+      if (everyEdit_ || findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) runGuarded(onChange);
     });
   }
 }

@@ -116,13 +116,14 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     int kind;
     const char* word;
     const char* filter;
+    const char* second = "12";  // the second line of a document its window takes
   };
   // The Memorandum, "Crea il Tuo Sistema Ridotto" and kinds 67 and 68 open into their windows,
   // which check the whole document (their own tests).
   const Case cases[] = {
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
-      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
+      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -130,7 +131,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     platform.fileRequests.clear();
     MainForm->Nuovo1->trigger();
     collectorsState.tipofile = c.kind;
-    const std::string good = std::string(c.word) + "\r\n12\r\n";
+    const std::string good = std::string(c.word) + "\r\n" + c.second + "\r\n";
     const std::string capital = std::string(1, char(std::toupper(c.word[0]))) + (c.word + 1) + "\r\n12\r\n";
     folder.write("files/buono.doc", good);
     folder.write("files/maiuscolo.doc", capital);
@@ -141,7 +142,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     EXPECT_EQ(platform.fileRequests[0].filter, c.filter);
     EXPECT_EQ(platform.fileRequests[0].directory, QDir(folder.path()).filePath("files"));
     EXPECT_EQ(platform.messages, QStringList(2, "Attenzione: il file che stai cercando di aprire non è valido"));
-    EXPECT_EQ(MainForm->Memo1->lines(), (QStringList{c.word, "12"}));
+    EXPECT_EQ(MainForm->Memo1->lines(), (QStringList{c.word, c.second}));
     EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - buono.doc");
   }
 }
