@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "archive/national.h"
+#include "archive/pair_repair.h"
 #include "real_archive.h"
 
 static void BM_LoadDrawsFile(benchmark::State& state) {
@@ -33,5 +35,23 @@ static void BM_DateOfDraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::drawDate(draw, table, walk));
 }
 BENCHMARK(BM_DateOfDraw)->Arg(6731)->Arg(7384)->Unit(benchmark::kMicrosecond);
+
+// The check at start that the draws file and the date list agree.
+static void BM_PairCheck(benchmark::State& state) {
+  const qv::StoredPair files{qvbench::readArchiveFile("arcena.sl1"), qvbench::readArchiveFile("datelista.txt"),
+                             std::nullopt, std::nullopt};
+  for (auto _ : state) benchmark::DoNotOptimize(qv::planPairRepair(files));
+}
+BENCHMARK(BM_PairCheck)->Unit(benchmark::kMicrosecond);
+
+// The new contents of both files after adding a draw.
+static void BM_AddDraw(benchmark::State& state) {
+  const std::string archive = qvbench::readArchiveFile("arcena.sl1");
+  const std::string dates = qvbench::readArchiveFile("datelista.txt");
+  qv::DrawRecord record{};
+  for (int k = 0; k < qv::kPositions; ++k) record[k] = static_cast<std::uint8_t>(k % 90 + 1);
+  for (auto _ : state) benchmark::DoNotOptimize(qv::addDraw(archive, dates, record, {0, 6, 3, 1, 2026}));
+}
+BENCHMARK(BM_AddDraw)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Quadrivento needs to build, test and run on Debian (12 or later).
 set -euo pipefail
+# The DejaVu fonts are the program's face; the extra package holds their condensed faces
+# (narrow captions), which are otherwise drawn narrower from the regular faces.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

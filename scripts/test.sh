@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmark) and runs every test, offscreen.
+# Builds everything (program, tests, benchmark) and runs every test, offscreen; then
+# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer (clang,
+# folder build-asan), runs them, and runs each fuzz target for a few seconds.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+
 cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$repo/build-tests"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
+
+# Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
+cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF
+cmake --build "$repo/build-asan"
+export ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir "$repo/build-asan" --output-on-failure -j "$(nproc)"
+"$repo/scripts/fuzz.sh" "$repo/build-asan" 5

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@ void setCaptionColour(QLabel* label, const QColor& colour) {
 
 TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
 
   auto* menu = new QMenuBar(this);
@@ -118,6 +118,7 @@ TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
     previous = next;
   }
 
+  setDefaultButton(BitBtn1);
   BitBtn1->onClick = [this] { BitBtn1Click(); };
   BitBtn2->onClick = [this] { close(); };
   BitBtn6->onClick = [this] { BitBtn6Click(); };
@@ -153,9 +154,4 @@ void TForm7::BitBtn6Click() {
 
 void TForm7::entra(int w) {
   for (int i = 1; i <= qv::kWheels; ++i) setCaptionColour(Panel[i - 1], i == w ? Qt::red : qv::look::kNavy);
-}
-
-void TForm7::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) qv::runGuarded([this] { BitBtn1->press(); });
-  else qv::Window::keyPressEvent(event);
 }

@@ -24,9 +24,6 @@ class TForm7 : public qv::Window {
   void BitBtn6Click();  // "Pulisci": empties the 50 number boxes
   // Marks wheel w (1..10) as the one being typed: its name red, the others blue.
   void entra(int w);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;  // Enter presses "Aggiungi"
 };
 
 extern TForm7* Form7;

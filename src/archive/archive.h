@@ -26,6 +26,7 @@ using NationalDraw = std::array<std::uint8_t, 5>;
 struct Archive {
   std::vector<DrawRecord> draws;       // draw d is draws[d - 1]
   std::vector<NationalDraw> national;  // national draw k is national[k - 1]
+  bool nationalLoaded = false;         // the national file was read (it may hold no draw)
 
   int count() const { return static_cast<int>(draws.size()); }
   // archivio[pos, index]: positions 1..50 of draw `index`, positions 51..55 of

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "archive/date_boxes.h"
@@ -13,6 +12,7 @@ TForm87* Form87 = nullptr;
 
 TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  centreAtFirstShow(Form1);
   auto* layout = new QVBoxLayout(this);
   Panel2 = new qv::Label("Panel2", this, "Modifica Data");
   Panel1 = new qv::Label("Panel1", this, "Estrazione n°: xxx");
@@ -45,6 +45,7 @@ TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
   for (auto* b : {BitBtn6, BitBtn1, BitBtn2}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
+  setDefaultButton(BitBtn1);
   BitBtn1->onClick = [this] { BitBtn1Click(); };
   BitBtn6->onClick = [this] { BitBtn6Click(); };
   BitBtn2->onClick = [this] { close(); };
@@ -71,9 +72,4 @@ void TForm87::BitBtn6Click() {
   Edit52->setText(Form1->mm->text());
   Edit53->setText(Form1->aa->text());
   ComboBox1->write(Form1->giornoo->text());
-}
-
-void TForm87::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) qv::runGuarded([this] { BitBtn1->press(); });
-  else qv::Window::keyPressEvent(event);
 }

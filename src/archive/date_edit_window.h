@@ -15,9 +15,6 @@ class TForm87 : public qv::Window {
 
   void BitBtn1Click();  // "Modifica"
   void BitBtn6Click();  // "Riparti": the main window's date again
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;  // Enter presses "Modifica"
 };
 
 extern TForm87* Form87;

@@ -143,6 +143,12 @@ std::string formatDateLine(int number, int weekday, int day, int month, int year
   return buf;
 }
 
+std::string firstDateLines(std::string_view text, int count) {
+  std::vector<std::string> lines = splitLines(text);
+  lines.resize(static_cast<size_t>(count));
+  return joinLinesCrlf(lines);
+}
+
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday) {
   if (n <= kLastCalendarDraw) return calendarDate(n, walkWeekday);
   const DateRow row = n - 1 < static_cast<int>(table.size()) ? table[n - 1] : DateRow{};

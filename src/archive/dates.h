@@ -10,6 +10,8 @@
 namespace qv {
 
 inline constexpr int kLastCalendarDraw = 6731;
+// A date list line numbers its draw in four digits: the last draw it can number.
+inline constexpr int kLastNumberedDraw = 9999;
 
 struct DateRow {
   int number = 0, weekday = 0, day = 0, month = 0, year = 0;
@@ -27,6 +29,10 @@ DateList parseDateList(std::string_view text);
 
 // A date list line: "6732 06 08 07 2023".
 std::string formatDateLine(int number, int weekday, int day, int month, int year);
+
+// The date list cut to its first `count` lines, each ended by CR LF: the dates of an
+// archive of `count` draws. A list that holds more lines than draws keeps only theirs.
+std::string firstDateLines(std::string_view text, int count);
 
 // The weekday names of the date list's codes 1..7 ("lunedì" .. "domenica").
 const std::vector<std::string>& weekdayNames();

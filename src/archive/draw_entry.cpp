@@ -80,13 +80,15 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
 AddedDraw addDraw(std::string_view archive, std::string_view dateList, const DrawRecord& record,
                   const DateRow& date) {
   const int count = recordCount(archive);
-  if (count >= kMaxDraws) {
-    throw Error("Attenzione: l'archivio contiene già " + std::to_string(kMaxDraws) +
-                " estrazioni, il massimo che può contenere: l'estrazione non è stata aggiunta.");
+  if (count >= kLastNumberedDraw) {
+    throw Error("Attenzione: l'archivio contiene già " + std::to_string(count) +
+                " estrazioni: il file datelista.txt numera le estrazioni con quattro cifre e non può contenerne "
+                "altre. L'estrazione non è stata aggiunta.");
   }
   const DateList dates = parseDateList(dateList);
   if (dates.error) throw Error(*dates.error + " L'estrazione non è stata aggiunta.");
-  if (dates.count != count) {
+  // A list longer than the archive holds dates of draws still to come: they give way.
+  if (dates.count < count) {
     throw Error("Attenzione: il file datelista.txt contiene " + std::to_string(dates.count) +
                 " date ma l'archivio contiene " + std::to_string(count) +
                 " estrazioni: l'estrazione non è stata aggiunta. Aggiorna l'archivio con "
@@ -102,11 +104,8 @@ AddedDraw addDraw(std::string_view archive, std::string_view dateList, const Dra
   if (count > 0) added.archive.append(archive.substr(kHeaderSize, static_cast<size_t>(count) * kRecordSize));
   added.archive.append(reinterpret_cast<const char*>(record.data()), record.size());
 
-  // The parse read `count` full lines; whatever follows them is empty.
-  std::vector<std::string> lines = splitLines(dateList);
-  lines.resize(count);
-  lines.push_back(formatDateLine(added.number, date.weekday, date.day, date.month, date.year));
-  added.dateList = joinLinesCrlf(lines);
+  added.dateList = firstDateLines(dateList, count) +
+                   formatDateLine(added.number, date.weekday, date.day, date.month, date.year) + "\r\n";
   return added;
 }
 

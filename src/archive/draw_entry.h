@@ -45,10 +45,11 @@ struct AddedDraw {
 };
 
 // Appends a draw: its record after the last complete record of the draws file (the
-// header kept), and its date line, numbered by the new draw count, after the last
-// line of the date list. Throws qv::Error when the draws file does not read, when
-// the archive is full, and when the date list does not read or does not hold
-// exactly one line for each draw, so that the two files never drift apart.
+// header kept), and its date line, numbered by the new draw count, after the date
+// list's line of the last draw (lines beyond it give way). Throws qv::Error when the
+// draws file does not read, when it already holds the last draw a date line can
+// number, and when the date list does not read or lacks the line of a draw, so that
+// the two files never drift apart.
 AddedDraw addDraw(std::string_view archive, std::string_view dateList, const DrawRecord& record,
                   const DateRow& date);
 

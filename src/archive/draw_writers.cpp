@@ -1,25 +1,41 @@
 // The main window's writers of the archive: the add of the draw typed in "Aggiungi
-// Estrazione", the edit of the shown draw, the edit of a draw's date, and the
-// openers of the archive's windows. Each builds the new files in memory from the
-// files on disk, puts them in place together (the draws file before the change
-// kept as "arcena2.sl1"), then reloads what it changed.
+// Estrazione", the edit of the shown draw, the edit of a draw's date, the repair of
+// a draws file longer than its date list at start, and the openers of the archive's
+// windows. Each builds the new files in memory from the files on disk, puts them in
+// place together (the draws file before the change kept as "arcena2.sl1"), then
+// reloads what it changed. The date list is written before the draws file: a change
+// cut short between the two leaves dates waiting for their draws, which is harmless,
+// never draws without a date.
 #include <QAction>
+#include <optional>
 
 #include "archive/add_draw_window.h"
 #include "archive/date_edit_window.h"
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
+#include "archive/pair_repair.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "shared/errors.h"
 #include "shared/state.h"
 
 namespace {
 
-const QString kArchive = "arcena.sl1";
-const QString kBackup = "arcena2.sl1";
-const QString kDates = "datelista.txt";
+using qv::kArchiveBackup;
+using qv::kArchiveFile;
+using qv::kDateListBackup;
+using qv::kDateListFile;
+
+// A file of the program folder, nullopt when it is missing or cannot be read.
+std::optional<std::string> storedFile(const QString& name) {
+  try {
+    return qv::fileExists(name) ? std::optional(qv::readFile(name)) : std::nullopt;
+  } catch (const qv::Error&) {
+    return std::nullopt;
+  }
+}
 
 qv::DrawTexts textsOf(const std::array<qv::EditBox*, 50>& boxes) {
   qv::DrawTexts texts;
@@ -58,9 +74,11 @@ void TForm1::scrivi() {
   const auto date = typedDate(Form7->ComboBox1, Form7->Edit51, Form7->Edit52, Form7->Edit53);
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
 
-  const std::string archive = qv::readFile(kArchive);
-  qv::AddedDraw added = qv::addDraw(archive, qv::readFile(kDates), draw.value, date.value);
-  qv::replaceFiles({{kBackup, archive}, {kArchive, std::move(added.archive)}, {kDates, std::move(added.dateList)}});
+  const std::string archive = qv::readFile(kArchiveFile);
+  qv::AddedDraw added = qv::addDraw(archive, qv::readFile(kDateListFile), draw.value, date.value);
+  qv::replaceFiles({{kArchiveBackup, archive},
+                    {kDateListFile, std::move(added.dateList)},
+                    {kArchiveFile, std::move(added.archive)}});
 
   leggiArchivio();
   caricaData();
@@ -86,8 +104,8 @@ void TForm1::BitBtn26Click() {
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
-  const std::string archive = qv::readFile(kArchive);
-  qv::replaceFiles({{kBackup, archive}, {kArchive, qv::replaceDraw(archive, d, draw.value)}});
+  const std::string archive = qv::readFile(kArchiveFile);
+  qv::replaceFiles({{kArchiveBackup, archive}, {kArchiveFile, qv::replaceDraw(archive, d, draw.value)}});
 
   leggiArchivio();
   estrazionecorrente = d;
@@ -113,10 +131,22 @@ void TForm1::modificaData() {
   const auto date = typedDate(Form87->ComboBox1, Form87->Edit51, Form87->Edit52, Form87->Edit53);
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
-  qv::replaceFiles({{kDates, qv::replaceDateLine(qv::readFile(kDates), d, date.value)}});
+  qv::replaceFiles({{kDateListFile, qv::replaceDateLine(qv::readFile(kDateListFile), d, date.value)}});
 
   caricaData();
   data();
   Form87->close();
   qv::showMessage("Data aggiornata con successo!");
+}
+
+void TForm1::allineaArchivio() {
+  const qv::StoredPair files{storedFile(kArchiveFile), storedFile(kDateListFile), storedFile(kArchiveBackup),
+                             storedFile(kDateListBackup)};
+  const qv::PairRepair repair = qv::planPairRepair(files);
+  if (!repair.needed) return;
+  std::vector<qv::NewFile> changes{{kArchiveBackup, *files.archive}};
+  if (repair.dateList) changes.push_back({kDateListFile, *repair.dateList});
+  changes.push_back({kArchiveFile, repair.archive});
+  qv::replaceFiles(changes);
+  qv::showMessage(QString::fromStdString(repair.message));
 }

@@ -16,15 +16,22 @@ void replaceFiles(const std::vector<NewFile>& files) {
   try {
     for (; done < files.size(); ++done) writeFileAtomically(files[done].name, files[done].bytes);
   } catch (const Error& e) {
-    std::string outcome = " Nessun file è stato modificato.";
+    std::vector<std::string> notRestored;
     for (size_t i = 0; i < done; ++i) {
       try {
         if (before[i]) writeFileAtomically(files[i].name, *before[i]);
         else removeFile(files[i].name);
       } catch (const Error&) {
-        outcome = " Attenzione: non è stato possibile rimettere com'era il file \"" +
-                  files[i].name.toStdString() + "\".";
+        notRestored.push_back("\"" + files[i].name.toStdString() + "\"");
       }
+    }
+    std::string outcome = " Nessun file è stato modificato.";
+    if (notRestored.size() == 1) {
+      outcome = " Attenzione: non è stato possibile rimettere com'era il file " + notRestored[0] + ".";
+    } else if (!notRestored.empty()) {
+      outcome = " Attenzione: non è stato possibile rimettere com'erano i file " + notRestored[0];
+      for (size_t i = 1; i < notRestored.size(); ++i) outcome += (i + 1 < notRestored.size() ? ", " : " e ") + notRestored[i];
+      outcome += ".";
     }
     throw FileError(e.what() + outcome);
   }

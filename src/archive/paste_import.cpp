@@ -42,10 +42,32 @@ void tableRow(const std::string& row, std::vector<std::optional<std::string>>& b
   for (size_t i = 0; i < 5; ++i) boxes[first + i] = 3 * i < t.size() ? t.substr(3 * i, 2) : "";
 }
 
-// A number line as the box takes it: "1" .. "9" get a leading "0", anything else
-// stays as it is (an empty line leaves the box empty).
-std::string numberText(const std::string& line) {
-  return line.size() == 1 && line[0] >= '1' && line[0] <= '9' ? "0" + line : line;
+// The text without the blanks around it: spaces, tabs and the no-break spaces of a
+// copied web page (UTF-8).
+std::string_view trimBlanks(std::string_view text) {
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\xC2\xA0"};
+  for (bool again = true; again;) {
+    again = false;
+    for (std::string_view blank : kBlanks) {
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        again = true;
+      }
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        again = true;
+      }
+    }
+  }
+  return text;
+}
+
+// A number line as the box takes it: the blanks around the number go, "1" .. "9" get
+// a leading "0", anything else stays as it is (an empty line leaves the box empty).
+std::string numberText(std::string_view line) {
+  const std::string_view number = trimBlanks(line);
+  return number.size() == 1 && number[0] >= '1' && number[0] <= '9' ? "0" + std::string(number)
+                                                                     : std::string(number);
 }
 
 }  // namespace

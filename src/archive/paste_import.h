@@ -3,8 +3,9 @@
 // tab-separated cells, one row a wheel, the wheel's name in the first cell) and the
 // one-value-a-line layout (a wheel's name on its own line followed by its five
 // numbers, one a line), for the ten wheels and for the national wheel. The numbers
-// pass as the texts that fill the add window's boxes; nothing is checked here
-// beyond the first line's wheel name, since the add window checks what it stores.
+// pass as the texts that fill the add window's boxes, without the blanks around
+// them; nothing is checked here beyond the first line's wheel name, since the add
+// window checks what it stores.
 #include <optional>
 #include <string>
 #include <string_view>

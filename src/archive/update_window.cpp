@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "archive/archive.h"
+#include "archive/dates.h"
 #include "archive/file_set.h"
 #include "archive/update_check.h"
 #include "main/main_window.h"
@@ -17,16 +18,10 @@ TForm70* Form70 = nullptr;
 
 namespace {
 
-const QString kArchive = "arcena.sl1";
-const QString kDates = "datelista.txt";
 const QString kArchiveDownload = "arcena3.sl1";
 const QString kDatesDownload = "datelista2.txt";
-
-// Draws in the live draws file (none when it is missing, so an update can restore it).
-int liveDraws() {
-  if (!qv::fileExists(kArchive)) return 0;
-  return static_cast<int>(std::max<qint64>(0, qv::fileSize(kArchive) - qv::kHeaderSize) / qv::kRecordSize);
-}
+// A full archive is 500 KB and its date list 200 KB: a larger download is not theirs.
+constexpr qint64 kDownloadLimit = 4 * 1024 * 1024;
 
 void removeDownloads() {
   qv::removeFile(kArchiveDownload);
@@ -37,6 +32,7 @@ void removeDownloads() {
 
 TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   StaticText16 = new qv::Label("StaticText16", this, "Aggiornamento Estrazioni");
   StaticText16->setAlignment(Qt::AlignCenter);
@@ -77,7 +73,7 @@ TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
 void TForm70::scarica(const QString& path, const QString& target) {
   Label1->setText(path.mid(1));
   ProgressBar1->setValue(0);
-  qv::httpGet(qv::downloadHost() + path, target, [this](qint64 received, qint64 total) {
+  qv::httpGet(qv::downloadHost() + path, target, kDownloadLimit, [this](qint64 received, qint64 total) {
     if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
   });
   ProgressBar1->setValue(100);
@@ -89,23 +85,41 @@ void TForm70::BitBtn1Click() {
     scarica("/arcena.sl1", kArchiveDownload);
     scarica("/datelista.txt", kDatesDownload);
   } catch (const qv::Error& e) {
-    StatusBar1->setText("Non sei\nConnesso");
-    Label1->setText(QString::fromStdString(e.what()));
     removeDownloads();
-    return;
+    const auto* failed = dynamic_cast<const qv::DownloadError*>(&e);
+    if (failed && failed->kind == qv::DownloadError::Network) {
+      StatusBar1->setText("Non sei\nConnesso");
+      Label1->setText(QString::fromStdString(e.what()));
+      return;
+    }
+    // The host kept the transfer going too long, sent too much, or the disk refused it.
+    StatusBar1->setText("Interrotto");
+    throw qv::Error(std::string(e.what()) + " L'archivio non è stato modificato.");
   }
   StatusBar1->setText("Terminato");
 
   const std::string archive = qv::readFile(kArchiveDownload);
   const std::string dates = qv::readFile(kDatesDownload);
   removeDownloads();
-  const qv::DownloadCheck check = qv::checkDownload(archive, dates, liveDraws());
+  const bool live = qv::fileExists(qv::kArchiveFile);
+  const std::string liveArchive = live ? qv::readFile(qv::kArchiveFile) : std::string();
+  const int liveDraws = static_cast<int>(
+      std::max<qint64>(0, static_cast<qint64>(liveArchive.size()) - qv::kHeaderSize) / qv::kRecordSize);
+  const qv::DownloadCheck check = qv::checkDownload(archive, dates, liveDraws);
   if (check.outcome == qv::DownloadCheck::NotNewer) {
     qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
   } else if (check.outcome == qv::DownloadCheck::Invalid) {
     qv::showMessage(QString::fromStdString(check.problem));
   } else {
-    qv::replaceFiles({{kArchive, archive}, {kDates, dates}});
+    // The files before the update are kept, the draws file as arcena2.sl1 and the date
+    // list as datelista.bak, so the last state can be put back by hand. The new date
+    // list goes first, cut to the new draws (dates beyond them would refuse the next add).
+    std::vector<qv::NewFile> files;
+    if (live) files.push_back({qv::kArchiveBackup, liveArchive});
+    if (qv::fileExists(qv::kDateListFile)) files.push_back({qv::kDateListBackup, qv::readFile(qv::kDateListFile)});
+    files.push_back({qv::kDateListFile, qv::firstDateLines(dates, check.draws)});
+    files.push_back({qv::kArchiveFile, archive});
+    qv::replaceFiles(files);
     Form1->carica();
     Form1->ricaricaData();
     qv::showMessage("Aggiornamento Riuscito!");

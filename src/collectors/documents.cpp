@@ -53,13 +53,13 @@ std::vector<std::string> memoDocumentLines(const MemoDocument& memo) {
 }
 
 std::optional<MemoDocument> readMemoDocument(const std::vector<std::string>& lines) {
-  if (!firstLineMatches(*documentKind(70), lines) || lines.size() < kMemoDocumentLines) return std::nullopt;
+  if (!firstLineMatches(*documentKind(70), lines)) return std::nullopt;
   MemoDocument memo;
-  for (int k = 0; k < kMemoSlots; ++k) {
-    memo.slotTexts[k] = lines[1 + k];
-    memo.hints[k] = lines[2 + kMemoSlots + k];
+  for (size_t k = 0; k < kMemoSlots; ++k) {
+    memo.slotTexts[k] = documentLine(lines, 1 + k);
+    memo.hints[k] = documentLine(lines, 2 + kMemoSlots + k);
   }
-  memo.wheel = lines[1 + kMemoSlots];
+  memo.wheel = documentLine(lines, 1 + kMemoSlots);
   return memo;
 }
 

@@ -40,8 +40,8 @@ struct MemoDocument {
   std::array<std::string, kMemoSlots> hints;
 };
 std::vector<std::string> memoDocumentLines(const MemoDocument& memo);
-// The Memorandum of a document, or nothing when the document is not a whole one
-// (another first line, or fewer than 66 lines).
+// The Memorandum of a document, or nothing when its first line is another kind's.
+// The lines a shorter file lacks read as empty; lines after the 66th are ignored.
 std::optional<MemoDocument> readMemoDocument(const std::vector<std::string>& lines);
 
 }  // namespace qv

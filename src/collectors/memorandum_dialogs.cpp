@@ -35,6 +35,7 @@ QGridLayout* pannello(qv::Window* dialog, const QString& name, const QString& ti
 }  // namespace
 
 TForm52::TForm52() : qv::Window("Form52", kCaption) {
+  centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   QGridLayout* grid = pannello(this, "Panel8", "Scegli il tipo di Garanzia che Desideri");
   const std::array<const char*, 3> labels = {"t1", "q1", "c1"};
@@ -96,6 +97,7 @@ void TForm52::BitBtn1Click() {
 }
 
 TForm56::TForm56() : qv::Window("Form56", kCaption) {
+  centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   QGridLayout* grid = pannello(this, "Panel1", "Scegli il Numero di Colonne");
   const QStringList sizes = {"4", "5", "6"};

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "shared/errors.h"
 #include "shared/look.h"
+#include "shared/shell_windows.h"
 #include "shared/state.h"
 
 TForm49* Form49 = nullptr;
@@ -23,6 +24,8 @@ RiceventiMemorandum riceventiMemo;
 namespace {
 
 const char* kNuovo = "Nuovo MemoranduM";
+// The last slot whose change marks the Memorandum changed.
+constexpr int kSlotSegnati = 22;
 const char* kCaptionNuovo = "Memorandum - Quadrivento: Nuovo MemoranduM";
 const char* kTuttiSeleziona = "Seleziona Tutti i Numeri";
 const char* kTuttiDeseleziona = "Deseleziona Tutti i Numeri";
@@ -51,6 +54,7 @@ QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
 }  // namespace
 
 TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
+  centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
 
@@ -124,18 +128,24 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   BitBtn13 = new qv::Button("BitBtn13", exports, "Seleziona i Numeri");
   BitBtn13->setCheckable(true);
   BitBtn1 = new qv::Button("BitBtn1", exports, kTuttiSeleziona);
-  Label46 = new qv::Label("Label46", exports, "Numeri Selezionati: 0");
-  Label7 = new qv::Label("Label7", exports, "Numeri Selezionati: 0");
-  Label46->setStyleSheet("font-weight:bold; color:blue;");
-  Label7->setStyleSheet("font-weight:bold; color:white; padding-left:1px; padding-top:1px;");
+  // The count in blue under its white copy, in a box as wide as the longest count.
+  auto* count = new QWidget(exports);
+  QFont countFont = count->font();
+  countFont.setBold(true);
+  const QFontMetrics metrics(countFont);
+  const QRect countPlace(0, 0, metrics.horizontalAdvance("Numeri Selezionati: 32"), metrics.height());
+  const qv::look::ShadowedLabel counts = qv::look::shadowedLabel(count, "Label46", "Label7", "Numeri Selezionati: 0",
+                                                                 kBlue, countFont, countPlace);
+  Label46 = counts.coloured;
+  Label7 = counts.white;
+  count->setFixedSize(countPlace.size() + QSize(1, 1));
   BitBtn2 = new qv::Button("BitBtn2", exports, "Esporta a Cruciverba");
   BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta a Sistemi Ridotti");
   BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta a Crea Tuo Sistema");
   BitBtn4 = new qv::Button("BitBtn4", exports, "Esporta a Sistemi in Sestine");
   exportsLayout->addWidget(BitBtn13, 1, 0);
   exportsLayout->addWidget(BitBtn1, 1, 1);
-  exportsLayout->addWidget(Label46, 2, 0, 1, 2);
-  exportsLayout->addWidget(Label7, 2, 0, 1, 2);
+  exportsLayout->addWidget(count, 2, 0, 1, 2);
   exportsLayout->addWidget(BitBtn6, 3, 0);
   exportsLayout->addWidget(BitBtn7, 3, 1);
   exportsLayout->addWidget(BitBtn2, 4, 0);
@@ -175,13 +185,16 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   SpeedButton23->onClick = [this] { SpeedButton23Click(); };
   SpeedButton35->onClick = [this] { SpeedButton35Click(); };
   BitBtn13->onClick = [this] { BitBtn13Click(); };
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn6->onClick = [this] { BitBtn6Click(); };
-  BitBtn7->onClick = [this] { BitBtn7Click(); };
-  BitBtn2->onClick = [this] { BitBtn2Click(); };
-  BitBtn4->onClick = [this] { BitBtn4Click(); };
-  BitBtn3->onClick = [this] { BitBtn3Click(); };
   BitBtn8->onClick = [this] { BitBtn8Click(); };
+  // These buttons end a modal showing of the window once their own step has run.
+  const std::pair<qv::Button*, void (TForm49::*)()> closing[] = {
+      {BitBtn1, &TForm49::BitBtn1Click}, {BitBtn6, &TForm49::BitBtn6Click}, {BitBtn7, &TForm49::BitBtn7Click},
+      {BitBtn2, &TForm49::BitBtn2Click}, {BitBtn4, &TForm49::BitBtn4Click}, {BitBtn3, &TForm49::BitBtn3Click}};
+  for (const auto& [button, handler] : closing)
+    button->onClick = [this, step = handler] {
+      (this->*step)();
+      if (modale_ && isVisible()) close();
+    };
   auto bind = [this](QAction* action, const qv::Handler& handler) {
     connect(action, &QAction::triggered, this, [handler] { qv::runGuarded(handler); });
   };
@@ -210,9 +223,12 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
 
 // --- Slots and intake -----------------------------------------------------------------
 
+// Slots 23 to 32 neither recount the filled slots nor mark the Memorandum changed:
+// "Salva con Nome" still saves them with the others.
 void TForm49::EditChange(int k) {
   Edit[k - 1]->setToolTip("Numero Importato da " + provenienzamemo);
   controllotip();
+  if (k > kSlotSegnati) return;
   containseriti2();
   memononsalvato = 1;
 }
@@ -364,11 +380,10 @@ void TForm49::SpeedButton35Click() {
   if (std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.empty(); })) return;
   const std::vector<int> repeated = qv::duplicateSlots(texts);
   for (int k : repeated) {
-    // A selected slot leaves the selection as "Elimina" takes it out.
-    if (aspetto_[k - 1] == Aspetto::Selezionato)
-      eliminaNumero(k);
-    else
-      Edit[k - 1]->write({});
+    // A selected copy is deselected first, as a click on it does: an empty slot
+    // cannot stay selected. The emptying then gives it the hint of any change.
+    if (aspetto_[k - 1] == Aspetto::Selezionato) EditClica(k);
+    Edit[k - 1]->write({});
   }
   const int removed = static_cast<int>(repeated.size());
   if (removed == 0)
@@ -490,8 +505,13 @@ MemoExport TForm49::esportazione() const {
   return {qv::selectionInOrder(numeriselezionati), quantiselezionati, Form1->tot->text(), ComboBox5->text()};
 }
 
+void TForm49::nonDisponibile(const QString& window) {
+  qv::showNotYetAvailable(window);
+  esciSelezione();
+}
+
 void TForm49::BitBtn6Click() {
-  if (!riceventiMemo.tuoSistema) return;
+  if (!riceventiMemo.tuoSistema) return nonDisponibile("Crea il Tuo Sistema Ridotto");
   const MemoExport selection = esportazione();
   const auto caselle = qv::buildYourOwnSlots(numeriselezionati);
   close();
@@ -499,7 +519,7 @@ void TForm49::BitBtn6Click() {
 }
 
 void TForm49::BitBtn7Click() {
-  if (!riceventiMemo.ridotti) return;
+  if (!riceventiMemo.ridotti) return nonDisponibile("Sistemi Ridotti");
   const int button = qv::reducedSystemButton(quantiselezionati);
   if (button == 0) {
     qv::showMessage(quantiselezionati < 5 ? "Attenzione: non puoi esportare meno di 5 numeri"
@@ -512,11 +532,12 @@ void TForm49::BitBtn7Click() {
 }
 
 void TForm49::BitBtn2Click() {
-  if (riceventiMemo.cruciverba) qv::dialogs().showModal(Form56);
+  if (!riceventiMemo.cruciverba) return nonDisponibile("Cruciverba");
+  qv::dialogs().showModal(Form56);
 }
 
 void TForm49::BitBtn4Click() {
-  if (!riceventiMemo.sestine) return;
+  if (!riceventiMemo.sestine) return nonDisponibile("Sistemi in Sestine");
   Form52->prepara(quantiselezionati);
   qv::dialogs().showModal(Form52);
 }
@@ -549,10 +570,7 @@ void TForm49::salva(bool conNome) {
     MainForm->BtnSalvaClick();
 }
 
-void TForm49::BitBtn3Click() {
-  salva(false);
-  if (modale_) close();
-}
+void TForm49::BitBtn3Click() { salva(false); }
 
 void TForm49::SalvaConNome1Click() { salva(true); }
 

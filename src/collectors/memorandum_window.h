@@ -32,7 +32,7 @@ struct MemoExport {
 
 // The system windows that take the Memorandum's selection: each sets its receiver when
 // it is created, and the receiver fills and shows its window. An export whose receiver
-// is not set does nothing.
+// is not set says that its window is not available yet.
 struct RiceventiMemorandum {
   std::function<void(const MemoExport&, const std::array<int, 10>& caselle)> tuoSistema;
   std::function<void(const MemoExport&, int systemButton)> ridotti;  // SpeedButtonN
@@ -106,6 +106,8 @@ class TForm49 : public qv::Window {
   void colora(int k, Aspetto aspetto);
   // Leaves the selection mode when it is on, as a press of "Seleziona i Numeri" does.
   void esciSelezione();
+  // An export whose window is still to come: says so and leaves the selection mode.
+  void nonDisponibile(const QString& window);
   void scriviConteggio();
   bool cancellaTutti();
   void salva(bool conNome);

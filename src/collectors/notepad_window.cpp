@@ -94,6 +94,7 @@ void segnaScelto(QWidget* board, int n) {
 void registraDocumento(int kind, DocumentOwner owner) { proprietari()[kind] = std::move(owner); }
 
 TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
+  centreAtFirstShow();
   resize(418, 309);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

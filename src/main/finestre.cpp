@@ -25,11 +25,13 @@
 namespace {
 
 std::vector<std::function<void()>> destroyers;
+QStringList created;
 
 // Creates a window, stores it in its global variable, then runs its creation step.
 template <class T>
 void crea(T*& global) {
   global = new T;
+  created << global->objectName();
   destroyers.push_back([&global] {
     delete global;
     global = nullptr;
@@ -129,10 +131,13 @@ void creaFinestre() {
   crea(Form87);
 }
 
+QStringList ordineDiCreazione() { return created; }
+
 void distruggiFinestre() {
   while (!destroyers.empty()) {
     destroyers.back()();
     destroyers.pop_back();
   }
+  created.clear();
   resetSharedState();
 }

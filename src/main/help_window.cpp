@@ -9,6 +9,7 @@
 TForm29* Form29 = nullptr;
 
 TForm29::TForm29() : qv::Window("Form29", "Quadrivento - Aiuto") {
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   Memo1 = new qv::Memo("Memo1", this);
   QFont font = Memo1->font();

@@ -526,6 +526,7 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::FormCreate() {
+  qv::runGuarded([this] { allineaArchivio(); });
   leggiArchivio();
   caricaData();
   data();
@@ -544,7 +545,7 @@ void TForm1::leggiArchivio() {
 void TForm1::carica() {
   estrazionecorrente = 0;
   leggiArchivio();
-  data();
+  mostraestrazione();
 }
 
 void TForm1::caricaData() {
@@ -569,19 +570,35 @@ void TForm1::data() {
 }
 
 void TForm1::caricarn() {
-  Form71->Button2Click();
+  try {
+    Form71->Button2Click();
+  } catch (const qv::Error&) {
+    // Without its file there is no national wheel: nothing of an earlier load stays on show.
+    archivio.national.clear();
+    archivio.nationalLoaded = false;
+    mostraNazionale();
+    throw;
+  }
   const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
+  archivio.nationalLoaded = true;
   // A complete load replaces the national wheel, so a shorter file leaves no stale draws.
   if (!file.error) {
     archivio.national = file.draws;
   } else {
     if (archivio.national.size() < file.draws.size()) archivio.national.resize(file.draws.size());
     std::copy(file.draws.begin(), file.draws.end(), archivio.national.begin());
-    throw qv::Error(*file.error);
   }
+  mostraNazionale();
+  if (file.error) throw qv::Error(*file.error);
+}
+
+void TForm1::mostraNazionale() {
   // With no archive loaded `tot` keeps its design text and there is no draw to follow.
-  if (const auto m = qv::tryStrToInt(tot->text().toStdString()))
-    for (int i = 1; i <= 5; ++i) rn[i - 1]->setText(num(archivio.cell(qv::kPositions + i, *m - qv::kNationalOffset)));
+  const auto m = qv::tryStrToInt(tot->text().toStdString());
+  for (int i = 1; i <= 5; ++i)
+    rn[i - 1]->setText(archivio.nationalLoaded && m
+                           ? num(archivio.cell(qv::kPositions + i, *m - qv::kNationalOffset))
+                           : QString());
 }
 
 void TForm1::mostraestrazione() {
@@ -589,8 +606,7 @@ void TForm1::mostraestrazione() {
   for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(archivio.cell(p, d)));
   tot->setText(num(d));
   data();
-  const int k = qv::toInt(tot->text()) - qv::kNationalOffset;
-  for (int i = 1; i <= 5; ++i) rn[i - 1]->setText(num(archivio.cell(qv::kPositions + i, k)));
+  mostraNazionale();
 }
 
 void TForm1::BitBtn1Click() {
@@ -712,6 +728,10 @@ void TForm1::FormShow() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+  if (!centred_ && !event->spontaneous()) {
+    centred_ = true;
+    qv::centreWindow(this);
+  }
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) qv::runGuarded([this] { FormShow(); });
 }

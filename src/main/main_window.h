@@ -53,6 +53,9 @@ class TForm1 : public QMainWindow {
   void ricaricaData();
   // Loads the national wheel and shows the national draw of the shown draw.
   void caricarn();
+  // Writes the national cells of the draw whose number `tot` holds: its national
+  // draw, "0" where there is none, empty while no national file is loaded.
+  void mostraNazionale();
 
   // Viewer handlers.
   void BitBtn1Click();  // "Indietro"
@@ -134,6 +137,10 @@ class TForm1 : public QMainWindow {
   void BitBtn73Click();                // "Aggiornamento Rapido"
   void AggiornamentoRapido1Click();    // menu "Aggiornamento Rapido Lotto"
   void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
+  // At start, before the load: a draws file longer than its date list (a change cut
+  // short between the two files) is put back to the last pair that agrees, telling
+  // the user.
+  void allineaArchivio();
 
   // "Ritardi dei 90 numeri" and "Frequenze dei 90 numeri" on the wheel of ComboBox1
   // or ComboBox2 over the span of ComboBox3..ComboBox4; they fill the delay window
@@ -172,6 +179,7 @@ class TForm1 : public QMainWindow {
   NinetyChoice sceltaNovanta(const qv::ComboBox* wheelCombo);
 
   std::string walkWeekday_;  // the early-draw calendar's weekday, kept between calls
+  bool centred_ = false;     // centred on the screen at the first show
 };
 
 extern TForm1* Form1;

@@ -70,6 +70,7 @@ void mostraAvvisi() {
 TForm36::TForm36() : qv::Window("Form36", "Quadrivento Regole di Utilizzo") {
   // No close box: the terms are left through their buttons.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   Memo1 = new qv::Memo("Memo1", this);
   Memo1->setReadOnly(true);
@@ -109,6 +110,7 @@ void TForm36::BitBtn2Click() { qv::quitApplication(); }
 
 TForm48::TForm48() : qv::Window("Form48", "Quadrivento") {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName("RichEdit1");

@@ -125,6 +125,11 @@ void TForm1::Memorandum1Click() { Form49->showWindow(); }
 void TForm1::AggiornamentoRapidoRuotaNazionale1Click() { Form74->showWindow(); }
 
 bool TForm1::indietroFinoANazionale() {
+  if (!archivio.nationalLoaded) {
+    qv::showMessage("Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è nessuna estrazione "
+                    "della Ruota Nazionale da mostrare.");
+    return false;
+  }
   // The national wheel starts at draw 3893: the search stops there, or where the viewer no longer moves.
   const QString none = QString("Attenzione: nessuna estrazione della Ruota Nazionale fino all'estrazione "
                                "visualizzata. La Ruota Nazionale comincia con l'estrazione n° %1.")

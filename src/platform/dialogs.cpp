@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -23,7 +24,7 @@ class RealDialogs : public Dialogs {
   bool confirm(const QString& text) override {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, activeWindow());
-    box.setButtonText(QMessageBox::Yes, "Sì");
+    box.button(QMessageBox::Yes)->setText("Sì");
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
   }

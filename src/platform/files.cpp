@@ -1,20 +1,56 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <utility>
 
 #include "shared/errors.h"
 
 namespace qv {
 namespace {
 
-[[noreturn]] void fail(const QString& what, const QString& name, const QString& reason) {
+WriteFault& writeFault() {
+  static WriteFault fault;
+  return fault;
+}
+
+// The error the seam injects at this step, or 0.
+int injected(WriteStep step, const QString& name) { return writeFault() ? writeFault()(step, name) : 0; }
+
+QByteArray path(const QString& name) { return QFile::encodeName(name); }
+
+[[noreturn]] void fileFailure(const QString& what, const QString& name, const QString& reason) {
   throw FileError(QString("Errore: impossibile %1 il file \"%2\" (%3).").arg(what, name, reason).toStdString());
 }
 
 }  // namespace
+
+QString fileErrorCause(int error) {
+  switch (error) {
+    case ENOSPC: return "disco pieno";
+    case EDQUOT: return "spazio disponibile esaurito";
+    case EACCES:
+    case EPERM: return "accesso negato";
+    case EROFS: return "disco in sola lettura";
+    case ENOENT: return "file non trovato";
+    case EISDIR: return "è una cartella";
+    case EIO: return "errore del disco";
+    case EBUSY:
+    case ETXTBSY: return "file in uso";
+    case EMFILE:
+    case ENFILE: return "troppi file aperti";
+    case ENAMETOOLONG: return "nome troppo lungo";
+    default: return QString("errore di sistema n° %1").arg(error);
+  }
+}
+
+void setWriteFault(WriteFault fault) { writeFault() = std::move(fault); }
 
 QString filesFolder() {
   QDir dir(QDir::currentPath());
@@ -27,32 +63,85 @@ bool fileExists(const QString& name) { return QFileInfo(name).isFile(); }
 
 qint64 fileSize(const QString& name) {
   QFileInfo info(name);
-  if (!info.isFile()) fail("leggere", name, "file non trovato");
+  if (!info.isFile()) fileFailure("leggere", name, fileErrorCause(ENOENT));
   return info.size();
 }
 
 std::string readFile(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) fail("aprire", name, file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) fail("leggere", name, file.errorString());
-  return bytes.toStdString();
+  const int fd = ::open(path(name).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fileFailure("aprire", name, fileErrorCause(errno));
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      fileFailure("leggere", name, fileErrorCause(error));
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+FileWriter::FileWriter(const QString& name) : name_(name), temporary_(name + ".tmp") {
+  if (const int error = injected(WriteStep::Create, name_)) fail(error);
+  struct stat existing {};
+  const bool exists = ::stat(path(name_).constData(), &existing) == 0;
+  // A file the user made read-only stays unchanged, as it would when opened for writing.
+  if (exists && ::access(path(name_).constData(), W_OK) != 0) fail(errno);
+  ::unlink(path(temporary_).constData());  // what an interrupted write may have left
+  fd_ = ::open(path(temporary_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) fail(errno);
+  if (exists) ::fchmod(fd_, existing.st_mode & 07777);
+}
+
+FileWriter::~FileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(path(temporary_).constData());
+}
+
+void FileWriter::append(std::string_view bytes) {
+  if (const int error = injected(WriteStep::Write, name_)) fail(error);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void FileWriter::commit() {
+  // Everything must be on the disk before the new file takes the old one's place.
+  if (const int error = injected(WriteStep::Flush, name_)) fail(error);
+  if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
+  if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) fail(errno);
+  if (const int error = injected(WriteStep::Rename, name_)) fail(error);
+  if (::rename(path(temporary_).constData(), path(name_).constData()) != 0) fail(errno);
+  committed_ = true;
+}
+
+void FileWriter::fail(int error) {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  ::unlink(path(temporary_).constData());
+  fileFailure("scrivere", name_, fileErrorCause(error));
 }
 
 void writeFileAtomically(const QString& name, const std::string& bytes) {
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) fail("scrivere", name, file.errorString());
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    fail("scrivere", name, file.errorString());
-  if (!file.commit()) fail("scrivere", name, file.errorString());
+  FileWriter file(name);
+  file.append(bytes);
+  file.commit();
 }
 
 void copyFile(const QString& from, const QString& to) { writeFileAtomically(to, readFile(from)); }
 
 void removeFile(const QString& name) {
-  if (!QFileInfo::exists(name)) return;
-  QFile file(name);
-  if (!file.remove()) fail("eliminare", name, file.errorString());
+  if (::unlink(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, fileErrorCause(errno));
 }
 
 }  // namespace qv

@@ -1,9 +1,12 @@
 #pragma once
 // Whole-file operations in the program folder (the working directory). Every
-// failure throws qv::FileError with a message naming the file; a rewrite goes to
-// a new file that replaces the old one only when it is complete.
+// failure throws qv::FileError with a message naming the file and the cause in
+// Italian ("disco pieno"); a rewrite goes to a new file that replaces the old one
+// only once every byte of it has reached the disk.
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -19,5 +22,39 @@ void writeFileAtomically(const QString& name, const std::string& bytes);
 void copyFile(const QString& from, const QString& to);
 // Removes the file; a file that is not there is not an error.
 void removeFile(const QString& name);
+
+// A file written piece by piece: the pieces go to a new file beside `name`, which
+// commit() flushes to the disk, checks and only then puts in place of `name`. Until
+// then, and whenever a step fails, `name` stays as it was; a writer destroyed
+// without its commit removes the new file.
+class FileWriter {
+ public:
+  explicit FileWriter(const QString& name);
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  void append(std::string_view bytes);
+  void commit();
+
+ private:
+  [[noreturn]] void fail(int error);
+  QString name_;
+  QString temporary_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// The steps of a write at which the disk can fail.
+enum class WriteStep { Create, Write, Flush, Rename };
+// Fault seam of the file layer, for tests: when set, it is asked before each step of
+// every write with the name of the file being written (its final name) and answers
+// 0, or the system error code (ENOSPC for a full disk, EIO, EACCES...) that the step
+// then fails with, as the disk would.
+using WriteFault = std::function<int(WriteStep step, const QString& name)>;
+void setWriteFault(WriteFault fault);
+
+// The cause of a system error code as the user reads it ("disco pieno").
+QString fileErrorCause(int error);
 
 }  // namespace qv

@@ -4,63 +4,85 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <exception>
+#include <optional>
 
-#include "shared/errors.h"
+#include "platform/files.h"
 
 namespace qv {
 namespace {
 
-constexpr int kStallMilliseconds = 30000;
+constexpr int kDefaultDeadlineSeconds = 60;
 const char* kDefaultHost = "http://aggiornamenti.quadrivento.it";
 
 QSettings settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quadrivento", "impostazioni"); }
 
 }  // namespace
 
-void httpGet(const QString& url, const QString& fileName, const Progress& progress) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw FileError(QString("Errore: impossibile scrivere il file \"%1\".").arg(fileName).toStdString());
-
+void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const Progress& progress) {
+  FileWriter file(fileName);
   QNetworkAccessManager manager;
   QNetworkRequest request{QUrl(url)};
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   QNetworkReply* reply = manager.get(request);
 
-  QEventLoop loop;
-  QTimer stall;
-  stall.setSingleShot(true);
-  bool stalled = false;
-  QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
-    stalled = true;
+  // What ended the transfer before its end, if anything: the deadline, the size limit,
+  // or a write to the file.
+  std::optional<DownloadError::Kind> stopped;
+  std::exception_ptr writeError;
+  auto stop = [&](DownloadError::Kind why) {
+    stopped = why;
     reply->abort();
+  };
+  qint64 received = 0;
+  auto drain = [&] {
+    if (stopped || writeError) return;
+    const QByteArray chunk = reply->readAll();
+    received += chunk.size();
+    if (received > maxBytes) return stop(DownloadError::TooLarge);
+    try {
+      file.append(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
+    } catch (const FileError&) {
+      writeError = std::current_exception();
+      reply->abort();
+    }
+  };
+
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { stop(DownloadError::Deadline); });
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxBytes) stop(DownloadError::TooLarge);
   });
-  QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-    file.write(reply->readAll());
-    stall.start(kStallMilliseconds);
-  });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-    if (progress) progress(received, total);
+  QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 total) {
+    if (progress) progress(done, total);
   });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  stall.start(kStallMilliseconds);
+  const int seconds = downloadDeadlineSeconds();
+  deadline.start(seconds * 1000);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  file.write(reply->readAll());
+  drain();
 
+  if (writeError) std::rethrow_exception(writeError);
+  const std::string where = "Errore nello scaricamento di " + url.toStdString() + ": ";
+  if (stopped == DownloadError::Deadline)
+    throw DownloadError(*stopped, where + "il server non ha completato l'invio entro " + std::to_string(seconds) +
+                                      " secondi.");
+  if (stopped == DownloadError::TooLarge)
+    throw DownloadError(*stopped, where + "il file supera il limite di " +
+                                      std::to_string(maxBytes / (1024 * 1024)) + " MB.");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QString reason = stalled ? QString("nessuna risposta dal server") : reply->errorString();
-  const bool ok = !stalled && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-  reply->deleteLater();
-  if (!ok) {
-    file.cancelWriting();
-    throw Error(QString("Errore nello scaricamento di %1: %2").arg(url, status ? QString("HTTP %1").arg(status) : reason).toStdString());
+  if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+    const QString reason = status ? QString("HTTP %1").arg(status) : reply->errorString();
+    throw DownloadError(DownloadError::Network, where + reason.toStdString());
   }
-  if (!file.commit())
-    throw FileError(QString("Errore: impossibile scrivere il file \"%1\".").arg(fileName).toStdString());
+  file.commit();
 }
 
 QString downloadHost() {
@@ -74,6 +96,17 @@ void setDownloadHost(const QString& host) {
   QSettings s = settings();
   if (host.isEmpty()) s.remove("aggiornamento/host");
   else s.setValue("aggiornamento/host", host);
+}
+
+int downloadDeadlineSeconds() {
+  const int seconds = settings().value("aggiornamento/scadenza").toInt();
+  return seconds > 0 ? seconds : kDefaultDeadlineSeconds;
+}
+
+void setDownloadDeadlineSeconds(int seconds) {
+  QSettings s = settings();
+  if (seconds <= 0) s.remove("aggiornamento/scadenza");
+  else s.setValue("aggiornamento/scadenza", seconds);
 }
 
 }  // namespace qv

@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QAction>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "shared/errors.h"
@@ -42,9 +45,43 @@ void Window::showWindow() {
   activateWindow();
 }
 
+void Window::setDefaultButton(Button* button) { defaultButton_ = button; }
+
+void Window::centreAtFirstShow(const QWidget* over) {
+  centre_ = true;
+  centreOver_ = over;
+}
+
+void centreWindow(QWidget* window, const QWidget* over) {
+  const QScreen* screen = over ? over->screen() : window->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(over ? over->frameGeometry().center() : area.center());
+  if (area.isValid()) {
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  window->move(frame.topLeft());
+}
+
 void Window::showEvent(QShowEvent* event) {
+  if (centre_ && !event->spontaneous()) {
+    centre_ = false;
+    centreWindow(this, centreOver_);
+  }
   QWidget::showEvent(event);
   if (!event->spontaneous()) runGuarded([this] { FormShow(); });
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  QWidget* focus = focusWidget();
+  const bool inBox = qobject_cast<EditBox*>(focus) || qobject_cast<ComboBox*>(focus) ||
+                     (focus && qobject_cast<ComboBox*>(focus->parentWidget()));
+  if (enter && inBox && defaultButton_ && defaultButton_->isEnabled()) runGuarded([this] { defaultButton_->press(); });
+  else QWidget::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -80,6 +117,11 @@ Button::Button(const QString& name, QWidget* parent, const QString& caption) : Q
 
 void Button::press() {
   if (onClick) onClick();
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) click();
+  else QPushButton::keyPressEvent(event);
 }
 
 ComboBox::ComboBox(const QString& name, QWidget* parent, const QStringList& items, const QString& text,
@@ -134,9 +176,11 @@ void Label::mousePressEvent(QMouseEvent* event) {
 Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
 
 // The document holds each line followed by a line end, as a text file does, so a
-// memo with one empty line differs from an empty memo.
+// memo with one empty line differs from an empty memo. The lines are read from the
+// blocks as they stand (the plain-text export would turn non-breaking spaces into blanks).
 QStringList Memo::lines() const {
-  QStringList out = toPlainText().split('\n');
+  QStringList out;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) out << b.text();
   if (!out.isEmpty() && out.back().isEmpty()) out.pop_back();
   return out;
 }

@@ -34,6 +34,12 @@ QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption)
 // The standard integer conversion of a control's text (throws qv::ConversionError).
 int toInt(const QString& text);
 
+class Button;
+
+// Centres a window on `over` (another window), or on the screen when `over` is null,
+// keeping it on the screen.
+void centreWindow(QWidget* window, const QWidget* over = nullptr);
+
 // A top-level window of the program. Its show step (FormShow) runs at every show
 // that the program makes (not when the user restores a minimised window), its close
 // step (FormClose) when it is closed; closing only hides it.
@@ -43,12 +49,24 @@ class Window : public QWidget {
   Window(const QString& formName, const QString& caption, QWidget* parent = nullptr);
   // The toolkit's non-modal show: visible and in front.
   void showWindow();
+  // Enter pressed in one of the window's edit boxes or combos presses `button`; a
+  // focused button takes Enter as its own press.
+  void setDefaultButton(Button* button);
+  // The window opens centred on `over`, or on the screen when `over` is null, at its
+  // first show; later shows leave it where the user put it.
+  void centreAtFirstShow(const QWidget* over = nullptr);
 
  protected:
   virtual void FormShow() {}
   virtual void FormClose() {}
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Button* defaultButton_ = nullptr;
+  bool centre_ = false;
+  const QWidget* centreOver_ = nullptr;
 };
 
 class EditBox : public QLineEdit {
@@ -74,6 +92,9 @@ class Button : public QPushButton {
   Handler onClick;
   // Presses the button from code: its handler runs in the caller's flow.
   void press();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;  // Enter presses the focused button
 };
 
 class ComboBox : public QComboBox {

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include "platform/widgets.h"
+
 namespace qv::look {
 
 void applyApplicationLook() {
@@ -30,6 +32,24 @@ QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
   frame->setFrameShadow(QFrame::Raised);
   paint(frame, background);
   return frame;
+}
+
+ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
+                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
+                            Qt::Alignment alignment) {
+  ShadowedLabel pair{new qv::Label(colouredName, parent, text), new qv::Label(whiteName, parent, text)};
+  const std::pair<qv::Label*, QColor> looks[] = {{pair.coloured, colour}, {pair.white, Qt::white}};
+  for (const auto& [label, textColour] : looks) {
+    label->setFont(font);
+    label->setAlignment(alignment);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, textColour);
+    label->setPalette(p);
+  }
+  pair.coloured->setGeometry(place);
+  pair.white->setGeometry(place.translated(1, 1));
+  pair.white->raise();
+  return pair;
 }
 
 namespace {

@@ -2,11 +2,17 @@
 // The program's look: application style and font, the colours the windows name,
 // and the small glyphs drawn on buttons.
 #include <QColor>
+#include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QString>
 
 class QWidget;
 class QFrame;
+
+namespace qv {
+class Label;
+}
 
 namespace qv::look {
 
@@ -23,6 +29,16 @@ void applyApplicationLook();
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.
 QFrame* panel(const QString& name, QWidget* parent, const QColor& background);
+
+// A text drawn twice as a shadow: the coloured copy at `place`, and the white copy one
+// pixel to the right and one pixel lower, over it. Both labels always get the same text.
+struct ShadowedLabel {
+  qv::Label* coloured;
+  qv::Label* white;
+};
+ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
+                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
+                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 QIcon printerIcon();
 QIcon helpIcon();

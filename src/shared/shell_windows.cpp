@@ -5,7 +5,13 @@
 #include <QVBoxLayout>
 
 #include "main/main_window.h"
+#include "platform/dialogs.h"
 #include "shared/state.h"
+
+void qv::showNotYetAvailable(const QString& window) {
+  showMessage(QString("Attenzione: la finestra \"%1\" non è ancora disponibile in questa versione di Quadrivento.")
+                  .arg(window));
+}
 
 namespace {
 

@@ -8,6 +8,12 @@
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
 
+namespace qv {
+// The press of an export into a window that is still to come: the user is told that
+// the window is not available yet, and nothing is exported.
+void showNotYetAvailable(const QString& window);
+}  // namespace qv
+
 #define QV_SHELL_WINDOW(Class, Global) \
   class Class : public qv::Window {     \
    public:                              \

@@ -66,7 +66,7 @@ std::string utf8ToCp1252(std::string_view utf8) {
     }
     char mapped = '?';
     for (size_t k = 0; k < kHigh.size(); ++k)
-      if (kHigh[k] == cp) mapped = static_cast<char>(0x80 + k);
+      if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) mapped = static_cast<char>(0x80 + k);
     out += mapped;
   }
   return out;

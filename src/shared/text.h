@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// read as the control characters of the same value and are written back as those
+// bytes, so every byte of a file survives a read and a write.
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);

@@ -12,6 +12,9 @@
 
 TForm50* Form50 = nullptr;
 
+using qv::look::ShadowedLabel;
+using qv::look::shadowedLabel;
+
 namespace {
 
 constexpr int kColumnsPerRow = 30;
@@ -84,6 +87,7 @@ void ChartBar::paintEvent(QPaintEvent*) {
 }
 
 TForm50::TForm50() : qv::Window("Form50", "Form50") {
+  centreAtFirstShow();
   setFixedSize(765, 692);
   qv::look::paint(this, palette().color(QPalette::Button));
   for (int k = 1; k <= qv::kNumbers; ++k) {
@@ -185,8 +189,8 @@ void TForm50::apri(NinetyWindow& source, int maximum, int minimum, const QString
   nonmostrare = 1;
   Label113->setText(source.Label113->text());
   Label114->setText(source.Label113->text());
-  Label102->setText(source.ComboBox1->text());
-  Label101->setText(source.ComboBox1->text());
+  Label102->setText(source.ruota());
+  Label101->setText(source.ruota());
   Label99->setText(title);
   Label100->setText(title);
   Label92->setText(legend);

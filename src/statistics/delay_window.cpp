@@ -126,7 +126,7 @@ void TForm2::ordina(qv::DelaySort sort, const QString& suffix, const char* word)
   pubblica(nazionale());
   scriviRighe(nazionale());
   BitBtn4->press();
-  setWindowTitle("I 90 numeri " + ComboBox1->text() + suffix);
+  setWindowTitle("I 90 numeri " + ruota() + suffix);
   ordinamentoritardi = word;
 }
 

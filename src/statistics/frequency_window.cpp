@@ -28,11 +28,8 @@ TForm3::TForm3()
   BitBtn4 = chartButton();
   BitBtn3 = memorandumButton();
   // The frequencies are long: a narrower face, and their first digits in view.
-  QFont narrow = secondi[0]->font();
-  narrow.setFamily(narrow.family() + " Condensed");
-  narrow.setPixelSize(11);
   for (auto* box : secondi) {
-    box->setFont(narrow);
+    box->setFont(condensedFont(11, true));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
 

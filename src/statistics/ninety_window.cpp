@@ -2,16 +2,20 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/errors.h"
 #include "shared/look.h"
-#include "shared/shell_windows.h"
-#include "collectors/memorandum_window.h"
 #include "shared/report.h"
+#include "shared/shell_windows.h"
 #include "shared/state.h"
+
+using qv::look::ShadowedLabel;
+using qv::look::shadowedLabel;
 
 namespace {
 
@@ -26,11 +30,12 @@ constexpr int kNumberLeft = 3, kNumberWidth = 27;
 constexpr int kValueLeft = 32, kValueWidth = 38;
 constexpr int kSecondLeft = 72, kSecondWidth = 45;
 
-// The narrow face for captions that must fit a block's width.
-QFont condensedFont(int pixels, bool bold) {
-  QFont f = pixelFont(pixels, bold);
-  f.setFamily(f.family() + " Condensed");
-  return f;
+// The font, made smaller (down to 8 pixels) and then narrower, until `text` fits `width` pixels.
+QFont fitted(QFont font, const QString& text, int width) {
+  const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+  while (!fits() && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
+  while (!fits() && font.stretch() > QFont::ExtraCondensed) font.setStretch(font.stretch() - 5);
+  return font;
 }
 
 }  // namespace
@@ -39,6 +44,12 @@ QFont pixelFont(int pixels, bool bold) {
   QFont f;
   f.setPixelSize(pixels);
   f.setBold(bold);
+  return f;
+}
+
+QFont condensedFont(int pixels, bool bold) {
+  QFont f = pixelFont(pixels, bold);
+  f.setStretch(QFont::SemiCondensed);
   return f;
 }
 
@@ -57,33 +68,23 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
   return steps;
 }
 
-ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
-                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
-                            Qt::Alignment alignment) {
-  ShadowedLabel pair{new qv::Label(colouredName, parent, text), new qv::Label(whiteName, parent, text)};
-  const std::pair<qv::Label*, QColor> looks[] = {{pair.coloured, colour}, {pair.white, Qt::white}};
-  for (const auto& [label, textColour] : looks) {
-    label->setFont(font);
-    label->setAlignment(alignment);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, textColour);
-    label->setPalette(p);
-  }
-  pair.coloured->setGeometry(place);
-  pair.white->setGeometry(place.translated(1, 1));
-  pair.white->raise();
-  return pair;
-}
-
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
+  centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
   buildControls(design);
   SpeedButton2->onClick = [this] { passo(-1); };
   SpeedButton1->onClick = [this] { passo(+1); };
   BitBtn6->onClick = [this] { qv::stampaSchermata(this); };
+  BitBtn13->onClick = [this] { BitBtn13Click(); };
+  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(ruota_); });
 }
+
+void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+
+void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
@@ -99,11 +100,7 @@ void NinetyWindow::buildBlocks(const Design& design) {
         {design.secondTitle, design.secondColour, kSecondLeft, kBlockWidth - kSecondLeft - 2}};
     for (const auto& [title, colour, left, width] : headers) {
       auto* header = new QLabel(title, block);
-      // The header's type shrinks until the title fits its column.
-      QFont font = headerFont;
-      while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(title) > width)
-        font.setPixelSize(font.pixelSize() - 1);
-      header->setFont(font);
+      header->setFont(fitted(headerFont, title, width));
       header->setAlignment(Qt::AlignCenter);
       header->setStyleSheet(QString("color:%1;").arg(colour.name()));
       header->setGeometry(left, 4, width, 14);
@@ -132,8 +129,12 @@ void NinetyWindow::buildBlocks(const Design& design) {
   int buttonTop = kFirstRowTop + 10 * kRowPitch + 10;
   for (const auto& [name, caption] : design.blockButtons + QList<QPair<QString, QString>>{{"BitBtn6", "Stampa Schermata"}}) {
     auto* button = new qv::Button(name, block_, caption);
-    button->setFont(condensedFont(11, false));
     button->setGeometry(4, buttonTop, kBlockWidth - 8, 27);
+    QStyleOptionButton face;
+    face.initFrom(button);
+    face.text = caption;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+    button->setFont(fitted(condensedFont(11, false), caption, room));
     buttonTop += 31;
     blockButtons_ << button;
   }
@@ -150,6 +151,7 @@ void NinetyWindow::buildControls(const Design& design) {
   QStringList items;
   for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
+  ruota_ = items.first();
   ComboBox1->setGeometry(search->geometry().right() + 8, 518, 150, 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
   const int chartLeft = ComboBox1->geometry().right() + 8;
@@ -209,6 +211,7 @@ void NinetyWindow::scriviNumeri(const qv::NumberColumn& numbers) {
 }
 
 void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
+  ruota_ = wheel;
   ComboBox1->write(wheel);
   ComboBox1->setEnabled(!national);
 }
@@ -225,7 +228,12 @@ void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button
 }
 
 void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
-  premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+  try {
+    premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+  } catch (...) {
+    ComboBox1->write(ruota_);
+    throw;
+  }
 }
 
 NinetyWindow::Owner NinetyWindow::proprietario() const {
@@ -246,10 +254,9 @@ void NinetyWindow::passo(int delta) {
   riapplicaOrdinamento();
 }
 
-
 void NinetyWindow::esportaNelMemorandum(const QString& title) {
   // All ten are read before any is written.
   QStringList numbers;
   for (int row = 0; row < 10; ++row) numbers << QString::number(qv::toInt(numeri[row]->text()));
-  esportainmemorandum(numbers, title + ComboBox1->text(), ComboBox1->text());
+  esportainmemorandum(numbers, title + ruota_, ruota_);
 }

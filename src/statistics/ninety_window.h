@@ -11,18 +11,11 @@
 
 class QFrame;
 
-// A text drawn twice as a shadow: the coloured copy, and the white copy one pixel
-// to the right and one pixel lower, over it. Both labels always get the same text.
-struct ShadowedLabel {
-  qv::Label* coloured;
-  qv::Label* white;
-};
-ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
-                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
-                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-
 // A font of the application's family in a size given in pixels.
 QFont pixelFont(int pixels, bool bold);
+// The same, narrower: the family's condensed face, or the regular face drawn narrower
+// where the system has no condensed face.
+QFont condensedFont(int pixels, bool bold);
 
 // The two picture buttons that move a span end one draw back and forward, side by
 // side at `at`, 49 by 25 pixels each.
@@ -52,6 +45,12 @@ class NinetyWindow : public qv::Window {
 
   // Writes the span end into Label113, then Label114.
   void scriviEstrazione(const QString& text);
+  // The wheel of the rows: the wheel of the last computation. A text typed into
+  // ComboBox1 that is none of its items is never used, and goes when the user leaves the combo.
+  const QString& ruota() const { return ruota_; }
+
+  void BitBtn13Click();  // export to "Crea il Tuo Sistema Ridotto"
+  void BitBtn8Click();   // export to "Sistemi Ridotti"
 
  protected:
   struct Design {
@@ -96,14 +95,15 @@ class NinetyWindow : public qv::Window {
   // Writes `text` into a main or national window's combo and presses that window's
   // button; when the press fails the combo gets its previous text back.
   static void premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button);
-  // Hands this window's wheel to the main window's computation and runs it.
+  // Hands the wheel of ComboBox1 to the main window's computation and runs it; when
+  // the computation fails, both combos get their wheels back.
   void cambiaRuota(qv::ComboBox* mainWheel);
   // One draw back (-1) or forward (+1): moves the span end of the computation
   // that owns the rows, runs it, shows the new span end and re-applies the sort.
   void passo(int delta);
   virtual void riapplicaOrdinamento() = 0;
   // Sends the numbers of the first ten rows to the Memorandum, with the source
-  // `title` followed by the window's wheel.
+  // `title` followed by the wheel of the rows.
   void esportaNelMemorandum(const QString& title);
 
  private:
@@ -117,4 +117,5 @@ class NinetyWindow : public qv::Window {
   qv::Button* chartButton_ = nullptr;
   qv::Button* memorandumButton_ = nullptr;
   QString computeButton_;
+  QString ruota_;
 };

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
+#include <map>
 
 #include "archive/add_draw_window.h"
 #include "archive/date_edit_window.h"
@@ -22,6 +24,7 @@
 #include "shared/shell_windows.h"
 #include "shared/state.h"
 #include "shared/text.h"
+#include "support/disk_fault.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -164,9 +167,94 @@ TEST_F(ArchiveWriters, AShortYearIsCompletedForTheUserToCheck) {
   EXPECT_EQ(Form7->Edit53->text(), "2024");
   expectFilesUnchanged();
 
+  Form7->showWindow();
+  QApplication::setActiveWindow(Form7);
+  Form7->Edit53->setFocus();
   QTest::keyClick(Form7->Edit53, Qt::Key_Return);  // Enter presses "Aggiungi"
   EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 07 11 2024\r\n");
   EXPECT_EQ(Form7->Edit53->text(), "") << "the add went through";
+}
+
+TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) {
+  Form7->showWindow();
+  QApplication::setActiveWindow(Form7);
+  qv::setClipboardText("Testo che non e' un'estrazione");
+  // Each button, and what its own press leaves behind.
+  const std::pair<qv::Button*, std::function<bool()>> buttons[] = {
+      {Form7->BitBtn2, [] { return !Form7->isVisible(); }},                        // "Annulla"
+      {Form7->BitBtn6, [] { return Form7->Edit[0]->text().isEmpty(); }},           // "Pulisci"
+      {Form7->BitBtn3, [this] { return platform.messages.size() == 1; }},          // " Incolla Estrazioni"
+      {Form7->BitBtn4, [this] { return platform.messages.size() == 1; }},          // paste of a results table
+      {Form7->BitBtn5, [this] { return platform.openedUrls.size() == 1; }},        // "Funzione Incolla"
+      {Form7->BitBtn7, [this] { return platform.openedUrls.size() == 1; }},        // "Link x Copiare"
+  };
+  for (const auto& [button, pressed] : buttons) {
+    platform.clearRecords();
+    Form7->showWindow();
+    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+    button->setFocus();
+    ASSERT_EQ(Form7->focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_TRUE(pressed()) << button->objectName().toStdString();
+    EXPECT_TRUE(platform.questions.isEmpty()) << button->objectName().toStdString() << " added the draw";
+    expectFilesUnchanged();
+  }
+
+  Form7->showWindow();
+  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+  for (QWidget* box : {static_cast<QWidget*>(Form7->Edit[12]), static_cast<QWidget*>(Form7->ComboBox1)}) {
+    box->setFocus();
+    Form7->Edit[0]->setText("");  // an empty box: Enter reaches "Aggiungi", which refuses it
+    platform.clearRecords();
+    QTest::keyClick(Form7->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(platform.messages, QStringList{kEmptyBox});
+  }
+  Form7->Edit[0]->setText(QString::number(qvtest::sampleRecord(4)[0]));
+  Form7->BitBtn1->setFocus();
+  QTest::keyClick(Form7->BitBtn1, Qt::Key_Return);  // "Aggiungi" itself
+  EXPECT_EQ(platform.questions.size(), 1);
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(4)));
+}
+
+TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
+  Form1->Edit7->write("6735");
+  Form1->BitBtn35->click();
+  QApplication::setActiveWindow(Form87);
+  Form87->Edit51->setText("7");
+  Form87->BitBtn2->setFocus();
+  QTest::keyClick(Form87->BitBtn2, Qt::Key_Return);  // "Annulla"
+  EXPECT_FALSE(Form87->isVisible());
+  EXPECT_TRUE(platform.questions.isEmpty());
+
+  Form87->showWindow();
+  Form87->BitBtn6->setFocus();
+  QTest::keyClick(Form87->BitBtn6, Qt::Key_Return);  // "Riparti"
+  EXPECT_EQ(Form87->Edit51->text(), Form1->gg->text());
+  EXPECT_TRUE(platform.questions.isEmpty());
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+
+  Form87->Edit51->setText("7");
+  Form87->Edit51->setFocus();
+  QTest::keyClick(Form87->Edit51, Qt::Key_Return);
+  EXPECT_EQ(platform.questions.size(), 1);
+  EXPECT_EQ(platform.messages, QStringList{"Data aggiornata con successo!"});
+}
+
+TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
+  for (const char* name : {"arcena2.sl1", "datelista.txt", "arcena.sl1"}) {
+    platform.clearRecords();
+    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+    {
+      qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, name);
+      Form7->BitBtn1->click();
+    }
+    ASSERT_EQ(platform.errors.size(), 1) << name;
+    EXPECT_EQ(platform.errors[0], QString("Errore: impossibile scrivere il file \"%1\" (disco pieno). Nessun file è "
+                                          "stato modificato.").arg(name));
+    EXPECT_TRUE(platform.questions.isEmpty()) << "no success is reported";
+    expectFilesUnchanged();
+    EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
+  }
 }
 
 TEST_F(ArchiveWriters, AddRefusesWhenTheDateListIsOutOfStepWithTheArchive) {
@@ -359,6 +447,25 @@ TEST_F(ArchiveWriters, PastedDrawsFillTheBoxesForTheAdd) {
   EXPECT_EQ(Form7->Edit[1]->text(), "02") << "a refused paste writes nothing";
 }
 
+TEST_F(ArchiveWriters, PastedNumbersWithBlanksAroundThemAreAdded) {
+  const qv::DrawRecord r = qvtest::sampleRecord(30);
+  std::string lines;
+  for (int w = 1; w <= 10; ++w) {
+    lines += qv::wheelName(w) + "\r\n";
+    for (int i = 0; i < 5; ++i) lines += (i % 2 ? " " : "") + std::to_string(r[5 * (w - 1) + i]) + " \r\n";
+  }
+  qv::setClipboardText(QString::fromStdString(lines));
+  Form7->BitBtn3->click();
+  EXPECT_EQ(Form7->Edit[1]->text(), QString("%1").arg(r[1], 2, 10, QChar('0')));
+  Form7->ComboBox1->write("venerdì");
+  Form7->Edit51->setText("9");
+  Form7->Edit52->setText("2");
+  Form7->Edit53->setText("2024");
+  Form7->BitBtn1->click();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
+}
+
 TEST_F(ArchiveWriters, NationalPastesFillTheNationalAddWindow) {
   qv::setClipboardText("Nazionale\t3\t45\t67\t8\t90\r\n");
   Form28->BitBtn4->press();
@@ -397,6 +504,82 @@ TEST_F(RealArchiveWriters, AddKeepsTheHeaderAndNumbersTheDateLineByTheDrawCount)
   EXPECT_EQ(shownDate(), "sabato 3/1/2026");
 }
 
+class FullArchive : public qvtest::WindowsTest {};
+
+TEST_F(FullArchive, TheAddStopsAtTheLastDrawADateLineCanNumber) {
+  qvtest::writeSampleArchive(folder, qv::kLastNumberedDraw - 1, 0);
+  startProgram();
+  platform.clearRecords();
+  typeDraw(qvtest::sampleRecord(1), "sabato", "3", "1", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(Form1->tot->text(), "9999");
+  EXPECT_TRUE(folder.read("datelista.txt").ends_with("\r\n9999 06 03 01 2026\r\n"));
+  const std::string archive = folder.read("arcena.sl1");
+  const std::string dates = folder.read("datelista.txt");
+
+  typeDraw(qvtest::sampleRecord(2), "martedì", "6", "1", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.errors,
+            QStringList{"Attenzione: l'archivio contiene già 9999 estrazioni: il file datelista.txt numera le "
+                        "estrazioni con quattro cifre e non può contenerne altre. L'estrazione non è stata aggiunta."});
+  EXPECT_EQ(platform.questions.size(), 1) << "only the first add went through";
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+  EXPECT_EQ(ultimaestrazione, 9999);
+}
+
+// The files a change cut short left behind, found at start.
+class CutShortChange : public qvtest::WindowsTest {
+ protected:
+  static constexpr int kDraws = 6740;
+  void SetUp() override {
+    qvtest::writeSampleArchive(folder, kDraws, 1);
+    before = folder.read("arcena.sl1");
+    dates = folder.read("datelista.txt");
+    longer = before + bytesOf(qvtest::sampleRecord(9));
+    folder.write("arcena.sl1", longer);  // the draw went in, its date did not
+  }
+  std::string before, dates, longer;
+};
+
+TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
+  folder.write("arcena2.sl1", before);
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file "
+                                              "datelista.txt solo 6740 date"))
+      << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), before);
+  EXPECT_EQ(folder.read("arcena2.sl1"), longer);
+  EXPECT_EQ(Form1->tot->text(), "6740");
+  EXPECT_EQ(shownDate(), "sabato 21/9/2033") << "the last draw has its date";
+
+  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(folder.read("arcena.sl1"), longer) << "the draw can be added again";
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 03 01 2026\r\n");
+}
+
+TEST_F(CutShortChange, WithoutAKeptGenerationTheDrawWithoutADateGoes) {
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."));
+  EXPECT_EQ(folder.read("arcena.sl1"), before);
+  EXPECT_EQ(folder.read("arcena2.sl1"), longer);
+  EXPECT_EQ(ultimaestrazione, kDraws);
+}
+
+TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
+  qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, "arcena.sl1");
+  startProgram();
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_TRUE(platform.errors[0].contains("disco pieno")) << platform.errors[0].toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), longer);
+  EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
+  EXPECT_EQ(ultimaestrazione, kDraws + 1);
+}
+
 TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {
   qvtest::ProgramFolder folder;
   folder.write("arcena.sl1", "vecchio");
@@ -413,4 +596,25 @@ TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {
   qv::replaceFiles({{"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}});
   EXPECT_EQ(folder.read("arcena.sl1"), "nuovo");
   EXPECT_EQ(folder.read("arcena2.sl1"), "copia");
+}
+
+TEST(FileSet, AFailedPutBackNamesEveryFileLeftChanged) {
+  qvtest::ProgramFolder folder;
+  folder.write("arcena.sl1", "vecchio");
+  folder.write("datelista.txt", "date vecchie");
+  // The disk fills up on the third file, and refuses the first two again when they are put back.
+  std::map<QString, int> writes;
+  qv::setWriteFault([&](qv::WriteStep step, const QString& name) {
+    if (step != qv::WriteStep::Create) return 0;
+    return ++writes[name] > 1 || name == "arcena2.sl1" ? ENOSPC : 0;
+  });
+  try {
+    qv::replaceFiles({{"datelista.txt", "date"}, {"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}});
+    ADD_FAILURE() << "the write went through";
+  } catch (const qv::FileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Errore: impossibile scrivere il file \"arcena2.sl1\" (disco pieno). Attenzione: non è stato possibile "
+              "rimettere com'erano i file \"datelista.txt\" e \"arcena.sl1\".");
+  }
+  qv::setWriteFault({});
 }

@@ -106,3 +106,10 @@ TEST(DateList, WeekdayNamesMatchWithoutRegardToCase) {
   EXPECT_FALSE(qv::weekdayCode("lunedi"));
   EXPECT_FALSE(qv::weekdayCode(""));
 }
+
+TEST(DateList, FirstLinesAreTheDatesOfAnArchiveOfThatSize) {
+  const std::string list = "0001 06 07 01 1939\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n\r\n";
+  EXPECT_EQ(qv::firstDateLines(list, 2), "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n");
+  EXPECT_EQ(qv::firstDateLines(list, 3), "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n");
+  EXPECT_EQ(qv::firstDateLines(list, 0), "");
+}

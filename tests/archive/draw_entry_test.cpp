@@ -162,17 +162,28 @@ TEST(AddDraw, RefusesFilesThatDoNotMatch) {
   EXPECT_EQ(message(archiveOf({1, 2, 3}), datesOf(2)),
             "Attenzione: il file datelista.txt contiene 2 date ma l'archivio contiene 3 estrazioni: l'estrazione "
             "non è stata aggiunta. Aggiorna l'archivio con \"Aggiornamento Rapido\" e riprova.");
-  EXPECT_NE(message(archiveOf({1, 2}), datesOf(3)), "accepted");
   EXPECT_NE(message(archiveOf({1, 2}), datesOf(1) + "\r\n" + datesOf(1)), "accepted") << "a blank line inside";
   std::string bad = archiveOf({1, 2});
   bad[30] = static_cast<char>(91);
   EXPECT_NE(message(bad, datesOf(2)), "accepted");
 
+  // Draw 10000 would need a five-digit date line, which reads back as another draw's date.
   std::string full(2, '\0');
-  full.append(static_cast<size_t>(qv::kMaxDraws) * 50, '\1');
+  full.append(static_cast<size_t>(qv::kLastNumberedDraw) * 50, '\1');
   EXPECT_EQ(message(full, ""),
-            "Attenzione: l'archivio contiene già 10000 estrazioni, il massimo che può contenere: l'estrazione non "
-            "è stata aggiunta.");
+            "Attenzione: l'archivio contiene già 9999 estrazioni: il file datelista.txt numera le estrazioni con "
+            "quattro cifre e non può contenerne altre. L'estrazione non è stata aggiunta.");
+  std::string dates;
+  for (int d = 1; d < qv::kLastNumberedDraw; ++d) dates += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
+  const qv::AddedDraw last = qv::addDraw(full.substr(0, full.size() - 50), dates, record(1), date);
+  EXPECT_TRUE(last.dateList.ends_with("\r\n9999 02 05 03 2024\r\n"));
+}
+
+TEST(AddDraw, DatesBeyondTheArchiveGiveWayToTheNewDraw) {
+  // An update may bring dates of draws still to come; the new draw takes the line after the last draw's.
+  const qv::AddedDraw added = qv::addDraw(archiveOf({1, 2}), datesOf(4), record(3), {0, 2, 5, 3, 2024});
+  EXPECT_EQ(added.archive, archiveOf({1, 2, 3}));
+  EXPECT_EQ(added.dateList, datesOf(2) + "0003 02 05 03 2024\r\n");
 }
 
 TEST(ReplaceDraw, RewritesOnlyThatRecord) {

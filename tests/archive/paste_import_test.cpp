@@ -95,12 +95,22 @@ TEST(PasteOneValueALine, PadsOneDigitAndLeavesEmptyLinesEmpty) {
       qv::parsePastedDraw("Bari\n7\n07\n\n0\n70\nCagliari\n12 \n", PasteLayout::OneValueALine, PasteWheels::TenWheels);
   ASSERT_TRUE(draw.accepted);
   EXPECT_EQ(firstFive(draw.boxes), (Boxes{"07", "07", "", "0", "70"})) << "no repeat of the number before";
-  EXPECT_EQ(draw.boxes[5], "12 ");
+  EXPECT_EQ(draw.boxes[5], "12");
   EXPECT_EQ(draw.boxes[6], "") << "a line after the end is empty";
   EXPECT_EQ(draw.boxes[49], "");
 
   const qv::PastedDraw national =
       qv::parsePastedDraw("Nazionale\n3\n45\n67\n8\n90\n", PasteLayout::OneValueALine, PasteWheels::National);
+  EXPECT_EQ(national.boxes, (Boxes{"03", "45", "67", "08", "90"}));
+}
+
+TEST(PasteOneValueALine, BlanksAroundANumberGo) {
+  // Spaces, tabs and the no-break spaces of a web page, before and after the number.
+  const qv::PastedDraw draw = qv::parsePastedDraw("Bari\n12 \n 7\n\t45\t\n\xC2\xA0""8\xC2\xA0\n 3 4 \n",
+                                                  PasteLayout::OneValueALine, PasteWheels::TenWheels);
+  EXPECT_EQ(firstFive(draw.boxes), (Boxes{"12", "07", "45", "08", "3 4"})) << "blanks inside stay for the add to refuse";
+  const qv::PastedDraw national =
+      qv::parsePastedDraw("Nazionale\n 3\n45 \n67\n8\n90\n", PasteLayout::OneValueALine, PasteWheels::National);
   EXPECT_EQ(national.boxes, (Boxes{"03", "45", "67", "08", "90"}));
 }
 

@@ -5,16 +5,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "archive/add_draw_window.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/http.h"
 #include "shared/state.h"
+#include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
 
 namespace {
 
-constexpr int kDraws = 40;
+// Past the calendar's last draw, so the dates come from the date list, and with a
+// national draw for every draw from 3893 on.
+constexpr int kDraws = 6740;
+constexpr int kNationalDraws = kDraws - 3892;
 
 std::string archiveOf(int count) {
   std::vector<qv::DrawRecord> draws;
@@ -27,7 +32,7 @@ class Update : public qvtest::WindowsTest {
   void SetUp() override {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     qv::setDownloadHost(server.base());
-    qvtest::writeSampleArchive(folder, kDraws, 1);
+    qvtest::writeSampleArchive(folder, kDraws, kNationalDraws);
     archive = folder.read("arcena.sl1");
     dates = folder.read("datelista.txt");
     startProgram();
@@ -46,6 +51,14 @@ class Update : public qvtest::WindowsTest {
     EXPECT_FALSE(folder.exists("datelista2.txt"));
   }
   QString status() const { return Form70->StatusBar1->text(); }
+  static QString shownDate() {
+    return Form1->giornoo->text() + " " + Form1->gg->text() + "/" + Form1->mm->text() + "/" + Form1->aa->text();
+  }
+  static QStringList nationalCells() {
+    QStringList cells;
+    for (auto* rn : Form1->rn) cells << rn->text();
+    return cells;
+  }
 
   QTemporaryDir config;
   qvtest::HttpServer server;
@@ -54,8 +67,10 @@ class Update : public qvtest::WindowsTest {
 
 }  // namespace
 
-TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShown) {
-  const std::string newArchive = archiveOf(kDraws + 2);
+TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
+  EXPECT_EQ(nationalCells(), (QStringList{QString::number((kNationalDraws - 1) % 90 + 1), "2", "3", "4", "5"}));
+  std::string newArchive = archiveOf(kDraws + 2);
+  newArchive[2 + 50 * 4] = 77;  // a correction of the update host
   const std::string newDates = qvtest::dateListText(kDraws + 2);
   serve(newArchive, newDates);
   Form70->BitBtn1->click();
@@ -66,13 +81,75 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShown) {
   EXPECT_EQ(folder.read("datelista.txt"), newDates);
   EXPECT_FALSE(folder.exists("arcena3.sl1"));
   EXPECT_FALSE(folder.exists("datelista2.txt"));
+  // The files before the update stay, for the user to put back by hand.
+  EXPECT_EQ(folder.read("arcena2.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.bak"), dates);
   EXPECT_EQ(ultimaestrazione, kDraws + 2);
   EXPECT_EQ(quantedate, kDraws + 2);
-  EXPECT_EQ(Form1->tot->text(), "42");
+  EXPECT_EQ(archivio.cell(1, 5), 77);
+  // The viewer shows the new last draw whole: numbers, date, and no national draw of another draw.
+  EXPECT_EQ(Form1->tot->text(), "6742");
   EXPECT_EQ(Form1->caselle[0]->text(), QString::number(qvtest::sampleRecord(kDraws + 2)[0]));
+  EXPECT_EQ(shownDate(), "sabato 23/11/2033");
+  EXPECT_EQ(nationalCells(), (QStringList{"0", "0", "0", "0", "0"})) << "the national file does not reach it";
   EXPECT_EQ(status(), "Terminato");
   EXPECT_EQ(Form70->ProgressBar1->value(), 100);
   EXPECT_FALSE(Form70->isVisible());
+
+  // "Ruota Nazionale" then opens the last national draw there is.
+  Form1->button("BitBtn74")->click();
+  EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
+}
+
+TEST_F(Update, DatesBeyondTheNewDrawsGiveWayAndTheNextAddGoesThrough) {
+  serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 4));
+  Form70->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1));
+
+  Form1->BitBtn12->click();
+  const qv::DrawRecord r = qvtest::sampleRecord(3);
+  for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(r[k]));
+  Form7->ComboBox1->write("sabato");
+  Form7->Edit51->setText("3");
+  Form7->Edit52->setText("1");
+  Form7->Edit53->setText("2026");
+  Form7->BitBtn1->click();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1) + "6742 06 03 01 2026\r\n");
+  EXPECT_EQ(Form1->tot->text(), "6742");
+  EXPECT_EQ(shownDate(), "sabato 3/1/2026");
+}
+
+TEST_F(Update, ASlowHostATooLargeFileAndAFullDiskAreEachToldAndChangeNothing) {
+  qv::setDownloadDeadlineSeconds(1);
+  const QByteArray newArchive = QByteArray::fromStdString(archiveOf(kDraws + 1));
+  const std::pair<qvtest::HttpReply, QString> failures[] = {
+      {{200, newArchive.left(500), false, {}, 100}, "il server non ha completato l'invio entro 1 secondi."},
+      {{200, QByteArray(4 * 1024 * 1024 + 1, '\1')}, "il file supera il limite di 4 MB."},
+  };
+  for (const auto& [reply, cause] : failures) {
+    platform.clearRecords();
+    serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));
+    server.replies["/arcena.sl1"] = reply;
+    Form70->BitBtn1->click();
+    ASSERT_EQ(platform.errors.size(), 1);
+    EXPECT_TRUE(platform.errors[0].endsWith(cause + " L'archivio non è stato modificato.")) << platform.errors[0].toStdString();
+    EXPECT_EQ(status(), "Interrotto");
+    expectLiveFilesUnchanged();
+  }
+
+  platform.clearRecords();
+  serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));
+  {
+    qvtest::DiskFault full(qv::WriteStep::Write, ENOSPC, "datelista2.txt");
+    Form70->BitBtn1->click();
+  }
+  EXPECT_EQ(platform.errors, QStringList{"Errore: impossibile scrivere il file \"datelista2.txt\" (disco pieno). "
+                                         "L'archivio non è stato modificato."});
+  expectLiveFilesUnchanged();
+  EXPECT_TRUE(Form70->isVisible());
+  qv::setDownloadDeadlineSeconds(0);
 }
 
 TEST_F(Update, NothingIsReplacedByAnArchiveNoLonger) {
@@ -106,8 +183,8 @@ TEST_F(Update, AnUnsoundDownloadIsRefusedAndTheLiveFilesStay) {
     expectLiveFilesUnchanged();
   }
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt scaricato contiene 41 date per 42 estrazioni. L'archivio non è stato "
-            "modificato.");
+            "Attenzione: il file datelista.txt scaricato contiene 6741 date per 6742 estrazioni. L'archivio non è "
+            "stato modificato.");
 }
 
 TEST_F(Update, AFailedTransferIsShownInTheStatusBar) {

@@ -97,13 +97,25 @@ TEST(MemoDocument, ReadsLfOnlyFilesAndIgnoresLinesAfterTheLast) {
   EXPECT_EQ(read->hints[31], "hint 32");
 }
 
-TEST(MemoDocument, RefusesAnotherKindOrAShortFile) {
-  std::vector<std::string> lines = qv::memoDocumentLines(sampleMemo());
+TEST(MemoDocument, RefusesAnotherKindAndReadsMissingLinesAsEmpty) {
+  const qv::MemoDocument memo = sampleMemo();
+  std::vector<std::string> lines = qv::memoDocumentLines(memo);
   lines[0] = "Memorandum";
   EXPECT_FALSE(qv::readMemoDocument(lines).has_value());
+  EXPECT_FALSE(qv::readMemoDocument({}).has_value());
+
   lines[0] = "memorandum";
-  lines.pop_back();  // 65 lines: the file was cut short
-  EXPECT_FALSE(qv::readMemoDocument(lines).has_value());
-  EXPECT_FALSE(qv::readMemoDocument(qv::documentLines("memorandum\r\n")).has_value());
-  EXPECT_EQ(qv::documentLine(lines, 200), "");
+  lines.resize(40);  // slots, wheel and the first six hints
+  const auto cut = qv::readMemoDocument(lines);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->slotTexts, memo.slotTexts);
+  EXPECT_EQ(cut->wheel, memo.wheel);
+  EXPECT_EQ(cut->hints[4], memo.hints[4]);
+  EXPECT_EQ(cut->hints[6], "");
+
+  const auto bare = qv::readMemoDocument(qv::documentLines("memorandum\r\n"));
+  ASSERT_TRUE(bare.has_value());
+  EXPECT_EQ(bare->slotTexts, (std::array<std::string, qv::kMemoSlots>{}));
+  EXPECT_EQ(bare->wheel, "");
+  EXPECT_EQ(bare->hints, (std::array<std::string, qv::kMemoSlots>{}));
 }

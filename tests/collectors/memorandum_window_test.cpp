@@ -108,14 +108,25 @@ TEST_F(Memorandum, AFullMemorandumTakesNothingAndShowsItselfModally) {
   EXPECT_EQ(text(7), "88");
 }
 
-TEST_F(Memorandum, EveryChangedSlotMarksTheDocumentChanged) {
+TEST_F(Memorandum, OnlySlotsOneToTwentyTwoMarkTheDocumentChanged) {
   memononsalvato = 0;
   slot(25)->write("9");
+  EXPECT_EQ(memononsalvato, 0);
+  EXPECT_FALSE(Form49->BitBtn3->isEnabled());
+  EXPECT_FALSE(Form49->Salva1->isEnabled());
+  EXPECT_EQ(hint(25), "Numero Importato da ");
+  EXPECT_TRUE(Form49->Image2->isVisibleTo(Form49));
+  slot(22)->write("8");
   EXPECT_EQ(memononsalvato, 1);
   EXPECT_TRUE(Form49->BitBtn3->isEnabled());
   EXPECT_TRUE(Form49->Salva1->isEnabled());
-  slot(25)->write("");
-  EXPECT_FALSE(Form49->BitBtn3->isEnabled());
+  slot(22)->write("");
+  EXPECT_TRUE(Form49->BitBtn3->isEnabled()) << "slot 25 is still filled";
+
+  // "Salva con Nome" saves all 32 slots.
+  platform.saveFileAnswers = {inFiles("alti.mem")};
+  Form49->SalvaConNome1->trigger();
+  EXPECT_EQ(qv::documentLines(folder.read("files/alti.mem"))[25], "9");
 }
 
 TEST_F(Memorandum, ClearAllAsksAndResetsTheMemorandum) {
@@ -199,8 +210,10 @@ TEST_F(Memorandum, ADuplicateThatIsSelectedLeavesTheSelection) {
   select({1, 3});
   ASSERT_EQ(quantiselezionati, 2);
   ASSERT_EQ(background(3), kMaroon);
+  provenienzamemo = "Numeri Spia";
   Form49->SpeedButton35->click();
   EXPECT_EQ(text(3), "");
+  EXPECT_EQ(hint(3), "Numero Importato da Numeri Spia") << "the hint of any emptied slot";
   EXPECT_EQ(quantiselezionati, 1);
   EXPECT_EQ(qv::selectionInOrder(numeriselezionati), std::vector<int>{12});
   EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 1");
@@ -266,6 +279,27 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
   EXPECT_NE(background(1), kMaroon);
 }
 
+TEST_F(Memorandum, TheSelectedCountIsOneTextWithItsShadow) {
+  fill(1, 32);
+  Form49->showWindow();
+  select({});
+  Form49->BitBtn1->click();
+  const qv::Label* blue = Form49->Label46;
+  const qv::Label* white = Form49->Label7;
+  EXPECT_EQ(blue->text(), "Numeri Selezionati: 32");
+  EXPECT_EQ(white->text(), blue->text());
+  EXPECT_EQ(white->geometry(), blue->geometry().translated(1, 1)) << "one pixel right and one lower";
+  EXPECT_EQ(white->parentWidget(), blue->parentWidget());
+  EXPECT_GT(white->parentWidget()->children().indexOf(white), white->parentWidget()->children().indexOf(blue))
+      << "the white copy lies over the blue one";
+  EXPECT_EQ(blue->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(white->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(white->font(), blue->font());
+  EXPECT_TRUE(blue->font().bold());
+  EXPECT_LE(QFontMetrics(blue->font()).horizontalAdvance(blue->text()), blue->width()) << "the count is whole";
+  EXPECT_TRUE(blue->parentWidget()->isVisible());
+}
+
 TEST_F(Memorandum, ShowingOrClosingLeavesTheSelectionModeCleanly) {
   fill(1, 9);
   Form49->showWindow();
@@ -327,6 +361,58 @@ TEST_F(Memorandum, ExportsHandTheSelectionToTheSystemWindows) {
   Form49->BitBtn7->click();
   EXPECT_EQ(button, 52);
   EXPECT_EQ(got.numbers.size(), 10u);
+}
+
+TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
+  fill(1, 12);
+  Form49->showWindow();
+  for (qv::Button* button : {Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn2, Form49->BitBtn4}) {
+    platform.clearRecords();
+    select({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.value(0).endsWith("non è ancora disponibile in questa versione di Quadrivento."))
+        << platform.messages.value(0).toStdString();
+    EXPECT_TRUE(platform.modalWindows.isEmpty());
+    EXPECT_FALSE(Form49->modoSelezione());
+    EXPECT_EQ(quantiselezionati, 0);
+    EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 0");
+    EXPECT_NE(background(1), kMaroon);
+    EXPECT_TRUE(Form49->isVisible());
+    EXPECT_EQ(text(1), "1");
+  }
+  EXPECT_EQ(platform.messages.value(0),
+            "Attenzione: la finestra \"Sistemi in Sestine\" non è ancora disponibile in questa versione di Quadrivento.");
+}
+
+TEST_F(Memorandum, AModalShowEndsWithTheSaveTheSelectAllAndTheExports) {
+  fill(1, 32);
+  for (qv::Button* button :
+       {Form49->BitBtn1, Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn2, Form49->BitBtn4, Form49->BitBtn3}) {
+    bool ended = false;
+    platform.onModal = [&](QWidget*) {
+      select({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+      ASSERT_TRUE(button->isEnabled());
+      button->click();
+      ended = !Form49->isVisible();
+    };
+    esportainmemorandum({"1"}, "Numeri Spia", "Su Bari");
+    EXPECT_TRUE(ended) << button->objectName().toStdString();
+    EXPECT_FALSE(Form49->modoSelezione());
+  }
+  // The other buttons leave it open.
+  for (qv::Button* button : {Form49->BitBtn13, Form49->BitBtn8, Form49->SpeedButton35, Form49->elimina[0]}) {
+    bool ended = true;
+    platform.onModal = [&](QWidget*) {
+      button->click();
+      ended = !Form49->isVisible();
+    };
+    platform.confirmAnswers = {false};
+    slot(1)->write("1");
+    esportainmemorandum({"1"}, "Numeri Spia", "Su Bari");
+    EXPECT_FALSE(ended) << button->objectName().toStdString();
+  }
 }
 
 TEST_F(Memorandum, TheSestineAndCrosswordQuestions) {
@@ -436,14 +522,51 @@ TEST_F(Memorandum, OpensAFileWrittenByAWindowsCopy) {
   EXPECT_TRUE(items().isEmpty()) << "the wheel is not added to the list";
 }
 
+TEST_F(Memorandum, AShortDocumentOpensWithItsMissingLinesEmpty) {
+  esportainmemorandum({"11", "22"}, "Numeri Spia", "Su Roma");
+  folder.write("files/corto.mem", "memorandum\r\n\r\n5\r\n");
+  platform.openFileAnswers = {inFiles("corto.mem")};
+  Form49->BitBtn8->click();
+  EXPECT_TRUE(platform.errors.isEmpty());
+  EXPECT_EQ(platform.messages, QStringList{kSuccess}) << "no refusal";
+  EXPECT_EQ(text(1), "");
+  EXPECT_EQ(text(2), "5");
+  EXPECT_EQ(hint(2), "");
+  EXPECT_EQ(Form49->ComboBox5->text(), "");
+  EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: corto.mem");
+  EXPECT_EQ(memononsalvato, 0);
+}
+
+TEST_F(Memorandum, ADocumentKeepsEveryByteThroughAnOpenAndASave) {
+  // Every byte but the line ends, the non-breaking space and the five bytes that
+  // Windows-1252 leaves undefined among them, in slot texts, the wheel and the hints.
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\r' && b != '\n') all += static_cast<char>(b);
+  std::vector<std::string> lines(66);
+  lines[0] = "memorandum";
+  lines[1] = "12\xA0";
+  lines[2] = all;
+  lines[33] = "Su\xA0" "Bari \x81\x8D\x8F\x90\x9D";
+  lines[34] = "Numero Importato da " + all;
+  lines[65] = "\xA0";
+  std::string file;
+  for (const auto& line : lines) file += line + "\r\n";
+  folder.write("files/tutti.mem", file);
+  platform.openFileAnswers = {inFiles("tutti.mem")};
+  Form49->BitBtn8->click();
+  ASSERT_EQ(text(1), QString::fromUtf8("12\u00A0"));
+  platform.saveFileAnswers = {inFiles("copia.mem")};
+  Form49->SalvaConNome1->trigger();
+  EXPECT_EQ(folder.read("files/copia.mem"), file);
+}
+
 TEST_F(Memorandum, ARefusedOrStoppedOpenLeavesEverythingAsItWas) {
   esportainmemorandum({"11", "22"}, "Numeri Spia", "Su Roma");
   platform.clearRecords();
   std::vector<std::string> lines(66);
-  lines[0] = "memorandum";
-  lines[1] = "5";
-  folder.write("files/corto.mem", qv::documentBytes(std::vector<std::string>(lines.begin(), lines.end() - 1)));
   lines[0] = "Memorandum";
+  lines[1] = "5";
   folder.write("files/maiuscolo.mem", qv::documentBytes(lines));
   lines[0] = "memorandum";
   folder.write("files/buono.mem", qv::documentBytes(lines));
@@ -456,18 +579,17 @@ TEST_F(Memorandum, ARefusedOrStoppedOpenLeavesEverythingAsItWas) {
     EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: Nuovo MemoranduM");
     EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - Senza Nome");
   };
-  platform.confirmAnswers = {true, true, true, true, false};
-  platform.openFileAnswers = {inFiles("maiuscolo.mem"), inFiles("corto.mem"), {}, inFiles("buono.mem")};
+  platform.confirmAnswers = {true, true, true, false};
+  platform.openFileAnswers = {inFiles("maiuscolo.mem"), {}, inFiles("buono.mem")};
   Form49->BitBtn8->click();  // wrong first line
-  Form49->BitBtn8->click();  // 65 lines
-  EXPECT_EQ(platform.messages, QStringList(2, kInvalid));
+  EXPECT_EQ(platform.messages, QStringList{kInvalid});
   unchanged();
   Form49->BitBtn8->click();  // cancelled
   unchanged();
   Form49->BitBtn8->click();  // "Cancella Tutti" answered No
-  EXPECT_EQ(platform.questions.size(), 5);
+  EXPECT_EQ(platform.questions.size(), 4);
   unchanged();
-  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(platform.messages.size(), 1);
 
   platform.confirmAnswers = {false};
   const qsizetype dialogs = platform.fileRequests.size();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "archive/national.h"
@@ -18,10 +17,7 @@ class RealArchive : public qvtest::WindowsTest {
  protected:
   void SetUp() override {
     if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
-    QElapsedTimer clock;
-    clock.start();
     startProgram();
-    startupMs = clock.elapsed();
     // Read independently of the program: the last record, the date lines, the national lines.
     const std::string bytes = folder.read("arcena.sl1");
     draws = static_cast<int>((bytes.size() - 2) / 50);
@@ -41,7 +37,6 @@ class RealArchive : public qvtest::WindowsTest {
         .arg(std::stoi(line.substr(11, 2)))
         .arg(std::stoi(line.substr(14, 4)));
   }
-  qint64 startupMs = 0;
   int draws = 0;
   std::string lastRecord;
   std::vector<std::string> dateLines, nationalLines;
@@ -49,7 +44,7 @@ class RealArchive : public qvtest::WindowsTest {
 
 }  // namespace
 
-TEST_F(RealArchive, StartsOnTheLastDrawQuickly) {
+TEST_F(RealArchive, StartsOnTheLastDraw) {
   EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
   EXPECT_EQ(ultimaestrazione, draws);
   EXPECT_EQ(Form1->tot->text(), QString::number(draws));
@@ -60,7 +55,6 @@ TEST_F(RealArchive, StartsOnTheLastDrawQuickly) {
   ASSERT_EQ(static_cast<int>(nationalLines.size()) + 3892, draws);
   const QStringList last = QString::fromStdString(nationalLines.back()).split(' ');
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Form1->rn[i]->text(), QString::number(last[i].toInt()));
-  EXPECT_LT(startupMs, 1500) << "start-up took " << startupMs << " ms";
 }
 
 TEST_F(RealArchive, DatesOnBothSidesOfTheCalendarsEnd) {

@@ -1,11 +1,15 @@
 // The draw viewer of the main window on a small archive built in the test.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "archive/dates.h"
 #include "archive/national.h"
 #include "main/main_window.h"
+#include "shared/errors.h"
+#include "shared/shell_windows.h"
 #include "shared/state.h"
 #include "support/program_folder.h"
 
@@ -176,6 +180,34 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].contains("incompleta"));
   EXPECT_EQ(Form1->tot->text(), "3");
+}
+
+TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {
+  qvtest::writeSampleArchive(folder, 3900, 0);
+  QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
+  startProgram();
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_TRUE(platform.errors[0].contains("ruotanazionale.dat"));
+  for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "") << "no design text, no national draw";
+  Form1->Edit7->write("3895");
+  for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "");
+
+  Form1->button("BitBtn74")->click();
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è "
+                                           "nessuna estrazione della Ruota Nazionale da mostrare."});
+  EXPECT_FALSE(Form72->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_EQ(Form1->tot->text(), "3895") << "the viewer stays where it was";
+
+  // The file comes back (a national update): the next load shows it.
+  folder.write("ruotanazionale.dat", "09 08 07 06 05\r\n01 02 03 04 05\r\n03 04 05 06 07\r\n");
+  Form1->caricarn();
+  EXPECT_EQ(Form1->rn[0]->text(), "3");
+  QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
+  EXPECT_THROW(Form1->caricarn(), qv::FileError);
+  EXPECT_EQ(Form1->rn[0]->text(), "") << "nothing of the earlier load stays on show";
+  Form1->BitBtn1->click();
+  EXPECT_EQ(Form1->rn[0]->text(), "");
 }
 
 TEST_F(StartFaults, MissingFilesAreReportedAndTheProgramRunsOn) {

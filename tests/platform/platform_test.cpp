@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,11 +11,16 @@
 #include "platform/registry.h"
 #include "platform/test_platform.h"
 #include "shared/errors.h"
+#include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
 
 using qvtest::HttpReply;
 using qvtest::HttpServer;
+
+namespace {
+constexpr qint64 kLimit = 1024 * 1024;
+}  // namespace
 
 TEST(Http, DownloadsIntoTheFileWithProgress) {
   qvtest::ProgramFolder folder;
@@ -22,7 +28,7 @@ TEST(Http, DownloadsIntoTheFileWithProgress) {
   const QByteArray body(200000, 'x');
   server.replies["/arcena.sl1"] = HttpReply{200, body};
   qint64 last = 0;
-  qv::httpGet(server.base() + "/arcena.sl1", "arcena3.sl1", [&](qint64 received, qint64) { last = received; });
+  qv::httpGet(server.base() + "/arcena.sl1", "arcena3.sl1", kLimit, [&](qint64 received, qint64) { last = received; });
   EXPECT_EQ(folder.read("arcena3.sl1").size(), 200000u);
   EXPECT_EQ(last, 200000);
 }
@@ -34,11 +40,58 @@ TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
   for (const char* path : {"/missing", "/dropped", "/moved"}) {
-    EXPECT_THROW(qv::httpGet(server.base() + path, "copia.dat"), qv::Error) << path;
+    EXPECT_THROW(qv::httpGet(server.base() + path, "copia.dat", kLimit), qv::Error) << path;
     EXPECT_FALSE(folder.exists("copia.dat")) << path;
   }
   EXPECT_FALSE(server.requested.contains("/elsewhere")) << "redirects are not followed";
-  EXPECT_THROW(qv::httpGet("http://127.0.0.1:1/arcena.sl1", "copia.dat"), qv::Error);
+  EXPECT_THROW(qv::httpGet("http://127.0.0.1:1/arcena.sl1", "copia.dat", kLimit), qv::Error);
+}
+
+TEST(Http, ASlowHostATooLargeBodyAndAFullDiskEndTheDownloadEachWithItsOwnCause) {
+  qvtest::ProgramFolder folder;
+  QTemporaryDir config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+  EXPECT_EQ(qv::downloadDeadlineSeconds(), 60);
+  qv::setDownloadDeadlineSeconds(1);
+  HttpServer server;
+  server.replies["/lento"] = HttpReply{200, QByteArray(1000, 'x'), false, {}, 200};  // a byte every 0.2 s
+  server.replies["/grande"] = HttpReply{200, QByteArray(kLimit + 1, 'x')};
+  server.replies["/senzalunghezza"] = HttpReply{200, QByteArray(kLimit + 1, 'x'), false, {}, 0, true};
+  server.replies["/piccolo"] = HttpReply{200, QByteArray(300, 'x')};
+  struct Case {
+    const char* path;
+    qv::DownloadError::Kind kind;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"/lento", qv::DownloadError::Deadline, "il server non ha completato l'invio entro 1 secondi."},
+      {"/grande", qv::DownloadError::TooLarge, "il file supera il limite di 1 MB."},
+      {"/senzalunghezza", qv::DownloadError::TooLarge, "il file supera il limite di 1 MB."},
+  };
+  for (const Case& c : cases) {
+    try {
+      qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
+      ADD_FAILURE() << c.path << " downloaded";
+    } catch (const qv::DownloadError& e) {
+      EXPECT_EQ(e.kind, c.kind) << c.path;
+      EXPECT_TRUE(std::string(e.what()).ends_with(c.cause)) << e.what();
+    }
+    EXPECT_FALSE(folder.exists("copia.dat")) << c.path;
+  }
+
+  folder.write("copia.dat", "vecchia");
+  {
+    qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, "copia.dat");
+    try {
+      qv::httpGet(server.base() + "/piccolo", "copia.dat", kLimit);
+      ADD_FAILURE() << "written on a full disk";
+    } catch (const qv::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Errore: impossibile scrivere il file \"copia.dat\" (disco pieno).");
+    }
+  }
+  EXPECT_EQ(folder.read("copia.dat"), "vecchia");
+  qv::setDownloadDeadlineSeconds(0);
+  EXPECT_EQ(qv::downloadDeadlineSeconds(), 60);
 }
 
 TEST(Http, DownloadHostIsASetting) {
@@ -84,6 +137,55 @@ TEST(Files, RewritesAreWholeAndFailuresNameTheFile) {
   }
   EXPECT_TRUE(qv::filesFolder().endsWith("/files"));
   EXPECT_TRUE(folder.exists("files"));
+}
+
+TEST(Files, AWriteTheDiskRefusesLeavesTheOldFileAndSaysWhyInItalian) {
+  qvtest::ProgramFolder folder;
+  struct Case {
+    qv::WriteStep step;
+    int error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {qv::WriteStep::Create, EACCES, "accesso negato"},
+      {qv::WriteStep::Write, EIO, "errore del disco"},
+      {qv::WriteStep::Flush, ENOSPC, "disco pieno"},  // a small file meets the full disk at its last flush
+      {qv::WriteStep::Rename, EBUSY, "file in uso"},
+  };
+  for (const Case& c : cases) {
+    folder.write("numeri.MEM", std::string(335, 'm'));
+    qvtest::DiskFault fault(c.step, c.error);
+    for (const char* name : {"numeri.MEM", "nuovo.MEM"}) {
+      try {
+        qv::writeFileAtomically(name, "altri numeri");
+        ADD_FAILURE() << c.cause << ": reported as saved";
+      } catch (const qv::FileError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Errore: impossibile scrivere il file \"") + name + "\" (" +
+                                             c.cause + ").");
+      }
+    }
+    EXPECT_EQ(folder.read("numeri.MEM"), std::string(335, 'm')) << c.cause;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"numeri.MEM"}) << c.cause << ": nothing left behind";
+  }
+  qv::writeFileAtomically("numeri.MEM", "altri numeri");
+  EXPECT_EQ(folder.read("numeri.MEM"), "altri numeri") << "the seam is gone with the fault";
+}
+
+TEST(Files, AFileThatCannotBeReadSaysWhy) {
+  qvtest::ProgramFolder folder;
+  QDir(folder.path()).mkdir("cartella");
+  const std::pair<const char*, const char*> cases[] = {
+      {"arcena.sl1", "Errore: impossibile aprire il file \"arcena.sl1\" (file non trovato)."},
+      {"cartella", "Errore: impossibile leggere il file \"cartella\" (è una cartella)."},
+  };
+  for (const auto& [name, message] : cases) {
+    try {
+      qv::readFile(name);
+      ADD_FAILURE() << name;
+    } catch (const qv::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
 }
 
 TEST(TestPlatformDouble, AnswersFromItsScripts) {

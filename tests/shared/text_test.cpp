@@ -36,6 +36,14 @@ TEST(Text, LinesFollowTextControls) {
   EXPECT_EQ(qv::joinLinesCrlf({"a", ""}), "a\r\n\r\n");
 }
 
+TEST(Text, EveryByteSurvivesAReadAndAWrite) {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  EXPECT_EQ(qv::utf8ToCp1252(qv::cp1252ToUtf8(bytes)), bytes);
+  EXPECT_EQ(qv::cp1252ToUtf8("\xA0\x81"), "\u00A0\u0081");
+  EXPECT_EQ(qv::utf8ToCp1252("\u0080\u009F"), "??") << "C1 controls that are letters in Windows-1252";
+}
+
 TEST(Text, RealNumbersInTheGeneralFormat) {
   struct Case {
     double value;

@@ -271,5 +271,5 @@ TEST_F(DelayWindow, NationalRowsAreSortedApartFromTheMainOnes) {
   Form2->BitBtn2->click();
   EXPECT_EQ(delayRows(), mainRows);
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo")
-      << "the caption is built from the combo, which keeps the national text";
+      << "the wheel of the rows is still the national one";
 }

@@ -1,6 +1,8 @@
 // The first ten rows of the delay and frequency windows exported to the Memorandum.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "collectors/memorandum_window.h"
 #include "statistics/ninety_windows.h"
 
@@ -48,4 +50,84 @@ TEST_F(NinetyExports, FrequencyWindowRunsOutOfSlotsAndShowsTheMemorandum) {
   EXPECT_EQ(Form49->Edit[31]->toolTip(), "Numero Importato da Le Frequenze dei 90 Numeri Su Roma");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Roma");
   EXPECT_TRUE(Form49->isVisible());
+}
+
+namespace {
+
+// The delay and the frequency window side by side: how each is computed, its export
+// to the Memorandum, its chart button and the main window's wheel combo it drives.
+struct NinetyCase {
+  NinetyWindow* window;
+  bool delays;
+  qv::Button* memorandum;
+  qv::Button* chart;
+  qv::ComboBox* mainWheel;
+  QString source;
+  QString byNumberCaption;  // the caption after "Ordina x numeri" on Bari's rows
+};
+
+}  // namespace
+
+TEST_F(NinetyExports, ATypedTextThatIsNoWheelIsNeverUsed) {
+  const NinetyCase cases[] = {
+      {Form2, true, Form2->BitBtn7, Form2->BitBtn9, Form1->ComboBox1, "I Ritardi dei 90 Numeri ",
+       "I 90 numeri Su Bari ordinati per Numero"},
+      {Form3, false, Form3->BitBtn3, Form3->BitBtn4, Form1->ComboBox2, "Le Frequenze dei 90 Numeri ",
+       "Le Frequenze dei 90 numeri Su Bari"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    Form49->SpeedButton22->click();
+    c.delays ? delays("Su Bari") : frequencies("Su Bari");
+    QLineEdit* typing = c.window->ComboBox1->lineEdit();
+    typing->clear();
+    QTest::keyClicks(typing, "Su Ma");
+    ASSERT_EQ(c.window->ComboBox1->text(), "Su Ma") << "the user is still typing";
+
+    c.window->findChild<qv::Button*>("BitBtn1")->click();  // by number
+    EXPECT_EQ(c.window->windowTitle(), c.byNumberCaption);
+    c.chart->click();
+    EXPECT_EQ(Form50->Label101->text(), "Su Bari");
+    EXPECT_EQ(Form50->Label102->text(), "Su Bari");
+    Form50->close();
+    c.memorandum->click();
+    EXPECT_EQ(Form49->Edit[0]->toolTip(), "Numero Importato da " + c.source + "Su Bari");
+    EXPECT_EQ(Form49->ComboBox5->text(), "Su Bari");
+    EXPECT_EQ(Form49->ComboBox5->findText("Su Ma"), -1);
+    EXPECT_EQ(c.mainWheel->text(), "Su Bari");
+
+    QTest::keyClick(typing, Qt::Key_Return);  // the user leaves the combo
+    EXPECT_EQ(c.window->ComboBox1->text(), "Su Bari");
+  }
+}
+
+TEST_F(NinetyExports, AFailedWheelChangePutsBothCombosBack) {
+  const NinetyCase cases[] = {{Form2, true, nullptr, nullptr, Form1->ComboBox1, {}, {}},
+                              {Form3, false, nullptr, nullptr, Form1->ComboBox2, {}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    c.delays ? delays("Su Bari") : frequencies("Su Bari");
+    const auto rows = rowsOf(c.window, true);
+    Form1->ComboBox3->write("dal primo");  // the span holds a text that is no number
+    platform.clearRecords();
+    c.window->ComboBox1->setCurrentIndex(c.window->ComboBox1->findText("Su Roma"));
+    emit c.window->ComboBox1->activated(c.window->ComboBox1->currentIndex());
+    EXPECT_EQ(platform.errors, QStringList{"'dal primo' is not a valid integer value"});
+    EXPECT_EQ(c.mainWheel->text(), "Su Bari");
+    EXPECT_EQ(c.window->ComboBox1->text(), "Su Bari");
+    EXPECT_EQ(c.window->ruota(), "Su Bari");
+    EXPECT_EQ(rowsOf(c.window, true), rows);
+  }
+}
+
+TEST_F(NinetyExports, ExportsToWindowsStillToComeSaySo) {
+  const QString message = "Attenzione: la finestra \"%1\" non è ancora disponibile in questa versione di Quadrivento.";
+  delays("Su Bari");
+  frequencies("Su Bari");
+  platform.clearRecords();
+  for (NinetyWindow* window : {static_cast<NinetyWindow*>(Form2), static_cast<NinetyWindow*>(Form3)}) {
+    window->BitBtn13->click();
+    window->BitBtn8->click();
+  }
+  const QString buildYourOwn = message.arg("Crea il Tuo Sistema Ridotto"), reduced = message.arg("Sistemi Ridotti");
+  EXPECT_EQ(platform.messages, (QStringList{buildYourOwn, reduced, buildYourOwn, reduced}));
 }

@@ -1,6 +1,7 @@
 #include "support/http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace qvtest {
 
@@ -15,10 +16,24 @@ HttpServer::HttpServer() {
         const QString path = QString::fromLatin1(buffer->split(' ').value(1));
         requested << path;
         const HttpReply reply = replies.value(path, HttpReply{404, "non trovato"});
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Length: " +
-                          QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n" +
-                          reply.extraHeaders + "\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
+        if (!reply.omitLength) head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += "Connection: close\r\n" + reply.extraHeaders + "\r\n";
         socket->write(head);
+        if (reply.trickleMs > 0) {
+          auto* timer = new QTimer(socket);
+          auto sent = std::make_shared<qsizetype>(0);
+          connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+              timer->stop();
+              socket->disconnectFromHost();
+              return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+          });
+          timer->start(reply.trickleMs);
+          return;
+        }
         socket->write(reply.dropMidway ? reply.body.left(reply.body.size() / 2) : reply.body);
         socket->flush();
         socket->disconnectFromHost();

@@ -13,6 +13,8 @@ struct HttpReply {
   QByteArray body;
   bool dropMidway = false;  // sends half the body, then closes the connection
   QByteArray extraHeaders;  // e.g. "Location: http://...\r\n"
+  int trickleMs = 0;        // sends the body one byte at a time, this many ms apart
+  bool omitLength = false;  // no Content-Length: the body ends when the connection closes
 };
 
 class HttpServer : public QObject {

@@ -71,7 +71,8 @@ void writeSampleArchive(const ProgramFolder& folder, int count, int nationalLine
   folder.write("arcena.sl1", archiveBytes(draws));
   folder.write("datelista.txt", dateListText(count));
   std::string national;
-  for (int k = 1; k <= nationalLines; ++k) national += qv::formatNationalLine({std::uint8_t(k), 2, 3, 4, 5}) + "\r\n";
+  for (int k = 1; k <= nationalLines; ++k)
+    national += qv::formatNationalLine({std::uint8_t((k - 1) % 90 + 1), 2, 3, 4, 5}) + "\r\n";
   folder.write("ruotanazionale.dat", national);
 }
 

@@ -42,7 +42,7 @@ qv::DrawRecord sampleRecord(int seed);
 std::string dateListText(int count);
 
 // Writes an archive of `draws` sample draws (draw 10 not drawn at all), its date list and a
-// national file of `nationalLines` lines, national draw k reading k 2 3 4 5.
+// national file of `nationalLines` lines, national draw k reading (k-1)%90+1 2 3 4 5.
 void writeSampleArchive(const ProgramFolder& folder, int draws, int nationalLines);
 
 // Starts every window in a program folder holding the files the test wrote first.

@@ -1,0 +1,50 @@
+// The date list "datelista.txt" as read at start and before an add or a date edit.
+#include "archive/archive.h"
+#include "archive/dates.h"
+#include "archive/draw_entry.h"
+#include "fuzz.h"
+#include "shared/errors.h"
+
+using qvfuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = qvfuzz::text(data, size);
+  qv::DateList list;
+  try {
+    list = qv::parseDateList(text);
+  } catch (const qv::Error&) {
+    return 0;
+  }
+  require(list.count >= 0 && list.count <= qv::kMaxDraws, "the count is that of an archive");
+  require(list.error ? list.rows.size() < static_cast<size_t>(list.count)
+                     : list.rows.size() == static_cast<size_t>(list.count),
+          "every counted line is read unless the parse ended early");
+
+  // The rows read as dates past the built-in calendar, one draw beyond them too.
+  static std::vector<qv::DateRow> table;
+  table.resize(qv::kLastCalendarDraw);
+  table.insert(table.end(), list.rows.begin(), list.rows.end());
+  std::string walk;
+  for (size_t n = qv::kLastCalendarDraw + 1; n <= table.size() + 1; ++n) {
+    const qv::DrawDate shown = qv::drawDate(static_cast<int>(n), table, walk);
+    if (shown.weekday) require(qv::weekdayCode(*shown.weekday).has_value(), "a weekday shown is a known one");
+  }
+
+  const qv::DateRow date{0, 6, 2, 1, 2000};
+  try {
+    qv::replaceDateLine(text, 1, date);
+  } catch (const qv::Error&) {
+  }
+  if (list.error || list.count >= qv::kMaxDraws) return 0;
+  const std::string archive = std::string(qv::kHeaderSize, '\0') +
+                              std::string(static_cast<size_t>(list.count) * qv::kRecordSize, '\1');
+  qv::DrawRecord record;
+  record.fill(1);
+  const qv::AddedDraw added = qv::addDraw(archive, text, record, date);
+  const qv::DateList after = qv::parseDateList(added.dateList);
+  require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");
+  const qv::DateRow& last = after.rows.back();
+  require(last.number == list.count + 1 && last.weekday == 6 && last.day == 2 && last.month == 1 && last.year == 2000,
+          "the added line reads back as the new draw's date");
+  return 0;
+}

@@ -1,0 +1,31 @@
+// A saved document opened from disk (the Memorandum's ".MEM" and the other kinds'
+// first line), and the text a save writes back.
+#include <algorithm>
+
+#include "collectors/documents.h"
+#include "fuzz.h"
+
+using qvfuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = qvfuzz::text(data, size);
+  const std::vector<std::string> lines = qv::documentLines(bytes);
+  for (int kind = 65; kind <= 72; ++kind) qv::firstLineMatches(*qv::documentKind(kind), lines);
+
+  if (const auto memo = qv::readMemoDocument(lines)) {
+    const std::vector<std::string> saved = qv::memoDocumentLines(*memo);
+    require(saved.size() == qv::kMemoDocumentLines, "a Memorandum document has its 66 lines");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == qv::documentLine(lines, i), "the Memorandum keeps every line it read");
+  }
+
+  // Every character Windows-1252 defines survives a save and a new reading.
+  const bool defined = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+  });
+  if (defined) require(qv::documentLines(qv::documentBytes(lines)) == lines, "a saved document reads back the same");
+  // Any text a control hands over, valid UTF-8 or not, can be saved.
+  qv::documentBytes({std::string(bytes)});
+  return 0;
+}

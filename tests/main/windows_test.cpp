@@ -1,0 +1,72 @@
+// The windows as a whole: the order of their creation and where they open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
+#include "archive/update_window.h"
+#include "main/finestre.h"
+#include "main/help_window.h"
+#include "main/main_window.h"
+#include "main/notices.h"
+#include "collectors/memorandum_dialogs.h"
+#include "collectors/memorandum_window.h"
+#include "collectors/notepad_window.h"
+#include "statistics/bar_chart_window.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
+#include "support/program_folder.h"
+
+namespace {
+
+class Windows : public qvtest::SampleProgramTest {
+ protected:
+  static QRect screen() { return QApplication::primaryScreen()->availableGeometry(); }
+  // Centred on `centre` along each side that fits the screen (give or take the rounding
+  // of a pixel); along a side larger than the screen, at the screen's edge.
+  static void expectCentredOn(const QWidget* window, QPoint centre) {
+    const QRect frame = window->frameGeometry();
+    const std::string name = window->objectName().toStdString();
+    if (frame.width() <= screen().width()) EXPECT_LE(std::abs(frame.center().x() - centre.x()), 1) << name;
+    else EXPECT_EQ(frame.left(), screen().left()) << name;
+    if (frame.height() <= screen().height()) EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1) << name;
+    else EXPECT_EQ(frame.top(), screen().top()) << name;
+  }
+};
+
+}  // namespace
+
+TEST_F(Windows, AreCreatedInTheProgramsOrder) {
+  const QStringList expected = {
+      "Form1",  "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form9",    "Form10", "Form11",
+      "Form12", "Form13", "Form14", "Form15", "Form17", "Form18", "Form19", "Form20",   "Form21", "Form22",
+      "Form23", "Form29", "Form30", "Form31", "Form32", "Form33", "Form27", "Form35",   "Form36", "Form37",
+      "MainForm", "Form38", "Form39", "Form40", "Form8", "Form16", "Form41", "Form42",  "Form43", "Form44",
+      "Form45", "sistem", "Form46", "Form47", "Form48", "Form49", "Form28", "Form50",   "Form51", "Form53",
+      "Form54", "Form55", "Form56", "Form57", "Form58", "Form59", "Form60", "Form52",   "Form61", "Form62",
+      "Form63", "Form64", "Form65", "Form66", "Form67", "Form68", "Form69", "Form70",   "Form71", "Form72",
+      "Form73", "Form74", "Form75", "Form76", "Form78", "Form79", "Form80", "Form81",   "Form82", "Form83",
+      "Form84", "Form85", "Form26", "Form34", "Form86", "Form87"};
+  EXPECT_EQ(ordineDiCreazione(), expected);
+}
+
+TEST_F(Windows, OpenCentredOnceWhereTheirLayoutSaysSo) {
+  expectCentredOn(Form1, screen().center());
+  for (qv::Window* window : std::initializer_list<qv::Window*>{Form7, Form70, Form29, Form36, Form48, Form2, Form3, Form50,
+                                                                      MainForm, Form49, Form52, Form56}) {
+    window->showWindow();
+    expectCentredOn(window, screen().center());
+  }
+  Form1->move(Form1->pos() + QPoint(20, 30));
+  Form87->showWindow();  // "Modifica Data" opens on the main window
+  expectCentredOn(Form87, Form1->frameGeometry().center());
+
+  // Moved by the user, a window opens again where it was left.
+  Form7->move(10, 20);
+  Form7->close();
+  Form7->showWindow();
+  EXPECT_EQ(Form7->pos(), QPoint(10, 20));
+}
