@@ -12,9 +12,9 @@ std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const Num
     std::array<int, 6> latest{};  // 0: none
   };
   std::vector<Tally> tallies(blocks.size());
-  const auto [from, to] = wheelsOf(wheel);
+  const WheelRange wheels = wheelsOf(wheel);
   forEachDraw(archive, span, [&](int d, const DrawRecord& record) {
-    for (int w = from; w <= to; ++w) {
+    for (int w = wheels.first; w <= wheels.last; ++w) {
       const NumberSet cells = wheelNumbers(record, w);
       for (size_t b = 0; b < blocks.size(); ++b) {
         const int hits = (cells & blocks[b]).size();

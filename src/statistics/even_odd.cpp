@@ -27,10 +27,10 @@ bool showsMix(const std::array<int, 5>& cells, int evens) { return evensOf(cells
 
 EvenOddResult scanEvenOdd(const Archive& archive, int evens, int wheel, Span span) {
   EvenOddResult r;
-  const auto [from, to] = wheelsOf(wheel);
+  const WheelRange wheels = wheelsOf(wheel);
   forEachDraw(archive, span, [&](int d, const DrawRecord& record) {
     ++r.delay;
-    for (int w = from; w <= to; ++w) {
+    for (int w = wheels.first; w <= wheels.last; ++w) {
       if (evensOf(record.data() + 5 * (w - 1)) != evens) continue;
       r.draws.push_back(d);
       r.delay = 0;

@@ -121,10 +121,12 @@ void forEachDraw(const Archive& archive, Span span, OnDraw&& onDraw) {
   for (int d = first; d <= last; ++d) onDraw(d, d <= archive.count() ? archive.draws[d - 1] : kNotDrawn);
 }
 
-// The wheels 1..10 that a wheel choice scans: [first, last].
-constexpr std::pair<int, int> wheelsOf(int wheel) {
-  return wheel == kAllWheels ? std::pair{1, kWheels} : std::pair{wheel, wheel};
-}
+// The wheels 1..10 that a wheel choice scans, first to last.
+struct WheelRange {
+  int first;
+  int last;
+};
+constexpr WheelRange wheelsOf(int wheel) { return wheel == kAllWheels ? WheelRange{1, kWheels} : WheelRange{wheel, wheel}; }
 
 // The classes of the scan, by index: 0 ambo, 1 terno, 2 quaterna, 3 cinquina (the
 // class of k numbers has index k - 2).
@@ -181,12 +183,12 @@ template <class OnDraw, class OnWheel>
 GroupResult contagruppo(const Archive& archive, const Group& group, const GroupScope& scope, OnDraw&& onDraw,
                         OnWheel&& onWheel) {
   GroupTally tally;
-  const auto [from, to] = wheelsOf(scope.wheel);
+  const WheelRange wheels = wheelsOf(scope.wheel);
   forEachDraw(archive, scope.span, [&](int d, const DrawRecord& record) {
     const bool counted = !scope.heldDrawTest || record[0] != 0;
     onDraw(d, counted);
     tally.draw(counted);
-    for (int w = from; w <= to; ++w) {
+    for (int w = wheels.first; w <= wheels.last; ++w) {
       const int h = group.hits(wheelNumbers(record, w));
       onWheel(d, w, h);
       tally.wheel(d, h);
