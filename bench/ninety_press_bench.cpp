@@ -7,7 +7,7 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 #include "real_program_folder.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Saves pictures of the main window's three pages and of the windows built so far,
-// started in the working directory as the program is: qv_screenshot <output-folder>.
+// started in the working directory as the program is:
+//   qv_screenshot <output-folder> [window ...]
+// With window names (object names, "Form44"), it saves those windows instead, each
+// opened as its opener opens it when it carries a draw panel, else only shown.
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -13,11 +16,12 @@
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "main/notices.h"
-#include "platform/test_platform.h"
 #include "shared/look.h"
+#include "shared/panel_window.h"
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "support/test_platform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,7 +35,19 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     window->grab().save(QDir(out).filePath("quadrivento-" + name + ".png"));
   };
+  const QStringList named = QCoreApplication::arguments().mid(2);
   QTimer::singleShot(300, [&] {
+    if (!named.isEmpty()) {
+      for (const QString& name : named) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          if (window->objectName() != name) continue;
+          if (auto* withPanel = qobject_cast<qv::PanelWindow*>(window)) withPanel->apri();
+          save(window, name);
+        }
+      }
+      app.quit();
+      return;
+    }
     for (int page = 0; page < Form1->PageControl1->count(); ++page) {
       Form1->PageControl1->setCurrentIndex(page);
       save(Form1, QString("pagina%1").arg(page + 1));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "archive/date_boxes.h"
-#include "archive/draw_entry.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
@@ -18,16 +17,6 @@
 #include "shared/web.h"
 
 TForm7* Form7 = nullptr;
-
-namespace {
-
-void setCaptionColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
-
-}  // namespace
 
 TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -59,7 +48,7 @@ TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    setCaptionColour(name, qv::look::kNavy);
+    qv::look::setColour(name, QPalette::WindowText, qv::look::kNavy);
     Panel[w - 1] = name;
     grid->addWidget(name, w - 1, 0);
     for (int i = 1; i <= 5; ++i) {
@@ -67,7 +56,7 @@ TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
       auto* box = new qv::EditBox(QString("Edit%1").arg(k), this);
       box->setFixedWidth(40);
       box->setAlignment(Qt::AlignCenter);
-      box->onEnter = [this, w] { entra(w); };
+      box->onEnter = qv::handler(this, &TForm7::entra, w);
       Edit[k - 1] = box;
       grid->addWidget(box, w - 1, i);
       if (previous) setTabOrder(previous, box);
@@ -119,19 +108,44 @@ TForm7::TForm7() : qv::Window("Form7", "Aggiungi Estrazione") {
   }
 
   setDefaultButton(BitBtn1);
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn2->onClick = [this] { close(); };
-  BitBtn6->onClick = [this] { BitBtn6Click(); };
-  BitBtn3->onClick = [] { Form28->BitBtn5->press(); };
-  BitBtn4->onClick = [] { Form28->BitBtn3->press(); };
-  BitBtn5->onClick = [] { qv::openUrl(qv::web::kPastePage); };
-  BitBtn7->onClick = [] { qv::openUrl(qv::web::kResultsPage); };
-  connect(Pulisci1, &QAction::triggered, this, [this] { qv::runGuarded([this] { BitBtn6->press(); }); });
-  connect(Chiudi1, &QAction::triggered, this, [this] { close(); });
-  connect(ImportaEstrazione1, &QAction::triggered, this, [this] {
-    Form70->showWindow();
-    close();
-  });
+  qv::bind(BitBtn1, this, &TForm7::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm7::BitBtn2Click);
+  qv::bind(BitBtn6, this, &TForm7::BitBtn6Click);
+  qv::bind(BitBtn3, this, &TForm7::BitBtn3Click);
+  qv::bind(BitBtn4, this, &TForm7::BitBtn4Click);
+  qv::bind(BitBtn5, this, &TForm7::BitBtn5Click);
+  qv::bind(BitBtn7, this, &TForm7::BitBtn7Click);
+  qv::bind(Pulisci1, this, &TForm7::BitBtn6Click);
+  qv::bind(Chiudi1, this, &TForm7::BitBtn2Click);
+  qv::bind(ImportaEstrazione1, this, &TForm7::ImportaEstrazione1Click);
+}
+
+qv::DrawTexts TForm7::numeriDigitati() const {
+  qv::DrawTexts texts;
+  for (int k = 0; k < qv::kPositions; ++k) texts[k] = Edit[k]->text().toStdString();
+  return texts;
+}
+
+qv::Checked<qv::DateRow> TForm7::dataDigitata() const { return qv::readDateBoxes(ComboBox1, Edit51, Edit52, Edit53); }
+
+void TForm7::svuota() {
+  for (auto* box : Edit) box->clear();
+  for (auto* box : {Edit51, Edit52, Edit53}) box->clear();
+}
+
+void TForm7::ricomincia() { Edit[0]->setFocus(); }
+
+void TForm7::incolla(const std::vector<std::optional<std::string>>& texts) { qv::writePasted(texts, Edit); }
+
+void TForm7::BitBtn2Click() { close(); }
+void TForm7::BitBtn3Click() { Form28->BitBtn5Click(); }
+void TForm7::BitBtn4Click() { Form28->BitBtn3Click(); }
+void TForm7::BitBtn5Click() { qv::openUrl(qv::web::kPastePage); }
+void TForm7::BitBtn7Click() { qv::openUrl(qv::web::kResultsPage); }
+
+void TForm7::ImportaEstrazione1Click() {
+  Form70->showWindow();
+  close();
 }
 
 void TForm7::BitBtn1Click() {
@@ -153,5 +167,6 @@ void TForm7::BitBtn6Click() {
 }
 
 void TForm7::entra(int w) {
-  for (int i = 1; i <= qv::kWheels; ++i) setCaptionColour(Panel[i - 1], i == w ? Qt::red : qv::look::kNavy);
+  for (int i = 1; i <= qv::kWheels; ++i)
+    qv::look::setColour(Panel[i - 1], QPalette::WindowText, i == w ? QColor(Qt::red) : qv::look::kNavy);
 }

@@ -1,6 +1,6 @@
 #include "archive/archive.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

@@ -38,4 +38,10 @@ void padDayAndMonth(EditBox* day, EditBox* month) {
   }
 }
 
+Checked<DateRow> readDateBoxes(const ComboBox* weekday, const EditBox* day, const EditBox* month,
+                               const EditBox* year) {
+  return readTypedDate(weekday->text().toStdString(), day->text().toStdString(), month->text().toStdString(),
+                       year->text().toStdString());
+}
+
 }  // namespace qv

@@ -4,6 +4,8 @@
 // and month.
 #include <QString>
 
+#include "archive/draw_entry.h"
+
 class QWidget;
 
 namespace qv {
@@ -21,5 +23,9 @@ EditBox* makeDateBox(const QString& name, QWidget* parent, int length);
 bool refuseShortYear(EditBox* year);
 // A day or month typed "1" .. "9" becomes "01" .. "09"; any other text stays.
 void padDayAndMonth(EditBox* day, EditBox* month);
+
+// The weekday and date typed in a window's weekday combo and date boxes, checked.
+Checked<DateRow> readDateBoxes(const ComboBox* weekday, const EditBox* day, const EditBox* month,
+                               const EditBox* year);
 
 }  // namespace qv

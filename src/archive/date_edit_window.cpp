@@ -46,21 +46,32 @@ TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
   layout->addLayout(buttons);
 
   setDefaultButton(BitBtn1);
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn6->onClick = [this] { BitBtn6Click(); };
-  BitBtn2->onClick = [this] { close(); };
+  qv::bind(BitBtn1, this, &TForm87::BitBtn1Click);
+  qv::bind(BitBtn6, this, &TForm87::BitBtn6Click);
+  qv::bind(BitBtn2, this, &TForm87::BitBtn2Click);
 }
 
+void TForm87::apri(const qv::ShownDraw& estrazione) {
+  ComboBox1->write(estrazione.giornoo);
+  Edit51->setText(estrazione.gg);
+  Edit52->setText(estrazione.mm);
+  Edit53->setText(estrazione.aa);
+  Panel1->setText("Estrazione n°: " + estrazione.tot);
+  showWindow();
+}
+
+qv::Checked<qv::DateRow> TForm87::dataDigitata() const { return qv::readDateBoxes(ComboBox1, Edit51, Edit52, Edit53); }
+
 void TForm87::BitBtn1Click() {
-  if (ComboBox1->text() == Form1->giornoo->text() && Edit51->text() == Form1->gg->text() &&
-      Edit52->text() == Form1->mm->text() && Edit53->text() == Form1->aa->text()) {
+  const qv::ShownDraw shown = Form1->estrazioneMostrata();
+  if (ComboBox1->text() == shown.giornoo && Edit51->text() == shown.gg && Edit52->text() == shown.mm &&
+      Edit53->text() == shown.aa) {
     qv::showMessage(
         "Non c'è nulla da modificare, cambia i valori nelle celle prima di cliccare il pulsante 'Modifica'");
     return;
   }
-  if (!qv::askYesNo("Attenzione, si sta per modificare la data per l'estrazione " + Form1->tot->text() + " del " +
-                    Form1->gg->text() + "/" + Form1->mm->text() + "/" + Form1->aa->text() +
-                    " con la nuova data impostata. Continuare?"))
+  if (!qv::askYesNo("Attenzione, si sta per modificare la data per l'estrazione " + shown.tot + " del " + shown.gg +
+                    "/" + shown.mm + "/" + shown.aa + " con la nuova data impostata. Continuare?"))
     return;
   if (qv::refuseShortYear(Edit53)) return;
   qv::padDayAndMonth(Edit51, Edit52);
@@ -68,8 +79,11 @@ void TForm87::BitBtn1Click() {
 }
 
 void TForm87::BitBtn6Click() {
-  Edit51->setText(Form1->gg->text());
-  Edit52->setText(Form1->mm->text());
-  Edit53->setText(Form1->aa->text());
-  ComboBox1->write(Form1->giornoo->text());
+  const qv::ShownDraw shown = Form1->estrazioneMostrata();
+  Edit51->setText(shown.gg);
+  Edit52->setText(shown.mm);
+  Edit53->setText(shown.aa);
+  ComboBox1->write(shown.giornoo);
 }
+
+void TForm87::BitBtn2Click() { close(); }

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "archive/archive.h"
+#include "platform/errors.h"
 #include "shared/text.h"
-#include "shared/errors.h"
 
 namespace qv {
 namespace {

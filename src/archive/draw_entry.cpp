@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/text.h"
 
 namespace qv {

@@ -6,10 +6,10 @@
 // reloads what it changed. The date list is written before the draws file: a change
 // cut short between the two leaves dates waiting for their draws, which is harmless,
 // never draws without a date.
-#include <QAction>
 #include <optional>
 
 #include "archive/add_draw_window.h"
+#include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
@@ -17,9 +17,8 @@
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "shared/errors.h"
-#include "shared/state.h"
 
 namespace {
 
@@ -37,30 +36,15 @@ std::optional<std::string> storedFile(const QString& name) {
   }
 }
 
-qv::DrawTexts textsOf(const std::array<qv::EditBox*, 50>& boxes) {
-  qv::DrawTexts texts;
-  for (int k = 0; k < qv::kPositions; ++k) texts[k] = boxes[k]->text().toStdString();
-  return texts;
-}
-
-// The weekday and date typed in a window's weekday combo and date boxes.
-qv::Checked<qv::DateRow> typedDate(const qv::ComboBox* weekday, const qv::EditBox* day, const qv::EditBox* month,
-                                   const qv::EditBox* year) {
-  return qv::readTypedDate(weekday->text().toStdString(), day->text().toStdString(), month->text().toStdString(),
-                           year->text().toStdString());
-}
-
 }  // namespace
 
-void TForm1::connectArchiveWriters() {
-  BitBtn12->onClick = [this] { BitBtn12Click(); };
-  BitBtn26->onClick = [this] { BitBtn26Click(); };
-  BitBtn35->onClick = [this] { BitBtn35Click(); };
-  button("BitBtn73")->onClick = [this] { BitBtn73Click(); };
-  connect(findChild<QAction*>("AggiornamentoRapido1"), &QAction::triggered, this,
-          [this] { qv::runGuarded([this] { AggiornamentoRapido1Click(); }); });
-  connect(findChild<QAction*>("AggiungiEstrazione1"), &QAction::triggered, this,
-          [this] { qv::runGuarded([this] { AggiungiEstrazione1Click(); }); });
+void TForm1::collegaScrittori() {
+  qv::bind(BitBtn12, this, &TForm1::BitBtn12Click);
+  qv::bind(BitBtn26, this, &TForm1::BitBtn26Click);
+  qv::bind(BitBtn35, this, &TForm1::BitBtn35Click);
+  qv::bind(BitBtn73, this, &TForm1::BitBtn73Click);
+  qv::bind(AggiornamentoRapido1, this, &TForm1::AggiornamentoRapido1Click);
+  qv::bind(AggiungiEstrazione1, this, &TForm1::AggiungiEstrazione1Click);
 }
 
 void TForm1::BitBtn12Click() { Form7->showWindow(); }
@@ -69,9 +53,9 @@ void TForm1::BitBtn73Click() { Form70->showWindow(); }
 void TForm1::AggiornamentoRapido1Click() { Form70->showWindow(); }
 
 void TForm1::scrivi() {
-  const auto draw = qv::readTypedDraw(textsOf(Form7->Edit), false);
+  const auto draw = qv::readTypedDraw(Form7->numeriDigitati(), false);
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
-  const auto date = typedDate(Form7->ComboBox1, Form7->Edit51, Form7->Edit52, Form7->Edit53);
+  const auto date = Form7->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
 
   const std::string archive = qv::readFile(kArchiveFile);
@@ -82,25 +66,24 @@ void TForm1::scrivi() {
 
   leggiArchivio();
   caricaData();
-  estrazionecorrente = ultimaestrazione;
+  archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   mostraestrazione();
 
   const bool more = qv::askYesNo("Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?");
   pulisciTabelloneInserimento();
-  if (more) Form7->Edit[0]->setFocus();
+  if (more) Form7->ricomincia();
   else Form7->close();
 }
 
-void TForm1::pulisciTabelloneInserimento() {
-  for (auto* box : Form7->Edit) box->clear();
-  for (auto* box : {Form7->Edit51, Form7->Edit52, Form7->Edit53}) box->clear();
-}
+void TForm1::pulisciTabelloneInserimento() { Form7->svuota(); }
 
 void TForm1::BitBtn26Click() {
   if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + tot->text() + " del " + gg->text() + "/" +
                     mm->text() + "/" + aa->text() + " con i numeri attualmente impostati. Continuare?"))
     return;
-  const auto draw = qv::readTypedDraw(textsOf(caselle), true);
+  qv::DrawTexts texts;
+  for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
+  const auto draw = qv::readTypedDraw(texts, true);
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
@@ -108,7 +91,7 @@ void TForm1::BitBtn26Click() {
   qv::replaceFiles({{kArchiveBackup, archive}, {kArchiveFile, qv::replaceDraw(archive, d, draw.value)}});
 
   leggiArchivio();
-  estrazionecorrente = d;
+  archiveState.estrazionecorrente = d;
   mostraestrazione();
   qv::showMessage("Estrazione Numero " + tot->text() + " del " + gg->text() + "/" + mm->text() + "/" + aa->text() +
                   " aggiornata con successo");
@@ -119,16 +102,11 @@ void TForm1::BitBtn35Click() {
     qv::showMessage("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732");
     return;
   }
-  Form87->ComboBox1->write(giornoo->text());
-  Form87->Edit51->setText(gg->text());
-  Form87->Edit52->setText(mm->text());
-  Form87->Edit53->setText(aa->text());
-  Form87->Panel1->setText("Estrazione n°: " + tot->text());
-  Form87->showWindow();
+  Form87->apri(estrazioneMostrata());
 }
 
 void TForm1::modificaData() {
-  const auto date = typedDate(Form87->ComboBox1, Form87->Edit51, Form87->Edit52, Form87->Edit53);
+  const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
   qv::replaceFiles({{kDateListFile, qv::replaceDateLine(qv::readFile(kDateListFile), d, date.value)}});

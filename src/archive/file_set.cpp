@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "shared/errors.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/errors.h"
 #include "shared/text.h"
-#include "shared/errors.h"
 
 namespace qv {
 

@@ -17,7 +17,7 @@ TForm71::TForm71() : qv::Window("Form71", "Form71") {
   for (QWidget* w : {static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(Edit2),
                      static_cast<QWidget*>(Button2), static_cast<QWidget*>(BitBtn74)})
     layout->addWidget(w);
-  Button2->onClick = [this] { Button2Click(); };
+  qv::bind(Button2, this, &TForm71::Button2Click);
 }
 
 void TForm71::Button2Click() {

@@ -4,6 +4,7 @@
 // reloads the national wheel.
 #include "platform/widgets.h"
 
+// "Form71": never shown.
 class TForm71 : public qv::Window {
   Q_OBJECT
  public:
@@ -13,8 +14,8 @@ class TForm71 : public qv::Window {
   qv::Button* Button2;  // "Carica RN"
   qv::Button* BitBtn74;
 
-  // "Carica RN": loads "ruotanazionale.dat" into RichEdit1 and counts its lines into Edit2.
-  void Button2Click();
+  // Loads "ruotanazionale.dat" into RichEdit1 and counts its lines into Edit2.
+  void Button2Click();  // "Carica RN"
   // The loaded lines as one text, for the parser.
   std::string testo() const;
 };

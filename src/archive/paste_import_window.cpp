@@ -3,22 +3,11 @@
 #include <QVBoxLayout>
 
 #include "archive/add_draw_window.h"
+#include "archive/national_add_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-#include "shared/shell_windows.h"
 
 TForm28* Form28 = nullptr;
-
-namespace {
-
-// Writes the pasted texts into the boxes; a box without a text keeps its own.
-template <size_t N>
-void fill(const std::vector<std::optional<std::string>>& texts, const std::array<qv::EditBox*, N>& boxes) {
-  for (size_t k = 0; k < N && k < texts.size(); ++k)
-    if (texts[k]) boxes[k]->setText(QString::fromStdString(*texts[k]));
-}
-
-}  // namespace
 
 TForm28::TForm28() : qv::Window("Form28", "Quadrivento") {
   auto* layout = new QVBoxLayout(this);
@@ -32,10 +21,10 @@ TForm28::TForm28() : qv::Window("Form28", "Quadrivento") {
   BitBtn5 = new qv::Button("BitBtn5", this, "LottoDaPulsante");
   BitBtn6 = new qv::Button("BitBtn6", this, "Nazionale da Pulsante");
   for (auto* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}) layout->addWidget(b);
-  BitBtn3->onClick = [this] { BitBtn3Click(); };
-  BitBtn4->onClick = [this] { BitBtn4Click(); };
-  BitBtn5->onClick = [this] { BitBtn5Click(); };
-  BitBtn6->onClick = [this] { BitBtn6Click(); };
+  qv::bind(BitBtn3, this, &TForm28::BitBtn3Click);
+  qv::bind(BitBtn4, this, &TForm28::BitBtn4Click);
+  qv::bind(BitBtn5, this, &TForm28::BitBtn5Click);
+  qv::bind(BitBtn6, this, &TForm28::BitBtn6Click);
 }
 
 std::optional<std::vector<std::optional<std::string>>> TForm28::incolla(qv::PasteLayout layout,
@@ -52,7 +41,7 @@ std::optional<std::vector<std::optional<std::string>>> TForm28::incolla(qv::Past
 
 void TForm28::BitBtn3Click() {
   if (const auto boxes = incolla(qv::PasteLayout::ResultsTable, qv::PasteWheels::TenWheels)) {
-    fill(*boxes, Form7->Edit);
+    Form7->incolla(*boxes);
     Form7->showWindow();
   }
 }
@@ -60,19 +49,19 @@ void TForm28::BitBtn3Click() {
 void TForm28::BitBtn5Click() { nuovaProceduraCopiaEstr(); }
 
 void TForm28::nuovaProceduraCopiaEstr() {
-  if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::TenWheels)) fill(*boxes, Form7->Edit);
+  if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::TenWheels)) Form7->incolla(*boxes);
 }
 
 void TForm28::BitBtn4Click() {
   if (const auto boxes = incolla(qv::PasteLayout::ResultsTable, qv::PasteWheels::National)) {
-    fill(*boxes, Form73->rn);
+    Form73->incolla(*boxes);
     Form73->showWindow();
   }
 }
 
 void TForm28::BitBtn6Click() {
   if (const auto boxes = incolla(qv::PasteLayout::OneValueALine, qv::PasteWheels::National)) {
-    fill(*boxes, Form73->rn);
+    Form73->incolla(*boxes);
     Form73->showWindow();
   }
 }

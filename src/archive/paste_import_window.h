@@ -1,6 +1,7 @@
 #pragma once
 // The never-shown import window: the add windows press its buttons to fill their
 // number boxes from draws pasted as text (a results table or one value a line).
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,18 @@
 #include "archive/paste_import.h"
 #include "platform/widgets.h"
 
+namespace qv {
+
+// Writes pasted texts into number boxes in order; a box without a text keeps its own.
+template <size_t N>
+void writePasted(const std::vector<std::optional<std::string>>& texts, const std::array<EditBox*, N>& boxes) {
+  for (size_t k = 0; k < N && k < texts.size(); ++k)
+    if (texts[k]) boxes[k]->setText(QString::fromStdString(*texts[k]));
+}
+
+}  // namespace qv
+
+// "Quadrivento": never shown.
 class TForm28 : public qv::Window {
   Q_OBJECT
  public:
@@ -20,10 +33,10 @@ class TForm28 : public qv::Window {
   qv::Button* BitBtn5;  // "LottoDaPulsante": one value a line into "Aggiungi Estrazione"
   qv::Button* BitBtn6;  // "Nazionale da Pulsante": one value a line, national wheel
 
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn5Click();
-  void BitBtn6Click();
+  void BitBtn3Click();  // "Carica Lottomatica"
+  void BitBtn4Click();  // "Carica Nazionale Lottomatica"
+  void BitBtn5Click();  // "LottoDaPulsante"
+  void BitBtn6Click();  // "Nazionale da Pulsante"
   // The one-value-a-line import into "Aggiungi Estrazione".
   void nuovaProceduraCopiaEstr();
 

@@ -2,7 +2,7 @@
 
 #include "archive/archive.h"
 #include "archive/dates.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

@@ -10,9 +10,9 @@
 #include "archive/update_check.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "shared/errors.h"
 
 TForm70* Form70 = nullptr;
 
@@ -45,7 +45,7 @@ TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
                          "Quadri<span style='color:#b8860b;'>vento</span></span>");
   Image6->setAlignment(Qt::AlignCenter);
   Image6->setCursor(Qt::PointingHandCursor);
-  Image6->onClick = [] { Form1->lanciabrowser(); };
+  qv::bind(Image6, this, &TForm70::Image6Click);
   layout->addWidget(Image6);
 
   ProgressBar1 = new QProgressBar(this);
@@ -67,8 +67,10 @@ TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
   StatusBar1->setMinimumHeight(36);
   layout->addWidget(StatusBar1);
 
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  qv::bind(BitBtn1, this, &TForm70::BitBtn1Click);
 }
+
+void TForm70::Image6Click() { Form1->lanciabrowser(); }
 
 void TForm70::scarica(const QString& path, const QString& target) {
   Label1->setText(path.mid(1));

@@ -5,6 +5,7 @@
 
 class QProgressBar;
 
+// "Aggiornamento Estrazioni"
 class TForm70 : public qv::Window {
   Q_OBJECT
  public:
@@ -16,6 +17,7 @@ class TForm70 : public qv::Window {
   qv::Label* StatusBar1;  // one panel: "Connesso", "Terminato", or "Non sei" and "Connesso"
 
   void BitBtn1Click();  // "Aggiorna Estrazioni"
+  void Image6Click();   // the logo: the product's web site
 
  private:
   // Downloads one file of the update host into `target`, showing the transfer.

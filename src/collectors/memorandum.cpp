@@ -1,19 +1,15 @@
 #include "collectors/memorandum.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "shared/random_numbers.h"
 
 namespace qv {
 
 std::array<int, kMemoSlots> randomMemoNumbers(std::mt19937& rng) {
-  std::array<int, 90> pool;
-  std::iota(pool.begin(), pool.end(), 1);
+  const std::vector<int> numbers = distinctRandomNumbers(kMemoSlots, rng);
   std::array<int, kMemoSlots> drawn;
-  for (int i = 0; i < kMemoSlots; ++i) {
-    std::uniform_int_distribution<int> pick(i, 89);
-    std::swap(pool[i], pool[pick(rng)]);
-    drawn[i] = pool[i];
-  }
+  std::copy(numbers.begin(), numbers.end(), drawn.begin());
   return drawn;
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "shared/look.h"
-#include "shared/state.h"
 
 TForm52* Form52 = nullptr;
 TForm56* Form56 = nullptr;
@@ -46,12 +46,12 @@ TForm52::TForm52() : qv::Window("Form52", kCaption) {
     coloreEtichetta(etichetta[row], Qt::white);
     grid->addWidget(CheckBox[row], row + 1, 0);
     grid->addWidget(etichetta[row], row + 1, 1);
-    CheckBox[row]->onClick = [this, row] { CheckBoxClick(row); };
-    etichetta[row]->onClick = [this, row] { etichettaClick(row); };
+    qv::bind(CheckBox[row], this, &TForm52::CheckBoxClick, row);
+    qv::bind(etichetta[row], this, &TForm52::etichettaClick, row);
   }
   BitBtn1 = new qv::Button("BitBtn1", this, "OK");
   grid->addWidget(BitBtn1, 4, 0, 1, 2, Qt::AlignHCenter);
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  qv::bind(BitBtn1, this, &TForm52::BitBtn1Click);
 }
 
 void TForm52::prepara(int count) {
@@ -89,7 +89,7 @@ void TForm52::BitBtn1Click() {
   std::optional<qv::Guarantee> guarantee;
   for (int row = 0; row < 3 && !guarantee; ++row)
     if (CheckBox[row]->isChecked()) guarantee = static_cast<qv::Guarantee>(row);
-  const int button = guarantee ? qv::sestineSystemButton(*guarantee, quantiselezionati) : 0;
+  const int button = guarantee ? qv::sestineSystemButton(*guarantee, collectorsState.quantiselezionati) : 0;
   const MemoExport selection = Form49->esportazione();
   close();
   Form49->close();
@@ -113,14 +113,19 @@ TForm56::TForm56() : qv::Window("Form56", kCaption) {
   grid->addWidget(ComboBox1, 2, 1);
   BitBtn1 = new qv::Button("BitBtn1", this, "OK");
   grid->addWidget(BitBtn1, 3, 0, 1, 2, Qt::AlignHCenter);
-  ComboBox2->onChange = [this] { ComboBox1->write(ComboBox2->text()); };
-  ComboBox1->onChange = [this] { ComboBox2->write(ComboBox1->text()); };
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  qv::bind(ComboBox2, this, &TForm56::ComboBox2Change);
+  qv::bind(ComboBox1, this, &TForm56::ComboBox1Change);
+  qv::bind(BitBtn1, this, &TForm56::BitBtn1Click);
 }
+
+void TForm56::ComboBox2Change() { ComboBox1->write(ComboBox2->text()); }
+
+void TForm56::ComboBox1Change() { ComboBox2->write(ComboBox1->text()); }
 
 void TForm56::BitBtn1Click() {
   if (!riceventiMemo.cruciverba) return;
-  const qv::CrosswordFill fill = qv::crosswordFill(ComboBox2->text().toStdString(), numeriselezionati, quantiselezionati);
+  const qv::CrosswordFill fill = qv::crosswordFill(ComboBox2->text().toStdString(), collectorsState.numeriselezionati,
+                                                   collectorsState.quantiselezionati);
   const MemoExport selection = Form49->esportazione();
   close();
   Form49->close();

@@ -6,6 +6,7 @@
 
 #include "platform/widgets.h"
 
+// "Quadrivento - MemoranduM": the guarantee of the sestine export
 class TForm52 : public qv::Window {
   Q_OBJECT
  public:
@@ -17,14 +18,15 @@ class TForm52 : public qv::Window {
 
   // Offers the guarantees that hold for `count` numbers and ticks the first of them.
   void prepara(int count);
-  void CheckBoxClick(int row);  // a box ticked unticks the other two
-  void etichettaClick(int row);  // t1Click, q1Click, c1Click
-  void BitBtn1Click();
+  void CheckBoxClick(int row);   // a box ticked unticks the other two
+  void etichettaClick(int row);  // t1Click, q1Click, c1Click: "Garanzia Terno" ...
+  void BitBtn1Click();           // "OK"
 
  private:
   void spuntaPrima();  // ticks the first guarantee offered
 };
 
+// "Quadrivento - MemoranduM": the size of the crossword grid
 class TForm56 : public qv::Window {
   Q_OBJECT
  public:
@@ -32,7 +34,9 @@ class TForm56 : public qv::Window {
   qv::ComboBox* ComboBox2;  // "Colonne Orizzontali:", the rows
   qv::ComboBox* ComboBox1;  // "Colonne Verticali:", the columns
   qv::Button* BitBtn1;      // "OK"
-  void BitBtn1Click();
+  void ComboBox2Change();  // "Colonne Orizzontali:": the columns follow
+  void ComboBox1Change();  // "Colonne Verticali:": the rows follow
+  void BitBtn1Click();     // "OK"
 };
 
 extern TForm52* Form52;

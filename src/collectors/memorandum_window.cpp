@@ -8,18 +8,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "collectors/collectors_state.h"
 #include "collectors/memorandum_dialogs.h"
 #include "collectors/notepad_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
 #include "platform/dialogs.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/look.h"
-#include "shared/shell_windows.h"
+#include "shared/placeholder.h"
 #include "shared/state.h"
 
 TForm49* Form49 = nullptr;
 RiceventiMemorandum riceventiMemo;
+
+namespace {
+const bool registered = qv::resetWithWindows([] { riceventiMemo = {}; });
+}  // namespace
 
 namespace {
 
@@ -29,7 +34,7 @@ constexpr int kSlotSegnati = 22;
 const char* kCaptionNuovo = "Memorandum - Quadrivento: Nuovo MemoranduM";
 const char* kTuttiSeleziona = "Seleziona Tutti i Numeri";
 const char* kTuttiDeseleziona = "Deseleziona Tutti i Numeri";
-const QColor kRed(255, 0, 0), kMaroon(128, 0, 0), kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255);
 
 // The "Elimina" button of slot k (1..32).
 QString nomeElimina(int k) {
@@ -39,10 +44,8 @@ QString nomeElimina(int k) {
 }
 
 void coloreTesto(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  p.setColor(QPalette::WindowText, colour);
-  widget->setPalette(p);
+  qv::look::setColour(widget, QPalette::ButtonText, colour);
+  qv::look::setColour(widget, QPalette::WindowText, colour);
 }
 
 QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
@@ -102,8 +105,8 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
     grid->addWidget(box, row, column * 2 + 1);
     Edit[k - 1] = box;
     elimina[k - 1] = remove;
-    box->onChange = [this, k] { EditChange(k); };
-    remove->onClick = [this, k] { eliminaNumero(k); };
+    qv::bind(box, this, &TForm49::EditChange, k);
+    qv::bind(remove, this, &TForm49::eliminaNumero, k);
   }
   layout->addWidget(slotsPanel);
 
@@ -175,37 +178,27 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   lower->addWidget(documents);
   layout->addLayout(lower);
 
-  Image2->onClick = [] {
-    qv::showMessage(
-        "In alcune pagine del programma troverai delle icone come questa, che contengono dei consigli su come usare al "
-        "meglio le funzioni del programma. Ti basterà posizionarti con il mouse sull'immagine per poter visualizzare il "
-        "consiglio contenuto nella TIP.");
-  };
-  SpeedButton22->onClick = [this] { SpeedButton22Click(); };
-  SpeedButton23->onClick = [this] { SpeedButton23Click(); };
-  SpeedButton35->onClick = [this] { SpeedButton35Click(); };
-  BitBtn13->onClick = [this] { BitBtn13Click(); };
-  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  qv::bind(Image2, this, &TForm49::Image2Click);
+  qv::bind(SpeedButton22, this, &TForm49::SpeedButton22Click);
+  qv::bind(SpeedButton23, this, &TForm49::SpeedButton23Click);
+  qv::bind(SpeedButton35, this, &TForm49::SpeedButton35Click);
+  qv::bind(BitBtn13, this, &TForm49::BitBtn13Click);
+  qv::bind(BitBtn8, this, &TForm49::BitBtn8Click);
   // These buttons end a modal showing of the window once their own step has run.
-  const std::pair<qv::Button*, void (TForm49::*)()> closing[] = {
-      {BitBtn1, &TForm49::BitBtn1Click}, {BitBtn6, &TForm49::BitBtn6Click}, {BitBtn7, &TForm49::BitBtn7Click},
-      {BitBtn2, &TForm49::BitBtn2Click}, {BitBtn4, &TForm49::BitBtn4Click}, {BitBtn3, &TForm49::BitBtn3Click}};
-  for (const auto& [button, handler] : closing)
-    button->onClick = [this, step = handler] {
-      (this->*step)();
-      if (modale_ && isVisible()) close();
-    };
-  auto bind = [this](QAction* action, const qv::Handler& handler) {
-    connect(action, &QAction::triggered, this, [handler] { qv::runGuarded(handler); });
-  };
-  bind(Salva1, [this] { BitBtn3->press(); });
-  bind(SalvaConNome1, [this] { SalvaConNome1Click(); });
-  bind(Apri1, [this] { BitBtn8->press(); });
-  bind(GeneraNumeriRandom1, [this] { SpeedButton23->press(); });
-  bind(Pulisci1, [this] { SpeedButton22->press(); });
-  bind(Chiudi1, [this] { close(); });
+  qv::bind(BitBtn1, this, &TForm49::chiudendo, &TForm49::BitBtn1Click);
+  qv::bind(BitBtn6, this, &TForm49::chiudendo, &TForm49::BitBtn6Click);
+  qv::bind(BitBtn7, this, &TForm49::chiudendo, &TForm49::BitBtn7Click);
+  qv::bind(BitBtn2, this, &TForm49::chiudendo, &TForm49::BitBtn2Click);
+  qv::bind(BitBtn4, this, &TForm49::chiudendo, &TForm49::BitBtn4Click);
+  qv::bind(BitBtn3, this, &TForm49::chiudendo, &TForm49::BitBtn3Click);
+  qv::bind(Salva1, this, &TForm49::chiudendo, &TForm49::BitBtn3Click);
+  qv::bind(SalvaConNome1, this, &TForm49::SalvaConNome1Click);
+  qv::bind(Apri1, this, &TForm49::BitBtn8Click);
+  qv::bind(GeneraNumeriRandom1, this, &TForm49::SpeedButton23Click);
+  qv::bind(Pulisci1, this, &TForm49::SpeedButton22Click);
+  qv::bind(Chiudi1, this, &TForm49::close);
 
-  registraDocumento(70, {&memononsalvato,
+  registraDocumento(70, {&collectorsState.memononsalvato,
                          [this](const QString& name) {
                            setWindowTitle("MemoranduM - Quadrivento: " + name);
                            Label6->setText(name);
@@ -221,16 +214,28 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
                          }});
 }
 
+void TForm49::chiudendo(void (TForm49::*step)()) {
+  (this->*step)();
+  if (modale_ && isVisible()) close();
+}
+
+void TForm49::Image2Click() {
+  qv::showMessage(
+      "In alcune pagine del programma troverai delle icone come questa, che contengono dei consigli su come usare al "
+      "meglio le funzioni del programma. Ti basterà posizionarti con il mouse sull'immagine per poter visualizzare il "
+      "consiglio contenuto nella TIP.");
+}
+
 // --- Slots and intake -----------------------------------------------------------------
 
 // Slots 23 to 32 neither recount the filled slots nor mark the Memorandum changed:
 // "Salva con Nome" still saves them with the others.
 void TForm49::EditChange(int k) {
-  Edit[k - 1]->setToolTip("Numero Importato da " + provenienzamemo);
+  Edit[k - 1]->setToolTip("Numero Importato da " + collectorsState.provenienzamemo);
   controllotip();
   if (k > kSlotSegnati) return;
   containseriti2();
-  memononsalvato = 1;
+  collectorsState.memononsalvato = 1;
 }
 
 void TForm49::controllotip() {
@@ -245,13 +250,14 @@ int TForm49::containseriti2() {
 }
 
 void TForm49::contaquanti() {
-  memopieno = std::all_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); }) ? 1 : 0;
+  const bool full = std::all_of(Edit.begin(), Edit.end(), [](auto* e) { return !e->text().isEmpty(); });
+  collectorsState.memopieno = full ? 1 : 0;
 }
 
 void TForm49::contacombo() {
   const QString wheel = ComboBox5->text();
   for (int i = 0; i < 100; ++i)
-    if (wheel == (i < ComboBox5->count() ? ComboBox5->itemText(i) : QString())) ruotagiapresente = 1;
+    if (wheel == (i < ComboBox5->count() ? ComboBox5->itemText(i) : QString())) collectorsState.ruotagiapresente = 1;
 }
 
 bool TForm49::mettiprimolibero(const QString& testo) {
@@ -265,9 +271,9 @@ bool TForm49::mettiprimolibero(const QString& testo) {
 
 void TForm49::impostaruota(const QString& ruota) {
   ComboBox5->write(ruota);
-  ruotagiapresente = 0;
+  collectorsState.ruotagiapresente = 0;
   contacombo();
-  if (ruotagiapresente == 0) ComboBox5->addItem(ruota);
+  if (collectorsState.ruotagiapresente == 0) ComboBox5->addItem(ruota);
 }
 
 void TForm49::mostraModale() {
@@ -283,12 +289,12 @@ void TForm49::mostraModale() {
 void esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota) {
   TForm49& memo = *Form49;
   memo.contaquanti();
-  if (memopieno == 1) {
+  if (collectorsState.memopieno == 1) {
     qv::showMessage("Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri");
     memo.mostraModale();
     return;
   }
-  provenienzamemo = provenienza;
+  collectorsState.provenienzamemo = provenienza;
   for (const QString& numero : numeri) {
     if (numero.isEmpty() || qv::tryStrToInt(numero.toStdString()) == 0) continue;
     if (!memo.mettiprimolibero(numero)) {
@@ -306,8 +312,8 @@ void esportainmemorandum(const QStringList& numeri, const QString& provenienza, 
 void TForm49::FormShow() {
   // A Memorandum shown anew starts with no selection, its slots and buttons included.
   esciSelezione();
-  numeriselezionati = {};
-  quantiselezionati = 0;
+  collectorsState.numeriselezionati = {};
+  collectorsState.quantiselezionati = 0;
 }
 
 void TForm49::FormClose() { esciSelezione(); }
@@ -330,8 +336,8 @@ bool TForm49::eventFilter(QObject* watched, QEvent* event) {
 void TForm49::eliminaNumero(int k) {
   qv::EditBox* box = Edit[k - 1];
   if (aspetto_[k - 1] == Aspetto::Selezionato &&
-      qv::removeFromSelection(numeriselezionati, qv::toInt(box->text()))) {
-    --quantiselezionati;
+      qv::removeFromSelection(collectorsState.numeriselezionati, qv::toInt(box->text()))) {
+    --collectorsState.quantiselezionati;
     controllopulsanti();
     scriviConteggio();
   }
@@ -355,7 +361,7 @@ bool TForm49::cancellaTutti() {
   setWindowTitle(kCaptionNuovo);
   BitBtn3->setEnabled(false);
   Salva1->setEnabled(false);
-  memononsalvato = 1;
+  collectorsState.memononsalvato = 1;
   Image2->hide();
   return true;
 }
@@ -370,7 +376,7 @@ void TForm49::SpeedButton23Click() {
   for (int k = 1; k <= qv::kMemoSlots; ++k) eliminaNumero(k);
   std::mt19937 rng(std::random_device{}());
   const auto numbers = qv::randomMemoNumbers(rng);
-  provenienzamemo = "Genera Numeri Casuali";
+  collectorsState.provenienzamemo = "Genera Numeri Casuali";
   for (int k = 1; k <= qv::kMemoSlots; ++k) Edit[k - 1]->write(QString::number(numbers[k - 1]));
 }
 
@@ -401,7 +407,7 @@ void TForm49::colora(int k, Aspetto aspetto) {
   qv::EditBox* box = Edit[k - 1];
   QPalette p;
   if (aspetto != Aspetto::Normale) {
-    p.setColor(QPalette::Base, aspetto == Aspetto::Selezionabile ? kRed : kMaroon);
+    p.setColor(QPalette::Base, aspetto == Aspetto::Selezionabile ? kRed : qv::look::kMaroon);
     p.setColor(QPalette::Text, Qt::white);
     box->setCursor(Qt::PointingHandCursor);
   } else {
@@ -411,13 +417,13 @@ void TForm49::colora(int k, Aspetto aspetto) {
 }
 
 void TForm49::scriviConteggio() {
-  const QString text = QString("Numeri Selezionati: %1").arg(quantiselezionati);
+  const QString text = QString("Numeri Selezionati: %1").arg(collectorsState.quantiselezionati);
   Label46->setText(text);
   Label7->setText(text);
 }
 
 void TForm49::controllopulsanti() {
-  const qv::ExportButtons on = qv::exportButtons(quantiselezionati);
+  const qv::ExportButtons on = qv::exportButtons(collectorsState.quantiselezionati);
   BitBtn2->setEnabled(on.crossword);
   BitBtn7->setEnabled(on.reduced);
   BitBtn6->setEnabled(on.buildYourOwn);
@@ -428,23 +434,21 @@ void TForm49::BitBtn13Click() {
   if (!selezione_) {
     selezione_ = true;
     coloreTesto(BitBtn13, kRed);
-    if (mostrasuggerimento == 1) {
-      Form48->RichEdit1->setPlainText(
+    if (sharedFlags.mostrasuggerimento == 1)
+      Form48->mostraSuggerimento(
           "Clicca sui numeri in rosso per selezionare da 4 a 32 numeri da esportare ai \"Sistemi Ridotti\", a "
           "\"Sistemi in Sestine\", a \"Crea il Tuo Sistema Ridotto\" o al \"Cruciverba\".");
-      qv::dialogs().showModal(Form48);
-    }
     for (int k = 1; k <= qv::kMemoSlots; ++k) colora(k, Aspetto::Selezionabile);
     BitBtn1->setEnabled(true);
     return;
   }
   selezione_ = false;
   coloreTesto(BitBtn13, kBlue);
-  quantiselezionati = 0;
+  collectorsState.quantiselezionati = 0;
   scriviConteggio();
   for (auto* b : {BitBtn6, BitBtn7, BitBtn2, BitBtn4}) b->setEnabled(false);
   for (int k = 1; k <= qv::kMemoSlots; ++k) colora(k, Aspetto::Normale);
-  numeriselezionati = {};
+  collectorsState.numeriselezionati = {};
   BitBtn1->setEnabled(false);
   BitBtn1->setText(kTuttiSeleziona);
   coloreTesto(BitBtn1, kBlue);
@@ -453,7 +457,7 @@ void TForm49::BitBtn13Click() {
 void TForm49::EditClica(int k) {
   qv::EditBox* box = Edit[k - 1];
   if (aspetto_[k - 1] == Aspetto::Selezionabile) {
-    if (quantiselezionati >= qv::kMemoSlots) {
+    if (collectorsState.quantiselezionati >= qv::kMemoSlots) {
       qv::showMessage(
           "Attenzione: 32 Numeri già selezionati, se vuoi cambiarli clicca su un numero già selezionato per "
           "deselezionarlo.");
@@ -463,17 +467,18 @@ void TForm49::EditClica(int k) {
       qv::showMessage("Nessun numero da selezionare");
       return;
     }
-    if (qv::addToSelection(numeriselezionati, quantiselezionati, qv::toInt(box->text())) !=
+    CollectorsState& state = collectorsState;
+    if (qv::addToSelection(state.numeriselezionati, state.quantiselezionati, qv::toInt(box->text())) !=
         qv::SelectOutcome::Added) {
       qv::showMessage("Attenzione: il numero " + box->text() + " è già presente nella selezione");
       return;
     }
     colora(k, Aspetto::Selezionato);
-    ++quantiselezionati;
+    ++collectorsState.quantiselezionati;
   } else if (aspetto_[k - 1] == Aspetto::Selezionato) {
-    if (!qv::removeFromSelection(numeriselezionati, qv::toInt(box->text()))) return;
+    if (!qv::removeFromSelection(collectorsState.numeriselezionati, qv::toInt(box->text()))) return;
     colora(k, Aspetto::Selezionabile);
-    --quantiselezionati;
+    --collectorsState.quantiselezionati;
   } else {
     return;
   }
@@ -492,7 +497,7 @@ void TForm49::BitBtn1Click() {
 
 void TForm49::verificaImportazione(int minimo) {
   esciSelezione();
-  numerisufficienti = containseriti2() >= minimo ? 1 : 0;
+  collectorsState.numerisufficienti = containseriti2() >= minimo ? 1 : 0;
 }
 
 void TForm49::containseriti() { verificaImportazione(5); }
@@ -502,7 +507,8 @@ void TForm49::containseriti3() { verificaImportazione(8); }
 // --- Exports of the selection -----------------------------------------------------------
 
 MemoExport TForm49::esportazione() const {
-  return {qv::selectionInOrder(numeriselezionati), quantiselezionati, Form1->tot->text(), ComboBox5->text()};
+  return {qv::selectionInOrder(collectorsState.numeriselezionati), collectorsState.quantiselezionati,
+          Form1->estrazioneMostrata().tot, ComboBox5->text()};
 }
 
 void TForm49::nonDisponibile(const QString& window) {
@@ -513,16 +519,16 @@ void TForm49::nonDisponibile(const QString& window) {
 void TForm49::BitBtn6Click() {
   if (!riceventiMemo.tuoSistema) return nonDisponibile("Crea il Tuo Sistema Ridotto");
   const MemoExport selection = esportazione();
-  const auto caselle = qv::buildYourOwnSlots(numeriselezionati);
+  const auto caselle = qv::buildYourOwnSlots(collectorsState.numeriselezionati);
   close();
   riceventiMemo.tuoSistema(selection, caselle);
 }
 
 void TForm49::BitBtn7Click() {
   if (!riceventiMemo.ridotti) return nonDisponibile("Sistemi Ridotti");
-  const int button = qv::reducedSystemButton(quantiselezionati);
+  const int button = qv::reducedSystemButton(collectorsState.quantiselezionati);
   if (button == 0) {
-    qv::showMessage(quantiselezionati < 5 ? "Attenzione: non puoi esportare meno di 5 numeri"
+    qv::showMessage(collectorsState.quantiselezionati < 5 ? "Attenzione: non puoi esportare meno di 5 numeri"
                                           : "Attenzione: non puoi esportare più di 21 numeri in \"Sistemi Ridotti\"");
     return;
   }
@@ -538,7 +544,7 @@ void TForm49::BitBtn2Click() {
 
 void TForm49::BitBtn4Click() {
   if (!riceventiMemo.sestine) return nonDisponibile("Sistemi in Sestine");
-  Form52->prepara(quantiselezionati);
+  Form52->prepara(collectorsState.quantiselezionati);
   qv::dialogs().showModal(Form52);
 }
 
@@ -559,15 +565,9 @@ void TForm49::salva(bool conNome) {
     qv::showMessage("Attenzione: Non ci sono numeri da salvare.");
     return;
   }
-  tipofile = 70;
   QStringList lines;
   for (const auto& line : qv::memoDocumentLines(documento())) lines << QString::fromStdString(line);
-  MainForm->Memo1->setLines(lines);
-  MainForm->showWindow();
-  if (conNome)
-    MainForm->Salvaconnome1Click();
-  else
-    MainForm->BtnSalvaClick();
+  MainForm->salvaDocumento(70, lines, conNome);
 }
 
 void TForm49::BitBtn3Click() { salva(false); }
@@ -578,8 +578,7 @@ void TForm49::BitBtn8Click() {
   if (containseriti2() > 0 &&
       !qv::askYesNo("Attenzione: aprendo dei numeri salvati perderai i dati attualmente visualizzati. Vuoi Continuare?"))
     return;
-  tipofile = 70;
-  MainForm->Apri1Click();
+  MainForm->apriDocumento(70);
 }
 
 DocumentOwner::Opened TForm49::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
@@ -591,7 +590,7 @@ DocumentOwner::Opened TForm49::apriDocumento(const std::vector<std::string>& lin
   for (int k = 0; k < qv::kMemoSlots; ++k) Edit[k]->setToolTip(QString::fromStdString(memo->hints[k]));
   setWindowTitle("Memorandum - Quadrivento: " + name);
   Label6->setText(name);
-  memononsalvato = 0;
+  collectorsState.memononsalvato = 0;
   BitBtn3->setEnabled(false);
   Salva1->setEnabled(false);
   return DocumentOwner::Opened::Loaded;

@@ -32,7 +32,8 @@ struct MemoExport {
 
 // The system windows that take the Memorandum's selection: each sets its receiver when
 // it is created, and the receiver fills and shows its window. An export whose receiver
-// is not set says that its window is not available yet.
+// is not set says that its window is not available yet. The receivers are cleared
+// when the windows are destroyed.
 struct RiceventiMemorandum {
   std::function<void(const MemoExport&, const std::array<int, 10>& caselle)> tuoSistema;
   std::function<void(const MemoExport&, int systemButton)> ridotti;  // SpeedButtonN
@@ -41,6 +42,7 @@ struct RiceventiMemorandum {
 };
 extern RiceventiMemorandum riceventiMemo;
 
+// "Memorandum - Quadrivento: Nuovo MemoranduM"
 class TForm49 : public qv::Window {
   Q_OBJECT
  public:
@@ -59,8 +61,8 @@ class TForm49 : public qv::Window {
   QAction *Salva1, *SalvaConNome1, *Apri1, *GeneraNumeriRandom1, *Pulisci1, *Chiudi1;
 
   // Services of the exporting windows.
-  void contaquanti();  // memopieno
-  void contacombo();   // ruotagiapresente
+  void contaquanti();  // `memopieno`
+  void contacombo();   // `ruotagiapresente`
   // Writes the text into the first empty slot; false when none is empty.
   bool mettiprimolibero(const QString& testo);
   // Sets the wheel to play and adds it to the list when it is not there.
@@ -76,21 +78,22 @@ class TForm49 : public qv::Window {
   void containseriti();
   void containseriti3();
 
-  void EditChange(int k);  // slot k (1..32) changed
-  void EditClica(int k);   // slot k clicked
-  void eliminaNumero(int k);
+  void EditChange(int k);     // slot k (1..32) changed
+  void EditClica(int k);      // slot k clicked
+  void eliminaNumero(int k);  // "x" of slot k, hint "Elimina"
+  void Image2Click();         // "TIP"
   void SpeedButton22Click();  // "Cancella Tutti"
   void SpeedButton23Click();  // "Genera Numeri Random"
   void SpeedButton35Click();  // "Elimina Doppioni"
-  void BitBtn13Click();
-  void BitBtn1Click();
-  void BitBtn6Click();  // "Esporta a Crea Tuo Sistema"
-  void BitBtn7Click();  // "Esporta a Sistemi Ridotti"
-  void BitBtn2Click();  // "Esporta a Cruciverba"
-  void BitBtn4Click();  // "Esporta a Sistemi in Sestine"
-  void BitBtn3Click();  // "Salva Numeri"
-  void SalvaConNome1Click();
-  void BitBtn8Click();  // "Apri Numeri Salvati"
+  void BitBtn13Click();       // "Seleziona i Numeri"
+  void BitBtn1Click();        // "Seleziona Tutti i Numeri"
+  void BitBtn6Click();        // "Esporta a Crea Tuo Sistema"
+  void BitBtn7Click();        // "Esporta a Sistemi Ridotti"
+  void BitBtn2Click();        // "Esporta a Cruciverba"
+  void BitBtn4Click();        // "Esporta a Sistemi in Sestine"
+  void BitBtn3Click();        // "Salva Numeri"
+  void SalvaConNome1Click();  // "SalvaConNome"
+  void BitBtn8Click();        // "Apri Numeri Salvati"
 
   bool modoSelezione() const { return selezione_; }
   // The selection as it goes to a system window.
@@ -103,6 +106,8 @@ class TForm49 : public qv::Window {
 
  private:
   enum class Aspetto { Normale, Selezionabile, Selezionato };
+  // Runs an export's or a save's step, then ends a modal showing of the window.
+  void chiudendo(void (TForm49::*step)());
   void colora(int k, Aspetto aspetto);
   // Leaves the selection mode when it is on, as a press of "Seleziona i Numeri" does.
   void esciSelezione();

@@ -1,6 +1,5 @@
 #include "collectors/notepad_window.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,17 +11,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "collectors/collectors_state.h"
 #include "collectors/documents.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
-#include "shared/errors.h"
+#include "play/slip_printer_window.h"
 #include "shared/look.h"
-#include "shared/shell_windows.h"
 #include "shared/state.h"
 #include "shared/text.h"
 #include "shared/web.h"
+#include "systems/build_your_own_window.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -32,12 +33,12 @@ const char* kTextFilter = "File di Testo (*.TXT)|*.txt|Tutti i file|*.*";
 const char* kOpenTitle = "Apri un file di testo";
 const char* kSaveTitle = "Salva il file di testo";
 const char* kInvalidFile = "Attenzione: il file che stai cercando di aprire non è valido";
-const QColor kLime(0, 255, 0);
 
 std::map<int, DocumentOwner>& proprietari() {
   static std::map<int, DocumentOwner> owners;
   return owners;
 }
+const bool registered = qv::resetWithWindows([] { proprietari().clear(); });
 
 DocumentOwner* proprietario(int kind) {
   const auto it = proprietari().find(kind);
@@ -77,16 +78,6 @@ std::vector<std::string> toStd(const QStringList& lines) {
   out.reserve(static_cast<size_t>(lines.size()));
   for (const auto& line : lines) out.push_back(line.toStdString());
   return out;
-}
-
-// Paints the caption of button bN of a 90-number board lime (chosen).
-void segnaScelto(QWidget* board, int n) {
-  if (!board || n < 1 || n > 90) return;
-  auto* button = board->findChild<QAbstractButton*>(QString("b%1").arg(n));
-  if (!button) return;
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, kLime);
-  button->setPalette(palette);
 }
 
 }  // namespace
@@ -175,20 +166,17 @@ TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
   BtnSalva->setEnabled(false);
   fontScelto_ = Memo1->font();
 
-  auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { qv::runGuarded([this, handler] { (this->*handler)(); }); });
-  };
-  bind(Nuovo1, &TMainForm::Nuovo1Click);
-  bind(Apri1, &TMainForm::Apri1Click);
-  bind(Salva1, &TMainForm::Salva1Click);
-  bind(Salvaconnome1, &TMainForm::Salvaconnome1Click);
-  connect(Esci1, &QAction::triggered, this, &QWidget::close);
-  connect(Copia1, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
-  connect(Incolla1, &QAction::triggered, Memo1, &QPlainTextEdit::paste);
-  BtnUscita->onClick = [this] { close(); };
-  BtnSalva->onClick = [this] { BtnSalvaClick(); };
-  BtnFont->onClick = [this] { BtnFontClick(); };
-  ToolButton3->onClick = [this] { ToolButton3Click(); };
+  qv::bind(Nuovo1, this, &TMainForm::Nuovo1Click);
+  qv::bind(Apri1, this, &TMainForm::Apri1Click);
+  qv::bind(Salva1, this, &TMainForm::Salva1Click);
+  qv::bind(Salvaconnome1, this, &TMainForm::Salvaconnome1Click);
+  qv::bind(Esci1, this, &TMainForm::BtnUscitaClick);
+  qv::bind(Copia1, Memo1, &QPlainTextEdit::copy);
+  qv::bind(Incolla1, Memo1, &QPlainTextEdit::paste);
+  qv::bind(BtnUscita, this, &TMainForm::BtnUscitaClick);
+  qv::bind(BtnSalva, this, &TMainForm::BtnSalvaClick);
+  qv::bind(BtnFont, this, &TMainForm::BtnFontClick);
+  qv::bind(ToolButton3, this, &TMainForm::ToolButton3Click);
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
   connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [this] { aggiornaposizione(); });
   connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -196,8 +184,6 @@ TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
     PopupMenu1->exec(Memo1->mapToGlobal(at));
   });
 }
-
-TMainForm::~TMainForm() { proprietari().clear(); }
 
 void TMainForm::FormCreate() {
   Memo1->clear();
@@ -227,6 +213,23 @@ void TMainForm::aggiornaposizione() {
   StatusBar1[0]->setText(QString("Ri: %1   Col: %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
+void TMainForm::salvaDocumento(int kind, const QStringList& lines, bool conNome) {
+  collectorsState.tipofile = kind;
+  Memo1->setLines(lines);
+  showWindow();
+  if (conNome)
+    Salvaconnome1Click();
+  else
+    BtnSalvaClick();
+}
+
+void TMainForm::apriDocumento(int kind) {
+  collectorsState.tipofile = kind;
+  Apri1Click();
+}
+
+void TMainForm::BtnUscitaClick() { close(); }
+
 void TMainForm::Nuovo1Click() {
   impostanomefile({});
   fileTesto_.clear();
@@ -248,9 +251,9 @@ void TMainForm::PopupMenu1Popup() {
   Copia1->setEnabled(Memo1->textCursor().hasSelection());
 }
 
-void TMainForm::coloranumeri() { segnaScelto(sistem, numerodacolorare); }
+void TMainForm::coloranumeri() { sistem->segnaScelto(collectorsState.numerodacolorare); }
 
-void TMainForm::coloranumeri2() { segnaScelto(Form69, numerodacolorare); }
+void TMainForm::coloranumeri2() { Form69->segnaScelto(collectorsState.numerodacolorare); }
 
 // --- Saving ---------------------------------------------------------------------------
 
@@ -259,7 +262,7 @@ namespace {
 // The kind of document the notepad holds for saving: the kind in `tipofile` when it is
 // saved through the notepad and the text starts with its word; otherwise the text is plain.
 const qv::DocumentKind* documentoDaSalvare(const qv::Memo* text) {
-  const qv::DocumentKind* kind = qv::documentKind(tipofile);
+  const qv::DocumentKind* kind = qv::documentKind(collectorsState.tipofile);
   if (!kind || kind->saveFilter.empty() || text->line(0).toStdString() != kind->word) return nullptr;
   return kind;
 }
@@ -276,7 +279,7 @@ void TMainForm::BtnSalvaClick() {
 void TMainForm::Salvaconnome1Click() {
   const bool document = documentoDaSalvare(Memo1) != nullptr;
   salvafile(true);
-  if (document && tipofile != 71) hide();
+  if (document && collectorsState.tipofile != 71) hide();
 }
 
 void TMainForm::Salva1Click() { salvafile(false); }
@@ -311,7 +314,7 @@ void TMainForm::salvafile(bool chiedinome) {
 
 void TMainForm::Apri1Click() {
   const QString folder = cartellaDocumenti();
-  const qv::DocumentKind* kind = qv::documentKind(tipofile);
+  const qv::DocumentKind* kind = qv::documentKind(collectorsState.tipofile);
   if (!kind) {
     apriTesto();
     return;

@@ -1,11 +1,12 @@
 #pragma once
 // "Blocco Notes": a plain-text editor that is also the program's service for the saved
-// documents of the other windows. A document window sets `tipofile`, writes its
-// document into Memo1 and presses "Salva" or "Salva con nome...", or presses "Apri..."
-// to open one; the notepad runs the dialogs in the folder "files", writes or reads the
-// file, checks its first line and hands the document back to its window. Each window
-// keeps its own file: a plain "Salva" writes only to the file that window last saved
-// or opened. Without a document of a known kind the notepad opens and saves plain text.
+// documents of the other windows. A document window registers its kind once
+// (registraDocumento), then asks for a save with salvaDocumento (the kind, its lines,
+// with or without the name dialog) or for an open with apriDocumento; the notepad runs
+// the dialogs in the folder "files", writes or reads the file, checks its first line
+// and hands the document back to its window. Each window keeps its own file: a plain
+// "Salva" writes only to the file that window last saved or opened. Without a document
+// of a known kind the notepad opens and saves plain text.
 #include <QFont>
 #include <functional>
 #include <map>
@@ -29,14 +30,15 @@ struct DocumentOwner {
   // window; Invalid refuses it with nothing changed, Stopped when the user stopped it.
   std::function<Opened(const std::vector<std::string>& lines, const QString& name)> open;
 };
-// The window of a kind of document registers itself when it is created.
+// The window of a kind of document registers itself when it is created; the registry
+// is emptied when the windows are destroyed.
 void registraDocumento(int kind, DocumentOwner owner);
 
+// "Blocco Notes"
 class TMainForm : public qv::Window {
   Q_OBJECT
  public:
   TMainForm();
-  ~TMainForm() override;
   void FormCreate();
 
   std::array<QLabel*, 3> StatusBar1{};  // panels: position, "Modificato", "File: ..."
@@ -47,23 +49,30 @@ class TMainForm : public qv::Window {
   QMenu* PopupMenu1;
   QAction *Copia1, *Incolla1;
 
+  // A document window's save (`salvaeapri`): `tipofile` takes the kind, the text its
+  // lines, the notepad shows, then "Salva con nome..." or "Salva" runs.
+  void salvaDocumento(int kind, const QStringList& lines, bool conNome);
+  // A document window's open: `tipofile` takes the kind, then "Apri..." runs.
+  void apriDocumento(int kind);
+
   // Saves the text as the document of kind `tipofile` when it is one (a text that is
   // no document is saved as plain text). "Salva" asks for a name when the kind's
   // window holds a never-saved document and hides the notepad after a document;
   // "Salva con nome..." always asks; "&Salva" asks only when there is no file yet.
-  void BtnSalvaClick();
-  void Salvaconnome1Click();
-  void Salva1Click();
+  void BtnSalvaClick();       // "Salva"
+  void Salvaconnome1Click();  // "Salva con n&ome..."
+  void Salva1Click();         // "&Salva"
   // Opens a document of kind `tipofile` into its window (plain text without a kind).
-  void Apri1Click();
-  void Nuovo1Click();
-  void BtnFontClick();
-  void ToolButton3Click();  // "Stampa"
+  void Apri1Click();          // "&Apri..."
+  void Nuovo1Click();         // "&Nuovo"
+  void BtnUscitaClick();      // "Uscita"
+  void BtnFontClick();        // "Font"
+  void ToolButton3Click();    // "Stampa"
   void PopupMenu1Popup();
 
   // Marks number `numerodacolorare` as chosen on the 90-number board of "Crea il Tuo
-  // Sistema Ridotto" (coloranumeri) or of the slip printer (coloranumeri2): the caption
-  // (palette ButtonText) of the board's button bN turns lime. Nothing else changes.
+  // Sistema Ridotto" (coloranumeri) or of the slip printer (coloranumeri2), through
+  // the board window's segnaScelto.
   void coloranumeri();
   void coloranumeri2();
 

@@ -6,7 +6,14 @@
 
 #include "archive/add_draw_window.h"
 #include "archive/date_edit_window.h"
+#include "archive/date_list_tool_window.h"
+#include "archive/national_add_window.h"
+#include "archive/national_decades_window.h"
+#include "archive/national_edit_window.h"
 #include "archive/national_loader_window.h"
+#include "archive/national_pairs_window.h"
+#include "archive/national_update_window.h"
+#include "archive/national_wheel_window.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
 #include "collectors/memorandum_dialogs.h"
@@ -15,12 +22,73 @@
 #include "main/help_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
+#include "methods/ambology_window.h"
+#include "methods/astral_method_window.h"
+#include "methods/astral_preview_window.h"
+#include "methods/best_of_week_window.h"
+#include "methods/biorhythm_window.h"
+#include "methods/cabalistic_methods_window.h"
+#include "methods/crossed_results_window.h"
+#include "methods/cyclometry_window.h"
+#include "methods/digits_method_window.h"
+#include "methods/distance_method_window.h"
+#include "methods/dream_book_window.h"
+#include "methods/fixed_extract_best_window.h"
+#include "methods/fixed_extract_table_window.h"
+#include "methods/fixed_extract_window.h"
+#include "methods/fortune_methods_window.h"
+#include "methods/lamp_analysis_window.h"
+#include "methods/lamp_method_window.h"
+#include "methods/own_method_window.h"
+#include "methods/pyramid_entry_window.h"
+#include "methods/pyramids_window.h"
+#include "methods/spy_numbers_window.h"
+#include "play/prize_calculator_window.h"
+#include "play/prize_result_window.h"
+#include "play/progressions_window.h"
+#include "play/slip_checker_window.h"
+#include "play/slip_printer_window.h"
+#include "play/slip_stakes_window.h"
+#include "play/system_checker_window.h"
+#include "play/ten_lotto_picker_window.h"
 #include "shared/preview_window.h"
-#include "shared/shell_windows.h"
 #include "shared/state.h"
+#include "statistics/all_cadences_window.h"
+#include "statistics/all_decades_window.h"
 #include "statistics/bar_chart_window.h"
+#include "statistics/block_1_30_sheet_window.h"
+#include "statistics/block_31_60_sheet_window.h"
+#include "statistics/block_61_90_sheet_window.h"
+#include "statistics/blocks_window.h"
+#include "statistics/cadences_window.h"
+#include "statistics/chosen_block_sheet_window.h"
+#include "statistics/companions_window.h"
+#include "statistics/decade_ranking_window.h"
+#include "statistics/decades_window.h"
 #include "statistics/delay_window.h"
+#include "statistics/even_odd_window.h"
+#include "statistics/five_six_groups_best_window.h"
+#include "statistics/five_six_groups_family_window.h"
+#include "statistics/five_six_groups_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/number_ranking_window.h"
+#include "statistics/pair_delay_window.h"
+#include "statistics/pair_frequency_window.h"
+#include "statistics/pair_ranking_window.h"
+#include "statistics/ten_groups_best_window.h"
+#include "statistics/ten_groups_family_window.h"
+#include "statistics/ten_groups_window.h"
+#include "statistics/three_four_groups_best_window.h"
+#include "statistics/three_four_groups_family_window.h"
+#include "statistics/three_four_groups_window.h"
+#include "statistics/top_thirty_chart_window.h"
+#include "statistics/twelve_numbers_window.h"
+#include "statistics/wheel_pairs_window.h"
+#include "systems/build_your_own_window.h"
+#include "systems/crossword_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/sestine_systems_window.h"
+#include "systems/system_trend_window.h"
 
 namespace {
 
@@ -134,10 +202,12 @@ void creaFinestre() {
 QStringList ordineDiCreazione() { return created; }
 
 void distruggiFinestre() {
+  // The state and the registries go back to the start first, so that no registry
+  // holds a callback into a window while the windows are deleted.
+  qv::resetAllState();
   while (!destroyers.empty()) {
     destroyers.back()();
     destroyers.pop_back();
   }
   created.clear();
-  resetSharedState();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/widgets.h"
 
+// "Quadrivento - Aiuto"
 class TForm29 : public qv::Window {
   Q_OBJECT
  public:

@@ -10,18 +10,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "archive/archive_state.h"
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
 #include "main/notices.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "shared/errors.h"
 #include "shared/look.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/ninety_numbers.h"
 
 TForm1* Form1 = nullptr;
 
@@ -77,6 +79,13 @@ class CaptionSlot : public QObject {
   QString prefix_;
 };
 
+// A button that a table of the window builds: the member that holds it, its name, its caption.
+struct ButtonRow {
+  qv::Button* TForm1::*member;
+  const char* name;
+  QString caption;
+};
+
 QLabel* caption(const QString& text, QWidget* parent, const QString& style = {}) {
   auto* label = new QLabel(text, parent);
   if (!style.isEmpty()) label->setStyleSheet(style);
@@ -108,25 +117,26 @@ TForm1::TForm1() {
   buildMenus();
   resize(764, 489 + menuBar()->sizeHint().height());
 
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn2->onClick = [this] { BitBtn2Click(); };
-  BitBtn3->onClick = [this] { BitBtn3Click(); };
-  BitBtn4->onClick = [this] { BitBtn4Click(); };
-  BitBtn6->onClick = [this] { BitBtn6Click(); };
-  BitBtn7->onClick = [this] { BitBtn7Click(); };
-  SpeedButton3->onClick = [this] { SpeedButton3Click(); };
-  Edit7->onChange = [this] { Edit7Change(); };
-  wireOpeners();
-  connectArchiveWriters();
-  BitBtn5->onClick = [this] { BitBtn5Click(); };
-  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  collegaVisore();
+  collegaAperture();
+  collegaScrittori();
+  qv::setMainViewer(this);
 }
 
-qv::Button* TForm1::makeButton(const QString& name, const QString& caption, QWidget* parent) {
-  return new qv::Button(name, parent, caption);
-}
+TForm1::~TForm1() { qv::setMainViewer(nullptr); }
 
-qv::Button* TForm1::button(const QString& name) const { return findChild<qv::Button*>(name); }
+void TForm1::collegaVisore() {
+  qv::bind(BitBtn1, this, &TForm1::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm1::BitBtn2Click);
+  qv::bind(BitBtn3, this, &TForm1::BitBtn3Click);
+  qv::bind(BitBtn4, this, &TForm1::BitBtn4Click);
+  qv::bind(BitBtn6, this, &TForm1::BitBtn6Click);
+  qv::bind(BitBtn7, this, &TForm1::BitBtn7Click);
+  qv::bind(SpeedButton3, this, &TForm1::SpeedButton3Click);
+  qv::bind(Edit7, this, &TForm1::Edit7Change);
+  qv::bind(BitBtn5, this, &TForm1::BitBtn5Click);
+  qv::bind(BitBtn8, this, &TForm1::BitBtn8Click);
+}
 
 QFrame* TForm1::buildDrawPanel() {
   QFrame* panel = qv::look::panel("Panel1", nullptr, qv::look::kCream);
@@ -140,7 +150,7 @@ QFrame* TForm1::buildDrawPanel() {
                          "Quadri<span style='color:#b8860b;'>vento</span></span>");
   Image6->setCursor(Qt::PointingHandCursor);
   Image6->setToolTip(qv::web::kProductAddress);
-  SpeedButton1 = makeButton("SpeedButton1", "", panel);
+  SpeedButton1 = new qv::Button("SpeedButton1", panel, "");
   SpeedButton1->setIcon(qv::look::printerIcon());
   SpeedButton1->setIconSize(QSize(22, 22));
   SpeedButton1->setFlat(true);
@@ -214,13 +224,13 @@ void TForm1::buildViewerPage(QWidget* page) {
   left->addWidget(buildDrawPanel());
   auto* nav1 = new QHBoxLayout;
   auto* nav2 = new QHBoxLayout;
-  BitBtn1 = makeButton("BitBtn1", "Indietro", page);
+  BitBtn1 = new qv::Button("BitBtn1", page, "Indietro");
   BitBtn1->setIcon(qv::look::arrowIcon(false));
-  BitBtn2 = makeButton("BitBtn2", "Avanti", page);
+  BitBtn2 = new qv::Button("BitBtn2", page, "Avanti");
   BitBtn2->setIcon(qv::look::arrowIcon(true));
   BitBtn2->setLayoutDirection(Qt::RightToLeft);
-  BitBtn3 = makeButton("BitBtn3", "1° Estrazione", page);
-  BitBtn4 = makeButton("BitBtn4", "Ultima Estraz.", page);
+  BitBtn3 = new qv::Button("BitBtn3", page, "1° Estrazione");
+  BitBtn4 = new qv::Button("BitBtn4", page, "Ultima Estraz.");
   nav1->addWidget(BitBtn1);
   nav1->addWidget(BitBtn2);
   nav2->addWidget(BitBtn3);
@@ -228,31 +238,31 @@ void TForm1::buildViewerPage(QWidget* page) {
   left->addLayout(nav1);
   left->addLayout(nav2);
   left->addStretch();
-  BitBtn35 = makeButton("BitBtn35", "Modifica Data Estr.", page);
+  BitBtn35 = new qv::Button("BitBtn35", page, "Modifica Data Estr.");
   left->addWidget(BitBtn35);
   columns->addLayout(left);
 
   // Middle column: fifteen openers of equal width.
   auto* middle = new QVBoxLayout;
   middle->setSpacing(3);
-  const QList<QPair<QString, QString>> middleButtons = {
-      {"BitBtn74", "Ruota Nazionale"},
-      {"BitBtn38", "Estratto Determinato"},
-      {"BitBtn40", "Progressioni di Gioco"},
-      {"BitBtn44", "Ambi Più Ritard. e Più Freq."},
-      {"BitBtn45", "Numeri Più Ritard. e Più Freq."},
-      {"BitBtn46", "Ritardi e Frequenze su Vari Gruppi"},
-      {"BitBtn68", "Rit e Freq su Cinquine e Sestine"},
-      {"BitBtn75", "Rit e Freq su Terzine e Quartine"},
-      {"BitBtn50", "Trova Risultati Incrociati"},
-      {"BitBtn59", "Ambologia"},
-      {"BitBtn60", "Piramidazioni"},
-      {"BitBtn66", "Numeri Spia"},
-      {"BitBtn64", "La Cabala dei Sogni"},
-      {"BitBtn65", "I Numeri del Bioritmo"},
-      {"BitBtn70", "Ciclometria"}};
-  for (const auto& [name, text] : middleButtons) {
-    auto* b = makeButton(name, text, page);
+  const ButtonRow middleButtons[] = {
+      {&TForm1::BitBtn74, "BitBtn74", "Ruota Nazionale"},
+      {&TForm1::BitBtn38, "BitBtn38", "Estratto Determinato"},
+      {&TForm1::BitBtn40, "BitBtn40", "Progressioni di Gioco"},
+      {&TForm1::BitBtn44, "BitBtn44", "Ambi Più Ritard. e Più Freq."},
+      {&TForm1::BitBtn45, "BitBtn45", "Numeri Più Ritard. e Più Freq."},
+      {&TForm1::BitBtn46, "BitBtn46", "Ritardi e Frequenze su Vari Gruppi"},
+      {&TForm1::BitBtn68, "BitBtn68", "Rit e Freq su Cinquine e Sestine"},
+      {&TForm1::BitBtn75, "BitBtn75", "Rit e Freq su Terzine e Quartine"},
+      {&TForm1::BitBtn50, "BitBtn50", "Trova Risultati Incrociati"},
+      {&TForm1::BitBtn59, "BitBtn59", "Ambologia"},
+      {&TForm1::BitBtn60, "BitBtn60", "Piramidazioni"},
+      {&TForm1::BitBtn66, "BitBtn66", "Numeri Spia"},
+      {&TForm1::BitBtn64, "BitBtn64", "La Cabala dei Sogni"},
+      {&TForm1::BitBtn65, "BitBtn65", "I Numeri del Bioritmo"},
+      {&TForm1::BitBtn70, "BitBtn70", "Ciclometria"}};
+  for (const auto& [member, name, text] : middleButtons) {
+    auto* b = this->*member = new qv::Button(name, page, text);
     b->setMinimumWidth(200);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(b);
@@ -279,14 +289,14 @@ void TForm1::buildViewerPage(QWidget* page) {
   Edit7 = new qv::EditBox("Edit7", search);
   Edit7->setFixedWidth(60);
   searchLayout->addWidget(Edit7, 0, 1);
-  SpeedButton3 = makeButton("SpeedButton3", "", search);
+  SpeedButton3 = new qv::Button("SpeedButton3", search, "");
   SpeedButton3->setIcon(qv::look::refreshIcon());
   SpeedButton3->setFlat(true);
   SpeedButton3->setToolTip("Aggiorna");
   SpeedButton3->setFixedSize(26, 24);
   SpeedButton3->hide();
   searchLayout->addWidget(SpeedButton3, 0, 2);
-  BitBtn27 = makeButton("BitBtn27", "", search);
+  BitBtn27 = new qv::Button("BitBtn27", search, "");
   BitBtn27->setIcon(qv::look::helpIcon());
   BitBtn27->setFlat(true);
   BitBtn27->setToolTip("Help");
@@ -302,9 +312,9 @@ void TForm1::buildViewerPage(QWidget* page) {
   move->addStretch();
   searchLayout->addLayout(move, 1, 0, 1, 4);
   auto* moveButtons = new QHBoxLayout;
-  BitBtn6 = makeButton("BitBtn6", "Indietro", search);
+  BitBtn6 = new qv::Button("BitBtn6", search, "Indietro");
   BitBtn6->setIcon(qv::look::arrowIcon(false));
-  BitBtn7 = makeButton("BitBtn7", "Avanti", search);
+  BitBtn7 = new qv::Button("BitBtn7", search, "Avanti");
   BitBtn7->setIcon(qv::look::arrowIcon(true));
   BitBtn7->setLayoutDirection(Qt::RightToLeft);
   moveButtons->addWidget(BitBtn6);
@@ -313,36 +323,43 @@ void TForm1::buildViewerPage(QWidget* page) {
   right->addWidget(search);
 
   auto* addRow = new QHBoxLayout;
-  BitBtn12 = makeButton("BitBtn12", "Aggiungi Estrazione", page);
-  BitBtn28 = makeButton("BitBtn28", " ", page);
+  BitBtn12 = new qv::Button("BitBtn12", page, "Aggiungi Estrazione");
+  BitBtn28 = new qv::Button("BitBtn28", page, " ");
   BitBtn28->setIcon(qv::look::helpIcon());
   BitBtn28->setToolTip("Help");
   BitBtn28->setFixedWidth(30);
-  BitBtn26 = makeButton("BitBtn26", "Modifica Estrazione", page);
+  BitBtn26 = new qv::Button("BitBtn26", page, "Modifica Estrazione");
   addRow->addWidget(BitBtn12);
   addRow->addWidget(BitBtn28);
   addRow->addWidget(BitBtn26);
   right->addLayout(addRow);
-  right->addWidget(makeButton("BitBtn73", "Aggiornamento Rapido", page));
-  const QList<QPair<QPair<QString, QString>, QPair<QString, QString>>> pairs = {
-      {{"BitBtn24", "Controlla se Hai Vinto"}, {"BitBtn25", "Calcola Quanto Hai Vinto"}},
-      {{"BitBtn30", "Metodo delle Distanze"}, {"BitBtn31", "Il metodo del Genio"}},
-      {{"BitBtn23", "I Migliori della Settimana"}, {"BitBtn32", "Il Metodo Astrale"}},
-      {{"BitBtn22", "7 Metodi Cabalistici"}, {"BitBtn19", "I Metodi della Fortuna"}},
-      {{"BitBtn71", "Il Metodo delle Cifre"}, {"BitBtn48", "Crea il Tuo Metodo"}},
-      {{"BitBtn47", "Sistemi Ridotti"}, {"BitBtn52", "Sistema Cruciverba"}},
-      {{"BitBtn63", "Sistemi in Sestine"}, {"BitBtn49", "Crea il Tuo Sistema"}}};
-  for (const auto& [a, b] : pairs) {
+  BitBtn73 = new qv::Button("BitBtn73", page, "Aggiornamento Rapido");
+  right->addWidget(BitBtn73);
+  const ButtonRow pairs[][2] = {
+      {{&TForm1::BitBtn24, "BitBtn24", "Controlla se Hai Vinto"},
+       {&TForm1::BitBtn25, "BitBtn25", "Calcola Quanto Hai Vinto"}},
+      {{&TForm1::BitBtn30, "BitBtn30", "Metodo delle Distanze"},
+       {&TForm1::BitBtn31, "BitBtn31", "Il metodo del Genio"}},
+      {{&TForm1::BitBtn23, "BitBtn23", "I Migliori della Settimana"},
+       {&TForm1::BitBtn32, "BitBtn32", "Il Metodo Astrale"}},
+      {{&TForm1::BitBtn22, "BitBtn22", "7 Metodi Cabalistici"},
+       {&TForm1::BitBtn19, "BitBtn19", "I Metodi della Fortuna"}},
+      {{&TForm1::BitBtn71, "BitBtn71", "Il Metodo delle Cifre"},
+       {&TForm1::BitBtn48, "BitBtn48", "Crea il Tuo Metodo"}},
+      {{&TForm1::BitBtn47, "BitBtn47", "Sistemi Ridotti"},
+       {&TForm1::BitBtn52, "BitBtn52", "Sistema Cruciverba"}},
+      {{&TForm1::BitBtn63, "BitBtn63", "Sistemi in Sestine"},
+       {&TForm1::BitBtn49, "BitBtn49", "Crea il Tuo Sistema"}}};
+  for (const auto& pair : pairs) {
     auto* row = new QHBoxLayout;
-    row->addWidget(makeButton(a.first, a.second, page));
-    row->addWidget(makeButton(b.first, b.second, page));
+    for (const auto& [member, name, text] : pair) row->addWidget(this->*member = new qv::Button(name, page, text));
     right->addLayout(row);
   }
   right->addStretch();
   columns->addLayout(right);
 
   // Banner along the bottom.
-  QFrame* banner = qv::look::panel("Panel5", page, Qt::white);
+  QFrame* banner = Panel5 = qv::look::panel("Panel5", page, Qt::white);
   banner->setFrameShape(QFrame::NoFrame);
   banner->setToolTip(QString("Visita il sito %1").arg(qv::web::kMakerSite));
   banner->setCursor(Qt::PointingHandCursor);
@@ -367,25 +384,25 @@ void TForm1::buildAnalysisPage(QWidget* page) {
   auto* column = new QVBoxLayout(background);
   column->setSpacing(3);
   column->setContentsMargins(0, 10, 0, 10);
-  const QList<QPair<QString, QString>> buttons = {
-      {"BitBtn9", "Ritardi e Frequenze di 12 numeri"},
-      {"BitBtn14", "Frequenze di Coppie"},
-      {"BitBtn10", "Analisi Decine"},
-      {"BitBtn15", "Analisi Blocchi"},
-      {"BitBtn11", "Analisi Cadenze"},
-      {"BitBtn16", "Pari e Dispari"},
-      {"BitBtn13", "Ritardi di Coppie"},
-      {"BitBtn17", "Frequenze su Piu' Numeri"},
-      {"BitBtn18", "Gli Ambi Più Ritardatari e Più Frequenti in Assoluto"},
-      {"e", "I Numeri Più Ritardatari e Più Frequenti in Assoluto"},
-      {"BitBtn34", "Ritardi e Frequenze su Vari Gruppi"},
-      {"BitBtn69", "Ritardi e Frequenze su Cinquine e Sestine"},
-      {"BitBtn51", "Ritardi e Frequenze su Terzine e Quartine"},
-      {"BitBtn61", "Ambologia"},
-      {"BitBtn62", "Piramidazioni"},
-      {"BitBtn67", "Numeri Spia"}};
-  for (const auto& [name, text] : buttons) {
-    auto* b = makeButton(name, text, background);
+  const ButtonRow buttons[] = {
+      {&TForm1::BitBtn9, "BitBtn9", "Ritardi e Frequenze di 12 numeri"},
+      {&TForm1::BitBtn14, "BitBtn14", "Frequenze di Coppie"},
+      {&TForm1::BitBtn10, "BitBtn10", "Analisi Decine"},
+      {&TForm1::BitBtn15, "BitBtn15", "Analisi Blocchi"},
+      {&TForm1::BitBtn11, "BitBtn11", "Analisi Cadenze"},
+      {&TForm1::BitBtn16, "BitBtn16", "Pari e Dispari"},
+      {&TForm1::BitBtn13, "BitBtn13", "Ritardi di Coppie"},
+      {&TForm1::BitBtn17, "BitBtn17", "Frequenze su Piu' Numeri"},
+      {&TForm1::BitBtn18, "BitBtn18", "Gli Ambi Più Ritardatari e Più Frequenti in Assoluto"},
+      {&TForm1::e, "e", "I Numeri Più Ritardatari e Più Frequenti in Assoluto"},
+      {&TForm1::BitBtn34, "BitBtn34", "Ritardi e Frequenze su Vari Gruppi"},
+      {&TForm1::BitBtn69, "BitBtn69", "Ritardi e Frequenze su Cinquine e Sestine"},
+      {&TForm1::BitBtn51, "BitBtn51", "Ritardi e Frequenze su Terzine e Quartine"},
+      {&TForm1::BitBtn61, "BitBtn61", "Ambologia"},
+      {&TForm1::BitBtn62, "BitBtn62", "Piramidazioni"},
+      {&TForm1::BitBtn67, "BitBtn67", "Numeri Spia"}};
+  for (const auto& [member, name, text] : buttons) {
+    auto* b = this->*member = new qv::Button(name, background, text);
     b->setFixedWidth(380);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     column->addWidget(b, 1, Qt::AlignHCenter);
@@ -406,13 +423,17 @@ void TForm1::buildDelaysPage(QWidget* page) {
   QFrame* upper = qv::look::panel("Panel11", background, qv::look::kOlive);
   auto* upperLayout = new QGridLayout(upper);
   upperLayout->addWidget(caption("Ritardi e Frequenze", upper, titleStyle), 0, 0, 1, 2, Qt::AlignHCenter);
-  const QString upperButtons[3][2][2] = {
-      {{"BitBtn39", "Analisi Blocchi"}, {"BitBtn41", "Pari e Dispari"}},
-      {{"BitBtn36", "Ritardi e Frequenze di 12 numeri"}, {"BitBtn42", "Ritardi di Coppie"}},
-      {{"BitBtn43", "Frequenze su Piu' Numeri"}, {"BitBtn37", "Frequenze di Coppie"}}};
+  const ButtonRow upperButtons[3][2] = {
+      {{&TForm1::BitBtn39, "BitBtn39", "Analisi Blocchi"}, {&TForm1::BitBtn41, "BitBtn41", "Pari e Dispari"}},
+      {{&TForm1::BitBtn36, "BitBtn36", "Ritardi e Frequenze di 12 numeri"},
+       {&TForm1::BitBtn42, "BitBtn42", "Ritardi di Coppie"}},
+      {{&TForm1::BitBtn43, "BitBtn43", "Frequenze su Piu' Numeri"},
+       {&TForm1::BitBtn37, "BitBtn37", "Frequenze di Coppie"}}};
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 2; ++c)
-      upperLayout->addWidget(makeButton(upperButtons[r][c][0], upperButtons[r][c][1], upper), r + 1, c);
+    for (int c = 0; c < 2; ++c) {
+      const auto& [member, name, text] = upperButtons[r][c];
+      upperLayout->addWidget(this->*member = new qv::Button(name, upper, text), r + 1, c);
+    }
   column->addWidget(upper);
 
   QFrame* lower = qv::look::panel("Panel4", background, qv::look::kOlive);
@@ -423,20 +444,20 @@ void TForm1::buildDelaysPage(QWidget* page) {
   auto wheelCombo = [&](const QString& name) {
     return new qv::ComboBox(name, lower, kWheelItems, "Su Tutte le Ruote");
   };
-  BitBtn5 = makeButton("BitBtn5", "Ritardi dei 90 numeri", lower);
+  BitBtn5 = new qv::Button("BitBtn5", lower, "Ritardi dei 90 numeri");
   ComboBox1 = wheelCombo("ComboBox1");
-  BitBtn8 = makeButton("BitBtn8", "Frequenze dei 90 numeri", lower);
+  BitBtn8 = new qv::Button("BitBtn8", lower, "Frequenze dei 90 numeri");
   ComboBox2 = wheelCombo("ComboBox2");
   const QString blanks(24, ' ');
-  BitBtn20 = makeButton("BitBtn20", "Mostra i" + blanks + "Ambi piu' Ritardatari", lower);
+  BitBtn20 = new qv::Button("BitBtn20", lower, "Mostra i" + blanks + "Ambi piu' Ritardatari");
   ComboBox6 = new qv::ComboBox("ComboBox6", BitBtn20, kCountItems, "10");
   new CaptionSlot(BitBtn20, ComboBox6, "Mostra i ");
   ComboBox5 = wheelCombo("ComboBox5");
-  BitBtn21 = makeButton("BitBtn21", "Mostra i" + blanks + "Ambi piu' Frequenti", lower);
+  BitBtn21 = new qv::Button("BitBtn21", lower, "Mostra i" + blanks + "Ambi piu' Frequenti");
   ComboBox7 = new qv::ComboBox("ComboBox7", BitBtn21, kCountItems, "10");
   new CaptionSlot(BitBtn21, ComboBox7, "Mostra i ");
   ComboBox8 = wheelCombo("ComboBox8");
-  BitBtn29 = makeButton("BitBtn29", "Calcola le Decine che Hanno Maggiore", lower);
+  BitBtn29 = new qv::Button("BitBtn29", lower, "Calcola le Decine che Hanno Maggiore");
   ComboBox10 = new qv::ComboBox("ComboBox10", lower, {"ritardo", "sortita", "frequenza"}, "ritardo");
   ComboBox9 = new qv::ComboBox("ComboBox9", lower, {"ambo", "terno", "quaterna", "cinquina"}, "ambo");
   for (auto* b : {BitBtn5, BitBtn8, BitBtn20, BitBtn21, BitBtn29}) b->setMinimumHeight(30);
@@ -479,50 +500,50 @@ void TForm1::buildMenus() {
     return m;
   };
   QMenu* file = menu("File1", "File");
-  qv::addMenuItem(file, "Chiudi1", "Chiudi");
+  Chiudi1 = qv::addMenuItem(file, "Chiudi1", "Chiudi");
   QMenu* sistemi = menu("Sistemi1", "Sistemi");
-  qv::addMenuItem(sistemi, "SistemiRidotti1", "Sistemi Ridotti");
-  qv::addMenuItem(sistemi, "SistemiinSestine1", "Sistemi in Sestine");
-  qv::addMenuItem(sistemi, "CreailTuoSistemaRidotto1", "Crea il Tuo Sistema Ridotto");
-  qv::addMenuItem(sistemi, "Cruciverba1", "Cruciverba");
+  SistemiRidotti1 = qv::addMenuItem(sistemi, "SistemiRidotti1", "Sistemi Ridotti");
+  SistemiinSestine1 = qv::addMenuItem(sistemi, "SistemiinSestine1", "Sistemi in Sestine");
+  CreailTuoSistemaRidotto1 = qv::addMenuItem(sistemi, "CreailTuoSistemaRidotto1", "Crea il Tuo Sistema Ridotto");
+  Cruciverba1 = qv::addMenuItem(sistemi, "Cruciverba1", "Cruciverba");
   sistemi->addSeparator();
-  qv::addMenuItem(sistemi, "Memorandum1", "Memorandum");
+  Memorandum1 = qv::addMenuItem(sistemi, "Memorandum1", "Memorandum");
   QMenu* metodi = menu("Cabala1", "Metodi");
-  qv::addMenuItem(metodi, "Metododelledistanze1", "Metodo delle Distanze");
-  qv::addMenuItem(metodi, "Imiglioridellasettimana1", "I Migliori della Settimana");
-  qv::addMenuItem(metodi, "IlMetododelGenio1", "Metodo del Genio");
-  qv::addMenuItem(metodi, "MetodoAstrale1", "Metodo Astrale");
-  qv::addMenuItem(metodi, "N7MetodiCabalistici1", "7 Metodi Cabalistici");
-  qv::addMenuItem(metodi, "IMetodidellaFortuna1", "I Metodi della Fortuna");
-  qv::addMenuItem(metodi, "MetododelleCifre1", "Metodo delle Cifre");
+  Metododelledistanze1 = qv::addMenuItem(metodi, "Metododelledistanze1", "Metodo delle Distanze");
+  Imiglioridellasettimana1 = qv::addMenuItem(metodi, "Imiglioridellasettimana1", "I Migliori della Settimana");
+  IlMetododelGenio1 = qv::addMenuItem(metodi, "IlMetododelGenio1", "Metodo del Genio");
+  MetodoAstrale1 = qv::addMenuItem(metodi, "MetodoAstrale1", "Metodo Astrale");
+  N7MetodiCabalistici1 = qv::addMenuItem(metodi, "N7MetodiCabalistici1", "7 Metodi Cabalistici");
+  IMetodidellaFortuna1 = qv::addMenuItem(metodi, "IMetodidellaFortuna1", "I Metodi della Fortuna");
+  MetododelleCifre1 = qv::addMenuItem(metodi, "MetododelleCifre1", "Metodo delle Cifre");
   metodi->addSeparator();
-  qv::addMenuItem(metodi, "CreailTuoMetodo1", "Crea il Tuo Metodo");
+  CreailTuoMetodo1 = qv::addMenuItem(metodi, "CreailTuoMetodo1", "Crea il Tuo Metodo");
   QMenu* utility = menu("Utility1", "Utility");
-  qv::addMenuItem(utility, "LaCabaladeiSogni1", "La Cabala dei Sogni");
-  qv::addMenuItem(utility, "INumeridelBioritmo1", "I Numeri del Bioritmo");
-  qv::addMenuItem(utility, "ControllaseHaiVinto1", "Controlla se Hai Vinto");
-  qv::addMenuItem(utility, "CalcolaQuantoHaiVinto1", "Calcola Quanto Hai Vinto");
-  qv::addMenuItem(utility, "TrovaRisultatiIncrociati1", "Trova Risultati Incrociati");
-  qv::addMenuItem(utility, "NumeriSpia1", "Numeri Spia");
-  qv::addMenuItem(utility, "Ambologia1", "Ambologia");
-  qv::addMenuItem(utility, "Piramidazioni1", "Piramidazioni");
-  qv::addMenuItem(utility, "Ciclometria1", "Ciclometria");
-  qv::addMenuItem(utility, "ProgressionidiGioco1", "Progressioni di Gioco");
+  LaCabaladeiSogni1 = qv::addMenuItem(utility, "LaCabaladeiSogni1", "La Cabala dei Sogni");
+  INumeridelBioritmo1 = qv::addMenuItem(utility, "INumeridelBioritmo1", "I Numeri del Bioritmo");
+  ControllaseHaiVinto1 = qv::addMenuItem(utility, "ControllaseHaiVinto1", "Controlla se Hai Vinto");
+  CalcolaQuantoHaiVinto1 = qv::addMenuItem(utility, "CalcolaQuantoHaiVinto1", "Calcola Quanto Hai Vinto");
+  TrovaRisultatiIncrociati1 = qv::addMenuItem(utility, "TrovaRisultatiIncrociati1", "Trova Risultati Incrociati");
+  NumeriSpia1 = qv::addMenuItem(utility, "NumeriSpia1", "Numeri Spia");
+  Ambologia1 = qv::addMenuItem(utility, "Ambologia1", "Ambologia");
+  Piramidazioni1 = qv::addMenuItem(utility, "Piramidazioni1", "Piramidazioni");
+  Ciclometria1 = qv::addMenuItem(utility, "Ciclometria1", "Ciclometria");
+  ProgressionidiGioco1 = qv::addMenuItem(utility, "ProgressionidiGioco1", "Progressioni di Gioco");
   utility->addSeparator();
-  qv::addMenuItem(utility, "Memorandum2", "Memorandum");
+  Memorandum2 = qv::addMenuItem(utility, "Memorandum2", "Memorandum");
   QMenu* update = menu("AggiornamentoEstr1", "Aggiornamento Estr.");
-  qv::addMenuItem(update, "AggiornamentoRapido1", "Aggiornamento Rapido Lotto");
-  qv::addMenuItem(update, "AggiungiEstrazione1", "Aggiungi Estrazioni Lotto Manualmente");
+  AggiornamentoRapido1 = qv::addMenuItem(update, "AggiornamentoRapido1", "Aggiornamento Rapido Lotto");
+  AggiungiEstrazione1 = qv::addMenuItem(update, "AggiungiEstrazione1", "Aggiungi Estrazioni Lotto Manualmente");
   update->addSeparator();
-  qv::addMenuItem(update, "AggiornamentoRapidoRuotaNazionale1", "Aggiornamento Rapido Ruota Nazionale");
-  qv::addMenuItem(update, "AggiungiEstrtazioniRuotaNazManualmente1", "Aggiungi Estrtazioni Ruota Naz. Manualmente");
-  QAction* help = bar->addAction("Aiuto");
-  help->setObjectName("Aiuto1");
+  AggiornamentoRapidoRuotaNazionale1 =
+      qv::addMenuItem(update, "AggiornamentoRapidoRuotaNazionale1", "Aggiornamento Rapido Ruota Nazionale");
+  AggiungiEstrtazioniRuotaNazManualmente1 = qv::addMenuItem(update, "AggiungiEstrtazioniRuotaNazManualmente1",
+                                                            "Aggiungi Estrtazioni Ruota Naz. Manualmente");
+  Aiuto1 = bar->addAction("Aiuto");
+  Aiuto1->setObjectName("Aiuto1");
   QMenu* info = menu("Info1", "Info");
-  qv::addMenuItem(info, "VisitailSito1", "Visita il Sito");
-  qv::addMenuItem(info, "Regolamento1", "Regolamento");
-
-  connect(findChild<QAction*>("Chiudi1"), &QAction::triggered, this, [] { qv::quitApplication(); });
+  VisitailSito1 = qv::addMenuItem(info, "VisitailSito1", "Visita il Sito");
+  Regolamento1 = qv::addMenuItem(info, "Regolamento1", "Regolamento");
 }
 
 void TForm1::FormCreate() {
@@ -534,24 +555,26 @@ void TForm1::FormCreate() {
 
 void TForm1::leggiArchivio() {
   qv::ArchiveFile file = qv::parseArchiveFile(qv::readFile("arcena.sl1"));
-  archivio.draws = std::move(file.draws);
-  estrazionecorrente = archivio.count();
-  ultimaestrazione = estrazionecorrente;
-  for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(archivio.cell(p, estrazionecorrente)));
-  tot->setText(num(ultimaestrazione));
+  ArchiveState& state = archiveState;
+  state.archivio.draws = std::move(file.draws);
+  state.estrazionecorrente = state.archivio.count();
+  state.ultimaestrazione = state.estrazionecorrente;
+  for (int p = 1; p <= qv::kPositions; ++p)
+    caselle[p - 1]->setText(num(state.archivio.cell(p, state.estrazionecorrente)));
+  tot->setText(num(state.ultimaestrazione));
   if (file.warning) qv::showMessage(QString::fromStdString(*file.warning));
 }
 
 void TForm1::carica() {
-  estrazionecorrente = 0;
+  archiveState.estrazionecorrente = 0;
   leggiArchivio();
   mostraestrazione();
 }
 
 void TForm1::caricaData() {
   const qv::DateList list = qv::parseDateList(qv::readFile("datelista.txt"));
-  quantedate = list.count;
-  std::copy(list.rows.begin(), list.rows.end(), dateestrazioni.begin());
+  archiveState.quantedate = list.count;
+  std::copy(list.rows.begin(), list.rows.end(), archiveState.dateestrazioni.begin());
   if (list.error) throw qv::Error(*list.error);
 }
 
@@ -562,7 +585,7 @@ void TForm1::ricaricaData() {
 
 void TForm1::data() {
   const int n = qv::toInt(tot->text());
-  const qv::DrawDate date = qv::drawDate(n, dateestrazioni, walkWeekday_);
+  const qv::DrawDate date = qv::drawDate(n, archiveState.dateestrazioni, walkWeekday_);
   if (date.weekday) giornoo->setText(QString::fromStdString(*date.weekday));
   gg->setText(num(date.day));
   mm->setText(num(date.month));
@@ -570,6 +593,7 @@ void TForm1::data() {
 }
 
 void TForm1::caricarn() {
+  qv::Archive& archivio = archiveState.archivio;
   try {
     Form71->Button2Click();
   } catch (const qv::Error&) {
@@ -596,44 +620,69 @@ void TForm1::mostraNazionale() {
   // With no archive loaded `tot` keeps its design text and there is no draw to follow.
   const auto m = qv::tryStrToInt(tot->text().toStdString());
   for (int i = 1; i <= 5; ++i)
-    rn[i - 1]->setText(archivio.nationalLoaded && m
-                           ? num(archivio.cell(qv::kPositions + i, *m - qv::kNationalOffset))
+    rn[i - 1]->setText(archiveState.archivio.nationalLoaded && m
+                           ? num(archiveState.archivio.cell(qv::kPositions + i, *m - qv::kNationalOffset))
                            : QString());
 }
 
 void TForm1::mostraestrazione() {
-  const int d = estrazionecorrente;
-  for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(archivio.cell(p, d)));
+  const int d = archiveState.estrazionecorrente;
+  for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(archiveState.archivio.cell(p, d)));
   tot->setText(num(d));
   data();
   mostraNazionale();
 }
 
+qv::ShownDraw TForm1::estrazioneMostrata() const {
+  qv::ShownDraw shown;
+  for (int p = 0; p < qv::kPositions; ++p) shown.caselle[p] = caselle[p]->text();
+  shown.tot = tot->text();
+  shown.giornoo = giornoo->text();
+  shown.gg = gg->text();
+  shown.mm = mm->text();
+  shown.aa = aa->text();
+  return shown;
+}
+
+void TForm1::muovi(qv::Move move) {
+  switch (move) {
+    case qv::Move::Back: BitBtn1Click(); break;
+    case qv::Move::Forward: BitBtn2Click(); break;
+    case qv::Move::First: BitBtn3Click(); break;
+    case qv::Move::Last: BitBtn4Click(); break;
+    default: break;
+  }
+}
+
+void TForm1::cerca(const QString& text) { Edit7->write(text); }
+
+void TForm1::aggiorna() { SpeedButton3Click(); }
+
 void TForm1::BitBtn1Click() {
-  if (estrazionecorrente - 1 >= 1) {
-    --estrazionecorrente;
+  if (archiveState.estrazionecorrente - 1 >= 1) {
+    --archiveState.estrazionecorrente;
     mostraestrazione();
-  } else if (simulazione != 1) {
+  } else if (sharedFlags.simulazione != 1) {
     qv::showMessage("Nessuna estrazione precedente");
   }
 }
 
 void TForm1::BitBtn2Click() {
-  if (estrazionecorrente + 1 <= ultimaestrazione) {
-    ++estrazionecorrente;
+  if (archiveState.estrazionecorrente + 1 <= archiveState.ultimaestrazione) {
+    ++archiveState.estrazionecorrente;
     mostraestrazione();
-  } else if (simulazione != 1) {
+  } else if (sharedFlags.simulazione != 1) {
     qv::showMessage("Nessuna estrazione successiva");
   }
 }
 
 void TForm1::BitBtn3Click() {
-  estrazionecorrente = 1;
+  archiveState.estrazionecorrente = 1;
   mostraestrazione();
 }
 
 void TForm1::BitBtn4Click() {
-  estrazionecorrente = ultimaestrazione;
+  archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   mostraestrazione();
 }
 
@@ -642,12 +691,12 @@ void TForm1::Edit7Change() {
     const int n = qv::toInt(Edit7->text());
     if (n < 1) {
       qv::showMessage("Estrazione non esistente");
-    } else if (n > ultimaestrazione) {
+    } else if (n > archiveState.ultimaestrazione) {
       qv::showMessage("Estrazione non esistente");
-      estrazionecorrente = ultimaestrazione;
+      archiveState.estrazionecorrente = archiveState.ultimaestrazione;
       mostraestrazione();
     } else {
-      estrazionecorrente = n;
+      archiveState.estrazionecorrente = n;
       mostraestrazione();
     }
   }
@@ -668,14 +717,14 @@ void TForm1::BitBtn7Click() {
   }
   const int count = qv::toInt(Edit8->text());
   const int target = count + qv::toInt(tot->text());
-  if (target > ultimaestrazione) {
+  if (target > archiveState.ultimaestrazione) {
     qv::showMessage("Questa estrazione non esiste");
-    estrazionecorrente = ultimaestrazione;
+    archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   } else if (target < 1) {
     qv::showMessage("Questa estrazione non esiste");
-    estrazionecorrente = 1;
+    archiveState.estrazionecorrente = 1;
   } else {
-    estrazionecorrente = target;
+    archiveState.estrazionecorrente = target;
   }
   mostraestrazione();
 }
@@ -690,36 +739,57 @@ void TForm1::BitBtn6Click() {
   const int target = shown - qv::toInt(Edit8->text());
   if (target < 1) {
     qv::showMessage("Questa estrazione non esiste");
-    estrazionecorrente = 1;
-  } else if (target > ultimaestrazione) {
+    archiveState.estrazionecorrente = 1;
+  } else if (target > archiveState.ultimaestrazione) {
     qv::showMessage("Questa estrazione non esiste");
-    estrazionecorrente = ultimaestrazione;
+    archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   } else {
-    estrazionecorrente = target;
+    archiveState.estrazionecorrente = target;
   }
   mostraestrazione();
 }
 
-TForm1::NinetyChoice TForm1::sceltaNovanta(const qv::ComboBox* wheelCombo) {
+namespace {
+
+// The wheel of `wheelCombo` and the span of the page "Ritardi e Frequenze", checked
+// before anything changes (a span text that is no number throws the conversion
+// error, a wheel that is none of the items is refused); the span combos then hold
+// the resolved draw numbers.
+struct NinetyChoice {
+  int wheel;
+  qv::Span span;
+};
+NinetyChoice sceltaNovanta(const qv::ComboBox* wheelCombo, qv::ComboBox* first, qv::ComboBox* last) {
   const qv::Span span =
-      qv::resolveSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(), ultimaestrazione);
+      qv::resolveSpan(first->text().toStdString(), last->text().toStdString(), archiveState.ultimaestrazione);
   const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
   if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
-  ComboBox3->write(num(span.first));
-  ComboBox4->write(num(span.last));
+  first->write(num(span.first));
+  last->write(num(span.last));
   return {*wheel, span};
 }
 
+}  // namespace
+
 void TForm1::BitBtn5Click() {
-  const NinetyChoice choice = sceltaNovanta(ComboBox1);
-  Form2->mostraRitardi(qv::computeDelays(archivio, choice.wheel, choice.span), choice.span, ComboBox1->text(),
-                       ComboBox4->text(), false);
+  const NinetyChoice choice = sceltaNovanta(ComboBox1, ComboBox3, ComboBox4);
+  Form2->mostraRitardi(qv::computeDelays(archiveState.archivio, choice.wheel, choice.span), choice.span,
+                       ComboBox1->text(), ComboBox4->text(), false);
+}
+
+void TForm1::scegliCalcolo(const SceltaCalcolo& scelta) {
+  const std::pair<const QString&, qv::ComboBox*> choices[] = {{scelta.ruotaRitardi, ComboBox1},
+                                                              {scelta.ruotaFrequenze, ComboBox2},
+                                                              {scelta.dalla, ComboBox3},
+                                                              {scelta.alla, ComboBox4}};
+  for (const auto& [text, combo] : choices)
+    if (!text.isEmpty()) combo->write(text);
 }
 
 void TForm1::BitBtn8Click() {
-  const NinetyChoice choice = sceltaNovanta(ComboBox2);
-  Form3->mostraSortite(qv::computeOutings(archivio, choice.wheel, choice.span), choice.span, ComboBox2->text(),
-                       ComboBox4->text(), false);
+  const NinetyChoice choice = sceltaNovanta(ComboBox2, ComboBox3, ComboBox4);
+  Form3->mostraSortite(qv::computeOutings(archiveState.archivio, choice.wheel, choice.span), choice.span,
+                       ComboBox2->text(), ComboBox4->text(), false);
 }
 
 void TForm1::FormShow() {

@@ -1,46 +1,80 @@
 #pragma once
 // The main window: the draw viewer, the choices and buttons of the program's own
-// computations, the openers of every feature window and the menu bar.
+// computations, the openers of every feature window and the menu bar. It is the main
+// viewer that the panels of the feature windows mirror.
 #include <QMainWindow>
 #include <array>
 #include <string>
 
 #include "platform/widgets.h"
-#include "statistics/ninety_numbers.h"
+#include "shared/draw_panel.h"
 
 class QTabWidget;
-class QMenuBar;
 class QFrame;
 
-class TForm1 : public QMainWindow {
+// "Quadrivento"
+class TForm1 : public QMainWindow, public qv::MainViewer {
   Q_OBJECT
  public:
   TForm1();
+  ~TForm1() override;
 
   // Creation step: loads the draws file, the date list and the date of the last draw.
   void FormCreate();
 
+  // --- Page "Estrazioni" -----------------------------------------------------------------
   // The shown draw: caselle[p-1] shows archive position p (Edit1..Edit5, e6..e10,
   // Edit13..Edit52); rn[i-1] the national extract i.
   std::array<qv::EditBox*, 50> caselle{};
   std::array<qv::EditBox*, 5> rn{};
   qv::Label *tot, *giornoo, *gg, *mm, *aa;
   std::array<qv::Label*, 11> nomiRuote{};  // Label3 .. Label35, Bari to "R. Naz."
+  qv::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;  // "Indietro", "Avanti", "1° Estrazione", "Ultima Estraz."
+  qv::Button* SpeedButton1;  // the printer: prints the shown draw
+  qv::Button* SpeedButton3;  // "Aggiorna" of the search box
+  qv::Button *BitBtn27, *BitBtn28;  // the help buttons of the search panel and of "Aggiungi Estrazione"
+  qv::Button *BitBtn6, *BitBtn7;    // "Indietro", "Avanti" by the count of "Spostati di"
+  qv::EditBox *Edit7, *Edit8;       // "Cerca Estrazione N:", "Spostati di"
+  qv::Label *Image2, *Image6, *Label19, *Label21;  // the maker's logo, the product's logo, the banner's labels
+  QFrame* Panel5;                   // the banner
+  qv::Button* BitBtn35;  // "Modifica Data Estr."
+  qv::Button* BitBtn12;  // "Aggiungi Estrazione"
+  qv::Button* BitBtn26;  // "Modifica Estrazione"
+  qv::Button* BitBtn73;  // "Aggiornamento Rapido"
+  // The openers of the middle column, top to bottom.
+  qv::Button *BitBtn74, *BitBtn38, *BitBtn40, *BitBtn44, *BitBtn45, *BitBtn46, *BitBtn68, *BitBtn75, *BitBtn50,
+      *BitBtn59, *BitBtn60, *BitBtn66, *BitBtn64, *BitBtn65, *BitBtn70;
+  // The openers of the right column, in pairs.
+  qv::Button *BitBtn24, *BitBtn25, *BitBtn30, *BitBtn31, *BitBtn23, *BitBtn32, *BitBtn22, *BitBtn19, *BitBtn71,
+      *BitBtn48, *BitBtn47, *BitBtn52, *BitBtn63, *BitBtn49;
 
-  // Viewer controls.
-  qv::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn6, *BitBtn7;
-  qv::Button *SpeedButton1, *SpeedButton3, *BitBtn27, *BitBtn28, *BitBtn35;
-  qv::EditBox *Edit7, *Edit8;
-  qv::Label *Image2, *Image6, *Label19, *Label21;
+  // --- Page "Analisi e Statistiche": its openers, top to bottom -------------------------
+  qv::Button *BitBtn9, *BitBtn14, *BitBtn10, *BitBtn15, *BitBtn11, *BitBtn16, *BitBtn13, *BitBtn17, *BitBtn18, *e,
+      *BitBtn34, *BitBtn69, *BitBtn51, *BitBtn61, *BitBtn62, *BitBtn67;
 
-  // Buttons of the pages.
-  qv::Button *BitBtn5, *BitBtn8, *BitBtn12, *BitBtn20, *BitBtn21, *BitBtn26, *BitBtn29;
+  // --- Page "Ritardi e Frequenze" -------------------------------------------------------
+  qv::Button *BitBtn39, *BitBtn41, *BitBtn36, *BitBtn42, *BitBtn43, *BitBtn37;  // openers, in pairs
+  qv::Button *BitBtn5, *BitBtn8, *BitBtn20, *BitBtn21, *BitBtn29;  // the computations
   // Choices of the computations.
   qv::ComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox5, *ComboBox6, *ComboBox7,
       *ComboBox8, *ComboBox9, *ComboBox10;
 
   QTabWidget* PageControl1;
 
+  // --- Menu bar -------------------------------------------------------------------------
+  QAction* Chiudi1;  // "File"
+  QAction *SistemiRidotti1, *SistemiinSestine1, *CreailTuoSistemaRidotto1, *Cruciverba1, *Memorandum1;  // "Sistemi"
+  QAction *Metododelledistanze1, *Imiglioridellasettimana1, *IlMetododelGenio1, *MetodoAstrale1,
+      *N7MetodiCabalistici1, *IMetodidellaFortuna1, *MetododelleCifre1, *CreailTuoMetodo1;  // "Metodi"
+  QAction *LaCabaladeiSogni1, *INumeridelBioritmo1, *ControllaseHaiVinto1, *CalcolaQuantoHaiVinto1,
+      *TrovaRisultatiIncrociati1, *NumeriSpia1, *Ambologia1, *Piramidazioni1, *Ciclometria1, *ProgressionidiGioco1,
+      *Memorandum2;  // "Utility"
+  QAction *AggiornamentoRapido1, *AggiungiEstrazione1, *AggiornamentoRapidoRuotaNazionale1,
+      *AggiungiEstrtazioniRuotaNazManualmente1;  // "Aggiornamento Estr."
+  QAction* Aiuto1;                        // "Aiuto"
+  QAction *VisitailSito1, *Regolamento1;  // "Info"
+
+  // --- The viewer -------------------------------------------------------------------------
   // Shows draw `estrazionecorrente` in the viewer.
   void mostraestrazione();
   // Writes the weekday and date of the draw whose number `tot` holds.
@@ -57,77 +91,81 @@ class TForm1 : public QMainWindow {
   // draw, "0" where there is none, empty while no national file is loaded.
   void mostraNazionale();
 
-  // Viewer handlers.
-  void BitBtn1Click();  // "Indietro"
-  void BitBtn2Click();  // "Avanti"
-  void BitBtn3Click();  // "1° Estrazione"
-  void BitBtn4Click();  // "Ultima Estraz."
-  void Edit7Change();   // "Cerca Estrazione N:"
+  // The main viewer as the feature windows' panels mirror it.
+  qv::ShownDraw estrazioneMostrata() const override;
+  void muovi(qv::Move move) override;
+  void cerca(const QString& text) override;
+  void aggiorna() override;
+
+  void BitBtn1Click();       // "Indietro"
+  void BitBtn2Click();       // "Avanti"
+  void BitBtn3Click();       // "1° Estrazione"
+  void BitBtn4Click();       // "Ultima Estraz."
+  void Edit7Change();        // "Cerca Estrazione N:"
   void SpeedButton3Click();  // "Aggiorna"
-  void BitBtn6Click();  // back by the count
-  void BitBtn7Click();  // forward by the count
+  void BitBtn6Click();       // "Indietro" by the count
+  void BitBtn7Click();       // "Avanti" by the count
+  void SpeedButton1Click();  // the printer: "Stampa l'estrazione visualizzata"
 
-  // Print of the shown draw.
-  void SpeedButton1Click();
-
-  // Openers of the feature windows: each hands the shown draw (or its number) to
-  // its window and shows it.
-  void BitBtn9Click();
-  void BitBtn10Click();
-  void BitBtn11Click();
-  void BitBtn13Click();
-  void BitBtn14Click();
-  void BitBtn15Click();
-  void BitBtn16Click();
-  void BitBtn17Click();
-  void BitBtn18Click();
-  void eClick();
-  void BitBtn19Click();
-  void BitBtn22Click();
-  void BitBtn23Click();
-  void BitBtn24Click();
-  void BitBtn25Click();
-  void BitBtn30Click();
-  void BitBtn31Click();
-  void BitBtn32Click();
-  void BitBtn34Click();
-  void BitBtn38Click();
-  void BitBtn40Click();
-  void BitBtn47Click();
-  void BitBtn48Click();
-  void BitBtn49Click();
-  void BitBtn50Click();
-  void BitBtn51Click();
-  void BitBtn52Click();
-  void BitBtn59Click();
-  void BitBtn60Click();
-  void BitBtn63Click();
-  void BitBtn64Click();
-  void BitBtn65Click();
-  void BitBtn66Click();
-  void BitBtn68Click();
-  void BitBtn70Click();
-  void BitBtn71Click();
+  // --- The openers (main/openers.cpp): each hands its window what the window's entry
+  // method asks for (the shown draw, its number) and shows it -----------------------------
+  void BitBtn9Click();   // "Ritardi e Frequenze di 12 numeri"
+  void BitBtn10Click();  // "Analisi Decine"
+  void BitBtn11Click();  // "Analisi Cadenze"
+  void BitBtn13Click();  // "Ritardi di Coppie"
+  void BitBtn14Click();  // "Frequenze di Coppie"
+  void BitBtn15Click();  // "Analisi Blocchi"
+  void BitBtn16Click();  // "Pari e Dispari"
+  void BitBtn17Click();  // "Frequenze su Piu' Numeri"
+  void BitBtn18Click();  // "Gli Ambi Più Ritardatari e Più Frequenti in Assoluto"
+  void eClick();         // "I Numeri Più Ritardatari e Più Frequenti in Assoluto"
+  void BitBtn19Click();  // "I Metodi della Fortuna"
+  void BitBtn22Click();  // "7 Metodi Cabalistici"
+  void BitBtn23Click();  // "I Migliori della Settimana"
+  void BitBtn24Click();  // "Controlla se Hai Vinto"
+  void BitBtn25Click();  // "Calcola Quanto Hai Vinto"
+  void BitBtn30Click();  // "Metodo delle Distanze"
+  void BitBtn31Click();  // "Il metodo del Genio"
+  void BitBtn32Click();  // "Il Metodo Astrale"
+  void BitBtn34Click();  // "Ritardi e Frequenze su Vari Gruppi"
+  void BitBtn38Click();  // "Estratto Determinato"
+  void BitBtn40Click();  // "Progressioni di Gioco"
+  void BitBtn47Click();  // "Sistemi Ridotti"
+  void BitBtn48Click();  // "Crea il Tuo Metodo"
+  void BitBtn49Click();  // "Crea il Tuo Sistema"
+  void BitBtn50Click();  // "Trova Risultati Incrociati"
+  void BitBtn51Click();  // "Ritardi e Frequenze su Terzine e Quartine"
+  void BitBtn52Click();  // "Sistema Cruciverba"
+  void BitBtn59Click();  // "Ambologia"
+  void BitBtn60Click();  // "Piramidazioni"
+  void BitBtn63Click();  // "Sistemi in Sestine"
+  void BitBtn64Click();  // "La Cabala dei Sogni"
+  void BitBtn65Click();  // "I Numeri del Bioritmo"
+  void BitBtn66Click();  // "Numeri Spia"
+  void BitBtn68Click();  // "Rit e Freq su Cinquine e Sestine"
+  void BitBtn70Click();  // "Ciclometria"
+  void BitBtn71Click();  // "Il Metodo delle Cifre"
   void BitBtn74Click();  // "Ruota Nazionale"
+  void BitBtn75Click();  // "Rit e Freq su Terzine e Quartine"
   // Steps the viewer back from the shown draw to the latest draw that has a national
   // draw; when there is none, says so and returns false.
   bool indietroFinoANazionale();
-  void BitBtn75Click();
 
   // Help buttons, help window and web links.
-  void BitBtn27Click();
-  void BitBtn28Click();
-  void Aiuto1Click();
-  void Regolamento1Click();
-  void Memorandum1Click();
-  void AggiornamentoRapidoRuotaNazionale1Click();
-  void AggiungiEstrtazioniRuotaNazManualmente1Click();
+  void BitBtn27Click();  // the help of the search panel
+  void BitBtn28Click();  // the help of "Aggiungi Estrazione"
+  void Aiuto1Click();        // menu "Aiuto"
+  void Regolamento1Click();  // menu "Regolamento"
+  void Memorandum1Click();   // menus "Memorandum"
+  void AggiornamentoRapidoRuotaNazionale1Click();     // menu "Aggiornamento Rapido Ruota Nazionale"
+  void AggiungiEstrtazioniRuotaNazManualmente1Click();  // menu "Aggiungi Estrtazioni Ruota Naz. Manualmente"
+  void Chiudi1Click();       // menu "Chiudi"
   // Opens the product's web site (the logos of the feature windows call it too).
   void lanciabrowser();
   // Opens the maker's web site.
-  void Image1Click();
+  void Image1Click();  // the maker's logo, banner and "Visita il Sito"
 
-  // The archive's writers and the openers of their windows (archive/draw_writers.cpp).
+  // --- The archive's writers and the openers of their windows (archive/draw_writers.cpp) ---
   void scrivi();                       // appends the draw typed in "Aggiungi Estrazione"
   void pulisciTabelloneInserimento();  // empties the 53 boxes of "Aggiungi Estrazione"
   void modificaData();                 // writes the date typed in "Modifica Data"
@@ -146,11 +184,18 @@ class TForm1 : public QMainWindow {
   // or ComboBox2 over the span of ComboBox3..ComboBox4; they fill the delay window
   // and the frequency window. Other windows borrow them by setting the combos and
   // pressing the buttons.
-  void BitBtn5Click();
-  void BitBtn8Click();
-
-  // The button with this object name (every control of the window is reachable by name).
-  qv::Button* button(const QString& name) const;
+  void BitBtn5Click();  // "Ritardi dei 90 numeri"
+  void BitBtn8Click();  // "Frequenze dei 90 numeri"
+  // For the windows that borrow those computations (`chiediritardi`): writes the choices
+  // of the page as code writes a combo (nothing runs); an empty text leaves that choice
+  // as it is. The borrower then calls BitBtn5Click or BitBtn8Click, reads the rows of the
+  // delay or frequency window, and writes the choices back.
+  struct SceltaCalcolo {
+    QString ruotaRitardi;    // ComboBox1
+    QString ruotaFrequenze;  // ComboBox2
+    QString dalla, alla;     // ComboBox3, ComboBox4
+  };
+  void scegliCalcolo(const SceltaCalcolo& scelta);
 
  protected:
   void FormShow();
@@ -160,23 +205,15 @@ class TForm1 : public QMainWindow {
  private:
   // Loads the draws file into the archive and shows the last draw's numbers.
   void leggiArchivio();
-  void connectArchiveWriters();
   void buildViewerPage(QWidget* page);
   void buildAnalysisPage(QWidget* page);
   void buildDelaysPage(QWidget* page);
   void buildMenus();
-  void wireOpeners();
   QFrame* buildDrawPanel();
-  qv::Button* makeButton(const QString& name, const QString& caption, QWidget* parent);
-  // The wheel of `wheelCombo` and the span of the page "Ritardi e Frequenze", checked
-  // before anything changes (a span text that is no number throws the conversion
-  // error, a wheel that is none of the items is refused); the span combos then
-  // hold the resolved draw numbers.
-  struct NinetyChoice {
-    int wheel;
-    qv::Span span;
-  };
-  NinetyChoice sceltaNovanta(const qv::ComboBox* wheelCombo);
+  // The bindings of the viewer, of the openers and menus, of the archive's writers.
+  void collegaVisore();
+  void collegaAperture();
+  void collegaScrittori();
 
   std::string walkWeekday_;  // the early-draw calendar's weekday, kept between calls
   bool centred_ = false;     // centred on the screen at the first show

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "shared/state.h"
@@ -58,12 +59,13 @@ void mostraAvvisi() {
   if (!lgopen) {
     registry.writeInteger(qv::kNoticesKey, "lgopen", qv::kShowNotice);
     registry.writeInteger(qv::kNoticesKey, "mgsel", qv::kShowNotice);
-    mostrasuggerimento = 1;
+    sharedFlags.mostrasuggerimento = 1;
     Form36->showWindow();
     return;
   }
   // A missing "mgsel" reads as its first value: the hint is shown.
-  mostrasuggerimento = registry.readInteger(qv::kNoticesKey, "mgsel").value_or(qv::kShowNotice) == qv::kNeverAgain ? 0 : 1;
+  const int mgsel = registry.readInteger(qv::kNoticesKey, "mgsel").value_or(qv::kShowNotice);
+  sharedFlags.mostrasuggerimento = mgsel == qv::kNeverAgain ? 0 : 1;
   if (*lgopen == qv::kShowNotice) Form36->showWindow();
 }
 
@@ -90,8 +92,8 @@ TForm36::TForm36() : qv::Window("Form36", "Quadrivento Regole di Utilizzo") {
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);
   layout->addLayout(buttons);
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn2->onClick = [this] { BitBtn2Click(); };
+  qv::bind(BitBtn1, this, &TForm36::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm36::BitBtn2Click);
 }
 
 void TForm36::FormShow() {
@@ -139,14 +141,19 @@ TForm48::TForm48() : qv::Window("Form48", "Quadrivento") {
   row->addStretch();
   row->addWidget(BitBtn1);
   layout->addLayout(row);
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
+  qv::bind(BitBtn1, this, &TForm48::BitBtn1Click);
+}
+
+void TForm48::mostraSuggerimento(const QString& text) {
+  RichEdit1->setPlainText(text);
+  qv::dialogs().showModal(this);
 }
 
 void TForm48::BitBtn1Click() {
   if (CheckBox1->isChecked()) {
     qv::registry().createKey(qv::kNoticesKey);
     qv::registry().writeInteger(qv::kNoticesKey, "mgsel", qv::kNeverAgain);
-    mostrasuggerimento = 0;
+    sharedFlags.mostrasuggerimento = 0;
   }
   close();
 }

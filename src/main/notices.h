@@ -15,6 +15,7 @@ inline constexpr int kNeverAgain = 999999999;
 // window when asked, and sets whether the hint may be shown.
 void mostraAvvisi();
 
+// "Quadrivento Regole di Utilizzo"
 class TForm36 : public qv::Window {
   Q_OBJECT
  public:
@@ -23,14 +24,15 @@ class TForm36 : public qv::Window {
   qv::Button* BitBtn2;  // "Non Accetto"
   qv::CheckBox* CheckBox1;
   qv::Memo* Memo1;
-  void BitBtn1Click();
-  void BitBtn2Click();
+  void BitBtn1Click();  // "Accetto"
+  void BitBtn2Click();  // "Non Accetto"
 
  protected:
   void FormShow() override;
 };
 extern TForm36* Form36;
 
+// "Quadrivento": the hint on picking numbers
 class TForm48 : public qv::Window {
   Q_OBJECT
  public:
@@ -38,7 +40,9 @@ class TForm48 : public qv::Window {
   QTextEdit* RichEdit1;  // the hint, centred bold blue
   qv::CheckBox* CheckBox1;
   qv::Button* BitBtn1;   // OK
-  void BitBtn1Click();
+  // Shows the hint `text` modally (the selection buttons of the windows that export).
+  void mostraSuggerimento(const QString& text);
+  void BitBtn1Click();  // "OK"
 
  protected:
   void FormClose() override;

@@ -1,31 +1,59 @@
 // The main window's openers of the feature windows, its menus, help buttons and
-// web links, and the print of the shown draw.
-#include <QAction>
+// web links, and the print of the shown draw. An opener calls its window's entry
+// method (apri, or the show of a window that takes nothing); what a window receives
+// is decided in the window's own file.
 #include <QEvent>
 #include <QFrame>
 
+#include "archive/archive_state.h"
+#include "archive/national_update_window.h"
+#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "main/help_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
+#include "methods/ambology_window.h"
+#include "methods/astral_method_window.h"
+#include "methods/best_of_week_window.h"
+#include "methods/biorhythm_window.h"
+#include "methods/cabalistic_methods_window.h"
+#include "methods/crossed_results_window.h"
+#include "methods/cyclometry_window.h"
+#include "methods/digits_method_window.h"
+#include "methods/distance_method_window.h"
+#include "methods/dream_book_window.h"
+#include "methods/fixed_extract_window.h"
+#include "methods/fortune_methods_window.h"
+#include "methods/lamp_method_window.h"
+#include "methods/own_method_window.h"
+#include "methods/pyramids_window.h"
+#include "methods/spy_numbers_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "play/prize_calculator_window.h"
+#include "play/progressions_window.h"
+#include "play/slip_checker_window.h"
 #include "shared/report.h"
-#include "shared/shell_windows.h"
-#include "shared/state.h"
 #include "shared/web.h"
+#include "statistics/blocks_window.h"
+#include "statistics/cadences_window.h"
+#include "statistics/companions_window.h"
+#include "statistics/decades_window.h"
+#include "statistics/even_odd_window.h"
+#include "statistics/five_six_groups_window.h"
+#include "statistics/number_ranking_window.h"
+#include "statistics/pair_delay_window.h"
+#include "statistics/pair_frequency_window.h"
+#include "statistics/pair_ranking_window.h"
+#include "statistics/ten_groups_window.h"
+#include "statistics/three_four_groups_window.h"
+#include "statistics/twelve_numbers_window.h"
+#include "systems/build_your_own_window.h"
+#include "systems/crossword_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/sestine_systems_window.h"
 
 namespace {
-
-// Hands the shown draw to a window with a copy of the viewer, then shows it.
-// `extra` runs before the show, `after` after it.
-template <class W>
-void openWithDraw(W* window, const std::function<void()>& extra = {}, const std::function<void()>& after = {}) {
-  window->panel->copiaestrazione();
-  if (extra) extra();
-  window->showWindow();
-  if (after) after();
-}
 
 // Runs a handler when the widget is clicked.
 class ClickFilter : public QObject {
@@ -44,88 +72,122 @@ class ClickFilter : public QObject {
 
 }  // namespace
 
-void TForm1::BitBtn9Click() { openWithDraw(Form4, {}, [] { Form4->Edit9->setFocus(); }); }
-void TForm1::BitBtn10Click() { openWithDraw(Form5); }
-void TForm1::BitBtn11Click() { openWithDraw(Form6); }
-void TForm1::BitBtn16Click() { openWithDraw(Form15); }
-void TForm1::BitBtn13Click() { openWithDraw(Form40); }
-void TForm1::BitBtn14Click() { openWithDraw(Form9); }
-void TForm1::BitBtn17Click() { openWithDraw(Form8, {}, [] { Form8->Edit7->setFocus(); }); }
-void TForm1::BitBtn18Click() { openWithDraw(Form16); }
+void TForm1::collegaAperture() {
+  // Buttons, and the buttons that share their handler.
+  const std::pair<qv::Button*, void (TForm1::*)()> buttons[] = {
+      {BitBtn9, &TForm1::BitBtn9Click},   {BitBtn36, &TForm1::BitBtn9Click},  {BitBtn10, &TForm1::BitBtn10Click},
+      {BitBtn11, &TForm1::BitBtn11Click}, {BitBtn16, &TForm1::BitBtn16Click}, {BitBtn41, &TForm1::BitBtn16Click},
+      {BitBtn13, &TForm1::BitBtn13Click}, {BitBtn42, &TForm1::BitBtn13Click}, {BitBtn14, &TForm1::BitBtn14Click},
+      {BitBtn37, &TForm1::BitBtn14Click}, {BitBtn17, &TForm1::BitBtn17Click}, {BitBtn43, &TForm1::BitBtn17Click},
+      {BitBtn18, &TForm1::BitBtn18Click}, {BitBtn44, &TForm1::BitBtn18Click}, {e, &TForm1::eClick},
+      {BitBtn45, &TForm1::eClick},        {BitBtn34, &TForm1::BitBtn34Click}, {BitBtn46, &TForm1::BitBtn34Click},
+      {BitBtn68, &TForm1::BitBtn68Click}, {BitBtn69, &TForm1::BitBtn68Click}, {BitBtn75, &TForm1::BitBtn75Click},
+      {BitBtn51, &TForm1::BitBtn51Click}, {BitBtn30, &TForm1::BitBtn30Click}, {BitBtn31, &TForm1::BitBtn31Click},
+      {BitBtn32, &TForm1::BitBtn32Click}, {BitBtn22, &TForm1::BitBtn22Click}, {BitBtn19, &TForm1::BitBtn19Click},
+      {BitBtn48, &TForm1::BitBtn48Click}, {BitBtn23, &TForm1::BitBtn23Click}, {BitBtn71, &TForm1::BitBtn71Click},
+      {BitBtn59, &TForm1::BitBtn59Click}, {BitBtn61, &TForm1::BitBtn59Click}, {BitBtn60, &TForm1::BitBtn60Click},
+      {BitBtn62, &TForm1::BitBtn60Click}, {BitBtn66, &TForm1::BitBtn66Click}, {BitBtn67, &TForm1::BitBtn66Click},
+      {BitBtn70, &TForm1::BitBtn70Click}, {BitBtn50, &TForm1::BitBtn50Click}, {BitBtn38, &TForm1::BitBtn38Click},
+      {BitBtn24, &TForm1::BitBtn24Click}, {BitBtn47, &TForm1::BitBtn47Click}, {BitBtn63, &TForm1::BitBtn63Click},
+      {BitBtn49, &TForm1::BitBtn49Click}, {BitBtn52, &TForm1::BitBtn52Click}, {BitBtn15, &TForm1::BitBtn15Click},
+      {BitBtn39, &TForm1::BitBtn15Click}, {BitBtn25, &TForm1::BitBtn25Click}, {BitBtn40, &TForm1::BitBtn40Click},
+      {BitBtn64, &TForm1::BitBtn64Click}, {BitBtn65, &TForm1::BitBtn65Click}, {BitBtn74, &TForm1::BitBtn74Click},
+      {BitBtn27, &TForm1::BitBtn27Click}, {BitBtn28, &TForm1::BitBtn28Click},
+      {SpeedButton1, &TForm1::SpeedButton1Click}};
+  for (const auto& [button, handler] : buttons) qv::bind(button, this, handler);
 
-void TForm1::eClick() {
-  openWithDraw(Form44, [this] {
-    const QString current = Form44->ComboBox4->text() == "Ultima Estrazione" ? tot->text() : Form44->ComboBox4->text();
-    Form44->Label113->setText(current);
-    Form44->Label114->setText(current);
-  });
+  // Menu items: those that press a button run that button's handler.
+  const std::pair<QAction*, void (TForm1::*)()> items[] = {
+      {SistemiRidotti1, &TForm1::BitBtn47Click},
+      {SistemiinSestine1, &TForm1::BitBtn63Click},
+      {CreailTuoSistemaRidotto1, &TForm1::BitBtn49Click},
+      {Cruciverba1, &TForm1::BitBtn52Click},
+      {Metododelledistanze1, &TForm1::BitBtn30Click},
+      {Imiglioridellasettimana1, &TForm1::BitBtn23Click},
+      {IlMetododelGenio1, &TForm1::BitBtn31Click},
+      {MetodoAstrale1, &TForm1::BitBtn32Click},
+      {N7MetodiCabalistici1, &TForm1::BitBtn22Click},
+      {IMetodidellaFortuna1, &TForm1::BitBtn19Click},
+      {MetododelleCifre1, &TForm1::BitBtn71Click},
+      {CreailTuoMetodo1, &TForm1::BitBtn48Click},
+      {LaCabaladeiSogni1, &TForm1::BitBtn64Click},
+      {INumeridelBioritmo1, &TForm1::BitBtn65Click},
+      {ControllaseHaiVinto1, &TForm1::BitBtn24Click},
+      {CalcolaQuantoHaiVinto1, &TForm1::BitBtn25Click},
+      {TrovaRisultatiIncrociati1, &TForm1::BitBtn50Click},
+      {NumeriSpia1, &TForm1::BitBtn66Click},
+      {Ambologia1, &TForm1::BitBtn59Click},
+      {Piramidazioni1, &TForm1::BitBtn60Click},
+      {Ciclometria1, &TForm1::BitBtn70Click},
+      {ProgressionidiGioco1, &TForm1::BitBtn40Click},
+      {Memorandum1, &TForm1::Memorandum1Click},
+      {Memorandum2, &TForm1::Memorandum1Click},
+      {AggiornamentoRapidoRuotaNazionale1, &TForm1::AggiornamentoRapidoRuotaNazionale1Click},
+      {AggiungiEstrtazioniRuotaNazManualmente1, &TForm1::AggiungiEstrtazioniRuotaNazManualmente1Click},
+      {Aiuto1, &TForm1::Aiuto1Click},
+      {VisitailSito1, &TForm1::Image1Click},
+      {Regolamento1, &TForm1::Regolamento1Click},
+      {Chiudi1, &TForm1::Chiudi1Click}};
+  for (const auto& [item, handler] : items) qv::bind(item, this, handler);
+
+  // Web links: the product's logo, and the maker's logo, banner and its labels.
+  qv::bind(Image6, this, &TForm1::lanciabrowser);
+  for (qv::Label* label : {Image2, Label19, Label21}) qv::bind(label, this, &TForm1::Image1Click);
+  new ClickFilter(Panel5, qv::handler(this, &TForm1::Image1Click));
 }
 
-void TForm1::BitBtn34Click() { openWithDraw(Form42, [] { Form42->UpDown1->setMaximum(ultimaestrazione); }); }
-void TForm1::BitBtn68Click() { openWithDraw(Form64, [] { Form64->UpDown1->setMaximum(ultimaestrazione); }); }
-void TForm1::BitBtn75Click() { openWithDraw(Form82, [] { Form82->UpDown1->setMaximum(ultimaestrazione); }); }
+// Openers that hand over the shown draw.
+void TForm1::BitBtn9Click() { Form4->apri(); }
+void TForm1::BitBtn10Click() { Form5->apri(); }
+void TForm1::BitBtn11Click() { Form6->apri(); }
+void TForm1::BitBtn16Click() { Form15->apri(); }
+void TForm1::BitBtn13Click() { Form40->apri(); }
+void TForm1::BitBtn14Click() { Form9->apri(); }
+void TForm1::BitBtn17Click() { Form8->apri(); }
+void TForm1::BitBtn18Click() { Form16->apri(); }
+void TForm1::eClick() { Form44->apri(); }
+void TForm1::BitBtn34Click() { Form42->apri(); }
+void TForm1::BitBtn68Click() { Form64->apri(); }
+void TForm1::BitBtn75Click() { Form82->apri(); }
 void TForm1::BitBtn51Click() { BitBtn75Click(); }
-void TForm1::BitBtn30Click() { openWithDraw(Form33); }
-void TForm1::BitBtn31Click() { openWithDraw(Form27); }
-void TForm1::BitBtn32Click() { openWithDraw(Form35); }
-void TForm1::BitBtn22Click() { openWithDraw(Form39); }
-void TForm1::BitBtn19Click() { openWithDraw(Form41); }
-void TForm1::BitBtn48Click() { openWithDraw(Form45); }
+void TForm1::BitBtn30Click() { Form33->apri(); }
+void TForm1::BitBtn31Click() { Form27->apri(); }
+void TForm1::BitBtn32Click() { Form35->apri(); }
+void TForm1::BitBtn22Click() { Form39->apri(); }
+void TForm1::BitBtn19Click() { Form41->apri(); }
+void TForm1::BitBtn48Click() { Form45->apri(); }
+void TForm1::BitBtn23Click() { Form20->apri(); }
+void TForm1::BitBtn71Click() { Form68->apri(); }
+void TForm1::BitBtn59Click() { Form57->apri(); }
+void TForm1::BitBtn60Click() { Form58->apri(); }
+void TForm1::BitBtn66Click() { Form63->apri(); }
+void TForm1::BitBtn70Click() { Form67->apri(); }
+void TForm1::BitBtn50Click() { Form54->apri(); }
+void TForm1::BitBtn38Click() { Form78->apri(); }
 
-void TForm1::BitBtn23Click() {
-  openWithDraw(Form20, [this] { Form20->Label16->setText(QString::number(qv::toInt(tot->text()) + 1)); });
-}
-
-void TForm1::BitBtn71Click() { openWithDraw(Form68); }
-void TForm1::BitBtn59Click() { openWithDraw(Form57); }
-void TForm1::BitBtn60Click() { openWithDraw(Form58, {}, [] { Form58->mettihint2(); }); }
-void TForm1::BitBtn66Click() { openWithDraw(Form63); }
-void TForm1::BitBtn70Click() { openWithDraw(Form67); }
-void TForm1::BitBtn50Click() { openWithDraw(Form54); }
-void TForm1::BitBtn38Click() { openWithDraw(Form78, {}, [] { Form78->Edit1->setFocus(); }); }
-
+// "Controlla se Hai Vinto" first moves the viewer to the last draw.
 void TForm1::BitBtn24Click() {
   BitBtn4Click();
-  openWithDraw(Form22);
+  Form22->apri();
 }
 
-void TForm1::BitBtn47Click() {
-  Form31->Label12->setText(tot->text());
-  Form31->Label13->setText(tot->text());
-  Form31->showWindow();
-}
+// Openers that hand over the shown draw's number.
+void TForm1::BitBtn47Click() { Form31->apri(tot->text()); }
+void TForm1::BitBtn63Click() { Form60->apri(tot->text()); }
+void TForm1::BitBtn49Click() { sistem->apri(tot->text()); }
+void TForm1::BitBtn52Click() { Form55->apri(tot->text()); }
 
-void TForm1::BitBtn63Click() {
-  Form60->Label12->setText(tot->text());
-  Form60->Label13->setText(tot->text());
-  Form60->showWindow();
-}
-
-void TForm1::BitBtn49Click() {
-  sistem->Label50->setText(tot->text());
-  sistem->showWindow();
-}
-
-void TForm1::BitBtn52Click() {
-  Form55->Label50->setText(tot->text());
-  Form55->showWindow();
-}
-
+// Openers that only show.
 void TForm1::BitBtn15Click() { Form10->showWindow(); }
 void TForm1::BitBtn25Click() { Form23->showWindow(); }
 void TForm1::BitBtn40Click() { Form81->showWindow(); }
-
-void TForm1::BitBtn64Click() {
-  Form61->showWindow();
-  Form61->Edit1->setFocus();
-}
-
+void TForm1::BitBtn64Click() { Form61->apri(); }
 void TForm1::BitBtn65Click() { Form62->showWindow(); }
 void TForm1::Memorandum1Click() { Form49->showWindow(); }
 void TForm1::AggiornamentoRapidoRuotaNazionale1Click() { Form74->showWindow(); }
 
 bool TForm1::indietroFinoANazionale() {
-  if (!archivio.nationalLoaded) {
+  if (!archiveState.archivio.nationalLoaded) {
     qv::showMessage("Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è nessuna estrazione "
                     "della Ruota Nazionale da mostrare.");
     return false;
@@ -135,9 +197,9 @@ bool TForm1::indietroFinoANazionale() {
                                "visualizzata. La Ruota Nazionale comincia con l'estrazione n° %1.")
                            .arg(qv::kNationalOffset + 1);
   while (rn[0]->text() == "0") {
-    const int before = estrazionecorrente;
+    const int before = archiveState.estrazionecorrente;
     if (before > qv::kNationalOffset + 1) BitBtn1Click();
-    if (estrazionecorrente == before) {
+    if (archiveState.estrazionecorrente == before) {
       qv::showMessage(none);
       return false;
     }
@@ -147,14 +209,7 @@ bool TForm1::indietroFinoANazionale() {
 
 void TForm1::BitBtn74Click() {
   if (!indietroFinoANazionale()) return;
-  for (int i = 0; i < 5; ++i) Form72->rn[i]->setText(rn[i]->text());
-  Form72->tot->setText(QString::number(qv::toInt(tot->text()) - qv::kNationalOffset));
-  Form72->giornoo->setText(giornoo->text());
-  Form72->gg->setText(gg->text());
-  Form72->mm->setText(mm->text());
-  Form72->aa->setText(aa->text());
-  Form72->showWindow();
-  Form72->BitBtn4->setFocus();
+  Form72->apri(estrazioneMostrata(), {rn[0]->text(), rn[1]->text(), rn[2]->text(), rn[3]->text(), rn[4]->text()});
   hide();
 }
 
@@ -179,6 +234,7 @@ void TForm1::BitBtn28Click() {
 
 void TForm1::Aiuto1Click() { Form29->showWindow(); }
 void TForm1::Regolamento1Click() { Form36->showWindow(); }
+void TForm1::Chiudi1Click() { qv::quitApplication(); }
 void TForm1::lanciabrowser() { qv::openUrl(qv::web::kProductSite); }
 void TForm1::Image1Click() { qv::openUrl(qv::web::kMakerSite); }
 
@@ -195,87 +251,4 @@ void TForm1::SpeedButton1Click() {
   }
   lines << "" << "" << QString("Estrazioni del Lotto by ") + qv::web::kProductAddress;
   qv::stampaanteprima(lines);
-}
-
-void TForm1::wireOpeners() {
-  // Buttons, and the buttons that share their handler.
-  const QList<QPair<QStringList, void (TForm1::*)()>> buttons = {
-      {{"BitBtn9", "BitBtn36"}, &TForm1::BitBtn9Click},
-      {{"BitBtn10"}, &TForm1::BitBtn10Click},
-      {{"BitBtn11"}, &TForm1::BitBtn11Click},
-      {{"BitBtn16", "BitBtn41"}, &TForm1::BitBtn16Click},
-      {{"BitBtn13", "BitBtn42"}, &TForm1::BitBtn13Click},
-      {{"BitBtn14", "BitBtn37"}, &TForm1::BitBtn14Click},
-      {{"BitBtn17", "BitBtn43"}, &TForm1::BitBtn17Click},
-      {{"BitBtn18", "BitBtn44"}, &TForm1::BitBtn18Click},
-      {{"e", "BitBtn45"}, &TForm1::eClick},
-      {{"BitBtn34", "BitBtn46"}, &TForm1::BitBtn34Click},
-      {{"BitBtn68", "BitBtn69"}, &TForm1::BitBtn68Click},
-      {{"BitBtn75"}, &TForm1::BitBtn75Click},
-      {{"BitBtn51"}, &TForm1::BitBtn51Click},
-      {{"BitBtn30"}, &TForm1::BitBtn30Click},
-      {{"BitBtn31"}, &TForm1::BitBtn31Click},
-      {{"BitBtn32"}, &TForm1::BitBtn32Click},
-      {{"BitBtn22"}, &TForm1::BitBtn22Click},
-      {{"BitBtn19"}, &TForm1::BitBtn19Click},
-      {{"BitBtn48"}, &TForm1::BitBtn48Click},
-      {{"BitBtn23"}, &TForm1::BitBtn23Click},
-      {{"BitBtn71"}, &TForm1::BitBtn71Click},
-      {{"BitBtn59", "BitBtn61"}, &TForm1::BitBtn59Click},
-      {{"BitBtn60", "BitBtn62"}, &TForm1::BitBtn60Click},
-      {{"BitBtn66", "BitBtn67"}, &TForm1::BitBtn66Click},
-      {{"BitBtn70"}, &TForm1::BitBtn70Click},
-      {{"BitBtn50"}, &TForm1::BitBtn50Click},
-      {{"BitBtn38"}, &TForm1::BitBtn38Click},
-      {{"BitBtn24"}, &TForm1::BitBtn24Click},
-      {{"BitBtn47"}, &TForm1::BitBtn47Click},
-      {{"BitBtn63"}, &TForm1::BitBtn63Click},
-      {{"BitBtn49"}, &TForm1::BitBtn49Click},
-      {{"BitBtn52"}, &TForm1::BitBtn52Click},
-      {{"BitBtn15", "BitBtn39"}, &TForm1::BitBtn15Click},
-      {{"BitBtn25"}, &TForm1::BitBtn25Click},
-      {{"BitBtn40"}, &TForm1::BitBtn40Click},
-      {{"BitBtn64"}, &TForm1::BitBtn64Click},
-      {{"BitBtn65"}, &TForm1::BitBtn65Click},
-      {{"BitBtn74"}, &TForm1::BitBtn74Click},
-      {{"BitBtn27"}, &TForm1::BitBtn27Click},
-      {{"BitBtn28"}, &TForm1::BitBtn28Click},
-      {{"SpeedButton1"}, &TForm1::SpeedButton1Click}};
-  for (const auto& [names, handler] : buttons)
-    for (const QString& name : names) button(name)->onClick = [this, handler = handler] { (this->*handler)(); };
-
-  // Menu items that press a button of the window.
-  const QList<QPair<QString, QString>> pressing = {
-      {"SistemiRidotti1", "BitBtn47"},      {"SistemiinSestine1", "BitBtn63"},
-      {"CreailTuoSistemaRidotto1", "BitBtn49"}, {"Cruciverba1", "BitBtn52"},
-      {"Metododelledistanze1", "BitBtn30"}, {"Imiglioridellasettimana1", "BitBtn23"},
-      {"IlMetododelGenio1", "BitBtn31"},    {"MetodoAstrale1", "BitBtn32"},
-      {"N7MetodiCabalistici1", "BitBtn22"}, {"IMetodidellaFortuna1", "BitBtn19"},
-      {"MetododelleCifre1", "BitBtn71"},    {"CreailTuoMetodo1", "BitBtn48"},
-      {"LaCabaladeiSogni1", "BitBtn64"},    {"INumeridelBioritmo1", "BitBtn65"},
-      {"ControllaseHaiVinto1", "BitBtn24"}, {"CalcolaQuantoHaiVinto1", "BitBtn25"},
-      {"TrovaRisultatiIncrociati1", "BitBtn50"}, {"NumeriSpia1", "BitBtn66"},
-      {"Ambologia1", "BitBtn59"},           {"Piramidazioni1", "BitBtn60"},
-      {"Ciclometria1", "BitBtn70"},         {"ProgressionidiGioco1", "BitBtn40"}};
-  for (const auto& [item, name] : pressing)
-    connect(findChild<QAction*>(item), &QAction::triggered, this,
-            [this, name = name] { qv::runGuarded([this, name] { button(name)->press(); }); });
-
-  // Menu items with handlers of their own.
-  const QList<QPair<QString, void (TForm1::*)()>> items = {
-      {"Memorandum1", &TForm1::Memorandum1Click},
-      {"Memorandum2", &TForm1::Memorandum1Click},
-      {"AggiornamentoRapidoRuotaNazionale1", &TForm1::AggiornamentoRapidoRuotaNazionale1Click},
-      {"AggiungiEstrtazioniRuotaNazManualmente1", &TForm1::AggiungiEstrtazioniRuotaNazManualmente1Click},
-      {"Aiuto1", &TForm1::Aiuto1Click},
-      {"VisitailSito1", &TForm1::Image1Click},
-      {"Regolamento1", &TForm1::Regolamento1Click}};
-  for (const auto& [item, handler] : items)
-    connect(findChild<QAction*>(item), &QAction::triggered, this,
-            [this, handler = handler] { qv::runGuarded([this, handler] { (this->*handler)(); }); });
-
-  // Web links: the product's logo, and the maker's logo, banner and its labels.
-  Image6->onClick = [this] { lanciabrowser(); };
-  for (qv::Label* label : {Image2, Label19, Label21}) label->onClick = [this] { Image1Click(); };
-  new ClickFilter(findChild<QFrame*>("Panel5"), [this] { Image1Click(); });
 }

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {

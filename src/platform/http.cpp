@@ -82,6 +82,12 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
     const QString reason = status ? QString("HTTP %1").arg(status) : reply->errorString();
     throw DownloadError(DownloadError::Network, where + reason.toStdString());
   }
+  // A connection closed before the declared length is a transfer cut short, even
+  // when the network layer reports no error.
+  const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+  if (length.isValid() && length.toLongLong() != received)
+    throw DownloadError(DownloadError::Network, where + "trasferimento interrotto (" + std::to_string(received) +
+                                                    " byte ricevuti su " + std::to_string(length.toLongLong()) + ").");
   file.commit();
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

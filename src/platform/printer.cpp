@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
-#include "shared/errors.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace qv {
 

@@ -11,6 +11,7 @@
 //   the button is hidden or disabled.
 // A handler called from code runs in the caller's flow: an error it throws ends
 // the caller's handler too, up to the guard.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <concepts>
 #include <functional>
+#include <stdexcept>
 
 namespace qv {
 
@@ -142,5 +145,57 @@ class Memo : public QPlainTextEdit {
   QString line(int i) const;
   int lineCount() const;
 };
+
+// --- Wiring -------------------------------------------------------------------------------
+// Every control that code touches is a typed member of its window, and the window binds
+// each control to one of its own handlers in one line:
+//   qv::bind(BitBtn5, this, &TForm1::BitBtn5Click);
+//   qv::bind(Edit[k - 1], this, &TForm49::EditChange, k);   // a bound argument
+// The handler is a member function of the owner's class (or of a base of it), so a
+// handler that does not exist, or that belongs to another window, does not build.
+
+// The handler that runs `method` of `owner` with the bound arguments.
+template <class Owner, class Base, class R, class... Params, class... Args>
+  requires std::derived_from<Owner, Base> && std::invocable<R (Base::*)(Params...), Owner*, Args...>
+Handler handler(Owner* owner, R (Base::*method)(Params...), Args... args) {
+  return [owner, method, args...] { (owner->*method)(args...); };
+}
+
+// A button's click, a label's click, a check box's change of state.
+template <class Owner, class Method, class... Args>
+void bind(Button* button, Owner* owner, Method method, Args... args) {
+  button->onClick = handler(owner, method, args...);
+}
+template <class Owner, class Method, class... Args>
+void bind(Label* label, Owner* owner, Method method, Args... args) {
+  label->onClick = handler(owner, method, args...);
+}
+template <class Owner, class Method, class... Args>
+void bind(CheckBox* box, Owner* owner, Method method, Args... args) {
+  box->onClick = handler(owner, method, args...);
+}
+// An edit box's or a combo box's change.
+template <class Owner, class Method, class... Args>
+void bind(EditBox* box, Owner* owner, Method method, Args... args) {
+  box->onChange = handler(owner, method, args...);
+}
+template <class Owner, class Method, class... Args>
+void bind(ComboBox* combo, Owner* owner, Method method, Args... args) {
+  combo->onChange = handler(owner, method, args...);
+}
+// A menu item: the handler runs behind the guard, as a button's does.
+template <class Owner, class Method, class... Args>
+void bind(QAction* item, Owner* owner, Method method, Args... args) {
+  QObject::connect(item, &QAction::triggered, item, [run = handler(owner, method, args...)] { runGuarded(run); });
+}
+
+// The one lookup by name, for code that cannot hold a typed member (tests, mostly): the
+// child of `parent` called `name`, or an error that names what is missing.
+template <class T>
+T* child(const QObject* parent, const QString& name) {
+  if (T* found = parent->findChild<T*>(name)) return found;
+  throw std::logic_error("manca il controllo \"" + name.toStdString() + "\" in \"" +
+                         parent->objectName().toStdString() + "\"");
+}
 
 }  // namespace qv

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "shared/look.h"
+#include "shared/state.h"
 
 namespace qv {
 namespace {
+
+MainViewer* theViewer = nullptr;
+const bool registered = resetWithWindows([] { theViewer = nullptr; });
 
 const char* kWheelNames[] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano",
                              "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
@@ -20,6 +23,13 @@ QString boxName(int p, BoxNames names) {
 }
 
 }  // namespace
+
+void setMainViewer(MainViewer* viewer) { theViewer = viewer; }
+
+MainViewer& mainViewer() {
+  if (!theViewer) throw std::logic_error("la finestra principale non c'è");
+  return *theViewer;
+}
 
 DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirror) : QFrame(parent) {
   setObjectName("pannelloEstrazione");
@@ -83,17 +93,17 @@ DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirr
   nav->addWidget(prima, 1, 0);
   nav->addWidget(ultima, 1, 1);
   layout->addLayout(nav);
-  indietro->onClick = [this] { step(Move::Back); };
-  avanti->onClick = [this] { step(Move::Forward); };
-  prima->onClick = [this] { step(Move::First); };
-  ultima->onClick = [this] { step(Move::Last); };
+  bind(indietro, this, &DrawPanel::step, Move::Back);
+  bind(avanti, this, &DrawPanel::step, Move::Forward);
+  bind(prima, this, &DrawPanel::step, Move::First);
+  bind(ultima, this, &DrawPanel::step, Move::Last);
 
   auto* search = new QHBoxLayout;
   search->addWidget(new QLabel("Cerca Estrazione N:", this));
   cerca = new EditBox(mirror->searchBox, this);
   cerca->setFixedWidth(56);
   search->addWidget(cerca);
-  cerca->onChange = [this] { searchChanged(); };
+  bind(cerca, this, &DrawPanel::searchChanged);
   if (!mirror->refresh.isEmpty()) {
     aggiorna = new Button(mirror->refresh, this);
     aggiorna->setIcon(look::refreshIcon());
@@ -101,7 +111,7 @@ DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirr
     aggiorna->setToolTip("Aggiorna");
     aggiorna->setFixedSize(24, 22);
     aggiorna->hide();
-    aggiorna->onClick = [this] { refresh(); };
+    bind(aggiorna, this, &DrawPanel::refresh);
     search->addWidget(aggiorna);
   }
   search->addStretch();
@@ -109,12 +119,13 @@ DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirr
 }
 
 void DrawPanel::copiaestrazione() {
-  for (int p = 0; p < 50; ++p) caselle[p]->setText(Form1->caselle[p]->text());
-  tot->setText(Form1->tot->text());
-  giornoo->setText(Form1->giornoo->text());
-  gg->setText(Form1->gg->text());
-  mm->setText(Form1->mm->text());
-  aa->setText(Form1->aa->text());
+  const ShownDraw shown = mainViewer().estrazioneMostrata();
+  for (int p = 0; p < 50; ++p) caselle[p]->setText(shown.caselle[p]);
+  tot->setText(shown.tot);
+  giornoo->setText(shown.giornoo);
+  gg->setText(shown.gg);
+  mm->setText(shown.mm);
+  aa->setText(shown.aa);
 }
 
 void DrawPanel::specchiaestrazione(Move move) {
@@ -123,22 +134,18 @@ void DrawPanel::specchiaestrazione(Move move) {
 }
 
 void DrawPanel::mostra(const QString& text, Move move) {
-  Form1->Edit7->write(text);
+  mainViewer().cerca(text);
   specchiaestrazione(move);
 }
 
 void DrawPanel::step(Move move) {
-  if (resynchronise_ && (move == Move::Back || move == Move::Forward) && tot->text() != Form1->tot->text()) {
-    Form1->Edit7->write(tot->text());
-    Form1->SpeedButton3Click();
+  MainViewer& viewer = mainViewer();
+  const bool backOrForward = move == Move::Back || move == Move::Forward;
+  if (resynchronise_ && backOrForward && tot->text() != viewer.estrazioneMostrata().tot) {
+    viewer.cerca(tot->text());
+    viewer.aggiorna();
   }
-  switch (move) {
-    case Move::Back: Form1->BitBtn1Click(); break;
-    case Move::Forward: Form1->BitBtn2Click(); break;
-    case Move::First: Form1->BitBtn3Click(); break;
-    case Move::Last: Form1->BitBtn4Click(); break;
-    default: break;
-  }
+  viewer.muovi(move);
   specchiaestrazione(move);
 }
 

@@ -5,6 +5,7 @@
 // viewer and then copies the main viewer back into the panel ("specchiaestrazione"),
 // followed by the window's own re-mark step.
 #include <QFrame>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -17,6 +18,28 @@ enum class BoxNames { Lower, Capital };
 
 // The control that moved the viewer, for the re-mark steps that differ by control.
 enum class Move { Back, Forward, First, Last, Search, Other };
+
+// A draw as a viewer shows it: the texts of its number boxes, its draw number and its date.
+struct ShownDraw {
+  std::array<QString, 50> caselle;  // archive position p in caselle[p - 1]
+  QString tot, giornoo, gg, mm, aa;
+};
+
+// The main window's viewer, which every panel mirrors: its shown draw and its moves.
+class MainViewer {
+ public:
+  virtual ~MainViewer() = default;
+  virtual ShownDraw estrazioneMostrata() const = 0;
+  // Presses "Indietro", "Avanti", "1° Estrazione" or "Ultima Estraz.".
+  virtual void muovi(Move move) = 0;
+  // Writes the text into the search box "Cerca Estrazione N:", as a user does.
+  virtual void cerca(const QString& text) = 0;
+  // "Aggiorna" of the search box.
+  virtual void aggiorna() = 0;
+};
+// The main window registers itself when it is created and leaves when it is destroyed.
+void setMainViewer(MainViewer* viewer);
+MainViewer& mainViewer();
 
 struct MirrorControls {
   // "Indietro", "Avanti", "1° Estrazione", "Ultima Estraz."

@@ -18,10 +18,14 @@ void applyApplicationLook() {
   QApplication::setFont(font);
 }
 
-void paint(QWidget* widget, const QColor& background) {
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette p = widget->palette();
-  p.setColor(QPalette::Window, background);
+  p.setColor(role, colour);
   widget->setPalette(p);
+}
+
+void paint(QWidget* widget, const QColor& background) {
+  setColour(widget, QPalette::Window, background);
   widget->setAutoFillBackground(true);
 }
 
@@ -42,9 +46,7 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
   for (const auto& [label, textColour] : looks) {
     label->setFont(font);
     label->setAlignment(alignment);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, textColour);
-    label->setPalette(p);
+    setColour(label, QPalette::WindowText, textColour);
   }
   pair.coloured->setGeometry(place);
   pair.white->setGeometry(place.translated(1, 1));

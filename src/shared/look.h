@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -21,10 +22,15 @@ inline const QColor kOlive(0x80, 0x80, 0x00);
 inline const QColor kSilver(0xC0, 0xC0, 0xC0);
 inline const QColor kTeal(0x00, 0x80, 0x80);
 inline const QColor kNavy(0x00, 0x00, 0x80);
+inline const QColor kMaroon(0x80, 0x00, 0x00);
+inline const QColor kLime(0x00, 0xFF, 0x00);
 
 // Fusion style, the program's font and palette; called once by the program.
 void applyApplicationLook();
 
+// Gives a control one colour of its palette (WindowText for a label's text, ButtonText
+// for a button's caption, Base for an edit box's background...).
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // Fills a panel with a background colour.
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.

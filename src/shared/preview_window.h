@@ -2,6 +2,7 @@
 // "Anteprima": a window never shown whose memo is the buffer of the text reports.
 #include "platform/widgets.h"
 
+// "Anteprima"
 class TForm21 : public qv::Window {
   Q_OBJECT
  public:

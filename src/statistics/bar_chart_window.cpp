@@ -3,12 +3,14 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "archive/archive_state.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/state.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
 #include "statistics/ninety_window.h"
+#include "statistics/statistics_state.h"
 
 TForm50* Form50 = nullptr;
 
@@ -25,11 +27,8 @@ constexpr int kNumberTop[] = {184, 389, 593};
 const QColor kGreen(0x00, 0x80, 0x00);
 
 void paintLabel(QLabel* label, const QColor& background, const QColor& text) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  label->setPalette(p);
-  label->setAutoFillBackground(true);
+  qv::look::paint(label, background);
+  qv::look::setColour(label, QPalette::WindowText, text);
   label->setAlignment(Qt::AlignCenter);
 }
 
@@ -149,8 +148,8 @@ TForm50::TForm50() : qv::Window("Form50", "Form50") {
     word->setStyleSheet("color:white;");
   }
 
-  SpeedButton1->onClick = [this] { SpeedButton1Click(); };
-  SpeedButton2->onClick = [this] { SpeedButton2Click(); };
+  qv::bind(SpeedButton1, this, &TForm50::SpeedButton1Click);
+  qv::bind(SpeedButton2, this, &TForm50::SpeedButton2Click);
 }
 
 void TForm50::zeroprog() {
@@ -158,11 +157,11 @@ void TForm50::zeroprog() {
 }
 
 void TForm50::impostamax() {
-  for (auto* bar : p) bar->setMaximum(massimografico);
+  for (auto* bar : p) bar->setMaximum(statisticsState.massimografico);
 }
 
 void TForm50::impostamin() {
-  for (auto* bar : p) bar->setMinimum(minimografico);
+  for (auto* bar : p) bar->setMinimum(statisticsState.minimografico);
 }
 
 void TForm50::riempiprog(const NinetyWindow& source) {
@@ -179,14 +178,14 @@ void TForm50::riempirit(const NinetyWindow& source) {
 
 void TForm50::apri(NinetyWindow& source, int maximum, int minimum, const QString& title, const QString& legend) {
   zeroprog();
-  massimografico = maximum;
+  statisticsState.massimografico = maximum;
   impostamax();
-  minimografico = minimum;
+  statisticsState.minimografico = minimum;
   impostamin();
   riempiprog(source);
   riempilabel(source);
   riempirit(source);
-  nonmostrare = 1;
+  sharedFlags.nonmostrare = 1;
   Label113->setText(source.Label113->text());
   Label114->setText(source.Label113->text());
   Label102->setText(source.ruota());
@@ -201,17 +200,17 @@ void TForm50::apri(NinetyWindow& source, int maximum, int minimum, const QString
 }
 
 void TForm50::passo(bool forward) {
-  if (modografico == "rit") {
+  if (statisticsState.modografico == "rit") {
     (forward ? Form2->SpeedButton1 : Form2->SpeedButton2)->press();
     Form2->BitBtn9->press();
-  } else if (modografico == "fre") {
+  } else if (statisticsState.modografico == "fre") {
     (forward ? Form3->SpeedButton1 : Form3->SpeedButton2)->press();
     Form3->BitBtn4->press();
   }
 }
 
 void TForm50::SpeedButton1Click() {
-  if (qv::toInt(Label113->text()) == ultimaestrazione) {
+  if (qv::toInt(Label113->text()) == archiveState.ultimaestrazione) {
     qv::showMessage("Nessuna estrazione successiva");
     return;
   }
@@ -221,6 +220,6 @@ void TForm50::SpeedButton1Click() {
 void TForm50::SpeedButton2Click() { passo(false); }
 
 void TForm50::FormClose() {
-  nonmostrare = 0;
+  sharedFlags.nonmostrare = 0;
   zeroprog();
 }

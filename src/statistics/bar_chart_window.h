@@ -33,6 +33,7 @@ class ChartBar : public QWidget {
   int minimum_ = 0, maximum_ = 100, value_ = 0;
 };
 
+// "Form50": its caption is the source window's when it is drawn
 class TForm50 : public qv::Window {
   Q_OBJECT
  public:
@@ -52,13 +53,13 @@ class TForm50 : public qv::Window {
 
   // Draws the rows of `source` (the delay or the frequency window, whose tables it
   // has just ranked for the scale) with bars from `minimum` to `maximum`, takes its
-  // span end, wheel and caption, raises `nonmostrare` and shows the chart. A value
+  // span end, wheel and caption, raises `sharedFlags.nonmostrare` and shows the chart. A value
   // box that holds no whole number ends it with the conversion error.
   void apri(NinetyWindow& source, int maximum, int minimum, const QString& title, const QString& legend);
 
   // Every bar's minimum becomes 0 (before a new maximum is given).
   void zeroprog();
-  // Every bar's maximum becomes `massimografico`, its minimum `minimografico`.
+  // Every bar's maximum becomes `massimografico`, its minimum `minimografico` (`statisticsState`).
   void impostamax();
   void impostamin();
   // Column k from row k of the source window: the bar's position from the value
@@ -67,8 +68,8 @@ class TForm50 : public qv::Window {
   void riempilabel(const NinetyWindow& source);
   void riempirit(const NinetyWindow& source);
 
-  void SpeedButton1Click();
-  void SpeedButton2Click();
+  void SpeedButton1Click();  // "Spostati alla Estrazione Successiva"
+  void SpeedButton2Click();  // "Spostati alla Estrazione Precedente"
 
  protected:
   void FormClose() override;

@@ -1,9 +1,11 @@
 #include "statistics/delay_window.h"
 
+#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "shared/look.h"
 #include "shared/state.h"
 #include "statistics/bar_chart_window.h"
+#include "statistics/statistics_state.h"
 
 TForm2* Form2 = nullptr;
 
@@ -11,13 +13,6 @@ namespace {
 
 const QColor kMarkRed(0xFF, 0x00, 0x00);
 const QColor kMarkYellow(0xFF, 0xFF, 0x00);
-const QColor kMaroon(0x80, 0x00, 0x00);
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(role, colour);
-  w->setPalette(p);
-}
 
 }  // namespace
 
@@ -32,7 +27,8 @@ TForm2::TForm2()
                     .searchCaption = "Cerca i  Ritardi su altre Ruote:",
                     .chartButton = "BitBtn9",
                     .memorandumButton = "BitBtn7",
-                    .computeButton = "BitBtn5",
+                    .mainCompute = &TForm1::BitBtn5,
+                    .nationalCompute = &TForm72::BitBtn5,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"},
                                      {"BitBtn2", "Ordina x ritardi"},
                                      {"BitBtn3", "Ordina x Max Rit Stor"},
@@ -48,23 +44,23 @@ TForm2::TForm2()
   BitBtn7 = memorandumButton();
   for (auto* label : numeri) label->setAutoFillBackground(true);
 
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn2->onClick = [this] { BitBtn2Click(); };
-  BitBtn3->onClick = [this] { BitBtn3Click(); };
-  BitBtn5->onClick = [this] { BitBtn5Click(); };
-  BitBtn4->onClick = [this] { BitBtn4Click(); };
-  BitBtn9->onClick = [this] { BitBtn9Click(); };
-  ComboBox1->onChange = [this] { ComboBox1Change(); };
-  BitBtn7->onClick = [this] { BitBtn7Click(); };
+  qv::bind(BitBtn1, this, &TForm2::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm2::BitBtn2Click);
+  qv::bind(BitBtn3, this, &TForm2::BitBtn3Click);
+  qv::bind(BitBtn5, this, &TForm2::BitBtn5Click);
+  qv::bind(BitBtn4, this, &TForm2::BitBtn4Click);
+  qv::bind(BitBtn9, this, &TForm2::BitBtn9Click);
+  qv::bind(ComboBox1, this, &TForm2::ComboBox1Change);
+  qv::bind(BitBtn7, this, &TForm2::BitBtn7Click);
 }
 
 void TForm2::BitBtn7Click() { esportaNelMemorandum("I Ritardi dei 90 Numeri "); }
 
 void TForm2::pubblica(bool national) {
   const qv::DelayTable& t = tabelle_[national];
-  (national ? ordinenazionale : ordine) = t.ordine;
-  (national ? ritardinazionale : ritardi) = t.ritardi;
-  (national ? ritardimassiminazionale : ritardimassimi) = t.ritardimassimi;
+  statisticsState.ordine[national] = t.ordine;
+  statisticsState.ritardi[national] = t.ritardi;
+  statisticsState.ritardimassimi[national] = t.ritardimassimi;
 }
 
 void TForm2::scriviRighe(bool national) {
@@ -77,14 +73,14 @@ void TForm2::scriviRighe(bool national) {
 void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
   ComboBox1->setEnabled(!national);
-  if (national) risultatinazionale = 1;
+  if (national) sharedFlags.risultatinazionale = 1;
   tabelle_[national] = table;
   pubblica(national);
-  (national ? dallaestrazionenazionale : dallaestrazione) = span.first;
-  (national ? allaestrazionenazionale : allaestrazione) = span.last;
+  statisticsState.dallaestrazione[national] = span.first;
+  statisticsState.allaestrazione[national] = span.last;
   scriviRighe(national);
   setWindowTitle("I 90 numeri " + wheel + " ordinati per Ritardo");
-  if (nonmostrare != 1) showWindow();
+  if (sharedFlags.nonmostrare != 1) showWindow();
   BitBtn4->press();
   scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
@@ -111,12 +107,12 @@ void TForm2::BitBtn4Click() {
   QFont bold = numeri[0]->font();
   bold.setBold(true);
   for (int k = 0; k < qv::kNumbers; ++k) {
-    if (qv::toInt(valori[k]->text()) <= qv::toInt(secondi[k]->text())) continue;
-    setColour(numeri[k], QPalette::Window, kMarkRed);
-    setColour(numeri[k], QPalette::WindowText, kMaroon);
+    if (!qv::pastRecord(qv::toInt(valori[k]->text()), qv::toInt(secondi[k]->text()))) continue;
+    qv::look::setColour(numeri[k], QPalette::Window, kMarkRed);
+    qv::look::setColour(numeri[k], QPalette::WindowText, qv::look::kMaroon);
     numeri[k]->setFont(bold);
-    setColour(valori[k], QPalette::Base, kMarkYellow);
-    setColour(secondi[k], QPalette::Base, kMarkRed);
+    qv::look::setColour(valori[k], QPalette::Base, kMarkYellow);
+    qv::look::setColour(secondi[k], QPalette::Base, kMarkRed);
   }
 }
 
@@ -127,7 +123,7 @@ void TForm2::ordina(qv::DelaySort sort, const QString& suffix, const char* word)
   scriviRighe(nazionale());
   BitBtn4->press();
   setWindowTitle("I 90 numeri " + ruota() + suffix);
-  ordinamentoritardi = word;
+  statisticsState.ordinamentoritardi = word;
 }
 
 void TForm2::BitBtn1Click() { ordina(qv::DelaySort::Number, " ordinati per Numero", "numero"); }
@@ -143,12 +139,12 @@ void TForm2::riapplicaOrdinamento() {
   const std::pair<const char*, qv::Button*> sorts[] = {
       {"numero", BitBtn1}, {"ritardo", BitBtn2}, {"ritardostorico", BitBtn3}, {"probabilita", BitBtn5}};
   for (const auto& [word, button] : sorts)
-    if (ordinamentoritardi == word) button->press();
+    if (statisticsState.ordinamentoritardi == word) button->press();
 }
 
 void TForm2::BitBtn9Click() {
   qv::DelayTable& t = tabella();
-  modografico = "rit";
+  statisticsState.modografico = "rit";
   qv::rankDelays(t, qv::DelaySort::LongestDelay);
   pubblica(nazionale());
   Form50->apri(*this, t.ritardimassimi[0], 0, "Ritardo dei 90 Numeri", "= Ritardo");

@@ -4,10 +4,10 @@
 // window's "Ritardi dei 90 numeri" (and the national wheel's) fill it; the window
 // re-sorts its rows four ways, marks the numbers past their record, steps the span
 // end, changes the wheel, draws the chart and prints itself.
-#include <array>
-
+#include "shared/main_and_national.h"
 #include "statistics/ninety_window.h"
 
+// "I ritardi dei 90 numeri"
 class TForm2 : public NinetyWindow {
   Q_OBJECT
  public:
@@ -36,14 +36,14 @@ class TForm2 : public NinetyWindow {
   // Every row plain.
   void pulisci();
 
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void BitBtn3Click();
-  void BitBtn5Click();
-  void BitBtn4Click();
-  void BitBtn9Click();
-  void BitBtn7Click();  // export to the Memorandum
-  void ComboBox1Change();
+  void BitBtn1Click();  // "Ordina x numeri"
+  void BitBtn2Click();  // "Ordina x ritardi"
+  void BitBtn3Click();  // "Ordina x Max Rit Stor"
+  void BitBtn5Click();  // "Ordina x Probabilita'"
+  void BitBtn4Click();  // "Segnala Piu' Probabili"
+  void BitBtn9Click();  // "Mostra i Numeri in un Grafico"
+  void BitBtn7Click();  // "Esporta i Primi 10 Numeri in "MemoranduM""
+  void ComboBox1Change();  // "Cerca i  Ritardi su altre Ruote:"
 
  private:
   // The table of the last computation on the main or the national wheel; the
@@ -55,7 +55,7 @@ class TForm2 : public NinetyWindow {
   void ordina(qv::DelaySort sort, const QString& suffix, const char* word);
   void riapplicaOrdinamento() override;
 
-  std::array<qv::DelayTable, 2> tabelle_{};  // main wheels, national wheel
+  qv::MainAndNational<qv::DelayTable> tabelle_;
 };
 
 extern TForm2* Form2;

@@ -2,10 +2,12 @@
 
 #include <QLocale>
 
+#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "shared/look.h"
 #include "shared/state.h"
 #include "statistics/bar_chart_window.h"
+#include "statistics/statistics_state.h"
 
 TForm3* Form3 = nullptr;
 
@@ -20,7 +22,8 @@ TForm3::TForm3()
                     .searchCaption = "Cerca le Frequenze su altre Ruote:",
                     .chartButton = "BitBtn4",
                     .memorandumButton = "BitBtn3",
-                    .computeButton = "BitBtn8",
+                    .mainCompute = &TForm1::BitBtn8,
+                    .nationalCompute = &TForm72::BitBtn8,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"}, {"BitBtn2", "Ordina x Sortite"}}}) {
   BitBtn1 = blockButtons()[0];
   BitBtn2 = blockButtons()[1];
@@ -33,20 +36,20 @@ TForm3::TForm3()
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
 
-  BitBtn1->onClick = [this] { BitBtn1Click(); };
-  BitBtn2->onClick = [this] { BitBtn2Click(); };
-  Button1->onClick = [this] { Button1Click(); };
-  BitBtn4->onClick = [this] { BitBtn4Click(); };
-  BitBtn3->onClick = [this] { BitBtn3Click(); };
-  ComboBox1->onChange = [this] { ComboBox1Change(); };
+  qv::bind(BitBtn1, this, &TForm3::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm3::BitBtn2Click);
+  qv::bind(Button1, this, &TForm3::Button1Click);
+  qv::bind(BitBtn4, this, &TForm3::BitBtn4Click);
+  qv::bind(BitBtn3, this, &TForm3::BitBtn3Click);
+  qv::bind(ComboBox1, this, &TForm3::ComboBox1Change);
 }
 
 void TForm3::BitBtn3Click() { esportaNelMemorandum("Le Frequenze dei 90 Numeri "); }
 
 void TForm3::pubblica(bool national) {
   const Calcolo& c = calcoli_[national];
-  (national ? ordinenazionale : ordine) = c.table.ordine;
-  (national ? sortitenazionale : sortite) = c.table.sortite;
+  statisticsState.ordine[national] = c.table.ordine;
+  statisticsState.sortite[national] = c.table.sortite;
 }
 
 void TForm3::scriviRighe(bool national) {
@@ -57,34 +60,31 @@ void TForm3::scriviRighe(bool national) {
 void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
   ComboBox1->setEnabled(!national);
-  if (national) risultatinazionale = 1;
+  if (national) sharedFlags.risultatinazionale = 1;
   calcoli_[national] = {table, span};
   pubblica(national);
-  (national ? dallaestrazionenazionale : dallaestrazione) = span.first;
-  (national ? allaestrazionenazionale : allaestrazione) = span.last;
+  statisticsState.dallaestrazione[national] = span.first;
+  statisticsState.allaestrazione[national] = span.last;
   scriviRighe(national);
   setWindowTitle("Le Frequenze dei 90 numeri " + wheel);
   Button1->press();
   scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
-  if (nonmostrare != 1) showWindow();
+  if (sharedFlags.nonmostrare != 1) showWindow();
 }
 
 void TForm3::cambiacombo() { cambiaRuota(Form1->ComboBox2); }
 
 void TForm3::ComboBox1Change() { cambiacombo(); }
 
-// The frequency of each row: the draws of the span per outing, in the general
-// form of at most 15 significant digits with the user's decimal separator; "0"
-// for a number that never came out.
+// The frequency of each row, in the general form of at most 15 significant digits
+// with the user's decimal separator ("0" for a number that never came out).
 void TForm3::Button1Click() {
   const qv::Span span = calcolo().span;
-  const int draws = span.last - span.first + 1;
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (int k = 0; k < qv::kNumbers; ++k) {
-    const int outings = qv::toInt(valori[k]->text());
-    secondi[k]->setText(outings == 0 ? "0" : locale.toString(double(draws) / outings, 'g', 15));
+    secondi[k]->setText(locale.toString(qv::frequency(span, qv::toInt(valori[k]->text())), 'g', 15));
     secondi[k]->setCursorPosition(0);
   }
 }
@@ -94,22 +94,22 @@ void TForm3::BitBtn1Click() {
   pubblica(nazionale());
   scriviRighe(nazionale());
   Button1->press();
-  ordinamentofrequenze = "numero";
+  statisticsState.ordinamentofrequenze = "numero";
 }
 
 void TForm3::BitBtn2Click() {
   proprietario().compute->press();
-  ordinamentofrequenze = "sortite";
+  statisticsState.ordinamentofrequenze = "sortite";
 }
 
 void TForm3::riapplicaOrdinamento() {
-  if (ordinamentofrequenze == "numero") BitBtn1->press();
-  else if (ordinamentofrequenze == "sortite") BitBtn2->press();
+  if (statisticsState.ordinamentofrequenze == "numero") BitBtn1->press();
+  else if (statisticsState.ordinamentofrequenze == "sortite") BitBtn2->press();
 }
 
 void TForm3::BitBtn4Click() {
   qv::OutingsTable& t = calcolo().table;
-  modografico = "fre";
+  statisticsState.modografico = "fre";
   qv::rankOutings(t, qv::OutingsSort::Outings);
   pubblica(nazionale());
   Form50->apri(*this, t.sortite[0], t.sortite[qv::kNumbers - 1] - 1, "Frequenza dei 90 Numeri", "= Sortite");

@@ -4,10 +4,10 @@
 // ranked by outings. The main window's "Frequenze dei 90 numeri" (and the national
 // wheel's) fill it; the window re-sorts its rows, steps the span end, changes the
 // wheel, draws the chart and prints itself.
-#include <array>
-
+#include "shared/main_and_national.h"
 #include "statistics/ninety_window.h"
 
+// "La frequenza dei 90 numeri"
 class TForm3 : public NinetyWindow {
   Q_OBJECT
  public:
@@ -32,12 +32,12 @@ class TForm3 : public NinetyWindow {
   // Recomputes the rows for the wheel of ComboBox1 through the main window.
   void cambiacombo();
 
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void Button1Click();
-  void BitBtn4Click();
-  void BitBtn3Click();  // export to the Memorandum
-  void ComboBox1Change();
+  void BitBtn1Click();  // "Ordina x numeri"
+  void BitBtn2Click();  // "Ordina x Sortite"
+  void Button1Click();  // "Button1": the frequency column
+  void BitBtn4Click();  // "Mostra i Numeri in un Grafico"
+  void BitBtn3Click();  // "Esporta i Primi 10 Numeri in "MemoranduM""
+  void ComboBox1Change();  // "Cerca le Frequenze su altre Ruote:"
 
  private:
   struct Calcolo {
@@ -52,7 +52,7 @@ class TForm3 : public NinetyWindow {
   void scriviRighe(bool national);
   void riapplicaOrdinamento() override;
 
-  std::array<Calcolo, 2> calcoli_{};  // main wheels, national wheel
+  qv::MainAndNational<Calcolo> calcoli_;
 };
 
 extern TForm3* Form3;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/errors.h"
 #include "statistics/even_odd.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "archive/draw_entry.h"
+#include "platform/errors.h"
 #include "statistics/ninety_numbers.h"
 
 namespace qv {

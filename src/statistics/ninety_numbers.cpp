@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "statistics/ranking.h"
 
 namespace qv {
@@ -118,6 +118,10 @@ void rankOutings(OutingsTable& t, OutingsSort sort) {
   } else {
     rankByOutings(t);
   }
+}
+
+double frequency(Span span, int outings) {
+  return outings == 0 ? 0 : double(span.last - span.first + 1) / outings;
 }
 
 }  // namespace qv

@@ -48,6 +48,10 @@ struct DelayTable {
 
 enum class DelaySort { Number, Delay, LongestDelay, Probability };
 
+// The marking of the delay window: a number is past its record when its current
+// delay is larger than its longest historic delay.
+constexpr bool pastRecord(int delay, int longestDelay) { return delay > longestDelay; }
+
 // The delays of the 90 numbers on `wheel` (kAllWheels or 1..10) over the span,
 // ranked by current delay. A draw counts when the wheel (for every wheel: Bari)
 // was drawn in it; each number drawn in a draw on a wheel in scope offers its
@@ -73,5 +77,9 @@ OutingsTable computeOutings(const Archive& archive, int wheel, Span span);
 
 // Re-ranks the rows from their present order: by number (ascending) or by outings.
 void rankOutings(OutingsTable& table, OutingsSort sort);
+
+// The frequency of a number: the draws of the span per outing; 0 for a number that
+// never came out.
+double frequency(Span span, int outings);
 
 }  // namespace qv

@@ -5,13 +5,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "archive/archive_state.h"
+#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/placeholder.h"
 #include "shared/report.h"
-#include "shared/shell_windows.h"
 #include "shared/state.h"
 
 using qv::look::ShadowedLabel;
@@ -69,18 +71,26 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
 }
 
 NinetyWindow::NinetyWindow(const Design& design)
-    : qv::Window(design.formName, design.caption), computeButton_(design.computeButton) {
+    : qv::Window(design.formName, design.caption),
+      mainCompute_(design.mainCompute),
+      nationalCompute_(design.nationalCompute) {
   centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
   buildControls(design);
-  SpeedButton2->onClick = [this] { passo(-1); };
-  SpeedButton1->onClick = [this] { passo(+1); };
-  BitBtn6->onClick = [this] { qv::stampaSchermata(this); };
-  BitBtn13->onClick = [this] { BitBtn13Click(); };
-  BitBtn8->onClick = [this] { BitBtn8Click(); };
+  qv::bind(SpeedButton2, this, &NinetyWindow::SpeedButton2Click);
+  qv::bind(SpeedButton1, this, &NinetyWindow::SpeedButton1Click);
+  qv::bind(BitBtn6, this, &NinetyWindow::BitBtn6Click);
+  qv::bind(BitBtn13, this, &NinetyWindow::BitBtn13Click);
+  qv::bind(BitBtn8, this, &NinetyWindow::BitBtn8Click);
   connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(ruota_); });
 }
+
+void NinetyWindow::SpeedButton2Click() { passo(-1); }
+
+void NinetyWindow::SpeedButton1Click() { passo(+1); }
+
+void NinetyWindow::BitBtn6Click() { qv::stampaSchermata(this); }
 
 void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
 
@@ -193,9 +203,12 @@ qv::Button* NinetyWindow::addHiddenButton(const QString& name, const QString& ca
   return button;
 }
 
-bool NinetyWindow::nazionale() { return risultatinazionale == 1; }
+bool NinetyWindow::nazionale() { return sharedFlags.risultatinazionale == 1; }
 
-int NinetyWindow::ultimaDelModo() { return nazionale() ? ultimaestrazione - qv::kNationalOffset : ultimaestrazione; }
+int NinetyWindow::ultimaDelModo() {
+  const int last = archiveState.ultimaestrazione;
+  return nazionale() ? last - qv::kNationalOffset : last;
+}
 
 void NinetyWindow::scriviEstrazione(const QString& text) {
   Label113->setText(text);
@@ -229,7 +242,7 @@ void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button
 
 void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
   try {
-    premiCon(mainWheel, ComboBox1->text(), Form1->button(computeButton_));
+    premiCon(mainWheel, ComboBox1->text(), Form1->*mainCompute_);
   } catch (...) {
     ComboBox1->write(ruota_);
     throw;
@@ -237,8 +250,8 @@ void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
 }
 
 NinetyWindow::Owner NinetyWindow::proprietario() const {
-  QWidget* window = nazionale() ? static_cast<QWidget*>(Form72) : Form1;
-  const Owner owner{window->findChild<qv::ComboBox*>("ComboBox4"), window->findChild<qv::Button*>(computeButton_)};
+  const Owner owner = nazionale() ? Owner{Form72->ComboBox4, Form72->*nationalCompute_}
+                                  : Owner{Form1->ComboBox4, Form1->*mainCompute_};
   if (!owner.spanEnd || !owner.compute) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
   return owner;
 }

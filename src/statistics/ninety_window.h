@@ -10,6 +10,8 @@
 #include "statistics/ninety_numbers.h"
 
 class QFrame;
+class TForm1;
+class TForm72;
 
 // A font of the application's family in a size given in pixels.
 QFont pixelFont(int pixels, bool bold);
@@ -49,8 +51,11 @@ class NinetyWindow : public qv::Window {
   // ComboBox1 that is none of its items is never used, and goes when the user leaves the combo.
   const QString& ruota() const { return ruota_; }
 
-  void BitBtn13Click();  // export to "Crea il Tuo Sistema Ridotto"
-  void BitBtn8Click();   // export to "Sistemi Ridotti"
+  void SpeedButton2Click();  // "Spostati alla Estrazione Precedente"
+  void SpeedButton1Click();  // "Spostati alla Estrazione Successiva"
+  void BitBtn6Click();   // "Stampa Schermata"
+  void BitBtn13Click();  // "Esporta i Primi 10 Numeri in "Crea il Tuo Sistema Ridotto""
+  void BitBtn8Click();   // "Esporta i Primi 10 Numeri in "Sistemi Ridotti""
 
  protected:
   struct Design {
@@ -60,7 +65,9 @@ class NinetyWindow : public qv::Window {
     QString searchCaption;   // beside the wheel combo
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
-    QString computeButton;   // object name of the computation's button in the main and national windows
+    // The computation's button in the main window and in the national wheel's window.
+    qv::Button* TForm1::*mainCompute;
+    qv::Button* TForm72::*nationalCompute;
     // The buttons under the rows of the fifth block, top to bottom (name, caption);
     // "Stampa Schermata" follows them.
     QList<QPair<QString, QString>> blockButtons;
@@ -116,6 +123,7 @@ class NinetyWindow : public qv::Window {
   QList<qv::Button*> blockButtons_;
   qv::Button* chartButton_ = nullptr;
   qv::Button* memorandumButton_ = nullptr;
-  QString computeButton_;
+  qv::Button* TForm1::*mainCompute_;
+  qv::Button* TForm72::*nationalCompute_;
   QString ruota_;
 };

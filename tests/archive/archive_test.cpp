@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -12,17 +12,17 @@
 #include <map>
 
 #include "archive/add_draw_window.h"
+#include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
+#include "archive/national_add_window.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
+#include "platform/errors.h"
 #include "platform/shell.h"
-#include "shared/errors.h"
-#include "shared/shell_windows.h"
-#include "shared/state.h"
 #include "shared/text.h"
 #include "support/disk_fault.h"
 #include "support/program_folder.h"
@@ -73,7 +73,7 @@ class ArchiveWriters : public qvtest::WindowsTest {
     EXPECT_EQ(folder.read("arcena.sl1"), archive);
     EXPECT_EQ(folder.read("datelista.txt"), dates);
     EXPECT_FALSE(folder.exists("arcena2.sl1"));
-    EXPECT_EQ(ultimaestrazione, kDraws);
+    EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
   }
   std::string archive, dates;
 };
@@ -95,9 +95,9 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
   EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 05 03 2024\r\n");
-  EXPECT_EQ(ultimaestrazione, kDraws + 1);
-  EXPECT_EQ(estrazionecorrente, kDraws + 1);
-  EXPECT_EQ(quantedate, kDraws + 1);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
+  EXPECT_EQ(archiveState.estrazionecorrente, kDraws + 1);
+  EXPECT_EQ(archiveState.quantedate, kDraws + 1);
   EXPECT_EQ(Form1->tot->text(), "6741");
   EXPECT_EQ(Form1->caselle[0]->text(), "7");
   EXPECT_EQ(Form1->caselle[49]->text(), QString::number(r[49]));
@@ -290,8 +290,8 @@ TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
   EXPECT_EQ(Form1->tot->text(), "10");
   EXPECT_EQ(Form1->caselle[1]->text(), "7");
   EXPECT_EQ(Form1->caselle[49]->text(), "0");
-  EXPECT_EQ(archivio.cell(1, 10), 90);
-  EXPECT_EQ(ultimaestrazione, kDraws);
+  EXPECT_EQ(archiveState.archivio.cell(1, 10), 90);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
 }
 
 TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
@@ -311,7 +311,7 @@ TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
   Form1->BitBtn26->click();
   EXPECT_EQ(platform.errors, QStringList{"'' is not a valid integer value"});
   expectFilesUnchanged();
-  EXPECT_EQ(archivio.cell(4, 20), qvtest::sampleRecord(20)[3]);
+  EXPECT_EQ(archiveState.archivio.cell(4, 20), qvtest::sampleRecord(20)[3]);
 }
 
 TEST_F(ArchiveWriters, DateEditOpensOnlyForDrawsOfTheDateList) {
@@ -355,7 +355,7 @@ TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
   EXPECT_EQ(folder.read("datelista.txt"), withLine(dates, 6735, old.substr(0, 5) + "03 07" + old.substr(10)));
   EXPECT_EQ(Form87->Edit51->text(), "07");
   EXPECT_EQ(shownDate(), "mercoledì 7/" + Form1->mm->text() + "/" + Form1->aa->text());
-  EXPECT_EQ(dateestrazioni[6734].weekday, 3);
+  EXPECT_EQ(archiveState.dateestrazioni[6734].weekday, 3);
   EXPECT_FALSE(Form87->isVisible());
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
 }
@@ -379,16 +379,16 @@ TEST_F(ArchiveWriters, DateEditAsksFirstThenCompletesAShortYearAndRefusesDatesTh
 }
 
 TEST_F(ArchiveWriters, OpenersMenusAndWebPages) {
-  Form1->findChild<QAction*>("AggiungiEstrazione1")->trigger();
+  Form1->AggiungiEstrazione1->trigger();
   EXPECT_TRUE(Form7->isVisible());
   Form7->ImportaEstrazione1->trigger();
   EXPECT_TRUE(Form70->isVisible());
   EXPECT_FALSE(Form7->isVisible());
   Form70->close();
-  Form1->findChild<QAction*>("AggiornamentoRapido1")->trigger();
+  Form1->AggiornamentoRapido1->trigger();
   EXPECT_TRUE(Form70->isVisible());
   Form70->close();
-  Form1->button("BitBtn73")->click();
+  Form1->BitBtn73->click();
   EXPECT_TRUE(Form70->isVisible());
 
   typeDraw(qvtest::sampleRecord(1), "sabato", "1", "2", "2024");
@@ -525,7 +525,7 @@ TEST_F(FullArchive, TheAddStopsAtTheLastDrawADateLineCanNumber) {
   EXPECT_EQ(platform.questions.size(), 1) << "only the first add went through";
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
   EXPECT_EQ(folder.read("datelista.txt"), dates);
-  EXPECT_EQ(ultimaestrazione, 9999);
+  EXPECT_EQ(archiveState.ultimaestrazione, 9999);
 }
 
 // The files a change cut short left behind, found at start.
@@ -567,7 +567,7 @@ TEST_F(CutShortChange, WithoutAKeptGenerationTheDrawWithoutADateGoes) {
   EXPECT_TRUE(platform.messages[0].contains("L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."));
   EXPECT_EQ(folder.read("arcena.sl1"), before);
   EXPECT_EQ(folder.read("arcena2.sl1"), longer);
-  EXPECT_EQ(ultimaestrazione, kDraws);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
 }
 
 TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
@@ -577,7 +577,7 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
   EXPECT_TRUE(platform.errors[0].contains("disco pieno")) << platform.errors[0].toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
-  EXPECT_EQ(ultimaestrazione, kDraws + 1);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
 }
 
 TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {

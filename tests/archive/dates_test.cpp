@@ -3,7 +3,7 @@
 #include <map>
 
 #include "archive/dates.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/draw_entry.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

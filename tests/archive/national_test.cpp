@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/national.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 TEST(NationalFile, ReadsFiveFieldsALine) {
   const qv::NationalFile f = qv::parseNationalFile("05 17 33 48 90\r\n01 02 03 04 05 extra\r\n");

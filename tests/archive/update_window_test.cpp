@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "archive/add_draw_window.h"
+#include "archive/archive_state.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/http.h"
-#include "shared/state.h"
 #include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
@@ -37,7 +37,7 @@ class Update : public qvtest::WindowsTest {
     dates = folder.read("datelista.txt");
     startProgram();
     platform.clearRecords();
-    Form1->button("BitBtn73")->click();
+    Form1->BitBtn73->click();
   }
   void serve(const std::string& newArchive, const std::string& newDates) {
     server.replies["/arcena.sl1"] = {200, QByteArray::fromStdString(newArchive)};
@@ -46,7 +46,7 @@ class Update : public qvtest::WindowsTest {
   void expectLiveFilesUnchanged() const {
     EXPECT_EQ(folder.read("arcena.sl1"), archive);
     EXPECT_EQ(folder.read("datelista.txt"), dates);
-    EXPECT_EQ(ultimaestrazione, kDraws);
+    EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
     EXPECT_FALSE(folder.exists("arcena3.sl1"));
     EXPECT_FALSE(folder.exists("datelista2.txt"));
   }
@@ -84,9 +84,9 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   // The files before the update stay, for the user to put back by hand.
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
   EXPECT_EQ(folder.read("datelista.bak"), dates);
-  EXPECT_EQ(ultimaestrazione, kDraws + 2);
-  EXPECT_EQ(quantedate, kDraws + 2);
-  EXPECT_EQ(archivio.cell(1, 5), 77);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 2);
+  EXPECT_EQ(archiveState.quantedate, kDraws + 2);
+  EXPECT_EQ(archiveState.archivio.cell(1, 5), 77);
   // The viewer shows the new last draw whole: numbers, date, and no national draw of another draw.
   EXPECT_EQ(Form1->tot->text(), "6742");
   EXPECT_EQ(Form1->caselle[0]->text(), QString::number(qvtest::sampleRecord(kDraws + 2)[0]));
@@ -97,7 +97,7 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   EXPECT_FALSE(Form70->isVisible());
 
   // "Ruota Nazionale" then opens the last national draw there is.
-  Form1->button("BitBtn74")->click();
+  Form1->BitBtn74->click();
   EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
 }
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <set>
 
+#include "collectors/collectors_fixture.h"
+#include "collectors/collectors_state.h"
 #include "collectors/documents.h"
 #include "collectors/memorandum_dialogs.h"
 #include "collectors/memorandum_window.h"
@@ -13,7 +15,6 @@
 #include "main/main_window.h"
 #include "main/notices.h"
 #include "shared/state.h"
-#include "collectors/collectors_fixture.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ const QColor kRed(255, 0, 0), kMaroon(128, 0, 0);
 
 class Memorandum : public qvtest::CollectorsTest {
  protected:
-  void TearDown() override {
-    riceventiMemo = {};
-    CollectorsTest::TearDown();
-  }
   qv::EditBox* slot(int k) const { return Form49->Edit[k - 1]; }
   QString text(int k) const { return slot(k)->text(); }
   QString hint(int k) const { return slot(k)->toolTip(); }
@@ -67,7 +64,7 @@ TEST_F(Memorandum, IntakeIntoAnEmptyMemorandum) {
   EXPECT_FALSE(Form49->isVisible());
   EXPECT_TRUE(Form49->Image2->isVisibleTo(Form49));
   EXPECT_TRUE(Form49->BitBtn3->isEnabled());
-  EXPECT_EQ(memononsalvato, 1);
+  EXPECT_EQ(collectorsState.memononsalvato, 1);
 
   // A slot freed in the middle is filled first; the same wheel is not added twice.
   Form49->elimina[2]->click();
@@ -94,11 +91,11 @@ TEST_F(Memorandum, IntakeIntoAPartlyFullMemorandumStopsWhenFull) {
 
 TEST_F(Memorandum, AFullMemorandumTakesNothingAndShowsItselfModally) {
   fill(1, 32);
-  provenienzamemo = "prima";
+  collectorsState.provenienzamemo = "prima";
   esportainmemorandum(ten(), "I Ritardi dei 90 Numeri Su Bari", "Su Bari");
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri"});
   EXPECT_EQ(platform.modalWindows, QList<QWidget*>{Form49});
-  EXPECT_EQ(provenienzamemo, "prima");
+  EXPECT_EQ(collectorsState.provenienzamemo, "prima");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Tutte le Ruote");
   EXPECT_EQ(items(), QStringList{"Su Tutte le Ruote"});
   EXPECT_EQ(text(32), "32");
@@ -109,15 +106,15 @@ TEST_F(Memorandum, AFullMemorandumTakesNothingAndShowsItselfModally) {
 }
 
 TEST_F(Memorandum, OnlySlotsOneToTwentyTwoMarkTheDocumentChanged) {
-  memononsalvato = 0;
+  collectorsState.memononsalvato = 0;
   slot(25)->write("9");
-  EXPECT_EQ(memononsalvato, 0);
+  EXPECT_EQ(collectorsState.memononsalvato, 0);
   EXPECT_FALSE(Form49->BitBtn3->isEnabled());
   EXPECT_FALSE(Form49->Salva1->isEnabled());
   EXPECT_EQ(hint(25), "Numero Importato da ");
   EXPECT_TRUE(Form49->Image2->isVisibleTo(Form49));
   slot(22)->write("8");
-  EXPECT_EQ(memononsalvato, 1);
+  EXPECT_EQ(collectorsState.memononsalvato, 1);
   EXPECT_TRUE(Form49->BitBtn3->isEnabled());
   EXPECT_TRUE(Form49->Salva1->isEnabled());
   slot(22)->write("");
@@ -146,13 +143,13 @@ TEST_F(Memorandum, ClearAllAsksAndResetsTheMemorandum) {
   EXPECT_TRUE(items().isEmpty());
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Tutte le Ruote");
   EXPECT_FALSE(Form49->modoSelezione());
-  EXPECT_EQ(quantiselezionati, 0);
+  EXPECT_EQ(collectorsState.quantiselezionati, 0);
   EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 0");
   EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: Nuovo MemoranduM");
   EXPECT_EQ(Form49->Label6->text(), "Nuovo MemoranduM");
   EXPECT_FALSE(Form49->BitBtn3->isEnabled());
   EXPECT_FALSE(Form49->Image2->isVisibleTo(Form49));
-  EXPECT_EQ(memononsalvato, 1);
+  EXPECT_EQ(collectorsState.memononsalvato, 1);
 
   // The list is empty now, so even "Su Tutte le Ruote" is added by the next export.
   esportainmemorandum({"3"}, "Ambologia", "Su Tutte le Ruote");
@@ -208,14 +205,14 @@ TEST_F(Memorandum, ADuplicateThatIsSelectedLeavesTheSelection) {
   slot(2)->write("30");
   slot(3)->write("30");
   select({1, 3});
-  ASSERT_EQ(quantiselezionati, 2);
+  ASSERT_EQ(collectorsState.quantiselezionati, 2);
   ASSERT_EQ(background(3), kMaroon);
-  provenienzamemo = "Numeri Spia";
+  collectorsState.provenienzamemo = "Numeri Spia";
   Form49->SpeedButton35->click();
   EXPECT_EQ(text(3), "");
   EXPECT_EQ(hint(3), "Numero Importato da Numeri Spia") << "the hint of any emptied slot";
-  EXPECT_EQ(quantiselezionati, 1);
-  EXPECT_EQ(qv::selectionInOrder(numeriselezionati), std::vector<int>{12});
+  EXPECT_EQ(collectorsState.quantiselezionati, 1);
+  EXPECT_EQ(qv::selectionInOrder(collectorsState.numeriselezionati), std::vector<int>{12});
   EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 1");
   EXPECT_NE(background(3), kMaroon);
 }
@@ -227,9 +224,9 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
   slot(5)->write("07");
   slot(6)->write("07");
   click(1);  // the mode is off: nothing happens
-  EXPECT_EQ(quantiselezionati, 0);
+  EXPECT_EQ(collectorsState.quantiselezionati, 0);
 
-  mostrasuggerimento = 1;
+  sharedFlags.mostrasuggerimento = 1;
   QString hintText;
   platform.onModal = [&](QWidget*) { hintText = Form48->RichEdit1->toPlainText(); };
   Form49->BitBtn13->click();
@@ -248,15 +245,15 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
   slot(4)->write("40");
   EXPECT_EQ(background(4), kRed) << "a slot filled in the mode stays selectable";
   click(4);
-  EXPECT_EQ(qv::selectionInOrder(numeriselezionati), (std::vector<int>{10, 40, 30}));
-  EXPECT_EQ(numeriselezionati[1], 40);
+  EXPECT_EQ(qv::selectionInOrder(collectorsState.numeriselezionati), (std::vector<int>{10, 40, 30}));
+  EXPECT_EQ(collectorsState.numeriselezionati[1], 40);
   EXPECT_EQ(Form49->Label7->text(), "Numeri Selezionati: 3");
   EXPECT_FALSE(Form49->BitBtn2->isEnabled());
 
   platform.clearRecords();
   Form49->BitBtn1->click();  // select all: slot 6 repeats 07
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: il numero 07 è già presente nella selezione"});
-  EXPECT_EQ(quantiselezionati, 5);
+  EXPECT_EQ(collectorsState.quantiselezionati, 5);
   EXPECT_EQ(Form49->BitBtn1->text(), "Deseleziona Tutti i Numeri");
   EXPECT_TRUE(Form49->BitBtn2->isEnabled());
   EXPECT_TRUE(Form49->BitBtn7->isEnabled());
@@ -265,13 +262,13 @@ TEST_F(Memorandum, SelectionModeSlotsCountsAndButtons) {
 
   // "Elimina" of a selected slot takes its number out of the selection.
   Form49->elimina[1]->click();
-  EXPECT_EQ(quantiselezionati, 4);
-  EXPECT_EQ(qv::selectionInOrder(numeriselezionati), (std::vector<int>{10, 40, 30, 7}));
+  EXPECT_EQ(collectorsState.quantiselezionati, 4);
+  EXPECT_EQ(qv::selectionInOrder(collectorsState.numeriselezionati), (std::vector<int>{10, 40, 30, 7}));
   EXPECT_FALSE(Form49->BitBtn7->isEnabled());
 
   Form49->BitBtn13->click();  // leave
-  EXPECT_EQ(quantiselezionati, 0);
-  EXPECT_EQ(numeriselezionati, (std::array<int, 32>{}));
+  EXPECT_EQ(collectorsState.quantiselezionati, 0);
+  EXPECT_EQ(collectorsState.numeriselezionati, (std::array<int, 32>{}));
   EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 0");
   EXPECT_FALSE(Form49->BitBtn1->isEnabled());
   EXPECT_EQ(Form49->BitBtn1->text(), "Seleziona Tutti i Numeri");
@@ -307,26 +304,26 @@ TEST_F(Memorandum, ShowingOrClosingLeavesTheSelectionModeCleanly) {
   Form49->close();
   EXPECT_FALSE(Form49->modoSelezione());
   EXPECT_FALSE(Form49->BitBtn13->isChecked());
-  EXPECT_EQ(quantiselezionati, 0);
+  EXPECT_EQ(collectorsState.quantiselezionati, 0);
 
   // An import drives the selection of a hidden Memorandum; showing it then starts clean.
   Form49->containseriti();
-  EXPECT_EQ(numerisufficienti, 1);
+  EXPECT_EQ(collectorsState.numerisufficienti, 1);
   Form49->BitBtn13Click();
   Form49->BitBtn1Click();
-  ASSERT_EQ(quantiselezionati, 9);
+  ASSERT_EQ(collectorsState.quantiselezionati, 9);
   Form49->showWindow();
   EXPECT_FALSE(Form49->modoSelezione());
-  EXPECT_EQ(quantiselezionati, 0);
+  EXPECT_EQ(collectorsState.quantiselezionati, 0);
   EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 0");
   EXPECT_FALSE(Form49->BitBtn2->isEnabled());
   for (int k = 1; k <= 9; ++k) EXPECT_NE(background(k), kMaroon) << k;
   Form49->containseriti3();
-  EXPECT_EQ(numerisufficienti, 1);
+  EXPECT_EQ(collectorsState.numerisufficienti, 1);
   slot(9)->write({});
   slot(8)->write({});
   Form49->containseriti3();
-  EXPECT_EQ(numerisufficienti, 0);
+  EXPECT_EQ(collectorsState.numerisufficienti, 0);
 }
 
 TEST_F(Memorandum, ExportsHandTheSelectionToTheSystemWindows) {
@@ -376,7 +373,7 @@ TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
         << platform.messages.value(0).toStdString();
     EXPECT_TRUE(platform.modalWindows.isEmpty());
     EXPECT_FALSE(Form49->modoSelezione());
-    EXPECT_EQ(quantiselezionati, 0);
+    EXPECT_EQ(collectorsState.quantiselezionati, 0);
     EXPECT_EQ(Form49->Label46->text(), "Numeri Selezionati: 0");
     EXPECT_NE(background(1), kMaroon);
     EXPECT_TRUE(Form49->isVisible());
@@ -478,7 +475,7 @@ TEST_F(Memorandum, SavesAndReopensItsDocumentLineForLine) {
   EXPECT_EQ(Form49->Label6->text(), "prova.mem");
   EXPECT_FALSE(Form49->BitBtn3->isEnabled());
   EXPECT_FALSE(Form49->Salva1->isEnabled());
-  EXPECT_EQ(memononsalvato, 0);
+  EXPECT_EQ(collectorsState.memononsalvato, 0);
   EXPECT_FALSE(MainForm->isVisible());
 
   const QStringList hints = [&] {
@@ -501,7 +498,7 @@ TEST_F(Memorandum, SavesAndReopensItsDocumentLineForLine) {
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Torino");
   for (int k = 1; k <= 32; ++k) EXPECT_EQ(hint(k), hints[k - 1]) << k;
   EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: prova.mem");
-  EXPECT_EQ(memononsalvato, 0);
+  EXPECT_EQ(collectorsState.memononsalvato, 0);
   EXPECT_FALSE(Form49->BitBtn3->isEnabled());
   EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - prova.mem");
   EXPECT_EQ(MainForm->StatusBar1[1]->text(), "");
@@ -534,7 +531,7 @@ TEST_F(Memorandum, AShortDocumentOpensWithItsMissingLinesEmpty) {
   EXPECT_EQ(hint(2), "");
   EXPECT_EQ(Form49->ComboBox5->text(), "");
   EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: corto.mem");
-  EXPECT_EQ(memononsalvato, 0);
+  EXPECT_EQ(collectorsState.memononsalvato, 0);
 }
 
 TEST_F(Memorandum, ADocumentKeepsEveryByteThroughAnOpenAndASave) {
@@ -602,7 +599,7 @@ TEST_F(Memorandum, ASaveWritesOnlyTheMemorandumsOwnFile) {
   platform.saveFileAnswers = {inFiles("mio.mem")};
   Form49->BitBtn3->click();
   // Another document is saved and another refused between two saves of the Memorandum.
-  tipofile = 71;
+  collectorsState.tipofile = 71;
   MainForm->Memo1->setLines({"sistemi in sestine", "4"});
   platform.saveFileAnswers = {inFiles("altro.sis")};
   MainForm->Salvaconnome1Click();
@@ -611,7 +608,7 @@ TEST_F(Memorandum, ASaveWritesOnlyTheMemorandumsOwnFile) {
   Form49->BitBtn8->click();
 
   slot(2)->write("2");
-  memononsalvato = 0;  // as after an open answered No: "Salva" writes without a dialog
+  collectorsState.memononsalvato = 0;  // as after an open answered No: "Salva" writes without a dialog
   const qsizetype dialogs = platform.fileRequests.size();
   Form49->Salva1->trigger();
   EXPECT_EQ(platform.fileRequests.size(), dialogs);
@@ -628,7 +625,7 @@ TEST_F(Memorandum, NothingToSaveAndACancelledSaveDialog) {
   Form49->BitBtn3->click();  // the dialog is cancelled
   EXPECT_TRUE(Form49->BitBtn3->isEnabled());
   EXPECT_TRUE(Form49->Salva1->isEnabled());
-  EXPECT_EQ(memononsalvato, 1);
+  EXPECT_EQ(collectorsState.memononsalvato, 1);
   EXPECT_FALSE(MainForm->isVisible());
   EXPECT_EQ(Form49->windowTitle(), "Memorandum - Quadrivento: Nuovo MemoranduM");
 }

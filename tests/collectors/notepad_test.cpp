@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
+#include "collectors/collectors_fixture.h"
+#include "collectors/collectors_state.h"
 #include "collectors/documents.h"
 #include "collectors/notepad_window.h"
 #include "platform/shell.h"
-#include "shared/shell_windows.h"
-#include "shared/state.h"
-#include "collectors/collectors_fixture.h"
+#include "play/slip_printer_window.h"
+#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     platform.clearRecords();
     platform.fileRequests.clear();
     MainForm->Nuovo1->trigger();
-    tipofile = c.kind;
+    collectorsState.tipofile = c.kind;
     const std::string good = std::string(c.word) + "\r\n12\r\n";
     const std::string capital = std::string(1, char(std::toupper(c.word[0]))) + (c.word + 1) + "\r\n12\r\n";
     folder.write("files/buono.doc", good);
@@ -148,7 +148,7 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
 }
 
 TEST_F(Notepad, ARefusedOrCancelledOpenChangesNothing) {
-  tipofile = 68;
+  collectorsState.tipofile = 68;
   MainForm->Memo1->setLines({"testo di prima"});
   MainForm->SetModified(false);
   folder.write("altro.sir", "sistemi ridotti\r\n");
@@ -166,7 +166,7 @@ TEST_F(Notepad, ARefusedOrCancelledOpenChangesNothing) {
 
 TEST_F(Notepad, EachKindSavesIntoItsOwnFile) {
   // Kind 71 saved under a name; a later plain save of kind 72 must not land in it.
-  tipofile = 71;
+  collectorsState.tipofile = 71;
   MainForm->Memo1->setLines({"sistemi in sestine", "1"});
   platform.saveFileAnswers = {inFiles("sestine.sis")};
   MainForm->showWindow();
@@ -178,7 +178,7 @@ TEST_F(Notepad, EachKindSavesIntoItsOwnFile) {
   EXPECT_EQ(folder.read("files/sestine.sis"), "sistemi in sestine\r\n1\r\n");
   EXPECT_TRUE(MainForm->isVisible()) << "a sestine save-as leaves the notepad on screen";
 
-  tipofile = 72;
+  collectorsState.tipofile = 72;
   MainForm->Memo1->setLines({"tua schedina", "3"});
   platform.saveFileAnswers = {inFiles("schedina.ssc")};
   MainForm->Salva1Click();
@@ -186,7 +186,7 @@ TEST_F(Notepad, EachKindSavesIntoItsOwnFile) {
   EXPECT_EQ(folder.read("files/sestine.sis"), "sistemi in sestine\r\n1\r\n");
   EXPECT_EQ(folder.read("files/schedina.ssc"), "tua schedina\r\n3\r\n");
 
-  tipofile = 71;
+  collectorsState.tipofile = 71;
   MainForm->Memo1->setLines({"sistemi in sestine", "2"});
   MainForm->BtnSalvaClick();
   EXPECT_EQ(platform.fileRequests.size(), 2) << "kind 71 writes its own file without asking";
@@ -195,7 +195,7 @@ TEST_F(Notepad, EachKindSavesIntoItsOwnFile) {
 }
 
 TEST_F(Notepad, ATextThatIsNoDocumentIsSavedAsPlainText) {
-  tipofile = 70;
+  collectorsState.tipofile = 70;
   MainForm->Memo1->setLines({"Analisi del genio", "riga"});
   platform.saveFileAnswers = {inFiles("log.txt")};
   MainForm->BtnSalvaClick();
@@ -205,21 +205,19 @@ TEST_F(Notepad, ATextThatIsNoDocumentIsSavedAsPlainText) {
 }
 
 TEST_F(Notepad, MarksNumbersOnTheBoardsByButtonName) {
-  auto* b5 = new QPushButton("5", sistem);
-  b5->setObjectName("b5");
-  auto* b90 = new QPushButton("90", Form69);
-  b90->setObjectName("b90");
+  auto* b5 = qv::child<qv::Button>(sistem, "b5");
+  auto* b90 = qv::child<qv::Button>(Form69, "b90");
   const QColor before = b5->palette().color(QPalette::ButtonText);
   for (int n : {0, -3, 91}) {
-    numerodacolorare = n;
+    collectorsState.numerodacolorare = n;
     MainForm->coloranumeri();
   }
   EXPECT_EQ(b5->palette().color(QPalette::ButtonText), before);
-  numerodacolorare = 5;
+  collectorsState.numerodacolorare = 5;
   MainForm->coloranumeri();
   MainForm->coloranumeri();
   EXPECT_EQ(b5->palette().color(QPalette::ButtonText), QColor(0, 255, 0));
-  numerodacolorare = 90;
+  collectorsState.numerodacolorare = 90;
   MainForm->coloranumeri2();
   EXPECT_EQ(b90->palette().color(QPalette::ButtonText), QColor(0, 255, 0));
 }

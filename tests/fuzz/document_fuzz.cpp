@@ -1,9 +1,10 @@
-// A saved document opened from disk (the Memorandum's ".MEM" and the other kinds'
-// first line), and the text a save writes back.
+// A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
+// system's ".TSR" and the other kinds' first line), and the text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
+#include "systems/build_your_own_document.h"
 
 using qvfuzz::require;
 
@@ -17,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(saved.size() == qv::kMemoDocumentLines, "a Memorandum document has its 66 lines");
     for (size_t i = 0; i < saved.size(); ++i)
       require(saved[i] == qv::documentLine(lines, i), "the Memorandum keeps every line it read");
+  }
+
+  if (const auto system = qv::readSystemDocument(lines)) {
+    const std::vector<std::string> saved = qv::systemDocumentLines(*system);
+    require(saved.size() <= lines.size(), "a system document writes no line it did not read");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == lines[i] || (i >= 16 && i < 20 && lines[i].empty() && saved[i] == "0"),
+              "a system document keeps every line it read, an empty stake reading 0");
+    require(qv::readSystemDocument(saved) == system, "a saved system opens again as it was");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.

@@ -1,7 +1,7 @@
 // The national wheel file "ruotanazionale.dat" as read at start.
 #include "archive/national.h"
 #include "fuzz.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 using qvfuzz::require;
 

@@ -3,7 +3,7 @@
 #include "archive/draw_entry.h"
 #include "archive/paste_import.h"
 #include "fuzz.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 using qvfuzz::require;
 

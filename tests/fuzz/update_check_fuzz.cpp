@@ -5,7 +5,7 @@
 #include "archive/dates.h"
 #include "archive/update_check.h"
 #include "fuzz.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 using qvfuzz::require;
 

@@ -28,7 +28,7 @@ TEST_F(Notices, FirstStartWritesBothValuesAndShowsTheTerms) {
   EXPECT_EQ(value("lgopen"), qv::kShowNotice);
   EXPECT_EQ(value("mgsel"), qv::kShowNotice);
   EXPECT_TRUE(Form36->isVisible());
-  EXPECT_EQ(mostrasuggerimento, 1);
+  EXPECT_EQ(sharedFlags.mostrasuggerimento, 1);
   EXPECT_EQ(Form1->rn[0]->text(), "0") << "the national wheel is loaded all the same";
 }
 
@@ -56,7 +56,7 @@ TEST_F(Notices, WithoutTheKeyNothingIsReadOrWritten) {
   startProgram();
   EXPECT_FALSE(Form36->isVisible());
   EXPECT_TRUE(platform.registryValues.isEmpty());
-  EXPECT_EQ(mostrasuggerimento, 0);
+  EXPECT_EQ(sharedFlags.mostrasuggerimento, 0);
   Form1->Edit7->write("3893");
   EXPECT_EQ(Form1->rn[0]->text(), "1");
   // The terms can always be left through "Accetto", also with the box ticked and no key.
@@ -70,7 +70,7 @@ TEST_F(Notices, AMissingHintValueReadsAsShowAndTheHintCanBeTurnedOff) {
   platform.registryKeys.insert(kKey);
   platform.registryValues[kKey + "\\lgopen"] = qv::kNeverAgain;
   startProgram();
-  EXPECT_EQ(mostrasuggerimento, 1);
+  EXPECT_EQ(sharedFlags.mostrasuggerimento, 1);
   EXPECT_FALSE(Form36->isVisible());
   Form48->RichEdit1->setPlainText("Clicca sui numeri in rosso per selezionare da 1 a 12 numeri");
   platform.onModal = [](QWidget*) {
@@ -79,10 +79,10 @@ TEST_F(Notices, AMissingHintValueReadsAsShowAndTheHintCanBeTurnedOff) {
   };
   qv::dialogs().showModal(Form48);
   EXPECT_EQ(value("mgsel"), qv::kNeverAgain);
-  EXPECT_EQ(mostrasuggerimento, 0);
+  EXPECT_EQ(sharedFlags.mostrasuggerimento, 0);
   EXPECT_EQ(Form48->RichEdit1->toPlainText().size(), 127) << "the default hint is back";
   showMainAgain();
-  EXPECT_EQ(mostrasuggerimento, 0);
+  EXPECT_EQ(sharedFlags.mostrasuggerimento, 0);
 }
 
 TEST_F(Notices, RefusingTheTermsEndsTheProgram) {

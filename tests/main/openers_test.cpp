@@ -2,15 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QSpinBox>
 #include <QTest>
 
+#include "archive/national_add_window.h"
+#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "main/help_window.h"
 #include "main/main_window.h"
-#include "shared/shell_windows.h"
+#include "methods/ambology_window.h"
+#include "methods/best_of_week_window.h"
+#include "methods/pyramids_window.h"
+#include "play/slip_checker_window.h"
 #include "shared/state.h"
 #include "shared/web.h"
+#include "statistics/blocks_window.h"
+#include "statistics/companions_window.h"
+#include "statistics/number_ranking_window.h"
+#include "statistics/ten_groups_window.h"
+#include "statistics/three_four_groups_window.h"
 #include "support/program_folder.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 namespace {
 
@@ -28,7 +41,7 @@ class Openers : public qvtest::SampleProgramTest {
     return texts << Form1->tot->text() << Form1->giornoo->text() << Form1->gg->text() << Form1->mm->text()
                  << Form1->aa->text();
   }
-  static void trigger(const char* item) { Form1->findChild<QAction*>(item)->trigger(); }
+  static void trigger(const char* item) { qv::child<QAction>(Form1, item)->trigger(); }
 };
 
 }  // namespace
@@ -36,55 +49,55 @@ class Openers : public qvtest::SampleProgramTest {
 TEST_F(Openers, ButtonsSharingAHandlerOpenTheirWindowWithTheShownDraw) {
   Form1->Edit7->write("1234");
   Form1->caselle[0]->setText("77");  // typed over and not stored: travels as typed
-  Form1->button("BitBtn59")->click();
+  Form1->BitBtn59->click();
   EXPECT_TRUE(Form57->isVisible());
   EXPECT_EQ(panelOf(Form57->panel), mainPanel());
   EXPECT_EQ(Form57->panel->caselle[0]->text(), "77");
   Form57->hide();
   Form1->BitBtn2->click();
-  Form1->button("BitBtn61")->click();
+  Form1->BitBtn61->click();
   EXPECT_TRUE(Form57->isVisible());
   EXPECT_EQ(Form57->panel->tot->text(), "1235");
-  Form1->button("BitBtn17")->click();
+  Form1->BitBtn17->click();
   EXPECT_EQ(Form8->findChild<qv::EditBox*>("E1")->text(), Form1->caselle[0]->text()) << "capital box names";
 }
 
 TEST_F(Openers, OpenersWithStepsOfTheirOwn) {
   Form1->Edit7->write("100");
-  Form1->button("BitBtn24")->click();  // "Controlla se Hai Vinto" moves to the last draw first
+  Form1->BitBtn24->click();  // "Controlla se Hai Vinto" moves to the last draw first
   EXPECT_EQ(Form1->tot->text(), "3900");
   EXPECT_EQ(Form22->panel->tot->text(), "3900");
 
-  Form1->button("BitBtn23")->click();
+  Form1->BitBtn23->click();
   EXPECT_EQ(Form20->Label16->text(), "3901");
 
   Form44->ComboBox4->write("Ultima Estrazione");
-  Form1->button("BitBtn45")->click();
+  Form1->BitBtn45->click();
   EXPECT_EQ(Form44->Label113->text(), "3900");
   Form44->ComboBox4->write("4000");
-  Form1->button("e")->click();
+  Form1->e->click();
   EXPECT_EQ(Form44->Label114->text(), "4000");
 
-  Form1->button("BitBtn46")->click();
+  Form1->BitBtn46->click();
   EXPECT_EQ(Form42->UpDown1->maximum(), kDraws);
-  Form1->button("BitBtn51")->click();  // presses "Rit e Freq su Terzine e Quartine"
+  Form1->BitBtn51->click();  // presses "Rit e Freq su Terzine e Quartine"
   EXPECT_TRUE(Form82->isVisible());
 
-  Form1->button("BitBtn47")->click();
+  Form1->BitBtn47->click();
   EXPECT_EQ(Form31->Label12->text(), "3900");
   EXPECT_EQ(Form31->Label13->text(), "3900");
-  Form1->button("BitBtn49")->click();
+  Form1->BitBtn49->click();
   EXPECT_EQ(sistem->Label50->text(), "3900");
-  Form1->button("BitBtn60")->click();
+  Form1->BitBtn60->click();
   EXPECT_EQ(Form58->panel->caselle[4]->toolTip(), "Clicca per Piramidare il Numero " + Form58->panel->caselle[4]->text());
-  Form1->button("BitBtn15")->click();
+  Form1->BitBtn15->click();
   EXPECT_TRUE(Form10->isVisible());
   EXPECT_TRUE(platform.allBoxes().isEmpty());
 }
 
 TEST_F(Openers, NationalWheelStepsBackToADrawThatHasOneAndHidesTheMainWindow) {
   // The national file ends at draw 3897: from the last draw the opener steps back three draws.
-  Form1->button("BitBtn74")->click();
+  Form1->BitBtn74->click();
   EXPECT_EQ(Form1->tot->text(), "3897");
   EXPECT_FALSE(Form1->isVisible());
   EXPECT_TRUE(Form72->isVisible());
@@ -92,12 +105,12 @@ TEST_F(Openers, NationalWheelStepsBackToADrawThatHasOneAndHidesTheMainWindow) {
   EXPECT_EQ(Form72->rn[0]->text(), "5");
   Form72->close();
   EXPECT_TRUE(Form1->isVisible()) << "closing the national window gives the main window back";
-  EXPECT_EQ(risultatinazionale, 0);
+  EXPECT_EQ(sharedFlags.risultatinazionale, 0);
 }
 
 TEST_F(Openers, NationalWheelBeforeItsFirstDrawSaysSoInsteadOfLooping) {
   Form1->Edit7->write("200");
-  Form1->button("BitBtn74")->click();
+  Form1->BitBtn74->click();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].contains("3893"));
   EXPECT_FALSE(Form72->isVisible());
@@ -132,7 +145,7 @@ TEST_F(Openers, HelpButtonsAndWebLinks) {
 }
 
 TEST_F(Openers, MirrorMovesTheMainViewerAndCopiesItBack) {
-  Form1->button("BitBtn59")->click();
+  Form1->BitBtn59->click();
   qv::DrawPanel* panel = Form57->panel;
   QList<qv::Move> marks;
   panel->segnala = [&](qv::Move move) { marks << move; };
@@ -161,7 +174,7 @@ TEST_F(Openers, MirrorMovesTheMainViewerAndCopiesItBack) {
 
 TEST_F(Openers, ResynchronisingMirrorStepsFromItsOwnDraw) {
   Form1->Edit7->write("500");
-  Form1->button("BitBtn23")->click();
+  Form1->BitBtn23->click();
   Form1->Edit7->write("900");
   Form20->panel->indietro->click();
   EXPECT_EQ(Form20->panel->tot->text(), "499");

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QFile>
 
+#include "archive/archive_state.h"
 #include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
-#include "shared/state.h"
 #include "shared/text.h"
 #include "support/program_folder.h"
 
@@ -44,9 +44,10 @@ class RealArchive : public qvtest::WindowsTest {
 
 }  // namespace
 
+// How long the start takes is measured by the benchmark BM_StartUp, not here.
 TEST_F(RealArchive, StartsOnTheLastDraw) {
   EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
-  EXPECT_EQ(ultimaestrazione, draws);
+  EXPECT_EQ(archiveState.ultimaestrazione, draws);
   EXPECT_EQ(Form1->tot->text(), QString::number(draws));
   for (int p = 1; p <= 50; ++p)
     EXPECT_EQ(Form1->caselle[p - 1]->text(), QString::number(static_cast<unsigned char>(lastRecord[p - 1])));

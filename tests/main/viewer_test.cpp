@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QTest>
 
+#include "archive/archive_state.h"
 #include "archive/dates.h"
 #include "archive/national.h"
+#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
-#include "shared/errors.h"
-#include "shared/shell_windows.h"
+#include "platform/errors.h"
 #include "shared/state.h"
 #include "support/program_folder.h"
 
@@ -28,15 +29,15 @@ class Viewer : public qvtest::SampleProgramTest {
 }  // namespace
 
 TEST_F(Viewer, StartsOnTheLastDrawWithItsDate) {
-  EXPECT_EQ(ultimaestrazione, kDraws);
-  EXPECT_EQ(estrazionecorrente, kDraws);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+  EXPECT_EQ(archiveState.estrazionecorrente, kDraws);
   EXPECT_EQ(shown(), "3900");
   const qv::DrawRecord last = qvtest::sampleRecord(kDraws);
   for (int p = 1; p <= 50; ++p) EXPECT_EQ(box(p), QString::number(last[p - 1])) << p;
   std::string walk;
   const qv::DrawDate expected = qv::drawDate(kDraws, {}, walk);
   EXPECT_EQ(date(), QString::fromStdString(*expected.weekday) + QString(" %1/%2/%3").arg(expected.day).arg(expected.month).arg(expected.year));
-  EXPECT_EQ(quantedate, kDraws);
+  EXPECT_EQ(archiveState.quantedate, kDraws);
   EXPECT_TRUE(platform.allBoxes().isEmpty());
 }
 
@@ -51,10 +52,10 @@ TEST_F(Viewer, StepsAndStopsAtTheEndsWithTheirMessages) {
   Form1->BitBtn1->click();
   EXPECT_EQ(shown(), "1");
   EXPECT_EQ(platform.messages.last(), "Nessuna estrazione precedente");
-  simulazione = 1;
+  sharedFlags.simulazione = 1;
   Form1->BitBtn1->click();
   EXPECT_EQ(platform.messages.size(), 2) << "back-tests keep the ends silent";
-  simulazione = 0;
+  sharedFlags.simulazione = 0;
   Form1->BitBtn4->click();
   EXPECT_EQ(shown(), "3900");
 }
@@ -167,7 +168,7 @@ TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
   startProgram();
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_TRUE(platform.errors[0].contains("estrazione n° 4")) << platform.errors[0].toStdString();
-  EXPECT_EQ(ultimaestrazione, 0);
+  EXPECT_EQ(archiveState.ultimaestrazione, 0);
   EXPECT_EQ(Form1->tot->text(), "tot");
 }
 
@@ -176,7 +177,7 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   folder.write("arcena.sl1", bytes + std::string(10, '\x01'));
   folder.write("datelista.txt", qvtest::dateListText(3));
   startProgram();
-  EXPECT_EQ(ultimaestrazione, 3);
+  EXPECT_EQ(archiveState.ultimaestrazione, 3);
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].contains("incompleta"));
   EXPECT_EQ(Form1->tot->text(), "3");
@@ -192,7 +193,7 @@ TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNational
   Form1->Edit7->write("3895");
   for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "");
 
-  Form1->button("BitBtn74")->click();
+  Form1->BitBtn74->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è "
                                            "nessuna estrazione della Ruota Nazionale da mostrare."});
   EXPECT_FALSE(Form72->isVisible());
@@ -215,7 +216,7 @@ TEST_F(StartFaults, MissingFilesAreReportedAndTheProgramRunsOn) {
   EXPECT_EQ(platform.errors.size(), 2) << "draws file at creation, national file at the show step";
   EXPECT_TRUE(platform.errors[0].contains("arcena.sl1"));
   EXPECT_TRUE(platform.errors[1].contains("ruotanazionale.dat"));
-  EXPECT_EQ(ultimaestrazione, 0);
+  EXPECT_EQ(archiveState.ultimaestrazione, 0);
   Form1->BitBtn2->click();
   EXPECT_EQ(platform.messages, QStringList{"Nessuna estrazione successiva"});
 }

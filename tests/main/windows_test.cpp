@@ -1,4 +1,5 @@
-// The windows as a whole: the order of their creation and where they open.
+// The windows as a whole: the order of their creation, where they open, and the state
+// that goes with them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,18 +7,22 @@
 #include <cstdlib>
 
 #include "archive/add_draw_window.h"
+#include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/update_window.h"
+#include "collectors/collectors_state.h"
+#include "collectors/memorandum_dialogs.h"
+#include "collectors/memorandum_window.h"
+#include "collectors/notepad_window.h"
 #include "main/finestre.h"
 #include "main/help_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
-#include "collectors/memorandum_dialogs.h"
-#include "collectors/memorandum_window.h"
-#include "collectors/notepad_window.h"
+#include "shared/state.h"
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/statistics_state.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -69,4 +74,24 @@ TEST_F(Windows, OpenCentredOnceWhereTheirLayoutSaysSo) {
   Form7->close();
   Form7->showWindow();
   EXPECT_EQ(Form7->pos(), QPoint(10, 20));
+}
+
+TEST_F(Windows, DestroyingThemPutsTheStateAndTheRegistriesBackToTheStart) {
+  Form1->BitBtn5->click();
+  Form2->BitBtn9->click();  // the chart raises the quiet flag
+  Form49->SpeedButton23->click();
+  ASSERT_EQ(sharedFlags.nonmostrare, 1);
+  ASSERT_EQ(statisticsState.modografico, "rit");
+  ASSERT_EQ(collectorsState.memononsalvato, 1);
+  riceventiMemo.ridotti = [](const MemoExport&, int) {};
+
+  distruggiFinestre();
+  EXPECT_EQ(archiveState.ultimaestrazione, 0);
+  EXPECT_TRUE(archiveState.archivio.draws.empty());
+  EXPECT_EQ(sharedFlags.nonmostrare, 0);
+  EXPECT_EQ(statisticsState.modografico, "");
+  EXPECT_EQ(statisticsState.ordine.main, qv::NumberColumn{});
+  EXPECT_EQ(collectorsState.memononsalvato, 0);
+  EXPECT_FALSE(riceventiMemo.ridotti) << "no receiver may outlive its window";
+  EXPECT_EQ(Form1, nullptr);
 }

@@ -5,15 +5,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
-#include "platform/test_platform.h"
-#include "shared/errors.h"
 #include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
+#include "support/test_platform.h"
 
 using qvtest::HttpReply;
 using qvtest::HttpServer;

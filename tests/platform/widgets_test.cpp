@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/test_platform.h"
+#include "platform/errors.h"
 #include "platform/widgets.h"
-#include "shared/errors.h"
+#include "support/test_platform.h"
 
 namespace {
 
@@ -118,4 +118,33 @@ TEST_F(Widgets, WindowShowStepRunsAtEveryShowAndCloseOnlyHides) {
   EXPECT_EQ(probe.closes, 1);
   EXPECT_EQ(probe.windowTitle(), "Prova");
   EXPECT_EQ(probe.objectName(), "Form99");
+}
+
+TEST_F(Widgets, TheBinderTiesEachKindOfControlToAHandlerOfItsWindow) {
+  struct Probe : qv::Window {
+    Probe() : qv::Window("Form99", "Prova") {
+      qv::bind(button, this, &Probe::record, QString("BitBtn1"));
+      qv::bind(box, this, &Probe::record, QString("Edit1"));
+      qv::bind(combo, this, &Probe::record, QString("ComboBox1"));
+      qv::bind(check, this, &Probe::record, QString("CheckBox1"));
+      qv::bind(item, this, &Probe::failing);
+    }
+    void record(QString name) { runs << name; }
+    void failing() { qv::toInt("x"); }
+    qv::Button* button = new qv::Button("BitBtn1", this);
+    qv::EditBox* box = new qv::EditBox("Edit1", this);
+    qv::ComboBox* combo = new qv::ComboBox("ComboBox1", this, {"a", "b"}, "a");
+    qv::CheckBox* check = new qv::CheckBox("CheckBox1", this);
+    QAction* item = new QAction("Voce", this);
+    QStringList runs;
+  } probe;
+  probe.button->click();
+  probe.box->write("1");
+  emit probe.combo->activated(1);
+  probe.check->click();
+  EXPECT_EQ(probe.runs, (QStringList{"BitBtn1", "Edit1", "ComboBox1", "CheckBox1"}));
+  probe.item->trigger();
+  EXPECT_EQ(platform.errors, QStringList{"'x' is not a valid integer value"}) << "a menu item's handler is guarded";
+  EXPECT_EQ(qv::child<qv::EditBox>(&probe, "Edit1"), probe.box);
+  EXPECT_THROW(qv::child<qv::EditBox>(&probe, "Edit2"), std::logic_error);
 }

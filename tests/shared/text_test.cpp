@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/text.h"
 
 TEST(Conversion, StandardIntegerConversion) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "shared/state.h"
 #include "statistics/ninety_windows.h"
+#include "statistics/statistics_state.h"
 
 namespace {
 
@@ -38,11 +40,11 @@ TEST_F(BarChart, DrawsTheDelayRowsInTheOrderTheyAreShown) {
   Form2->BitBtn9->click();
   EXPECT_TRUE(platform.allBoxes().isEmpty());
   EXPECT_TRUE(Form50->isVisible());
-  EXPECT_EQ(modografico, "rit");
-  EXPECT_EQ(nonmostrare, 1);
+  EXPECT_EQ(statisticsState.modografico, "rit");
+  EXPECT_EQ(sharedFlags.nonmostrare, 1);
   int longest = 0;
   for (const auto& row : rows) longest = std::max(longest, row.second);
-  EXPECT_EQ(massimografico, longest);
+  EXPECT_EQ(statisticsState.massimografico, longest);
   checkColumns(rows, longest, 0);
   for (int k = 0; k < 90; ++k) {
     const double share = Form50->p[k]->fraction();
@@ -72,7 +74,7 @@ TEST_F(BarChart, FrequencyModeScalesFromTheFewestOutingsLessOne) {
   frequencies("Su Tutte le Ruote");
   const auto rows = outingRows();
   Form3->BitBtn4->click();
-  EXPECT_EQ(modografico, "fre");
+  EXPECT_EQ(statisticsState.modografico, "fre");
   checkColumns(rows, rows.front().value, rows.back().value - 1);
   EXPECT_EQ(Form50->Label99->text(), "Frequenza dei 90 Numeri");
   EXPECT_EQ(Form50->Label92->text(), "= Sortite");
@@ -99,7 +101,7 @@ TEST_F(BarChart, StepsDriveTheSourceWindowEvenWhenItIsClosed) {
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_EQ(Form2->Label113->text(), "59");
   EXPECT_EQ(Form50->Label113->text(), "59");
-  checkColumns(delayRows(), massimografico, 0);
+  checkColumns(delayRows(), statisticsState.massimografico, 0);
   EXPECT_EQ(delayRows(), qvref::delays(draws, 3, 1, 59));
   Form50->SpeedButton1->click();
   EXPECT_EQ(Form50->Label113->text(), "60");
@@ -122,7 +124,7 @@ TEST_F(BarChart, ClosingTheChartLowersTheQuietFlag) {
   Form2->BitBtn9->click();
   Form2->hide();
   Form50->close();
-  EXPECT_EQ(nonmostrare, 0);
+  EXPECT_EQ(sharedFlags.nonmostrare, 0);
   for (const ChartBar* bar : Form50->p) EXPECT_EQ(bar->minimum(), 0);
   Form1->BitBtn5->click();
   EXPECT_TRUE(Form2->isVisible());
@@ -133,7 +135,7 @@ TEST_F(BarChart, AValueThatIsNoNumberStopsTheOpening) {
   Form2->valori[5]->setText("x");
   Form2->BitBtn9->click();
   EXPECT_EQ(platform.errors, QStringList{"'x' is not a valid integer value"});
-  EXPECT_EQ(nonmostrare, 0);
+  EXPECT_EQ(sharedFlags.nonmostrare, 0);
   EXPECT_FALSE(Form50->isVisible());
   EXPECT_EQ(Form50->p[4]->value(), Form2->valori[4]->text().toInt());
   EXPECT_EQ(Form50->p[6]->value(), 0);

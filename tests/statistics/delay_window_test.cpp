@@ -3,13 +3,14 @@
 
 #include <QTest>
 
+#include "shared/state.h"
 #include "statistics/ninety_windows.h"
+#include "statistics/statistics_state.h"
 
 namespace {
 
 constexpr int kDraws = 60;
 
-long delayKey(const qvref::Row& r) { return r.value; }
 long longestKey(const qvref::Row& r) { return r.second; }
 long probabilityKey(const qvref::Row& r) { return r.value - r.second; }
 
@@ -37,8 +38,8 @@ TEST_F(DelayWindow, ComputesRanksAndShowsTheDelays) {
   EXPECT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form1->ComboBox3->text(), "1");
   EXPECT_EQ(Form1->ComboBox4->text(), "60");
-  EXPECT_EQ(dallaestrazione, 1);
-  EXPECT_EQ(allaestrazione, kDraws);
+  EXPECT_EQ(statisticsState.dallaestrazione.main, 1);
+  EXPECT_EQ(statisticsState.allaestrazione.main, kDraws);
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Bari ordinati per Ritardo");
   EXPECT_EQ(Form2->Label113->text(), "60");
   EXPECT_EQ(Form2->Label114->text(), "60");
@@ -46,9 +47,9 @@ TEST_F(DelayWindow, ComputesRanksAndShowsTheDelays) {
   EXPECT_TRUE(Form2->ComboBox1->isEnabled());
   const auto expected = qvref::delays(draws, 1, 1, kDraws);
   EXPECT_EQ(delayRows(), expected);
-  for (int k = 0; k < 90; ++k) EXPECT_EQ(ordine[k], expected[k].number);
+  for (int k = 0; k < 90; ++k) EXPECT_EQ(statisticsState.ordine.main[k], expected[k].number);
   checkMarks();
-  EXPECT_TRUE(ordinamentoritardi.empty());
+  EXPECT_TRUE(statisticsState.ordinamentoritardi.empty());
 
   delays("Su Tutte le Ruote", "20", "45");
   EXPECT_EQ(delayRows(), qvref::delays(draws, 0, 20, 45));
@@ -75,38 +76,38 @@ TEST_F(DelayWindow, FourSortsEachStartingFromThePresentRows) {
   const auto computed = delayRows();
   Form2->BitBtn2->click();
   EXPECT_EQ(delayRows(), computed) << "rows already in delay order";
-  EXPECT_EQ(ordinamentoritardi, "ritardo");
+  EXPECT_EQ(statisticsState.ordinamentoritardi, "ritardo");
 
   Form2->BitBtn3->click();
   const auto byLongest = reranked(computed, longestKey);
   EXPECT_EQ(delayRows(), byLongest);
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Firenze ordinati per Massimo Ritardo Storico");
-  EXPECT_EQ(ordinamentoritardi, "ritardostorico");
+  EXPECT_EQ(statisticsState.ordinamentoritardi, "ritardostorico");
   checkMarks();
 
   Form2->BitBtn5->click();
   const auto byProbability = reranked(byLongest, probabilityKey);
   EXPECT_EQ(delayRows(), byProbability);
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Firenze ordinati per Probabilità di Sortita");
-  EXPECT_EQ(ordinamentoritardi, "probabilita");
+  EXPECT_EQ(statisticsState.ordinamentoritardi, "probabilita");
   checkMarks();
 
   Form2->BitBtn1->click();
   EXPECT_EQ(delayRows(), byNumber(computed));
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Firenze ordinati per Numero");
-  EXPECT_EQ(ordinamentoritardi, "numero");
+  EXPECT_EQ(statisticsState.ordinamentoritardi, "numero");
   checkMarks();
 
   Form2->BitBtn2->click();
   EXPECT_EQ(delayRows(), computed) << "from number order the delay ranking is the computation's";
-  for (int k = 0; k < 90; ++k) EXPECT_EQ(ordine[k], computed[k].number) << "the shared tables follow the rows";
+  for (int k = 0; k < 90; ++k) EXPECT_EQ(statisticsState.ordine.main[k], computed[k].number) << "the shared tables follow the rows";
 }
 
 TEST_F(DelayWindow, ReSortsKeepEveryNumberWithItsOwnDelays) {
   delays("Su Genova");
   const auto computed = delayRows();
   frequencies("Su Roma", "5", "50");
-  EXPECT_NE(std::vector<int>(ordine.begin(), ordine.end()), std::vector<int>(90, 0));
+  EXPECT_NE(std::vector<int>(statisticsState.ordine.main.begin(), statisticsState.ordine.main.end()), std::vector<int>(90, 0));
   Form2->BitBtn1->click();
   EXPECT_EQ(delayRows(), byNumber(computed));
   Form2->BitBtn2->click();
@@ -122,15 +123,15 @@ TEST_F(DelayWindow, ASortBeforeAnyComputationShowsZeros) {
 TEST_F(DelayWindow, BadSpansAndWheelsChangeNothing) {
   delays("Su Bari", "10", "50");
   const auto rows = delayRows();
-  const auto shared = ordine;
+  const auto shared = statisticsState.ordine.main;
   const QString caption = Form2->windowTitle();
 
   delays("Su Roma", "Prima Estrazione", "abc");
   EXPECT_EQ(platform.errors, QStringList{"'abc' is not a valid integer value"});
   EXPECT_EQ(Form1->ComboBox3->text(), "Prima Estrazione");
   EXPECT_EQ(delayRows(), rows);
-  EXPECT_EQ(ordine, shared);
-  EXPECT_EQ(allaestrazione, 50);
+  EXPECT_EQ(statisticsState.ordine.main, shared);
+  EXPECT_EQ(statisticsState.allaestrazione.main, 50);
   EXPECT_EQ(Form2->windowTitle(), caption);
 
   delays("Su Marte", "Prima Estrazione", "Ultima Estrazione");
@@ -175,7 +176,7 @@ TEST_F(DelayWindow, StepsTheSpanEndAndReappliesTheSort) {
   EXPECT_EQ(Form1->ComboBox1->text(), "Su Roma");
   EXPECT_EQ(delayRows(), qvref::delays(draws, 8, 1, 60));
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Roma ordinati per Ritardo");
-  EXPECT_EQ(ordinamentoritardi, "probabilita");
+  EXPECT_EQ(statisticsState.ordinamentoritardi, "probabilita");
   Form2->SpeedButton2->click();
   EXPECT_EQ(delayRows(), reranked(qvref::delays(draws, 8, 1, 59), probabilityKey));
 }
@@ -227,7 +228,7 @@ TEST_F(DelayWindow, TypingAWheelRecomputesOnlyOnAnItem) {
 }
 
 TEST_F(DelayWindow, OtherWindowsBorrowTheComputationQuietly) {
-  nonmostrare = 1;
+  sharedFlags.nonmostrare = 1;
   Form2->ComboBox1->write("Su Tutte le Ruote");
   Form2->cambiacombo();
   EXPECT_FALSE(Form2->isVisible());
@@ -236,12 +237,18 @@ TEST_F(DelayWindow, OtherWindowsBorrowTheComputationQuietly) {
   EXPECT_EQ(Form1->ComboBox4->text(), "60");
   EXPECT_EQ(Form2->Label113->text(), "60");
 
-  // Through the main window's combos, as the method windows do.
-  delays("Su Palermo", "Prima Estrazione", "40");
+  // Through the main window's choices, as the method windows do, which then put them back.
+  Form1->ComboBox2->write("Su Bari");
+  Form1->scegliCalcolo({.ruotaRitardi = "Su Palermo", .dalla = "Prima Estrazione", .alla = "40"});
+  Form1->BitBtn5Click();
   EXPECT_FALSE(Form2->isVisible());
   const auto palermo = qvref::delays(draws, 7, 1, 40);
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(ordine[k], palermo[k].number);
-  nonmostrare = 0;
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(statisticsState.ordine.main[k], palermo[k].number);
+  Form1->scegliCalcolo({.ruotaRitardi = "Su Tutte le Ruote", .dalla = "Prima Estrazione", .alla = "Ultima Estrazione"});
+  EXPECT_EQ(Form1->ComboBox1->text(), "Su Tutte le Ruote");
+  EXPECT_EQ(Form1->ComboBox3->text(), "Prima Estrazione");
+  EXPECT_EQ(Form1->ComboBox4->text(), "Ultima Estrazione");
+  EXPECT_EQ(Form1->ComboBox2->text(), "Su Bari") << "an empty choice stays as it is";
 }
 
 TEST_F(DelayWindow, PrintsItsImage) {
@@ -254,20 +261,20 @@ TEST_F(DelayWindow, PrintsItsImage) {
 TEST_F(DelayWindow, NationalRowsAreSortedApartFromTheMainOnes) {
   delays("Su Bari");
   const auto mainRows = delayRows();
-  const auto mainShared = ordine;
+  const auto mainShared = statisticsState.ordine.main;
   qv::DelayTable national = qv::computeDelays(qv::Archive{draws, {}}, 5, {1, 20});
   Form2->mostraRitardi(national, {1, 20}, "sulla Ruota Nazionale", "20", true);
-  EXPECT_EQ(risultatinazionale, 1);
+  EXPECT_EQ(sharedFlags.risultatinazionale, 1);
   EXPECT_FALSE(Form2->ComboBox1->isEnabled());
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo");
   Form2->BitBtn1->click();
   EXPECT_EQ(delayRows(), byNumber(qvref::delays(draws, 5, 1, 20)));
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Numero");
-  EXPECT_EQ(ordinenazionale[0], 1);
-  EXPECT_EQ(ordine, mainShared) << "the main tables stay as they were";
+  EXPECT_EQ(statisticsState.ordine.national[0], 1);
+  EXPECT_EQ(statisticsState.ordine.main, mainShared) << "the main tables stay as they were";
 
   // When the national window closes, the sorts rank the main rows again.
-  risultatinazionale = 0;
+  sharedFlags.risultatinazionale = 0;
   Form2->BitBtn2->click();
   EXPECT_EQ(delayRows(), mainRows);
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo")

@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QTest>
 
+#include "shared/state.h"
 #include "statistics/ninety_windows.h"
+#include "statistics/statistics_state.h"
 
 namespace {
 
 constexpr int kDraws = 60;
-
-long outingsKey(const qvref::Row& r) { return r.value; }
 
 // The frequency text the window should show, computed apart.
 QString frequency(int draws, int outings) {
@@ -43,8 +43,8 @@ TEST_F(FrequencyWindow, ComputesRanksAndShowsTheOutings) {
   const auto expected = qvref::outings(draws, 1, 1, kDraws);
   EXPECT_EQ(outingRows(), expected);
   for (int k = 0; k < 90; ++k) {
-    EXPECT_EQ(ordine[k], expected[k].number);
-    EXPECT_EQ(sortite[k], expected[k].value);
+    EXPECT_EQ(statisticsState.ordine.main[k], expected[k].number);
+    EXPECT_EQ(statisticsState.sortite.main[k], expected[k].value);
   }
   checkFrequencies(kDraws);
 
@@ -64,7 +64,7 @@ TEST_F(FrequencyWindow, SortByNumberUsesItsOwnLastComputation) {
   checkFrequencies(kDraws);
   EXPECT_EQ(Form3->windowTitle(), "Le Frequenze dei 90 numeri Su Napoli") << "the caption stays";
   EXPECT_FALSE(Form3->isVisible());
-  EXPECT_EQ(ordinamentofrequenze, "numero");
+  EXPECT_EQ(statisticsState.ordinamentofrequenze, "numero");
 }
 
 TEST_F(FrequencyWindow, SortByOutingsRunsTheComputationAgain) {
@@ -74,7 +74,7 @@ TEST_F(FrequencyWindow, SortByOutingsRunsTheComputationAgain) {
   Form3->BitBtn2->click();
   EXPECT_EQ(outingRows(), qvref::outings(draws, 8, 1, kDraws));
   EXPECT_EQ(Form3->windowTitle(), "Le Frequenze dei 90 numeri Su Roma");
-  EXPECT_EQ(ordinamentofrequenze, "sortite");
+  EXPECT_EQ(statisticsState.ordinamentofrequenze, "sortite");
 }
 
 TEST_F(FrequencyWindow, StepsKeepTheChosenSort) {
@@ -113,13 +113,12 @@ TEST_F(FrequencyWindow, TypingAWheelRecomputesOnlyOnAnItem) {
 }
 
 TEST_F(FrequencyWindow, OtherWindowsBorrowTheComputationQuietly) {
-  nonmostrare = 1;
+  sharedFlags.nonmostrare = 1;
   Form3->ComboBox1->write("Su Tutte le Ruote");
   Form3->cambiacombo();
   EXPECT_FALSE(Form3->isVisible());
   const auto expected = qvref::outings(draws, 0, 1, kDraws);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Form3->numeri[k]->text(), QString::number(expected[k].number));
-  nonmostrare = 0;
 }
 
 TEST_F(FrequencyWindow, PrintsItsImage) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "statistics/twelve_selection.h"
 
 TEST(GroupInputs, WheelAndMixTextsMustBeItemsOfTheirCombos) {

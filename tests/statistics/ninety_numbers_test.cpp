@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "statistics/ninety_reference.h"
 
 namespace {
@@ -231,4 +231,18 @@ TEST(NinetyNumbers, ProbabilityRanksByDelayMinusLongestDelay) {
   EXPECT_EQ(table({{1, 7, 10}, {2, 19, 20}, {3, 4, 5}}), (std::vector<int>{2, 3, 1})) << "A -3, B -1, C -1";
   EXPECT_EQ(table({{1, 100, 120}, {2, 30, 40}, {3, 50, 45}}), (std::vector<int>{3, 2, 1}))
       << "past its record first, then by the difference";
+}
+
+TEST(NinetyNumbers, ARowIsMarkedOnlyPastItsRecord) {
+  EXPECT_TRUE(qv::pastRecord(31, 30));
+  EXPECT_FALSE(qv::pastRecord(30, 30)) << "equal to the record is no mark";
+  EXPECT_FALSE(qv::pastRecord(0, 12));
+  EXPECT_TRUE(qv::pastRecord(1, 0));
+}
+
+TEST(NinetyNumbers, FrequencyIsTheDrawsOfTheSpanPerOuting) {
+  EXPECT_EQ(qv::frequency({1, 60}, 4), 15.0);
+  EXPECT_EQ(qv::frequency({11, 20}, 3), 10.0 / 3);
+  EXPECT_EQ(qv::frequency({1, 60}, 0), 0.0) << "never out";
+  EXPECT_EQ(qv::frequency({5, 5}, 1), 1.0);
 }

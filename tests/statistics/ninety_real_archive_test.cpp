@@ -23,6 +23,7 @@ class NinetyOnRealArchive : public qvtest::NinetyWindows {
 
 }  // namespace
 
+// How long a press takes is measured by the benchmark BM_Press, not here.
 TEST_F(NinetyOnRealArchive, DelaysOfOneWheelOverASpan) {
   delays("Su Roma", "1000", "5000");
   EXPECT_TRUE(platform.allBoxes().isEmpty());

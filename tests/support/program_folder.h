@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "archive/archive.h"
-#include "platform/test_platform.h"
+#include "support/test_platform.h"
 
 namespace qvtest {
 

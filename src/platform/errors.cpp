@@ -1,4 +1,4 @@
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 #include <charconv>
 #include <climits>
