@@ -41,7 +41,7 @@ struct ClassRow {
 };
 
 // The group scan; wheel 0 = all wheels. Index 0..3 = ambo..cinquina.
-inline std::array<ClassRow, 4> contagruppo(const std::vector<qv::DrawRecord>& draws, const std::vector<int>& slots,
+inline std::array<ClassRow, 4> contagruppo(const std::vector<qv::DrawRecord>& draws, const std::vector<int>& group,
                                           int first, int last, int wheel, bool heldTest) {
   std::array<ClassRow, 4> r{};
   if (last < first) return r;
@@ -51,7 +51,7 @@ inline std::array<ClassRow, 4> contagruppo(const std::vector<qv::DrawRecord>& dr
     for (int w = 1; w <= 10; ++w) {
       if (wheel != 0 && w != wheel) continue;
       int h = 0;
-      for (const int n : slots) {
+      for (const int n : group) {
         for (int p = 5 * w - 4; p <= 5 * w; ++p) {
           if (at(draws, p, d) == n) {
             h += 1;

@@ -1,0 +1,85 @@
+#include "statistics/group_controls.h"
+
+#include <QProgressBar>
+
+#include "archive/archive_state.h"
+#include "platform/dialogs.h"
+#include "shared/look.h"
+#include "statistics/group_inputs.h"
+
+namespace qv {
+
+const char* const kSpanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
+
+namespace {
+
+QStringList steps() {
+  QStringList items;
+  for (int d = 500; d <= 6500; d += 500) items << QString::number(d);
+  return items;
+}
+
+// Shows a refusal; true when there was none.
+bool accettato(const std::string& refusal) {
+  if (!refusal.empty()) showMessage(QString::fromStdString(refusal));
+  return refusal.empty();
+}
+
+}  // namespace
+
+QStringList wheelComboItems() {
+  QStringList items;
+  for (const std::string_view item : kWheelItems) items << QString::fromUtf8(item.data(), item.size());
+  return items;
+}
+
+QStringList spanStartItems() { return QStringList{QString::fromUtf8(kFirstDrawItem.data())} + steps(); }
+
+QStringList spanEndItems() { return steps() << QString::fromUtf8(kLastDrawItem.data()); }
+
+std::optional<int> sceltaRuota(const ComboBox* combo) {
+  const Checked<int> wheel = readWheelChoice(combo->text().toStdString());
+  if (!accettato(wheel.refusal)) return std::nullopt;
+  return wheel.value;
+}
+
+std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end) {
+  const Checked<Span> span =
+      readGroupSpan(start->text().toStdString(), end->text().toStdString(), archiveState.ultimaestrazione);
+  if (!accettato(span.refusal)) return std::nullopt;
+  start->write(QString::number(span.value.first));
+  end->write(QString::number(span.value.last));
+  return span.value;
+}
+
+void azzeraBarra(QProgressBar* bar, int maximum) {
+  bar->setRange(0, std::max(maximum, 1));
+  bar->setValue(0);
+}
+
+void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(draws.size()));
+  for (const int d : draws) items << QString::number(d);
+  list->clear();
+  list->addItems(items);
+  list->write(label ? "Estrazioni" : "");
+}
+
+Button* aiuto(const QString& name, QWidget* parent) {
+  auto* button = new Button(name, parent);
+  button->setIcon(look::helpIcon());
+  button->setFlat(true);
+  button->setToolTip("Help");
+  button->setCursor(Qt::WhatsThisCursor);
+  return button;
+}
+
+Label* logo(const QString& name, QWidget* parent) {
+  auto* label = new Label(name, parent, "Quadrivento");
+  label->setStyleSheet("font: bold italic 16px; color: #800000;");
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+}  // namespace qv
