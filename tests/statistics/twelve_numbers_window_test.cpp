@@ -107,6 +107,11 @@ TEST_F(TwelveNumbers, SpansAreClippedAndEmptySpansShowZeros) {
     EXPECT_EQ(list->text(), "");
   }
   EXPECT_TRUE(Form4->BitBtn8->isEnabled());
+
+  search("Su Roma", "1", "0");
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  for (const auto& block : labels()) EXPECT_EQ(block, (std::array<QString, 3>{"0", "0", "0"}));
+  EXPECT_NE(Form4->ProgressBar1->maximum(), Form4->ProgressBar1->minimum()) << "an end of 0 shows no busy animation";
 }
 
 TEST_F(TwelveNumbers, RefusesBadInputAndChangesNothing) {
