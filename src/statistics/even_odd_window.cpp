@@ -64,21 +64,8 @@ QWidget* legenda(QWidget* parent, const char* shape, const QColor& colour, const
 TForm15::TForm15()
     : qv::PanelWindow("Form15", "Calcola statistiche su pari e dispari", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left);
-
-  auto* head = new QHBoxLayout;
-  auto* heading = new QLabel("STATISTICHE SU PARI E DISPARI", this);
-  heading->setStyleSheet("font: bold 14px; color: #000080;");
-  head->addWidget(heading);
-  head->addStretch();
   BitBtn7 = qv::aiuto("BitBtn7", this);
-  head->addWidget(BitBtn7);
-  left->addLayout(head);
+  const auto [left, right] = qv::colonne(this, "STATISTICHE SU PARI E DISPARI", BitBtn7);
 
   auto* choices = new QGridLayout;
   choices->addWidget(new QLabel("Calcola il ritardo di un estrazione con numeri", this), 0, 0);
@@ -137,9 +124,6 @@ TForm15::TForm15()
   left->addWidget(legenda(this, "Shape2", kYellow, "Label21", "Numeri Dispari"));
   left->addStretch();
 
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  right->addWidget(panel);
   Image6 = qv::logo("Image6", this);
   right->addWidget(Image6, 0, Qt::AlignRight);
   right->addStretch();

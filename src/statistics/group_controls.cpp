@@ -1,10 +1,14 @@
 #include "statistics/group_controls.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/panel_window.h"
 #include "statistics/group_inputs.h"
 
 namespace qv {
@@ -64,6 +68,26 @@ void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
   list->clear();
   list->addItems(items);
   list->write(label ? "Estrazioni" : "");
+}
+
+Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {
+  auto* outer = static_cast<QVBoxLayout*>(window->layout());
+  outer->removeWidget(window->panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  const Colonne c{new QVBoxLayout, new QVBoxLayout};
+  columns->addLayout(c.left);
+  columns->addLayout(c.right);
+
+  auto* head = new QHBoxLayout;
+  auto* title = new QLabel(heading, window);
+  title->setStyleSheet("font: bold 14px; color: #000080;");
+  head->addWidget(title);
+  head->addStretch();
+  head->addWidget(help);
+  c.left->addLayout(head);
+  c.right->addWidget(window->panel);
+  return c;
 }
 
 Button* aiuto(const QString& name, QWidget* parent) {

@@ -10,8 +10,11 @@
 #include "statistics/ninety_numbers.h"
 
 class QProgressBar;
+class QVBoxLayout;
 
 namespace qv {
+
+class PanelWindow;
 
 // The items of the wheel combo and of the span start and end combos.
 QStringList wheelComboItems();
@@ -33,6 +36,15 @@ void azzeraBarra(QProgressBar* bar, int maximum);
 // Fills a draw list with the draw numbers in one call; its text reads "Estrazioni" when
 // `label` (the list's count) is set, else nothing.
 void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label);
+
+// The two columns of a group window with a draw panel: on the left its heading, with
+// the help button `help` at its right, above the window's own controls; on the right
+// the draw panel.
+struct Colonne {
+  QVBoxLayout* left;
+  QVBoxLayout* right;
+};
+Colonne colonne(PanelWindow* window, const QString& heading, Button* help);
 
 // The help button (a flat button with the help picture).
 Button* aiuto(const QString& name, QWidget* parent);

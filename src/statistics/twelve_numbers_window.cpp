@@ -72,21 +72,8 @@ void colora(QWidget* box, const QColor* background) {
 TForm4::TForm4()
     : qv::PanelWindow("Form4", "Ritardi e Frequenze di 12 numeri", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left);
-
-  auto* head = new QHBoxLayout;
-  auto* heading = new QLabel(QString(kTitolo).toUpper(), this);
-  heading->setStyleSheet("font: bold 14px; color: #000080;");
-  head->addWidget(heading);
-  head->addStretch();
   BitBtn5 = qv::aiuto("BitBtn5", this);
-  head->addWidget(BitBtn5);
-  left->addLayout(head);
+  const auto [left, right] = qv::colonne(this, QString(kTitolo).toUpper(), BitBtn5);
 
   auto* boxes = qv::look::panel("Panel2", this, qv::look::kSilver);
   auto* grid = new QGridLayout(boxes);
@@ -171,9 +158,6 @@ TForm4::TForm4()
   left->addWidget(BitBtn8, 0, Qt::AlignLeft);
   left->addStretch();
 
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  right->addWidget(panel);
   auto* exports = qv::look::panel("Panel1", this, kGreen);
   auto* exportsLayout = new QVBoxLayout(exports);
   auto* exportsTitle = new QLabel("Esporta i Numeri", exports);
