@@ -67,6 +67,15 @@ void colora(QWidget* box, const QColor* background) {
   box->setCursor(Qt::PointingHandCursor);
 }
 
+// The caption colour of a button while it is enabled; disabled, it keeps the grey of a
+// disabled button.
+void coloraDidascalia(QWidget* button, const QColor& colour) {
+  QPalette p = button->palette();
+  p.setColor(QPalette::Active, QPalette::ButtonText, colour);
+  p.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+  button->setPalette(p);
+}
+
 }  // namespace
 
 TForm4::TForm4()
@@ -165,7 +174,7 @@ TForm4::TForm4()
   exportsLayout->addWidget(exportsTitle);
   BitBtn13 = new qv::Button("BitBtn13", exports, "Seleziona i Numeri");
   BitBtn13->setEnabled(false);
-  qv::look::setColour(BitBtn13, QPalette::ButtonText, kBlue);
+  coloraDidascalia(BitBtn13, kBlue);
   BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta a Crea Tuo Sistema");
   BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta a Sistemi Ridotti");
   BitBtn17 = new qv::Button("BitBtn17", exports, "Esporta a MemoranduM");
@@ -268,7 +277,7 @@ void TForm4::coloraNumero(int i) {
 void TForm4::scriviSelezione() {
   for (int i = 0; i < 12; ++i) coloraNumero(i);
   Label46->setText(QString::fromStdString(selezione_.countLine()));
-  qv::look::setColour(BitBtn13, QPalette::ButtonText, selezione_.active() ? kRed : kBlue);
+  coloraDidascalia(BitBtn13, selezione_.active() ? kRed : kBlue);
   controllopulsanti();
 }
 

@@ -190,6 +190,7 @@ TEST_F(TwelveNumbers, ThePanelMirrorsTheMainViewerAndMarksTheTypedNumbers) {
 
 TEST_F(TwelveNumbers, SelectionModeSelectsGivesBackAndEnablesTheExports) {
   EXPECT_FALSE(Form4->BitBtn13->isEnabled());
+  EXPECT_NE(Form4->BitBtn13->palette().color(QPalette::ButtonText), QColor(0, 0, 0xFF)) << "disabled looks disabled";
   numbers({"3", "15", "27", "40", "51", "66", "78", "80", "81", "82", "83"});
   EXPECT_TRUE(Form4->BitBtn13->isEnabled());
   sharedFlags.mostrasuggerimento = 1;
