@@ -5,7 +5,7 @@
 
 namespace qv {
 
-std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const NumberSet> blocks, int wheel, Span span) {
+std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const CellSet> blocks, int wheel, Span span) {
   // Per block and hit count 0..5: the wheel-draws with exactly that many hits, and the latest draw of them.
   struct Tally {
     std::array<int, 6> exactly{};
@@ -15,7 +15,7 @@ std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const Num
   const WheelRange wheels = wheelsOf(wheel);
   forEachDraw(archive, span, [&](int d, const DrawRecord& record) {
     for (int w = wheels.first; w <= wheels.last; ++w) {
-      const NumberSet cells = wheelNumbers(record, w);
+      const CellSet cells = wheelNumbers(record, w);
       for (size_t b = 0; b < blocks.size(); ++b) {
         const int hits = (cells & blocks[b]).size();
         ++tallies[b].exactly[hits];

@@ -21,12 +21,12 @@ struct BlockFigures {
 };
 
 // The fixed blocks, in their rows' order.
-inline constexpr std::array<NumberSet, 3> kFixedBlocks = {NumberSet::between(1, 30), NumberSet::between(31, 60),
-                                                          NumberSet::between(61, 90)};
+inline constexpr std::array<CellSet, 3> kFixedBlocks = {CellSet::between(1, 30), CellSet::between(31, 60),
+                                                          CellSet::between(61, 90)};
 
 // The figures of each block over the span on `wheel` (kAllWheels or 1..10). A cell
 // holding 0 is never a hit.
-std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const NumberSet> blocks, int wheel, Span span);
+std::vector<BlockFigures> scanBlocks(const Archive& archive, std::span<const CellSet> blocks, int wheel, Span span);
 
 // One band of a statistics sheet: a class's figures against the span.
 struct SheetBand {

@@ -202,7 +202,7 @@ void TForm10::BitBtn2Click() {
   if (!wheel) return;
   const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox2);
   if (!span) return;
-  const qv::NumberSet block = qv::NumberSet::between(lo, hi);
+  const qv::CellSet block = qv::CellSet::between(lo, hi);
   risultati_[kUsersRow] = qv::scanBlocks(archiveState.archivio, {&block, 1}, *wheel, *span)[0];
   scriviArea(kUsersRow, *span);
   dan->setText(ComboBox3->text());

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-std::vector<int> NumberSet::values() const {
+std::vector<int> CellSet::values() const {
   std::vector<int> out;
   for (int v = 0; v <= kNumbers; ++v)
     if (contains(v)) out.push_back(v);

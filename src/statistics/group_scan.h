@@ -20,15 +20,15 @@ namespace qv {
 
 // A set of the values 0..90 that a cell of the archive can hold (0: the wheel was
 // not drawn), one bit a value.
-class NumberSet {
+class CellSet {
  public:
-  constexpr NumberSet() = default;
-  constexpr NumberSet(std::initializer_list<int> values) {
+  constexpr CellSet() = default;
+  constexpr CellSet(std::initializer_list<int> values) {
     for (const int v : values) insert(v);
   }
   // The numbers lo..hi that lie in 1..90 (never the 0 of a wheel not drawn).
-  static constexpr NumberSet between(int lo, int hi) {
-    NumberSet s;
+  static constexpr CellSet between(int lo, int hi) {
+    CellSet s;
     for (int v = lo < 1 ? 1 : lo; v <= hi && v <= kNumbers; ++v) s.insert(v);
     return s;
   }
@@ -47,14 +47,14 @@ class NumberSet {
   }
   constexpr int size() const { return bits(low_) + bits(high_); }
   constexpr bool empty() const { return (low_ | high_) == 0; }
-  constexpr NumberSet operator&(const NumberSet& o) const { return NumberSet(low_ & o.low_, high_ & o.high_); }
-  constexpr NumberSet operator|(const NumberSet& o) const { return NumberSet(low_ | o.low_, high_ | o.high_); }
-  constexpr bool operator==(const NumberSet&) const = default;
+  constexpr CellSet operator&(const CellSet& o) const { return CellSet(low_ & o.low_, high_ & o.high_); }
+  constexpr CellSet operator|(const CellSet& o) const { return CellSet(low_ | o.low_, high_ | o.high_); }
+  constexpr bool operator==(const CellSet&) const = default;
   // The values, ascending.
   std::vector<int> values() const;
 
  private:
-  constexpr NumberSet(std::uint64_t low, std::uint64_t high) : low_(low), high_(high) {}
+  constexpr CellSet(std::uint64_t low, std::uint64_t high) : low_(low), high_(high) {}
   // The bits set in a word, counted in its bytes without a branch or a library call
   // (the scans count a set for every wheel-draw).
   static constexpr int bits(std::uint64_t x) {
@@ -68,14 +68,14 @@ class NumberSet {
 };
 
 // The set of each value 0..255 a cell can hold (empty above 90).
-inline constexpr std::array<NumberSet, 256> kValueSets = [] {
-  std::array<NumberSet, 256> sets{};
+inline constexpr std::array<CellSet, 256> kValueSets = [] {
+  std::array<CellSet, 256> sets{};
   for (int v = 0; v < 256; ++v) sets[v].insert(v);
   return sets;
 }();
 
 // The values of the five cells of wheel 1..10 in a draw.
-constexpr NumberSet wheelNumbers(const DrawRecord& draw, int wheel) {
+constexpr CellSet wheelNumbers(const DrawRecord& draw, int wheel) {
   const std::uint8_t* cell = draw.data() + 5 * (wheel - 1);
   return kValueSets[cell[0]] | kValueSets[cell[1]] | kValueSets[cell[2]] | kValueSets[cell[3]] | kValueSets[cell[4]];
 }
@@ -88,17 +88,17 @@ class Group {
   Group() = default;
   explicit Group(std::span<const int> slots);
   // Each number of the set in one slot.
-  explicit Group(NumberSet numbers) : layers_{numbers} {}
+  explicit Group(CellSet numbers) : layers_{numbers} {}
 
   // The hit count of a wheel whose cells hold `cells`.
-  int hits(NumberSet cells) const {
+  int hits(CellSet cells) const {
     int h = 0;
-    for (const NumberSet& layer : layers_) h += (layer & cells).size();
+    for (const CellSet& layer : layers_) h += (layer & cells).size();
     return h;
   }
 
  private:
-  std::vector<NumberSet> layers_;  // layer j: the values held by more than j slots
+  std::vector<CellSet> layers_;  // layer j: the values held by more than j slots
 };
 
 // The wheels of a scan and its span.

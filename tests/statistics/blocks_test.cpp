@@ -10,7 +10,7 @@ namespace {
 using qvref::archiveOf;
 using qvref::drawOf;
 
-std::vector<qv::BlockFigures> scan(const qv::Archive& a, std::vector<qv::NumberSet> blocks, int wheel, qv::Span span) {
+std::vector<qv::BlockFigures> scan(const qv::Archive& a, std::vector<qv::CellSet> blocks, int wheel, qv::Span span) {
   return qv::scanBlocks(a, blocks, wheel, span);
 }
 
@@ -37,7 +37,7 @@ TEST(Blocks, AWheelReachingAClassCountsOnceAndTheDelayRunsToTheSpanEnd) {
 TEST(Blocks, EmptySpansWheelsNotDrawnAndTheUsersBounds) {
   const auto a = archiveOf({drawOf({{2, {1, 2, 3, 4, 5}}}), drawOf({}), drawOf({{2, {10, 20, 30, 40, 50}}})});
   struct Case {
-    qv::NumberSet block;
+    qv::CellSet block;
     int wheel;
     qv::Span span;
     qv::BlockFigures expected;
@@ -45,9 +45,9 @@ TEST(Blocks, EmptySpansWheelsNotDrawnAndTheUsersBounds) {
   const Case cases[] = {
       {qv::kFixedBlocks[0], 2, {3, 2}, figures({0, 0, 0, 0}, {2, 2, 2, 2})},    // start above end
       {qv::kFixedBlocks[0], 2, {2, 2}, figures({0, 0, 0, 0}, {2, 2, 2, 2})},    // one draw, not drawn
-      {qv::NumberSet::between(-10, 0), 1, {1, 3}, figures({0, 0, 0, 0}, {3, 3, 3, 3})},  // 0 is never a hit
-      {qv::NumberSet::between(-10, 3), 2, {1, 3}, figures({1, 1, 0, 0}, {2, 2, 3, 3})},
-      {qv::NumberSet::between(20, 10), 2, {1, 3}, figures({0, 0, 0, 0}, {3, 3, 3, 3})},  // lower above upper
+      {qv::CellSet::between(-10, 0), 1, {1, 3}, figures({0, 0, 0, 0}, {3, 3, 3, 3})},  // 0 is never a hit
+      {qv::CellSet::between(-10, 3), 2, {1, 3}, figures({1, 1, 0, 0}, {2, 2, 3, 3})},
+      {qv::CellSet::between(20, 10), 2, {1, 3}, figures({0, 0, 0, 0}, {3, 3, 3, 3})},  // lower above upper
       {qv::kFixedBlocks[0], qv::kAllWheels, {1, 3}, figures({2, 2, 1, 1}, {0, 0, 2, 2})},
   };
   for (const Case& c : cases)
@@ -56,8 +56,8 @@ TEST(Blocks, EmptySpansWheelsNotDrawnAndTheUsersBounds) {
 
 TEST(Blocks, MatchTheLiteralAlgorithmOnTieHeavyArchives) {
   const std::vector<std::pair<int, int>> bounds = {{1, 5}, {6, 10}, {3, 12}, {-4, 2}, {0, 100}, {9, 8}, {1, 30}};
-  std::vector<qv::NumberSet> blocks;
-  for (const auto& [lo, hi] : bounds) blocks.push_back(qv::NumberSet::between(lo, hi));
+  std::vector<qv::CellSet> blocks;
+  for (const auto& [lo, hi] : bounds) blocks.push_back(qv::CellSet::between(lo, hi));
   for (const unsigned seed : {4u, 5u}) {
     const auto a = archiveOf(qvref::tieHeavyDraws(150, 12, seed));
     for (int wheel = 0; wheel <= 10; ++wheel) {
@@ -75,7 +75,7 @@ TEST(Blocks, MatchTheLiteralAlgorithmOnTieHeavyArchives) {
 TEST(Blocks, TheUsersBlockOneToThirtyGivesTheFiguresOfTheFixedBlock) {
   const auto a = archiveOf(qvref::tieHeavyDraws(200, 40, 6));
   for (int wheel = 0; wheel <= 10; ++wheel)
-    EXPECT_EQ(scan(a, {qv::NumberSet::between(1, 30)}, wheel, {5, 190})[0],
+    EXPECT_EQ(scan(a, {qv::CellSet::between(1, 30)}, wheel, {5, 190})[0],
               scan(a, {qv::kFixedBlocks.begin(), qv::kFixedBlocks.end()}, wheel, {5, 190})[0]);
 }
 

@@ -35,14 +35,14 @@ Row delays(const qv::GroupResult& r) { return {r[0].delay, r[1].delay, r[2].dela
 
 }  // namespace
 
-TEST(GroupScan, NumberSetsHoldTheValuesOfCells) {
-  EXPECT_EQ(qv::NumberSet::between(-5, 3).values(), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(qv::NumberSet::between(88, 200).values(), (std::vector<int>{88, 89, 90}));
-  EXPECT_TRUE(qv::NumberSet::between(40, 30).empty());
-  qv::NumberSet s{0, 63, 64, 90, 91, -1};
+TEST(GroupScan, CellSetsHoldTheValuesOfCells) {
+  EXPECT_EQ(qv::CellSet::between(-5, 3).values(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(qv::CellSet::between(88, 200).values(), (std::vector<int>{88, 89, 90}));
+  EXPECT_TRUE(qv::CellSet::between(40, 30).empty());
+  qv::CellSet s{0, 63, 64, 90, 91, -1};
   EXPECT_EQ(s.values(), (std::vector<int>{0, 63, 64, 90}));
   EXPECT_EQ(s.size(), 4);
-  EXPECT_EQ((s & qv::NumberSet{63, 64, 65}).values(), (std::vector<int>{63, 64}));
+  EXPECT_EQ((s & qv::CellSet{63, 64, 65}).values(), (std::vector<int>{63, 64}));
   EXPECT_EQ(qv::wheelNumbers(drawOf({{3, {9, 70, 9, 1, 2}}}), 3).values(), (std::vector<int>{1, 2, 9, 70}));
 }
 
@@ -65,7 +65,7 @@ TEST(GroupScan, EachSlotCountsOnceOnAWheelHoldingItsNumber) {
       {{}, {1, 2, 3, 4, 5}, 0},
   };
   for (const Case& c : cases) {
-    const qv::NumberSet cells{c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]};
+    const qv::CellSet cells{c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]};
     EXPECT_EQ(qv::Group(c.slots).hits(cells), c.hits) << ::testing::PrintToString(c.slots);
   }
 }
