@@ -56,6 +56,13 @@ std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end) {
   return span.value;
 }
 
+int sceltaFine(ComboBox* end) {
+  const int last =
+      readGroupSpan(kFirstDrawItem, end->text().toStdString(), archiveState.ultimaestrazione).value.last;
+  end->write(QString::number(last));
+  return last;
+}
+
 void azzeraBarra(QProgressBar* bar, int maximum) {
   bar->setRange(0, std::max(maximum, 1));
   bar->setValue(0);

@@ -30,6 +30,9 @@ std::optional<int> sceltaRuota(const ComboBox* combo);
 // below 1 is refused with a message. A text that is not a whole number ends the handler
 // with the conversion error, before anything changes.
 std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end);
+// The draw number of a span end combo, resolved and clipped as above and written back
+// into it: the draw that the exports hand over with the numbers.
+int sceltaFine(ComboBox* end);
 
 // A progress bar from 0 to `maximum`, at 0 (a range of 0..0 would show the busy animation).
 void azzeraBarra(QProgressBar* bar, int maximum);

@@ -126,7 +126,9 @@ struct WheelRange {
   int first;
   int last;
 };
-constexpr WheelRange wheelsOf(int wheel) { return wheel == kAllWheels ? WheelRange{1, kWheels} : WheelRange{wheel, wheel}; }
+constexpr WheelRange wheelsOf(int wheel) {
+  return wheel == kAllWheels ? WheelRange{1, kWheels} : WheelRange{wheel, wheel};
+}
 
 // The classes of the scan, by index: 0 ambo, 1 terno, 2 quaterna, 3 cinquina (the
 // class of k numbers has index k - 2).

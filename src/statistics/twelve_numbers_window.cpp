@@ -337,6 +337,8 @@ void TForm4::BitBtn6Click() {
     qv::showMessage("Attenzione: devi esportare almeno sette numeri");
     return;
   }
+  if (!qv::sceltaRuota(ComboBox5)) return;
+  qv::sceltaFine(ComboBox7);
   qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto");
 }
 
@@ -345,6 +347,8 @@ void TForm4::BitBtn7Click() {
     qv::showMessage("Attenzione: devi esportare almeno cinque numeri");
     return;
   }
+  if (!qv::sceltaRuota(ComboBox5)) return;
+  qv::sceltaFine(ComboBox7);
   qv::showNotYetAvailable("Sistemi Ridotti");
 }
 

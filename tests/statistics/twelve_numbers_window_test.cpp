@@ -43,7 +43,9 @@ class TwelveNumbers : public qvtest::NinetyWindows {
              {f.quattroa->text(), f.rit2->text(), f.freq2->text()},
              {f.cinquea->text(), f.rit3->text(), f.freq3->text()}}};
   }
-  static std::array<qv::ComboBox*, 4> lists() { return {Form4->ComboBox4, Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3}; }
+  static std::array<qv::ComboBox*, 4> lists() {
+    return {Form4->ComboBox4, Form4->ComboBox1, Form4->ComboBox2, Form4->ComboBox3};
+  }
   static QStringList items(const qv::ComboBox* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
@@ -293,16 +295,29 @@ TEST_F(TwelveNumbers, ExportsToTheSystemWindowsNeedTheirCounts) {
   EXPECT_EQ(platform.messages, (QStringList{"Attenzione: devi esportare almeno cinque numeri",
                                             "Attenzione: devi esportare almeno sette numeri"}));
   select({4, 5, 6});
-  platform.clearRecords();
-  Form4->BitBtn7->click();
-  Form4->BitBtn6->click();
-  ASSERT_EQ(platform.messages.size(), 2);
-  EXPECT_TRUE(platform.messages[0].contains("\"Sistemi Ridotti\" non è ancora disponibile"));
-  EXPECT_TRUE(platform.messages[1].contains("\"Crea il Tuo Sistema Ridotto\" non è ancora disponibile"));
+  // The draw handed over with the numbers: the span end, "Ultima Estrazione" and any end
+  // past the last draw being the last draw; a typed end within the archive as it stands.
+  const QString last = QString::number(kDraws);
+  const std::pair<QString, QString> ends[] = {{"Ultima Estrazione", last}, {"9000", last}, {"40", "40"}};
+  for (const auto& [typed, shown] : ends)
+    for (qv::Button* button : {Form4->BitBtn7, Form4->BitBtn6}) {
+      Form4->ComboBox7->write(typed);
+      platform.clearRecords();
+      button->click();
+      EXPECT_EQ(Form4->ComboBox7->text(), shown) << typed.toStdString();
+      ASSERT_EQ(platform.messages.size(), 1);
+      const char* target = button == Form4->BitBtn7 ? "\"Sistemi Ridotti\"" : "\"Crea il Tuo Sistema Ridotto\"";
+      EXPECT_TRUE(platform.messages[0].contains(QString(target) + " non è ancora disponibile"));
+    }
+  // A wheel that is none of the combo's items exports nothing, anywhere.
   Form4->ComboBox5->write("Roma");
-  platform.clearRecords();
-  Form4->BitBtn17->click();
-  EXPECT_EQ(platform.messages, QStringList{"Ruota non valida: scegli una delle ruote dell'elenco"});
+  Form4->ComboBox7->write("Ultima Estrazione");
+  for (qv::Button* button : {Form4->BitBtn7, Form4->BitBtn6, Form4->BitBtn17}) {
+    platform.clearRecords();
+    button->click();
+    EXPECT_EQ(platform.messages, QStringList{"Ruota non valida: scegli una delle ruote dell'elenco"});
+  }
+  EXPECT_EQ(Form4->ComboBox7->text(), "Ultima Estrazione");
   EXPECT_TRUE(Form49->Edit[0]->text().isEmpty());
 }
 
