@@ -1,0 +1,178 @@
+#include "statistics/companion_widgets.h"
+
+#include <QBarCategoryAxis>
+#include <QLabel>
+#include <QBarSet>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "shared/look.h"
+
+namespace {
+
+QColor rankColour(int rank) {
+  if (rank <= 3) return kCompanionRed;
+  if (rank <= 6) return kCompanionBlue;
+  return kCompanionGreen;
+}
+
+}  // namespace
+
+RankChart::RankChart(const QString& name, QWidget* parent, const QString& title) : QChartView(parent) {
+  setObjectName(name);
+  chart()->setTitle(title);
+  chart()->legend()->hide();
+  chart()->setMargins(QMargins(2, 2, 2, 2));
+  setRenderHint(QPainter::Antialiasing);
+  setMinimumSize(360, 200);
+  setBars({});
+}
+
+QString RankChart::title() const { return chart()->title(); }
+
+void RankChart::setBars(const std::vector<Bar>& bars) {
+  bars_ = bars;
+  QChart* c = chart();
+  c->removeAllSeries();
+  for (QAbstractAxis* axis : c->axes()) {
+    c->removeAxis(axis);
+    delete axis;
+  }
+  // One set for each colour; a bar has its value in the set of its colour and 0 in the
+  // others, so that stacked each shows in its own colour.
+  std::vector<QColor> colours;
+  for (const Bar& bar : bars)
+    if (std::find(colours.begin(), colours.end(), bar.colour) == colours.end()) colours.push_back(bar.colour);
+  auto* series = new QStackedBarSeries;
+  series->setObjectName("Series2");
+  for (const QColor& colour : colours) {
+    auto* set = new QBarSet({});
+    set->setColor(colour);
+    set->setBorderColor(colour);
+    set->setLabelColor(Qt::white);
+    for (const Bar& bar : bars) set->append(bar.colour == colour ? bar.value : 0);
+    series->append(set);
+  }
+  series->setLabelsVisible(true);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  c->addSeries(series);
+  auto* labels = new QBarCategoryAxis;
+  for (const Bar& bar : bars) labels->append(bar.label);
+  c->addAxis(labels, Qt::AlignBottom);
+  series->attachAxis(labels);
+  auto* values = new QValueAxis;
+  int top = 0;
+  for (const Bar& bar : bars) top = std::max(top, bar.value);
+  values->setRange(0, std::max(top, 1));
+  values->setLabelFormat("%d");
+  values->applyNiceNumbers();
+  c->addAxis(values, Qt::AlignLeft);
+  series->attachAxis(values);
+}
+
+std::vector<RankChart::Bar> rankBars(const qv::CompanionRanking& ranking, const QString& leftOut) {
+  std::vector<RankChart::Bar> bars;
+  for (int rank = 1; rank <= 10; ++rank) {
+    const QString text = QString::number(ranking.ordine[rank - 1]);
+    if (text != leftOut) bars.push_back({ranking.keys[rank - 1], text, rankColour(rank)});
+  }
+  return bars;
+}
+
+QStringList rankList(const qv::CompanionRanking& ranking, const QString& leftOut) {
+  QStringList items;
+  for (int n : ranking.ordine)
+    if (QString::number(n) != leftOut) items << QString::number(n);
+  return items;
+}
+
+qv::Label* resultBox(const QString& name, QWidget* parent) {
+  auto* box = new qv::Label(name, parent, "00");
+  box->setAlignment(Qt::AlignCenter);
+  box->setFrameShape(QFrame::Box);
+  box->setCursor(Qt::PointingHandCursor);
+  box->setMinimumSize(34, 26);
+  QFont bold = box->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  box->setFont(bold);
+  qv::look::setColour(box, QPalette::WindowText, Qt::white);
+  paintBox(box, kCompanionGreen);
+  return box;
+}
+
+void paintBox(qv::Label* box, const QColor& colour) { qv::look::paint(box, colour); }
+
+QColor boxColour(const qv::Label* box) { return box->palette().color(QPalette::Window); }
+
+qv::Label* companionLogo(QWidget* parent) {
+  auto* logo = new qv::Label("Image6", parent,
+                             "<span style='font-size:18px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                             "Quadri<span style='color:#b8860b;'>vento</span></span>");
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setCursor(Qt::PointingHandCursor);
+  return logo;
+}
+
+void unmarkPanel(qv::DrawPanel* panel) {
+  for (qv::EditBox* cell : panel->caselle) cell->setPalette(QPalette());
+}
+
+void markPanel(qv::DrawPanel* panel, const QStringList& texts) {
+  unmarkPanel(panel);
+  for (qv::EditBox* cell : panel->caselle)
+    if (cell->text() != "0" && texts.contains(cell->text())) qv::look::setColour(cell, QPalette::Base, kCompanionRed);
+}
+
+bool isMarked(const QLineEdit* cell) { return cell->palette().color(QPalette::Base) == kCompanionRed; }
+
+QStringList numberTexts(const std::vector<int>& numbers) {
+  QStringList texts;
+  for (int n : numbers) texts << QString::number(n);
+  return texts;
+}
+
+QStringList wheelItems() {
+  QStringList items;
+  for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
+  return items;
+}
+
+QStringList spanItems(bool start) {
+  QStringList items;
+  if (start) items << QString::fromLatin1(qv::kFirstDrawItem.data(), qv::kFirstDrawItem.size());
+  for (int d = 500; d <= 6500; d += 500) items << QString::number(d);
+  if (!start) items << QString::fromLatin1(qv::kLastDrawItem.data(), qv::kLastDrawItem.size());
+  return items;
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent, const QString& style) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet(style);
+  return label;
+}
+
+qv::Label* valueLabel(const QString& name, QWidget* parent, const QColor& colour) {
+  auto* label = new qv::Label(name, parent, "xx");
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  qv::look::setColour(label, QPalette::WindowText, colour);
+  return label;
+}
+
+void textColour(QWidget* widget, const QColor& colour) {
+  qv::look::setColour(widget, QPalette::ButtonText, colour);
+  qv::look::setColour(widget, QPalette::WindowText, colour);
+}
+
+QHBoxLayout* sentence(QWidget* parent, const std::vector<std::variant<QString, QWidget*>>& parts) {
+  auto* line = new QHBoxLayout;
+  for (const auto& part : parts) {
+    if (const auto* text = std::get_if<QString>(&part)) line->addWidget(captionLabel(*text, parent));
+    else line->addWidget(std::get<QWidget*>(part));
+  }
+  line->addStretch();
+  return line;
+}
