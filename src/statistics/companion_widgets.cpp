@@ -61,12 +61,19 @@ void RankChart::setBars(const std::vector<Bar>& bars) {
   for (const Bar& bar : bars) labels->append(bar.label);
   c->addAxis(labels, Qt::AlignBottom);
   series->attachAxis(labels);
-  auto* values = new QValueAxis;
-  int top = 0;
+  // Whole steps of 1, 2 or 5 times a power of ten, about five of them up to the tallest bar.
+  int top = 1;
   for (const Bar& bar : bars) top = std::max(top, bar.value);
-  values->setRange(0, std::max(top, 1));
+  int step = 1;
+  for (int scale = 1; step * 5 < top; scale *= 10)
+    for (int mantissa : {1, 2, 5})
+      if (step = mantissa * scale; step * 5 >= top) break;
+  auto* values = new QValueAxis;
+  values->setRange(0, (top + step - 1) / step * step);
+  values->setTickType(QValueAxis::TicksDynamic);
+  values->setTickAnchor(0);
+  values->setTickInterval(step);
   values->setLabelFormat("%d");
-  values->applyNiceNumbers();
   c->addAxis(values, Qt::AlignLeft);
   series->attachAxis(values);
 }
@@ -92,10 +99,10 @@ qv::Label* resultBox(const QString& name, QWidget* parent) {
   box->setAlignment(Qt::AlignCenter);
   box->setFrameShape(QFrame::Box);
   box->setCursor(Qt::PointingHandCursor);
-  box->setMinimumSize(34, 26);
+  box->setFixedSize(34, 26);
   QFont bold = box->font();
   bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 2);
+  bold.setPixelSize(14);
   box->setFont(bold);
   qv::look::setColour(box, QPalette::WindowText, Qt::white);
   paintBox(box, kCompanionGreen);

@@ -71,6 +71,7 @@ TForm8::TForm8()
   SpeedButton2 = new qv::Button("SpeedButton2", entry);
   SpeedButton2->setIcon(qv::look::helpIcon());
   SpeedButton2->setToolTip("Help");
+  SpeedButton2->setFixedWidth(28);
   wheelRow->addWidget(SpeedButton2);
   entryGrid->addLayout(wheelRow, 4, 0, 1, 6);
   auto* bestRow = new QHBoxLayout;

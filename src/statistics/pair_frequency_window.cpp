@@ -28,6 +28,7 @@ TForm9::TForm9()
   BitBtn5 = new qv::Button("BitBtn5", this);
   BitBtn5->setIcon(qv::look::helpIcon());
   BitBtn5->setToolTip("Help");
+  BitBtn5->setFixedWidth(28);
   QHBoxLayout* line = sentence(this, {"Il numero", Label8, "si e' accoppiato", volte, "volte con il", quantii});
   line->addWidget(BitBtn5);
   sottoRisultati->insertLayout(0, line);

@@ -42,10 +42,10 @@ PairWindow::PairWindow(const Design& design)
   Edit7 = new qv::EditBox("Edit7", entry);
   QFont big = Edit7->font();
   big.setBold(true);
-  big.setPointSize(big.pointSize() + 6);
+  big.setPixelSize(22);
   Edit7->setFont(big);
   Edit7->setAlignment(Qt::AlignCenter);
-  Edit7->setFixedWidth(64);
+  Edit7->setFixedSize(64, 40);
   qv::look::setColour(Edit7, QPalette::Text, kCompanionBlue);
   Edit7->installEventFilter(this);
   entryGrid->addWidget(Edit7, 0, 0, 2, 1);
@@ -54,6 +54,7 @@ PairWindow::PairWindow(const Design& design)
   BitBtn7 = new qv::Button("BitBtn7", entry);
   BitBtn7->setIcon(qv::look::helpIcon());
   BitBtn7->setToolTip("Help");
+  BitBtn7->setFixedWidth(28);
   BitBtn7->setCursor(Qt::WhatsThisCursor);
   entryGrid->addWidget(BitBtn7, 1, 1);
   Memo1 = new qv::Memo("Memo1", entry);

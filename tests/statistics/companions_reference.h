@@ -3,12 +3,22 @@
 // pair history, written apart from the program's code so that tests can check it:
 // tables indexed from 1, draws read cell by cell through archivio, every draw of the
 // span walked, as the windows were first written.
+#include <map>
 #include <vector>
 
 #include "archive/archive.h"
 #include "statistics/ninety_reference.h"
 
 namespace qvref {
+
+// A draw in which only the given wheels (1..10) were drawn.
+using Wheels = std::map<int, std::array<int, 5>>;
+inline qv::DrawRecord drawOf(const Wheels& wheels) {
+  qv::DrawRecord r{};
+  for (const auto& [w, numbers] : wheels)
+    for (int i = 0; i < 5; ++i) r[5 * (w - 1) + i] = static_cast<std::uint8_t>(numbers[i]);
+  return r;
+}
 
 // archivio[p, d]: 0 outside the draws loaded.
 inline int archivio(const std::vector<qv::DrawRecord>& draws, int p, int d) { return cell(draws, p, d); }

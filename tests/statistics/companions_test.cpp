@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "platform/errors.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-using Wheels = std::map<int, std::array<int, 5>>;
-
-// A draw in which only the given wheels (1..10) were drawn.
-qv::DrawRecord draw(const Wheels& wheels) {
-  qv::DrawRecord r{};
-  for (const auto& [w, numbers] : wheels)
-    for (int i = 0; i < 5; ++i) r[5 * (w - 1) + i] = static_cast<std::uint8_t>(numbers[i]);
-  return r;
-}
+qv::DrawRecord draw(const qvref::Wheels& wheels) { return qvref::drawOf(wheels); }
 
 qv::Archive archiveOf(std::vector<qv::DrawRecord> draws) {
   qv::Archive a;
