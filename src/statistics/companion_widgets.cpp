@@ -1,10 +1,6 @@
 #include "statistics/companion_widgets.h"
 
-#include <QBarCategoryAxis>
 #include <QLabel>
-#include <QBarSet>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "shared/look.h"
@@ -19,48 +15,59 @@ QColor rankColour(int rank) {
 
 }  // namespace
 
-RankChart::RankChart(const QString& name, QWidget* parent, const QString& title) : QChartView(parent) {
+RankChart::RankChart(const QString& name, QWidget* parent, const QString& title)
+    : QChartView(parent),
+      series_(new QStackedBarSeries),
+      labels_(new QBarCategoryAxis),
+      values_(new QValueAxis) {
   setObjectName(name);
-  chart()->setTitle(title);
-  chart()->legend()->hide();
-  chart()->setMargins(QMargins(2, 2, 2, 2));
-  setRenderHint(QPainter::Antialiasing);
+  QChart* c = chart();
+  c->setTitle(title);
+  c->legend()->hide();
+  c->setMargins(QMargins(2, 2, 2, 2));
   setMinimumSize(360, 200);
+  // One set for each colour: a bar has its value in the set of its colour and 0 in the
+  // others, so that stacked each shows in its own colour.
+  series_->setObjectName("Series2");
+  series_->setLabelsVisible(true);
+  series_->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  c->addSeries(series_);
+  c->addAxis(labels_, Qt::AlignBottom);
+  series_->attachAxis(labels_);
+  values_->setTickType(QValueAxis::TicksDynamic);
+  values_->setTickAnchor(0);
+  values_->setLabelFormat("%d");
+  c->addAxis(values_, Qt::AlignLeft);
+  series_->attachAxis(values_);
   setBars({});
 }
 
 QString RankChart::title() const { return chart()->title(); }
 
+QBarSet* RankChart::setOf(const QColor& colour) {
+  for (QBarSet* set : sets_)
+    if (set->color() == colour) return set;
+  auto* set = new QBarSet({});
+  set->setColor(colour);
+  set->setBorderColor(colour);
+  set->setLabelColor(Qt::white);
+  series_->append(set);
+  sets_.push_back(set);
+  return set;
+}
+
 void RankChart::setBars(const std::vector<Bar>& bars) {
   bars_ = bars;
-  QChart* c = chart();
-  c->removeAllSeries();
-  for (QAbstractAxis* axis : c->axes()) {
-    c->removeAxis(axis);
-    delete axis;
+  for (const Bar& bar : bars) setOf(bar.colour);
+  for (QBarSet* set : sets_) {
+    QList<qreal> values;
+    for (const Bar& bar : bars) values << (bar.colour == set->color() ? bar.value : 0);
+    set->remove(0, set->count());
+    set->append(values);
   }
-  // One set for each colour; a bar has its value in the set of its colour and 0 in the
-  // others, so that stacked each shows in its own colour.
-  std::vector<QColor> colours;
-  for (const Bar& bar : bars)
-    if (std::find(colours.begin(), colours.end(), bar.colour) == colours.end()) colours.push_back(bar.colour);
-  auto* series = new QStackedBarSeries;
-  series->setObjectName("Series2");
-  for (const QColor& colour : colours) {
-    auto* set = new QBarSet({});
-    set->setColor(colour);
-    set->setBorderColor(colour);
-    set->setLabelColor(Qt::white);
-    for (const Bar& bar : bars) set->append(bar.colour == colour ? bar.value : 0);
-    series->append(set);
-  }
-  series->setLabelsVisible(true);
-  series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-  c->addSeries(series);
-  auto* labels = new QBarCategoryAxis;
-  for (const Bar& bar : bars) labels->append(bar.label);
-  c->addAxis(labels, Qt::AlignBottom);
-  series->attachAxis(labels);
+  QStringList categories;
+  for (const Bar& bar : bars) categories << bar.label;
+  labels_->setCategories(categories);
   // Whole steps of 1, 2 or 5 times a power of ten, about five of them up to the tallest bar.
   int top = 1;
   for (const Bar& bar : bars) top = std::max(top, bar.value);
@@ -68,14 +75,8 @@ void RankChart::setBars(const std::vector<Bar>& bars) {
   for (int scale = 1; step * 5 < top; scale *= 10)
     for (int mantissa : {1, 2, 5})
       if (step = mantissa * scale; step * 5 >= top) break;
-  auto* values = new QValueAxis;
-  values->setRange(0, (top + step - 1) / step * step);
-  values->setTickType(QValueAxis::TicksDynamic);
-  values->setTickAnchor(0);
-  values->setTickInterval(step);
-  values->setLabelFormat("%d");
-  c->addAxis(values, Qt::AlignLeft);
-  series->attachAxis(values);
+  values_->setRange(0, (top + step - 1) / step * step);
+  values_->setTickInterval(step);
 }
 
 std::vector<RankChart::Bar> rankBars(const qv::CompanionRanking& ranking, const QString& leftOut) {

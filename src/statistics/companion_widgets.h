@@ -3,7 +3,11 @@
 // "Ritardi di Coppie") share of their look and of their hand-overs: the bar chart of
 // the ten best numbers, the clickable result boxes, the marking of their numbers in the
 // draw panel, and the values they hand to the system windows.
+#include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QChartView>
+#include <QStackedBarSeries>
+#include <QValueAxis>
 #include <QColor>
 #include <QHBoxLayout>
 #include <QStringList>
@@ -37,7 +41,14 @@ class RankChart : public QChartView {
   QString title() const;
 
  private:
+  // The set of the bars of one colour, made at its first use and kept.
+  QBarSet* setOf(const QColor& colour);
+
   std::vector<Bar> bars_;
+  QStackedBarSeries* series_;
+  QBarCategoryAxis* labels_;
+  QValueAxis* values_;
+  std::vector<QBarSet*> sets_;
 };
 
 // The bars of ranks 1 to 10 whose number's text is not `leftOut`, valued by their keys,
