@@ -1,7 +1,8 @@
 // Whole presses of the companion windows on the real archive, offscreen: "Calcola" of
 // "Frequenze su più numeri" with six numbers on all wheels, "Cerca" of "Frequenze di
 // Coppie" and "Ritardi di Coppie", and a pair picked in the list; each press moves the
-// viewer, copies and marks the panel and repaints the chart.
+// viewer, copies and marks the panel and repaints the chart. The first press after the
+// windows are made is measured apart: it draws the chart's first bars.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,10 +17,8 @@
 
 namespace {
 
-// Argument: 0 "Calcola" of Form8, 1 "Cerca" of Form9, 2 "Cerca" of Form40, 3 a pair picked in Form9's list.
-void BM_CompanionPress(benchmark::State& state) {
-  qvbench::RealProgramFolder folder;
-  qv::TestPlatform quiet;
+// The windows made and shown, with six numbers in Form8 and 33 in the pair windows.
+void prepara() {
   creaFinestre();
   Form1->show();
   const QStringList six = {"7", "21", "33", "48", "63", "90"};
@@ -29,23 +28,54 @@ void BM_CompanionPress(benchmark::State& state) {
     window->Edit7->write("33");
     window->showWindow();
   }
-  Form9->button1->press();
+  QApplication::processEvents();
+}
+
+// Argument: 0 "Calcola" of Form8, 1 "Cerca" of Form9, 2 "Cerca" of Form40.
+void premi(int which) {
+  switch (which) {
+    case 0: Form8->BitBtn5->press(); break;
+    case 1: Form9->button1->press(); break;
+    default: Form40->button1->press();
+  }
+  QApplication::processEvents();
+}
+
+// Argument as premi, and 3 a pair picked in Form9's list.
+void BM_CompanionPress(benchmark::State& state) {
+  qvbench::RealProgramFolder folder;
+  qv::TestPlatform quiet;
+  prepara();
+  for (int which = 0; which < 3; ++which) premi(which);
   bool turn = false;
   for (auto _ : state) {
     turn = !turn;
-    switch (state.range(0)) {
-      case 0: Form8->BitBtn5->press(); break;
-      case 1: Form9->button1->press(); break;
-      case 2: Form40->button1->press(); break;
-      default:
-        Form9->ComboBox1->write(turn ? "45" : "46");
-        Form9->combocambia();
+    if (state.range(0) < 3) {
+      premi(static_cast<int>(state.range(0)));
+      continue;
     }
+    Form9->ComboBox1->write(turn ? "45" : "46");
+    Form9->combocambia();
     QApplication::processEvents();
   }
   distruggiFinestre();
 }
 
+void BM_CompanionFirstPress(benchmark::State& state) {
+  qvbench::RealProgramFolder folder;
+  qv::TestPlatform quiet;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepara();
+    state.ResumeTiming();
+    premi(static_cast<int>(state.range(0)));
+    state.PauseTiming();
+    distruggiFinestre();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_CompanionPress)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompanionFirstPress)->Arg(0)->Arg(1)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond);

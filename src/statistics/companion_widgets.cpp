@@ -75,8 +75,16 @@ void RankChart::setBars(const std::vector<Bar>& bars) {
   for (int scale = 1; step * 5 < top; scale *= 10)
     for (int mantissa : {1, 2, 5})
       if (step = mantissa * scale; step * 5 >= top) break;
-  values_->setRange(0, (top + step - 1) / step * step);
-  values_->setTickInterval(step);
+  // The axis lays out its ticks at each change: the larger step goes in first, so that
+  // no intermediate range is cut into thousands of ticks.
+  const auto setRange = [&] { values_->setRange(0, (top + step - 1) / step * step); };
+  if (step > values_->tickInterval()) {
+    values_->setTickInterval(step);
+    setRange();
+  } else {
+    setRange();
+    values_->setTickInterval(step);
+  }
 }
 
 std::vector<RankChart::Bar> rankBars(const qv::CompanionRanking& ranking, const QString& leftOut) {
