@@ -122,13 +122,46 @@ void paintBox(qv::Label* box, const QColor& colour) { qv::look::paint(box, colou
 
 QColor boxColour(const qv::Label* box) { return box->palette().color(QPalette::Window); }
 
-qv::Label* companionLogo(QWidget* parent) {
-  auto* logo = new qv::Label("Image6", parent,
-                             "<span style='font-size:18px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                             "Quadri<span style='color:#b8860b;'>vento</span></span>");
-  logo->setAlignment(Qt::AlignCenter);
-  logo->setCursor(Qt::PointingHandCursor);
-  return logo;
+CompanionColumns companionColumns(qv::PanelWindow* window) {
+  auto* outer = static_cast<QBoxLayout*>(window->layout());
+  outer->removeWidget(window->panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  CompanionColumns out{.left = new QVBoxLayout, .right = new QVBoxLayout, .logo = nullptr};
+  columns->addLayout(out.left, 1);
+  columns->addLayout(out.right);
+  out.right->addWidget(window->panel);
+  out.logo = new qv::Label("Image6", window,
+                           "<span style='font-size:18px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                           "Quadri<span style='color:#b8860b;'>vento</span></span>");
+  out.logo->setAlignment(Qt::AlignCenter);
+  out.logo->setCursor(Qt::PointingHandCursor);
+  out.right->addWidget(out.logo);
+  return out;
+}
+
+qv::Button* helpButton(const QString& name, QWidget* parent) {
+  auto* button = new qv::Button(name, parent);
+  button->setIcon(qv::look::helpIcon());
+  button->setToolTip("Help");
+  button->setFixedWidth(28);
+  return button;
+}
+
+qv::Button* printButton(const QString& name, QWidget* parent) {
+  auto* button = new qv::Button(name, parent);
+  button->setIcon(qv::look::printerIcon());
+  button->setToolTip("Stampa l'estrazione visualizzata");
+  button->hide();
+  return button;
+}
+
+QProgressBar* progressBar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName("ProgressBar1");
+  bar->setTextVisible(false);
+  bar->setValue(0);
+  return bar;
 }
 
 void unmarkPanel(qv::DrawPanel* panel) {

@@ -10,12 +10,15 @@
 #include <QValueAxis>
 #include <QColor>
 #include <QHBoxLayout>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <QStringList>
 #include <variant>
 #include <vector>
 
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
+#include "shared/panel_window.h"
 #include "statistics/companions.h"
 
 // Colours of the result boxes and of the bars.
@@ -63,8 +66,21 @@ qv::Label* resultBox(const QString& name, QWidget* parent);
 void paintBox(qv::Label* box, const QColor& colour);
 QColor boxColour(const qv::Label* box);
 
-// The logo `Image6`, which opens the product's web site.
-qv::Label* companionLogo(QWidget* parent);
+// The two columns of a companion window: the left one for its own controls, the right
+// one holding its draw panel and under it the logo `Image6`, which opens the product's
+// web site.
+struct CompanionColumns {
+  QVBoxLayout* left;
+  QVBoxLayout* right;
+  qv::Label* logo;
+};
+CompanionColumns companionColumns(qv::PanelWindow* window);
+// A help button with the hint "Help".
+qv::Button* helpButton(const QString& name, QWidget* parent);
+// The print button, hidden until there is something to print.
+qv::Button* printButton(const QString& name, QWidget* parent);
+// `ProgressBar1`, at 0 and without text.
+QProgressBar* progressBar(QWidget* parent);
 
 // Marks the panel's cells whose text equals one of `texts` red and leaves the others
 // with the window colour; a cell reading "0" (a wheel not drawn) is never marked.

@@ -32,12 +32,9 @@ TForm8::TForm8()
     : qv::PanelWindow("Form8", "Frequenze su più numeri", qv::BoxNames::Capital,
                       {.searchBox = "Edit1", .refresh = "SpeedButton3"}) {
   const QString spanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left, 1);
+  const CompanionColumns columns = companionColumns(this);
+  QVBoxLayout* left = columns.left;
+  Image6 = columns.logo;
 
   // Entry: the six numbers, the span, the wheel, how many best numbers, "Calcola".
   auto* entry = qv::look::panel("Panel2", this, qv::look::kSilver);
@@ -68,10 +65,7 @@ TForm8::TForm8()
   wheelRow->addWidget(captionLabel("Il calcolo verra effettuato", entry));
   ComboBox5 = new qv::ComboBox("ComboBox5", entry, wheelItems(), "Su Tutte le Ruote");
   wheelRow->addWidget(ComboBox5);
-  SpeedButton2 = new qv::Button("SpeedButton2", entry);
-  SpeedButton2->setIcon(qv::look::helpIcon());
-  SpeedButton2->setToolTip("Help");
-  SpeedButton2->setFixedWidth(28);
+  SpeedButton2 = helpButton("SpeedButton2", entry);
   wheelRow->addWidget(SpeedButton2);
   entryGrid->addLayout(wheelRow, 4, 0, 1, 6);
   auto* bestRow = new QHBoxLayout;
@@ -85,10 +79,7 @@ TForm8::TForm8()
   BitBtn5 = new qv::Button("BitBtn5", entry, "Calcola");
   bestRow->addWidget(BitBtn5);
   entryGrid->addLayout(bestRow, 5, 0, 1, 6);
-  ProgressBar1 = new QProgressBar(entry);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setValue(0);
+  ProgressBar1 = progressBar(entry);
   entryGrid->addWidget(ProgressBar1, 6, 0, 1, 6);
   left->addWidget(entry);
 
@@ -147,20 +138,13 @@ TForm8::TForm8()
   detailsGrid->addWidget(ritardo, 2, 1);
   detailsGrid->addWidget(captionLabel("Il rapporto Frequenza - Ritardo è:", details), 3, 0);
   detailsGrid->addWidget(Label30, 3, 1);
-  SpeedButton4 = new qv::Button("SpeedButton4", details);
-  SpeedButton4->setIcon(qv::look::printerIcon());
-  SpeedButton4->setToolTip("Stampa l'estrazione visualizzata");
-  SpeedButton4->hide();
+  SpeedButton4 = printButton("SpeedButton4", details);
   detailsGrid->addWidget(SpeedButton4, 1, 2, 3, 1);
   detailsGrid->setColumnStretch(2, 1);
   left->addWidget(details);
 
-  // The draw panel with the logo, and the export panel.
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  right->addWidget(panel);
-  Image6 = companionLogo(this);
-  right->addWidget(Image6);
+  // Under the draw panel and the logo, the export panel.
+  QVBoxLayout* right = columns.right;
   auto* exports = qv::look::panel("Panel8", this, qv::look::kOlive);
   auto* exportsLayout = new QVBoxLayout(exports);
   exportsLayout->addWidget(captionLabel("Esporta i Numeri", exports, "font-weight:bold; color:white;"));

@@ -2,7 +2,6 @@
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
-#include "shared/look.h"
 
 TForm9* Form9 = nullptr;
 
@@ -25,10 +24,7 @@ TForm9::TForm9()
   Label8 = valueLabel("Label8", this, kCompanionRed);
   volte = valueLabel("volte", this, kCompanionRed);
   quantii = valueLabel("quantii", this, kCompanionRed);
-  BitBtn5 = new qv::Button("BitBtn5", this);
-  BitBtn5->setIcon(qv::look::helpIcon());
-  BitBtn5->setToolTip("Help");
-  BitBtn5->setFixedWidth(28);
+  BitBtn5 = helpButton("BitBtn5", this);
   QHBoxLayout* line = sentence(this, {"Il numero", Label8, "si e' accoppiato", volte, "volte con il", quantii});
   line->addWidget(BitBtn5);
   sottoRisultati->insertLayout(0, line);

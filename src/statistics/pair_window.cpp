@@ -29,12 +29,9 @@ PairWindow::PairWindow(const Design& design)
       design_(design) {
   centreAtFirstShow();
   const QString spanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left, 1);
+  const CompanionColumns columns = companionColumns(this);
+  QVBoxLayout* left = columns.left;
+  Image6 = columns.logo;
 
   // The number, "Cerca", the instruction, the wheel and the span.
   auto* entry = qv::look::panel("Panel3", this, qv::look::kSilver);
@@ -51,10 +48,7 @@ PairWindow::PairWindow(const Design& design)
   entryGrid->addWidget(Edit7, 0, 0, 2, 1);
   button1 = new qv::Button("button1", entry, "Cerca");
   entryGrid->addWidget(button1, 0, 1);
-  BitBtn7 = new qv::Button("BitBtn7", entry);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
-  BitBtn7->setFixedWidth(28);
+  BitBtn7 = helpButton("BitBtn7", entry);
   BitBtn7->setCursor(Qt::WhatsThisCursor);
   entryGrid->addWidget(BitBtn7, 1, 1);
   Memo1 = new qv::Memo("Memo1", entry);
@@ -65,10 +59,7 @@ PairWindow::PairWindow(const Design& design)
   Memo1->setMinimumWidth(Memo1->fontMetrics().horizontalAdvance("Scrivi un numero nella casella ") + 16);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   entryGrid->addWidget(Memo1, 0, 2, 2, 1);
-  ProgressBar1 = new QProgressBar(entry);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setValue(0);
+  ProgressBar1 = progressBar(entry);
   entryGrid->addWidget(ProgressBar1, 2, 0, 1, 3);
   entryGrid->addWidget(captionLabel("Il calcolo verra effettuato su", entry), 3, 0, 1, 2);
   ComboBox5 = new qv::ComboBox("ComboBox5", entry, wheelItems(), "Su Tutte le Ruote");
@@ -113,19 +104,12 @@ PairWindow::PairWindow(const Design& design)
   quante = valueLabel("quante", history, kCompanionRed);
   estraz = valueLabel("estraz", history, kCompanionRed);
   tuo2 = valueLabel("tuo2", history, kCompanionRed);
-  SpeedButton2 = new qv::Button("SpeedButton2", history);
-  SpeedButton2->setIcon(qv::look::printerIcon());
-  SpeedButton2->setToolTip("Stampa l'estrazione visualizzata");
-  SpeedButton2->hide();
+  SpeedButton2 = printButton("SpeedButton2", history);
   historyRow->addWidget(SpeedButton2, 0, Qt::AlignTop);
   left->addWidget(history);
 
-  // The draw panel, the logo and the exports.
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  right->addWidget(panel);
-  Image6 = companionLogo(this);
-  right->addWidget(Image6);
+  // Under the draw panel and the logo, the exports.
+  QVBoxLayout* right = columns.right;
   auto* exports = qv::look::panel("Panel8", this, qv::look::kOlive);
   auto* exportsLayout = new QVBoxLayout(exports);
   const QString white = "font-weight:bold; color:white;";
