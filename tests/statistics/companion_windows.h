@@ -5,7 +5,6 @@
 #include <QTest>
 #include <vector>
 
-#include "archive/national.h"
 #include "main/main_window.h"
 #include "statistics/companions_reference.h"
 #include "statistics/companions_window.h"
@@ -20,9 +19,7 @@ class CompanionWindows : public WindowsTest {
  protected:
   void start(const std::vector<qv::DrawRecord>& archive) {
     draws = archive;
-    folder.write("arcena.sl1", archiveBytes(draws));
-    folder.write("datelista.txt", dateListText(static_cast<int>(draws.size())));
-    folder.write("ruotanazionale.dat", qv::formatNationalLine({1, 2, 3, 4, 5}) + "\r\n");
+    writeArchive(folder, draws);
     startProgram();
     platform.clearRecords();
   }

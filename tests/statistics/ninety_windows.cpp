@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "archive/national.h"
-
 namespace qvtest {
 
 void NinetyWindows::start(const std::vector<qv::DrawRecord>& archive) {
   draws = archive;
-  folder.write("arcena.sl1", archiveBytes(draws));
-  folder.write("datelista.txt", dateListText(static_cast<int>(draws.size())));
-  folder.write("ruotanazionale.dat", qv::formatNationalLine({1, 2, 3, 4, 5}) + "\r\n");
+  writeArchive(folder, draws);
   startProgram();
   platform.clearRecords();
 }
