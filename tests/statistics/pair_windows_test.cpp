@@ -4,6 +4,7 @@
 
 #include "collectors/memorandum_window.h"
 #include "shared/preview_window.h"
+#include "shared/web.h"
 #include "statistics/companion_windows.h"
 
 namespace {
@@ -241,4 +242,34 @@ TEST_F(PairWindows, PrintsThePair) {
   EXPECT_EQ(lines[17], "I Numeri che Hanno Maggior Ritardo di Uscita con il Numero: 5 sono:");
   EXPECT_EQ(lines[18].split(' ').size(), 9);
   EXPECT_EQ(lines[22], "Ritardi di Coppie - by www.quadrivento.it");
+}
+
+TEST_F(PairWindows, EnterSearchesAndTheHelpButtonsAndTheLogoAnswer) {
+  for (PairWindow* window : std::initializer_list<PairWindow*>{Form9, Form40}) {
+    window->Edit7->write("5");
+    QTest::keyClick(window->Edit7, Qt::Key_A);
+    EXPECT_EQ(window->ris[0]->text(), "00") << "another key only edits the box";
+    window->Edit7->write("5");
+    QTest::keyClick(window->Edit7, Qt::Key_Return);
+    EXPECT_EQ(window->ComboBox1->text(), window->ris[0]->text()) << "Enter runs the search";
+  }
+
+  struct Case {
+    qv::Button* button;
+    QString opening;
+  };
+  for (const Case& c : {Case{Form9->BitBtn7, "Inserisci un numero nella casella bianca, indica la ruota"},
+                        Case{Form9->BitBtn5, "Clicca nella freccetta per vedere i risultati della ricerca"},
+                        Case{Form40->BitBtn7, "Scrivi un numero nella casella bianca e premi \"Cerca\""},
+                        Case{Form8->SpeedButton2, "Scrivi da 1 a 6 numeri nelle apposite caselle bianche"}}) {
+    platform.clearRecords();
+    c.button->click();
+    ASSERT_EQ(platform.messages.size(), 1) << c.button->objectName().toStdString();
+    EXPECT_TRUE(platform.messages[0].startsWith(c.opening)) << platform.messages[0].toStdString();
+  }
+
+  platform.clearRecords();
+  for (qv::Label* logo : {Form8->Image6, Form9->Image6, Form40->Image6})
+    QTest::mouseClick(logo, Qt::LeftButton);
+  EXPECT_EQ(platform.openedUrls, QStringList(3, qv::web::kProductSite));
 }
