@@ -258,8 +258,10 @@ void TForm8::dettagli(int n, const QString& text, bool dallaCasella) {
   frequenza->setText(QString::number(qv::pairFrequency(span_, count)));
   ritardo->setText(QString::number(tabella_.delays[n - 1]));
   if (dallaCasella) ComboBox3->write(text);
-  // A number that never came out beside the chosen ones has no draw to show.
+  // A number that never came out beside the chosen ones has no draw to show: the panel
+  // keeps its draw and is marked for the new number.
   if (count > 0) cercaestrazione();
+  else segnala();
   rapporto();
 }
 

@@ -164,6 +164,7 @@ TEST_F(CompanionsWindow, DetailsOfABoxOfTheListAndOfANumberThatNeverCameOut) {
   EXPECT_EQ(Form8->Label30->text(), "-6");
   EXPECT_EQ(Form8->Label30->palette().color(QPalette::WindowText), kCompanionGreen);
   EXPECT_EQ(Form1->tot->text(), "4") << "still the draw of the details of 30";
+  EXPECT_EQ(marked(Form8->panel), (QStringList{"10", "10"})) << "30 is no longer marked";
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(colour(k), kCompanionGreen) << "90 stands in no box";
 
   // A text in the list that is no number of 1 to 90 is refused.
