@@ -114,7 +114,9 @@ TEST_F(CompanionsWindow, InputsAreCheckedBeforeAnythingChanges) {
     EXPECT_EQ(barLabels(Form8->Chart2), bars);
     EXPECT_EQ(Form8->ComboBox1->text(), c.combo == Form8->ComboBox1 ? c.text : "Prima Estrazione");
     EXPECT_EQ(Form8->Edit[3]->text(), "") << "no box is given its 0";
-    if (c.combo) c.combo->write(c.combo == Form8->ComboBox5 ? "Su Tutte le Ruote" : c.combo == Form8->ComboBox2 ? "10" : "Ultima Estrazione");
+    if (c.combo == Form8->ComboBox5) c.combo->write("Su Tutte le Ruote");
+    else if (c.combo == Form8->ComboBox2) c.combo->write("10");
+    else if (c.combo) c.combo->write("Ultima Estrazione");
     else Form8->Edit[2]->write("");
   }
 
