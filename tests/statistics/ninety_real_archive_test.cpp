@@ -9,10 +9,7 @@ namespace {
 class NinetyOnRealArchive : public qvtest::NinetyWindows {
  protected:
   void SetUp() override {
-    if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
-    draws = qvtest::archiveDraws(folder.read("arcena.sl1"));
-    startProgram();
-    platform.clearRecords();
+    if (!startOnRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
   }
 };
 

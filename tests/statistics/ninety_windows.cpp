@@ -11,6 +11,14 @@ void NinetyWindows::start(const std::vector<qv::DrawRecord>& archive) {
   platform.clearRecords();
 }
 
+bool NinetyWindows::startOnRealArchive() {
+  if (!folder.copyRealArchive()) return false;
+  draws = archiveDraws(folder.read("arcena.sl1"));
+  startProgram();
+  platform.clearRecords();
+  return true;
+}
+
 void NinetyWindows::delays(const QString& wheel, const QString& first, const QString& last) {
   Form1->ComboBox1->write(wheel);
   Form1->ComboBox3->write(first);
