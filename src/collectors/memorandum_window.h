@@ -16,8 +16,9 @@
 // Writes numbers into the first empty slots of the Memorandum, each with `provenienza`
 // as its source, and sets the wheel to play; the numbers that are 0 or empty are
 // skipped. A full Memorandum takes nothing and is shown; one that fills up on the
-// way keeps what it took and is shown; otherwise the success message follows.
-void esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota);
+// way keeps what it took and is shown; otherwise the success message follows and the
+// export returns true.
+bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota);
 
 // The title under which the Memorandum's numbers reach the system windows.
 inline constexpr const char* kTitoloMemorandum = "\"MemoranduM\"";

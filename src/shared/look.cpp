@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 
 #include "platform/widgets.h"
+#include "shared/web.h"
 
 namespace qv::look {
 
@@ -52,6 +53,16 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
   pair.white->setGeometry(place.translated(1, 1));
   pair.white->raise();
   return pair;
+}
+
+qv::Label* productLogo(QWidget* parent) {
+  auto* logo = new qv::Label("Image6", parent,
+                             "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                             "Quadri<span style='color:#b8860b;'>vento</span></span>");
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setCursor(Qt::PointingHandCursor);
+  logo->setToolTip(web::kProductAddress);
+  return logo;
 }
 
 namespace {

@@ -46,6 +46,9 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// The product's logo (`Image6` of the windows): a link to the product's web site.
+qv::Label* productLogo(QWidget* parent);
+
 QIcon printerIcon();
 QIcon helpIcon();
 QIcon arrowIcon(bool forward);
