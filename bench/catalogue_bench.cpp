@@ -37,12 +37,12 @@ void BM_VerifySestina44(benchmark::State& state) {
 BENCHMARK(BM_VerifySestina44)->Unit(benchmark::kMillisecond);
 
 // Argument: 0 the 245 lines of sestine system 72, 1 the 67 lines of reduced system 45.
-void BM_Sviluppa(benchmark::State& state) {
+void BM_DevelopSystem(benchmark::State& state) {
   const qv::CatalogueSystem& s = state.range(0) == 0 ? *qv::catalogosestine(72) : *qv::catalogoridotti(45);
   std::vector<std::string> slots;
   for (int n = 1; n <= s.numbers; ++n) slots.push_back(std::to_string(n * 4));
   for (auto _ : state) benchmark::DoNotOptimize(qv::developSystem(s, slots));
 }
-BENCHMARK(BM_Sviluppa)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DevelopSystem)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

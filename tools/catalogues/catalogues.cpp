@@ -197,9 +197,9 @@ std::string designFile(const std::string& folder, Design d, int lines) {
          std::to_string(d.t) + "-" + std::to_string(lines) + ".txt";
 }
 
-Built Builder::searched(Design d, int lines) {
-  std::ifstream in(designFile(folder_, d, lines));
-  if (!in) throw MissingDesign(d, lines);
+Built readDesign(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
   Built b;
   std::string text;
   while (std::getline(in, text)) {
@@ -207,6 +207,8 @@ Built Builder::searched(Design d, int lines) {
       b.method = text.substr(10);
     } else if (text.rfind("# seconds: ", 0) == 0) {
       b.seconds = std::stod(text.substr(11));
+    } else if (text.rfind("# note: ", 0) == 0) {
+      b.notes += (b.notes.empty() ? "" : " ") + text.substr(8);
     } else if (!text.empty() && text[0] != '#') {
       std::istringstream line(text);
       std::vector<int> positions;
@@ -216,6 +218,12 @@ Built Builder::searched(Design d, int lines) {
   }
   b.lines = sorted(b.lines);
   return b;
+}
+
+Built Builder::searched(Design d, int lines) {
+  const std::string file = designFile(folder_, d, lines);
+  if (!std::ifstream(file)) throw MissingDesign(d, lines);
+  return readDesign(file);
 }
 
 Built Builder::ridotto(int k) {

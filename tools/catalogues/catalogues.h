@@ -27,6 +27,7 @@ struct Built {
   Lines lines;
   std::string method;
   double seconds = 0;  // time the construction or the search took
+  std::string notes;   // what else was tried, from the "# note: " lines of a design file
 };
 
 // A searched design that the designs folder does not hold yet.
@@ -35,6 +36,11 @@ struct MissingDesign : std::runtime_error {
   Design design;
   int lines;
 };
+
+// The lines of a design file: positions separated by blanks, one line a text line,
+// comments after '#'; "# method: " and "# seconds: " give how it was found, "# note: "
+// lines what else was tried.
+Built readDesign(const std::string& file);
 
 // File of the searched design (v, k, m, t) sought in `lines` lines.
 std::string designFile(const std::string& folder, Design d, int lines);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "unmet_list.h"
@@ -68,9 +67,10 @@ class Searcher {
     start_ = std::chrono::steady_clock::now();
     options_ = &o;
     size_ = std::max(o.blocks, o.startBlocks);
-    lines_.clear();
-    for (int b = 0; b < size_; ++b) lines_.push_back(randomLine());
+    lines_ = o.initial;
+    while (static_cast<int>(lines_.size()) < size_) lines_.push_back(randomLine());
     recount();
+    while (static_cast<int>(lines_.size()) > size_) dropLeastUseful();
     const bool found = o.method == Method::Annealing ? anneal() : weightedTabu();
     if (!found) return std::nullopt;
     return finish();
@@ -117,14 +117,16 @@ class Searcher {
       noteCost();
       if (moves % movesPerStep != 0) continue;
       temperature *= o.cooling;
-      if (std::getenv("QVTRACE") && (moves / movesPerStep) % 200 == 0)
+      if (o.trace && (moves / movesPerStep) % 200 == 0)
         std::fprintf(stderr, "T=%.4f cost=%lld best=%lld moves=%lld\n", temperature, cost(), best, moves);
       if (cost() < best) {
         best = cost();
         stall = 0;
-      } else if (++stall > o.stallSteps) {  // frozen: start afresh
-        for (Line& l : lines_) l = randomLine();
-        recount();
+      } else if (++stall > o.stallSteps) {  // frozen: heat up again, or start afresh
+        if (!o.reheat) {
+          for (Line& l : lines_) l = randomLine();
+          recount();
+        }
         temperature = o.startTemperature;
         stall = 0;
         best = cost();
@@ -168,7 +170,7 @@ class Searcher {
         for (int r : uncovered_.keys()) ++weight_[static_cast<size_t>(r)];
       best = std::min(best, cost());
       noteCost();
-      if (std::getenv("QVTRACE") && moves % 20000 == 0)
+      if (options_->trace && moves % 20000 == 0)
         std::fprintf(stderr, "cost=%lld best=%lld moves=%lld\n", cost(), best, moves);
     }
   }

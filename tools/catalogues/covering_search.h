@@ -33,6 +33,9 @@ struct AnnealOptions {
   double cooling = 0.9995;
   double movesFactor = 2.0;  // moves per temperature step: movesFactor * blocks * k * (v - k)
   long long stallSteps = 2000;   // temperature steps without a new best before starting afresh
+  bool reheat = false;           // at a stall, heat up again from where the search stands
+  std::vector<Line> initial;     // the lines to start from (the least useful dropped down to size)
+  bool trace = false;            // print the temperature and the unmet sets now and then
   int tabuTenure = 10;           // weighted tabu: moves before a point taken out of a line may return
   double seconds = 60;       // wall-clock budget
   const std::atomic<bool>* stop = nullptr;  // another search already succeeded

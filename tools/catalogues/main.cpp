@@ -19,7 +19,6 @@
 #include <thread>
 
 #include "catalogues.h"
-#include "symmetric_search.h"
 #include "systems/guarantee.h"
 
 namespace {
@@ -88,8 +87,8 @@ bool storeDesign(Design d, int target, const std::vector<Line>& lines, double se
 int search(int argc, char** argv) {
   if (argc < 7) {
     std::cerr << "usage: search V K M T L [--lines N] [--threads N] [--seconds S] [--temperature T0]\n"
-                 "       [--cooling C] [--tabu TENURE] [--cyclic N [--copies C]] [--start L0] [--first-seed S]\n"
-                 "       [--stall STEPS] [--note TEXT]\n";
+                 "       [--cooling C] [--tabu TENURE] [--start L0] [--first-seed S] [--stall STEPS]\n"
+                 "       [--reheat yes|no] [--from FILE] [--trace yes|no] [--note TEXT]\n";
     return 2;
   }
   const Design d{std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5])};
@@ -100,7 +99,6 @@ int search(int argc, char** argv) {
   base.startTemperature = 0.6;
   base.cooling = 0.9999;
   int threads = 3, firstSeed = 1;
-  CyclicGroup group;
   std::string note;
   for (int i = 7; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
@@ -111,10 +109,11 @@ int search(int argc, char** argv) {
     else if (option == "--cooling") base.cooling = std::stod(value);
     else if (option == "--start") base.startBlocks = std::stoi(value);
     else if (option == "--stall") base.stallSteps = std::stoll(value);
+    else if (option == "--reheat") base.reheat = value == "yes";
+    else if (option == "--trace") base.trace = value == "yes";
+    else if (option == "--from") base.initial = masksOf(readDesign(value).lines);
     else if (option == "--first-seed") firstSeed = std::stoi(value);
     else if (option == "--note") note = value;
-    else if (option == "--cyclic") group.n = std::stoi(value);
-    else if (option == "--copies") group.copies = std::stoi(value);
     else if (option == "--tabu") base.method = Method::WeightedTabu, base.tabuTenure = std::stoi(value);
     else {
       std::cerr << "unknown option " << option << "\n";
@@ -127,9 +126,8 @@ int search(int argc, char** argv) {
   if (base.method == Method::WeightedTabu) method << "tenure " << base.tabuTenure;
   else method << "start temperature " << base.startTemperature << ", cooling " << base.cooling;
   if (base.startBlocks > base.blocks) method << ", descending from " << base.startBlocks << " lines";
-  if (group.n > 0)
-    method << ", lines invariant under the shift of " << group.copies << " cycle" << (group.copies > 1 ? "s" : "")
-           << " of " << group.n << " points";
+  if (!base.initial.empty()) method << ", starting from an earlier design in " << base.initial.size() << " lines";
+  if (base.reheat) method << ", heating up again at a stall";
   method << ")" << (note.empty() ? "" : "; " + note);
 
   const auto start = std::chrono::steady_clock::now();
@@ -158,7 +156,7 @@ int search(int argc, char** argv) {
         std::lock_guard lock(mutex);
         keep(lines, seed);
       };
-      auto result = group.n > 0 ? annealCyclic(d, group, o) : anneal(d, o);
+      auto result = anneal(d, o);
       std::lock_guard lock(mutex);
       fewest[static_cast<size_t>(w)] = least;
       if (result && !stop) {
@@ -310,6 +308,16 @@ int emit() {
   };
   table("Reduced systems (`catalogoridotti`)", ridotti);
   table("Sestine systems (`catalogosestine`)", sestine);
+  notes << "\n## Systems not reached at their stated count of lines\n\n"
+           "They keep their guarantee with the fewest lines found; their captions give that count.\n\n";
+  for (const auto& [name, results] : {std::pair{"reduced", &ridotti}, std::pair{"sestine", &sestine}})
+    for (size_t i = 0; i < results->size(); ++i) {
+      const Result& r = (*results)[i];
+      if (static_cast<int>(r.built.lines.size()) == r.entry.lines) continue;
+      notes << "- " << name << " system " << i + 1 << " (" << r.entry.numbers << " numbers, " << kHits[r.entry.hits]
+            << " with " << r.entry.drawn << " drawn): " << r.built.lines.size() << " lines against " << r.entry.lines
+            << ". " << r.built.notes << "\n";
+    }
   std::cout << "catalogues written\n";
   return 0;
 }
