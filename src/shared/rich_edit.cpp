@@ -1,6 +1,9 @@
 #include "shared/rich_edit.h"
 
 #include <QStringList>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace qv {
 
@@ -27,20 +30,29 @@ QTextEdit* richEdit(const QString& name, QWidget* parent) {
 }
 
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) {
-  QString html;
-  html.reserve(static_cast<qsizetype>(paragraphs.size()) * 400);
-  for (const Paragraph& paragraph : paragraphs) {
-    html += "<p align=\"center\" style=\"margin:0\">";
-    for (const Piece& piece : paragraph) {
-      html += QString("<span style=\"color:%1;font-weight:%2%3\">")
-                  .arg(colourOf(piece.ink), piece.bold ? "bold" : "normal",
-                       piece.large ? ";font-family:'Arial Rounded MT Bold';font-size:16pt" : "");
-      html += QString::fromStdString(piece.text).toHtmlEscaped();
-      html += "</span>";
+  edit->clear();
+  QTextCursor cursor(edit->document());
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.beginEditBlock();
+  for (size_t k = 0; k < paragraphs.size(); ++k) {
+    // An empty paragraph is an empty line of its own.
+    if (k == 0)
+      cursor.setBlockFormat(centred);
+    else
+      cursor.insertBlock(centred);
+    for (const Piece& piece : paragraphs[k]) {
+      QTextCharFormat format;
+      format.setForeground(QColor(colourOf(piece.ink)));
+      format.setFontWeight(piece.bold ? QFont::Bold : QFont::Normal);
+      if (piece.large) {
+        format.setFontFamilies({"Arial Rounded MT Bold"});
+        format.setFontPointSize(16);
+      }
+      cursor.insertText(QString::fromStdString(piece.text), format);
     }
-    html += "</p>";
   }
-  edit->setHtml(html);
+  cursor.endEditBlock();
 }
 
 QStringList righe(const QTextEdit* edit) {

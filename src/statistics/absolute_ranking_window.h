@@ -90,7 +90,7 @@ class AbsoluteRankingWindow : public qv::PanelWindow {
   QString modeText() const;
   void buildResults(QBoxLayout* column);
   void buildExports(QBoxLayout* column);
-  EsportazioneSistema esportazione() const;
+  EsportazioneClassifica esportazione() const;
 
   Design design_;
   QBoxLayout* choices_ = nullptr;

@@ -14,7 +14,7 @@ QStringList texts(const qv::ExportList& list) {
 
 }  // namespace
 
-EsportazioneSistema esportazioneSistema(const qv::ExportList& list, const QString& importazione,
+EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
                                         const QString& titolo, const QString& estrazione, const QString& ruota) {
   return {texts(list), qv::kExportPositions - list.dropped, QString::fromStdString(qv::repeatsMessage(list.dropped)),
           importazione, titolo, estrazione, ruota};
@@ -22,9 +22,9 @@ EsportazioneSistema esportazioneSistema(const qv::ExportList& list, const QStrin
 
 // "Crea il Tuo Sistema Ridotto" and "Sistemi Ridotti" are still to come: their
 // windows take these values once they are built.
-void inviaAlSistema(const EsportazioneSistema&) { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+void inviaAlSistema(const EsportazioneClassifica&) { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
 
-void inviaAiRidotti(const EsportazioneSistema&) { qv::showNotYetAvailable("Sistemi Ridotti"); }
+void inviaAiRidotti(const EsportazioneClassifica&) { qv::showNotYetAvailable("Sistemi Ridotti"); }
 
 void inviaAlMemorandum(const qv::ExportList& list, const QString& provenienza, const QString& ruota) {
   if (esportainmemorandum(texts(list), provenienza, ruota) && list.dropped > 0)

@@ -9,7 +9,7 @@
 
 // What an export hands to "Crea il Tuo Sistema Ridotto", and through it to "Sistemi
 // Ridotti".
-struct EsportazioneSistema {
+struct EsportazioneClassifica {
   QStringList numeri;    // the ten slots in order, "" where a repeated number was dropped
   int quanti = 0;        // the numbers kept
   QString avviso;        // the message on repeated numbers, "" when none was dropped
@@ -18,12 +18,12 @@ struct EsportazioneSistema {
   QString estrazione;    // the draw
   QString ruota;         // the wheel to play
 };
-EsportazioneSistema esportazioneSistema(const qv::ExportList& list, const QString& importazione,
+EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
                                         const QString& titolo, const QString& estrazione, const QString& ruota);
 
 // The export to "Crea il Tuo Sistema Ridotto" and the relay to "Sistemi Ridotti".
-void inviaAlSistema(const EsportazioneSistema& esportazione);
-void inviaAiRidotti(const EsportazioneSistema& esportazione);
+void inviaAlSistema(const EsportazioneClassifica& esportazione);
+void inviaAiRidotti(const EsportazioneClassifica& esportazione);
 // The kept numbers to the Memorandum with their source and wheel; the message on
 // repeated numbers follows an export that went through.
 void inviaAlMemorandum(const qv::ExportList& list, const QString& provenienza, const QString& ruota);

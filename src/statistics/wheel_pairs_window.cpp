@@ -328,8 +328,8 @@ qv::ExportList primiCinque(const qv::WheelPairs& list) {
 
 }  // namespace
 
-EsportazioneSistema TForm17::esportazione() const {
-  return esportazioneSistema(primiCinque(elenco()), "Numeri Importati da '" + titolo() + "'", "\"" + titolo() + "\"",
+EsportazioneClassifica TForm17::esportazione() const {
+  return esportazioneClassifica(primiCinque(elenco()), "Numeri Importati da '" + titolo() + "'", "\"" + titolo() + "\"",
                              QString::number(elenco().span.last), ruote_[static_cast<size_t>(*modo_)]);
 }
 

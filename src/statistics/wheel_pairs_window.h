@@ -87,7 +87,7 @@ class TForm17 : public qv::PanelWindow {
   void ricalcola(const QString& wheel, const QString& count);
   // The source title of the exports, and what they hand to the system windows.
   QString titolo() const;
-  EsportazioneSistema esportazione() const;
+  EsportazioneClassifica esportazione() const;
 
   std::optional<qv::RankingMode> modo_;
   std::array<qv::WheelPairs, 2> tabelle_;  // by mode

@@ -34,20 +34,6 @@ std::vector<qvref::Figures> asReference(const std::vector<qv::EntryFigures>& fig
   return out;
 }
 
-// The literal exchange sort of the keys, its first `passes` passes, over entry ids.
-std::vector<size_t> literalPlaces(std::vector<int> keys, qv::Sense sense, size_t passes) {
-  std::vector<size_t> ids(keys.size());
-  for (size_t p = 0; p < ids.size(); ++p) ids[p] = p;
-  for (size_t i = 0; i < passes && i + 1 < keys.size(); ++i)
-    for (size_t j = i + 1; j < keys.size(); ++j)
-      if (sense == qv::Sense::Descending ? keys[i] < keys[j] : keys[i] > keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(ids[i], ids[j]);
-      }
-  ids.resize(std::min(passes, ids.size()));
-  return ids;
-}
-
 }  // namespace
 
 TEST(OrdinascambiPrimi, GivesThePlacesOfTheLiteralSortTiesIncluded) {
@@ -70,7 +56,7 @@ TEST(OrdinascambiPrimi, GivesThePlacesOfTheLiteralSortTiesIncluded) {
   for (const auto& c : cases)
     for (const auto sense : {qv::Sense::Descending, qv::Sense::Ascending})
       for (const size_t places : {size_t{0}, size_t{1}, size_t{10}, c.keys.size() / 2, c.keys.size(), size_t{100000}})
-        EXPECT_EQ(qv::ordinascambiPrimi(c.keys, sense, places), literalPlaces(c.keys, sense, places))
+        EXPECT_EQ(qv::ordinascambiPrimi(c.keys, sense, places), qvref::literalPlaces(c.keys, sense, places))
             << c.name << " places " << places;
   EXPECT_EQ(qv::ordinascambiPrimi({2, 2, 3}, qv::Sense::Descending, 3), (std::vector<size_t>{2, 1, 0}));
   // Pairs 1 2, 1 3 and 1 4 with delays 5, 5 and 7, every other pair less: 1 4, 1 3, 1 2.
@@ -146,39 +132,8 @@ TEST(AbsoluteScans, CountingRules) {
 
 namespace {
 
-struct Literal {
-  std::vector<qv::RankedEntry> entries;
-  std::vector<int> keys;
-  qv::Sense sense;
-};
-
-// The entries of a ranking in entry order with their keys, from the literal scans.
-Literal literalEntries(const std::vector<qv::DrawRecord>& draws, qv::Span span, qv::RankingChoice choice, bool pairs) {
-  const auto table = pairs ? qvref::pairScan(draws, span.first, span.last) : qvref::numberScan(draws, span.first, span.last);
-  const int interval = span.last - span.first + 1;
-  Literal l;
-  for (size_t e = 0; e < table.size(); ++e) {
-    qv::RankedEntry r;
-    if (pairs) {
-      const auto [a, b] = qv::pairAt(static_cast<int>(e % 4005));
-      r = {static_cast<int>(e / 4005) + 1, a, b, {}, 0};
-    } else {
-      r = {static_cast<int>(e / 90) + 1, static_cast<int>(e % 90) + 1, 0, {}, 0};
-    }
-    const auto& f = table[e];
-    r.figures = {f.delay, f.longest, f.outings, 0};
-    if (choice.excludeNeverOut && f.delay == interval) r.figures.delay = 0;
-    r.wait = f.outings != 0 ? interval / f.outings - r.figures.delay : interval;
-    l.entries.push_back(r);
-    const bool delays = choice.mode == qv::RankingMode::Delays;
-    l.keys.push_back(delays ? (choice.bySecondKey ? f.longest : r.figures.delay) : (choice.bySecondKey ? r.wait : f.outings));
-  }
-  l.sense = choice.mode == qv::RankingMode::Outings && choice.bySecondKey ? qv::Sense::Ascending : qv::Sense::Descending;
-  return l;
-}
-
-void expectSameRanking(const qv::AbsoluteRanking& ours, const Literal& l, size_t places) {
-  const auto ids = literalPlaces(l.keys, l.sense, places);
+void expectSameRanking(const qv::AbsoluteRanking& ours, const qvref::Literal& l, size_t places) {
+  const auto ids = qvref::literalPlaces(l.keys, l.sense, places);
   ASSERT_EQ(ours.rows.size(), ids.size());
   for (size_t k = 0; k < ids.size(); ++k) {
     qv::RankedEntry expected = l.entries[ids[k]];
@@ -202,14 +157,14 @@ TEST(AbsoluteRankings, RankAsTheLiteralExchangeSortByEveryKey) {
     for (const auto& choice : choices) {
       qv::RankingChoice numbers = choice;
       numbers.excludeNeverOut = false;
-      expectSameRanking(qv::rankNumbers(archive, span, numbers, 900), literalEntries(draws, span, numbers, false), 900);
-      expectSameRanking(qv::rankPairs(archive, span, choice, 500), literalEntries(draws, span, choice, true), 500);
+      expectSameRanking(qv::rankNumbers(archive, span, numbers, 900), qvref::literalEntries(draws, span, numbers, false), 900);
+      expectSameRanking(qv::rankPairs(archive, span, choice, 500), qvref::literalEntries(draws, span, choice, true), 500);
     }
   }
   // The whole pair ranking, every place.
   const qv::RankingChoice delays{qv::RankingMode::Delays, false, false};
   expectSameRanking(qv::rankPairs(archive, {1, 25}, delays, qv::kPairEntries),
-                    literalEntries(draws, {1, 25}, delays, true), qv::kPairEntries);
+                    qvref::literalEntries(draws, {1, 25}, delays, true), qv::kPairEntries);
 }
 
 TEST(AbsoluteRankings, EmptySpanKeepsEntryOrder) {

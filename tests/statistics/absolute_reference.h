@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "statistics/absolute_rankings.h"
+#include "statistics/ranking.h"
 #include "statistics/ninety_reference.h"
 
 namespace qvref {
@@ -132,6 +134,53 @@ inline std::vector<qv::DrawRecord> tieHeavyArchive(int count, int spread, int ga
       for (int p = 0; p < 5; ++p) draw[static_cast<size_t>(5 * w + p)] = static_cast<std::uint8_t>(pool[static_cast<size_t>(p)]);
     }
   return draws;
+}
+
+// The literal exchange sort of the keys, its first `passes` passes, over entry ids.
+inline std::vector<size_t> literalPlaces(std::vector<int> keys, qv::Sense sense, size_t passes) {
+  std::vector<size_t> ids(keys.size());
+  for (size_t p = 0; p < ids.size(); ++p) ids[p] = p;
+  for (size_t i = 0; i < passes && i + 1 < keys.size(); ++i)
+    for (size_t j = i + 1; j < keys.size(); ++j)
+      if (sense == qv::Sense::Descending ? keys[i] < keys[j] : keys[i] > keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(ids[i], ids[j]);
+      }
+  ids.resize(std::min(passes, ids.size()));
+  return ids;
+}
+
+
+// A ranking read literally: the entries in entry order, their keys and the sense.
+struct Literal {
+  std::vector<qv::RankedEntry> entries;
+  std::vector<int> keys;
+  qv::Sense sense;
+};
+
+// The entries of a ranking in entry order with their keys, from the literal scans.
+inline Literal literalEntries(const std::vector<qv::DrawRecord>& draws, qv::Span span, qv::RankingChoice choice, bool pairs) {
+  const auto table = pairs ? pairScan(draws, span.first, span.last) : numberScan(draws, span.first, span.last);
+  const int interval = span.last - span.first + 1;
+  Literal l;
+  for (size_t e = 0; e < table.size(); ++e) {
+    qv::RankedEntry r;
+    if (pairs) {
+      const auto [a, b] = qv::pairAt(static_cast<int>(e % 4005));
+      r = {static_cast<int>(e / 4005) + 1, a, b, {}, 0};
+    } else {
+      r = {static_cast<int>(e / 90) + 1, static_cast<int>(e % 90) + 1, 0, {}, 0};
+    }
+    const auto& f = table[e];
+    r.figures = {f.delay, f.longest, f.outings, 0};
+    if (choice.excludeNeverOut && f.delay == interval) r.figures.delay = 0;
+    r.wait = f.outings != 0 ? interval / f.outings - r.figures.delay : interval;
+    l.entries.push_back(r);
+    const bool delays = choice.mode == qv::RankingMode::Delays;
+    l.keys.push_back(delays ? (choice.bySecondKey ? f.longest : r.figures.delay) : (choice.bySecondKey ? r.wait : f.outings));
+  }
+  l.sense = choice.mode == qv::RankingMode::Outings && choice.bySecondKey ? qv::Sense::Ascending : qv::Sense::Descending;
+  return l;
 }
 
 }  // namespace qvref
