@@ -1,9 +1,12 @@
 #include "shared/rich_edit.h"
 
 #include <QStringList>
+#include <map>
+#include <tuple>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace qv {
 
@@ -19,6 +22,17 @@ const char* colourOf(Ink ink) {
   return "#000000";
 }
 
+QTextCharFormat formatOf(const Piece& piece) {
+  QTextCharFormat format;
+  format.setForeground(QColor(colourOf(piece.ink)));
+  format.setFontWeight(piece.bold ? QFont::Bold : QFont::Normal);
+  if (piece.large) {
+    format.setFontFamilies({"Arial Rounded MT Bold"});
+    format.setFontPointSize(16);
+  }
+  return format;
+}
+
 }  // namespace
 
 QTextEdit* richEdit(const QString& name, QWidget* parent) {
@@ -30,11 +44,15 @@ QTextEdit* richEdit(const QString& name, QWidget* parent) {
 }
 
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) {
-  edit->clear();
-  QTextCursor cursor(edit->document());
+  // Built apart from the edit, so that nothing is laid out until the whole text is in.
+  auto* document = new QTextDocument(edit);
+  document->setUndoRedoEnabled(false);
+  document->setDefaultFont(edit->font());
+  QTextCursor cursor(document);
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
-  cursor.beginEditBlock();
+  // The few formats of the lists, made once: by colour, weight and size.
+  std::map<std::tuple<Ink, bool, bool>, QTextCharFormat> formats;
   for (size_t k = 0; k < paragraphs.size(); ++k) {
     // An empty paragraph is an empty line of its own.
     if (k == 0)
@@ -42,17 +60,13 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
     else
       cursor.insertBlock(centred);
     for (const Piece& piece : paragraphs[k]) {
-      QTextCharFormat format;
-      format.setForeground(QColor(colourOf(piece.ink)));
-      format.setFontWeight(piece.bold ? QFont::Bold : QFont::Normal);
-      if (piece.large) {
-        format.setFontFamilies({"Arial Rounded MT Bold"});
-        format.setFontPointSize(16);
-      }
-      cursor.insertText(QString::fromStdString(piece.text), format);
+      const auto [at, added] = formats.try_emplace({piece.ink, piece.bold, piece.large});
+      if (added) at->second = formatOf(piece);
+      cursor.insertText(QString::fromStdString(piece.text), at->second);
     }
   }
-  cursor.endEditBlock();
+  // The previous text, a child of the edit, goes with the change.
+  edit->setDocument(document);
 }
 
 QStringList righe(const QTextEdit* edit) {
