@@ -221,6 +221,17 @@ TEST_F(RankingWindows, TheBarsUseTheSearchTheyWereDrawnFrom) {
   Form44->BitBtn9->click();
   Form51->SpeedButton1->click();
   EXPECT_EQ(platform.messages, QStringList{"Nessuna estrazione successiva"});
+
+  // Ranked by expected wait, the smallest first: the bars start from 0 when the
+  // fortieth wait is above the first one.
+  Form44->ComboBox2->write("Frequenti");
+  Form44->ComboBox2Change();
+  Form44->CheckBox1->write(true);
+  search(Form44, "Frequenti", "1", "30");
+  Form44->BitBtn9->click();
+  EXPECT_EQ(Form51->windowTitle(), "I 30 Numeri Più Probabili in Assoluto");
+  EXPECT_LE(Form51->minimobarre(), Form51->massimobarre());
+  EXPECT_EQ(Form51->Label92->text(), "= Freq - Rit");
 }
 
 TEST_F(RankingWindows, PairRankingWithAndWithoutThePairsNeverOut) {
@@ -332,7 +343,15 @@ TEST_F(RankingWindows, ThePadQueriesThePairOnTheTablesItReads) {
   Form17->b[11]->click();
   Form17->b[6]->click();
   EXPECT_EQ(qv::righe(Form17->Memo1), memo);
-  EXPECT_EQ(platform.errors, QStringList());
+
+  // A pair that never came out leaves the viewer where it is, without a message.
+  const QString shown = Form1->estrazioneMostrata().tot;
+  Form17->b[49]->click();
+  Form17->b[59]->click();
+  const int counted = qvref::wheelPairScanR(draws, 1, 1, 30)[static_cast<size_t>(qv::pairIndex(50, 60))].delay;
+  EXPECT_EQ(qv::righe(Form17->Memo1).value(2), QString("Ritardo: %1").arg(counted));
+  EXPECT_EQ(Form1->estrazioneMostrata().tot, shown);
+  EXPECT_EQ(platform.allBoxes(), QStringList());
 }
 
 TEST_F(RankingWindows, ExportsToTheMemorandumDropRepeatedNumbers) {
