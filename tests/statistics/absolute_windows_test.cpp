@@ -351,6 +351,14 @@ TEST_F(RankingWindows, ThePadQueriesThePairOnTheTablesItReads) {
   const int counted = qvref::wheelPairScanR(draws, 1, 1, 30)[static_cast<size_t>(qv::pairIndex(50, 60))].delay;
   EXPECT_EQ(qv::righe(Form17->Memo1).value(2), QString("Ritardo: %1").arg(counted));
   EXPECT_EQ(Form1->estrazioneMostrata().tot, shown);
+
+  // The panel's navigation marks the pending first pick wherever it stands.
+  const int first = draws[0][0];
+  Form17->b[static_cast<size_t>(first - 1)]->click();
+  Form17->panel->prima->click();
+  EXPECT_EQ(Form17->panel->tot->text(), "1");
+  for (auto* cell : Form17->panel->caselle)
+    EXPECT_EQ(cell->palette().color(QPalette::Base) == QColor(255, 0, 0), cell->text() == QString::number(first));
   EXPECT_EQ(platform.allBoxes(), QStringList());
 }
 
