@@ -294,6 +294,13 @@ TEST_F(RankingWindows, PairButtonsFillThePairWindowAndItsCombosRunThemAgain) {
     if (cell->palette().color(QPalette::Base) == QColor(255, 0, 0)) ++marked;
   EXPECT_EQ(marked >= 2, last > 0);
 
+  Form17->BitBtn16->click();
+  ASSERT_EQ(platform.printedTexts.size(), 1);
+  const QStringList printed = platform.printedTexts[0].trimmed().split('\n');
+  EXPECT_TRUE(printed.value(1).startsWith(QString(24, ' ') + "I 20 Ambi piu' ritardatari Su Firenze - Quadrivento by "));
+  EXPECT_EQ(printed.mid(4, 20), lines);
+  EXPECT_TRUE(printed.last().startsWith("Trova i Migliori Ambi - by ")) << printed.last().toStdString();
+
   // The window's own combos run the main window's button again, on an item only.
   type(Form17->ComboBox6, "5");
   EXPECT_EQ(Form1->ComboBox6->text(), "5");
