@@ -53,6 +53,8 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
   centred.setAlignment(Qt::AlignHCenter);
   // The few formats of the lists, made once: by colour, weight and size.
   std::map<std::tuple<Ink, bool, bool>, QTextCharFormat> formats;
+  // One edit block: the cursor works out no positions on screen while it writes.
+  cursor.beginEditBlock();
   for (size_t k = 0; k < paragraphs.size(); ++k) {
     // An empty paragraph is an empty line of its own.
     if (k == 0)
@@ -65,6 +67,7 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
       cursor.insertText(QString::fromStdString(piece.text), at->second);
     }
   }
+  cursor.endEditBlock();
   // The previous text, a child of the edit, goes with the change.
   edit->setDocument(document);
 }
