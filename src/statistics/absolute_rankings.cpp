@@ -53,26 +53,27 @@ int walkSpan(const Archive& archive, Span span, Counts counts, Visit visit) {
 
 // The figures of a table of entries, written into `out`: each outing offers the delay
 // it ends (counted draws since the previous outing, or since the span began) and
-// starts a new one.
+// starts a new one. While the span is walked, an entry's delay field holds the counted
+// draws up to its last outing.
 class Figures {
  public:
-  Figures(EntryFigures* out, std::size_t entries) : figures_(out), lastCounted_(entries, 0) {
+  Figures(EntryFigures* out, std::size_t entries) : figures_(out), entries_(entries) {
     std::fill(out, out + entries, EntryFigures{});
   }
   void outing(std::size_t e, int counted, int draw) {
     EntryFigures& f = figures_[e];
-    f.longest = std::max(f.longest, counted - lastCounted_[e]);
-    lastCounted_[e] = counted;
+    f.longest = std::max(f.longest, counted - f.delay);
+    f.delay = counted;
     ++f.outings;
     f.lastOuting = draw;
   }
   void finish(int counted) {
-    for (std::size_t e = 0; e < lastCounted_.size(); ++e) figures_[e].delay = counted - lastCounted_[e];
+    for (std::size_t e = 0; e < entries_; ++e) figures_[e].delay = counted - figures_[e].delay;
   }
 
  private:
   EntryFigures* figures_;
-  std::vector<int> lastCounted_;
+  std::size_t entries_;
 };
 
 // Offers every pair of a wheel's numbers in a draw.
