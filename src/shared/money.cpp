@@ -65,6 +65,29 @@ std::string formatAmount(Cents cents) {
   return text;
 }
 
+std::string formatTwoDecimals(Cents cents) {
+  const Cents magnitude = cents < 0 ? -cents : cents;
+  std::string decimals = std::to_string(magnitude % 100);
+  if (decimals.size() < 2) decimals.insert(0, "0");
+  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + decimals;
+}
+
+std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t divisor) {
+  std::int64_t quotient = numerator / divisor;
+  std::int64_t remainder = numerator % divisor;
+  if (remainder < 0) {  // round towards minus infinity first
+    remainder += divisor;
+    --quotient;
+  }
+  if (2 * remainder > divisor || (2 * remainder == divisor && quotient % 2 != 0)) ++quotient;
+  return quotient;
+}
+
+std::int64_t divideHalfAwayFromZero(std::int64_t numerator, std::int64_t divisor) {
+  const std::int64_t magnitude = ((numerator < 0 ? -numerator : numerator) * 2 + divisor) / (2 * divisor);
+  return numerator < 0 ? -magnitude : magnitude;
+}
+
 SlipStake checkSlipStake(Cents slip) {
   if (slip < 100 || slip > 20000) return SlipStake::OutOfRange;
   if (slip % 50 != 0) return SlipStake::NotHalfMultiple;

@@ -23,6 +23,14 @@ std::optional<Cents> parseStake(std::string_view text);
 // decimal part for whole euros ("1", "10,5", "1,04", "-3,2").
 std::string formatAmount(Cents cents);
 
+// The form "0.00": two decimals after the comma ("249,00", "-0,07").
+std::string formatTwoDecimals(Cents cents);
+
+// Integer quotients rounded to the nearest whole number, a half to the even
+// neighbour or away from zero. The divisor must be positive.
+std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t divisor);
+std::int64_t divideHalfAwayFromZero(std::int64_t numerator, std::int64_t divisor);
+
 // The stake rule of a slip: from 1 to 200 euro, a whole multiple of 0,50.
 enum class SlipStake { Accepted, OutOfRange, NotHalfMultiple };
 SlipStake checkSlipStake(Cents slip);

@@ -120,7 +120,6 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
   const Case cases[] = {
       {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
       {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
-      {68, "schedine", "File Schede (*.sch);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
       {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},

@@ -1,9 +1,11 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR" and the other kinds' first line), and the text a save writes back.
+// system's ".TSR", the slip checker's ".SCH" and the other kinds' first line), and the
+// text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
+#include "play/slip_checker.h"
 #include "systems/build_your_own_document.h"
 
 using qvfuzz::require;
@@ -27,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(saved[i] == lines[i] || (i >= 16 && i < 20 && lines[i].empty() && saved[i] == "0"),
               "a system document keeps every line it read, an empty stake reading 0");
     require(qv::readSystemDocument(saved) == system, "a saved system opens again as it was");
+  }
+
+  if (const auto slips = qv::readSlipsDocument(lines)) {
+    const std::vector<std::string> saved = qv::slipsDocumentLines(*slips);
+    require(saved.size() == qv::kSlipsDocumentLines, "a slips document has its 122 lines");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == qv::documentLine(lines, i), "the slips document keeps every line it read");
+    require(std::holds_alternative<qv::SlipGrid>(qv::readSlipGrid(slips->grid)), "an opened grid can be checked");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.

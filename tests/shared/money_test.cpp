@@ -38,3 +38,16 @@ TEST(Money, StakeOfOneSlipFromOneToTwoHundredEuroInHalves) {
                         {20000, SlipStake::Accepted},      {20050, SlipStake::OutOfRange}};
   for (const auto& c : cases) EXPECT_EQ(qv::checkSlipStake(c.slip), c.outcome) << c.slip;
 }
+
+TEST(Money, TwoDecimalsAndRoundedDivisions) {
+  struct Shown { qv::Cents cents; const char* text; };
+  const Shown shown[] = {{0, "0,00"}, {100, "1,00"}, {80, "0,80"}, {5, "0,05"}, {249900, "2499,00"}, {-105, "-1,05"}};
+  for (const auto& c : shown) EXPECT_EQ(qv::formatTwoDecimals(c.cents), c.text);
+  struct Case { std::int64_t n, d, even, away; };
+  const Case cases[] = {{25, 2, 12, 13},  {27, 2, 14, 14}, {-25, 2, -12, -13}, {7, 3, 2, 2},  {8, 3, 3, 3},
+                        {45, 10, 4, 5},   {55, 10, 6, 6},  {52, 10, 5, 5},     {0, 7, 0, 0},  {-8, 3, -3, -3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(qv::divideHalfEven(c.n, c.d), c.even) << c.n << "/" << c.d;
+    EXPECT_EQ(qv::divideHalfAwayFromZero(c.n, c.d), c.away) << c.n << "/" << c.d;
+  }
+}
