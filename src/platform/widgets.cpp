@@ -206,4 +206,15 @@ int Memo::lineCount() const {
   return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
 }
 
+void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {
+  const QString previous = combo->text();
+  combo->write(text);
+  try {
+    step();
+  } catch (...) {
+    combo->write(previous);
+    throw;
+  }
+}
+
 }  // namespace qv

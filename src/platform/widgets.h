@@ -153,6 +153,10 @@ class Memo : public QPlainTextEdit {
   int lineCount() const;
 };
 
+// Writes a combo's text from code and runs `step`; when the step fails the combo gets
+// its previous text back and the error goes on.
+void writeThenRun(ComboBox* combo, const QString& text, const Handler& step);
+
 // --- Wiring -------------------------------------------------------------------------------
 // Every control that code touches is a typed member of its window, and the window binds
 // each control to one of its own handlers in one line:

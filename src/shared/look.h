@@ -54,6 +54,8 @@ struct ShadowedBox {
 ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
                         const QColor& colour, const QFont& font, int width,
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The product's logo (`Image6` of the windows): a link to the product's web site.
+qv::Label* productLogo(QWidget* parent);
 
 QIcon printerIcon();
 QIcon helpIcon();
