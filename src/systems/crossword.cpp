@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "shared/random_numbers.h"
+#include "systems/build_your_own.h"
 
 namespace qv {
 
@@ -151,7 +152,7 @@ CrosswordDevelopment developCrossword(const CrosswordCells& cells, int size) {
   return result;
 }
 
-CrosswordStake crosswordStake(const StakeTexts& stakes) {
+CrosswordStake crosswordStake(const CrosswordStakes& stakes) {
   CrosswordStake result;
   const auto slip = slipStake(stakes, &result.badBox);
   if (!slip) {
@@ -165,6 +166,31 @@ CrosswordStake crosswordStake(const StakeTexts& stakes) {
     case SlipStake::Accepted: break;
   }
   return result;
+}
+
+StakeUpdate updateCrosswordStakes(const CrosswordStakes& typed) {
+  StakeUpdate update;
+  update.stakes = typed;
+  if (const int point = firstStakeWithPoint(typed); point >= 0) {
+    update.problem = StakeUpdate::Problem::Point;
+    update.box = point;
+    update.stakes[point] = "0";
+    return update;
+  }
+  for (auto& stake : update.stakes)
+    if (stake.empty()) stake = "0";
+  const CrosswordStake stake = crosswordStake(update.stakes);
+  update.box = stake.badBox;
+  update.slip = stake.slip;
+  switch (stake.problem) {
+    case CrosswordStake::Problem::None: break;
+    case CrosswordStake::Problem::NotANumber: update.problem = StakeUpdate::Problem::NotANumber; break;
+    case CrosswordStake::Problem::OutOfRange: update.problem = StakeUpdate::Problem::OutOfRange; break;
+    case CrosswordStake::Problem::NotHalfMultiple: update.problem = StakeUpdate::Problem::NotHalfMultiple; break;
+  }
+  if (update.problem == StakeUpdate::Problem::OutOfRange || update.problem == StakeUpdate::Problem::NotHalfMultiple)
+    update.stakes = kDefaultStakes;
+  return update;
 }
 
 std::vector<std::string> crosswordDocumentLines(const CrosswordDocument& document) {

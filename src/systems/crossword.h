@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "shared/money.h"
-#include "systems/build_your_own.h"
 
 namespace qv {
 
@@ -81,6 +80,9 @@ CrosswordDevelopment developCrossword(const CrosswordCells& cells, int size);
 
 // --- Costs --------------------------------------------------------------------------------
 
+// The four stakes as the boxes hold them: ambo, terno, quaterna, cinquina.
+using CrosswordStakes = std::array<std::string, 4>;
+
 // The stake of one slip by the stake rule, or the problem met: a stake that is no
 // amount (`badBox` 0..3), a slip outside 1 to 200 euro, or not a multiple of 0,50.
 struct CrosswordStake {
@@ -89,7 +91,20 @@ struct CrosswordStake {
   int badBox = 0;
   Cents slip = 0;
 };
-CrosswordStake crosswordStake(const StakeTexts& stakes);
+CrosswordStake crosswordStake(const CrosswordStakes& stakes);
+
+// "Aggiorna Spese": the stakes as they must be written back and the stake of one slip.
+// The first stake holding a point becomes "0" (`problem` Point, `box` names it) and
+// nothing else is looked at; otherwise empty stakes become "0", and a slip refused by
+// the stake rule puts the default stakes back.
+struct StakeUpdate {
+  enum class Problem { None, Point, NotANumber, OutOfRange, NotHalfMultiple };
+  Problem problem = Problem::None;
+  int box = 0;
+  CrosswordStakes stakes;
+  Cents slip = 0;
+};
+StakeUpdate updateCrosswordStakes(const CrosswordStakes& typed);
 
 // --- The document (".cru", kind 69) --------------------------------------------------------
 
@@ -102,7 +117,7 @@ struct CrosswordDocument {
   std::string cost;                 // spesai
   std::string lineCount;            // riduzione
   std::string numbersInPlay;        // Label5
-  StakeTexts stakes;                // ambo, terno, quaterna, cinquina
+  CrosswordStakes stakes;
   std::string wheel;                // ComboBox10
   std::string draw;                 // Label50
   std::vector<std::string> lines;   // the developed lines, as many as lineCount says

@@ -223,7 +223,7 @@ TEST(CrosswordGrid, RandomFillIsDistinctWithinTheGrid) {
 TEST(CrosswordCosts, StakeRuleInWholeCents) {
   using P = qv::CrosswordStake::Problem;
   struct Case {
-    qv::StakeTexts stakes;
+    qv::CrosswordStakes stakes;
     P problem;
     qv::Cents slip;
   };
@@ -240,11 +240,38 @@ TEST(CrosswordCosts, StakeRuleInWholeCents) {
     EXPECT_EQ(stake.problem, c.problem) << c.stakes[0] << "+" << c.stakes[1];
     EXPECT_EQ(stake.slip, c.slip) << c.stakes[0] << "+" << c.stakes[1];
   }
-  for (const auto& [stakes, bad] : std::vector<std::pair<qv::StakeTexts, int>>{
+  for (const auto& [stakes, bad] : std::vector<std::pair<qv::CrosswordStakes, int>>{
            {{"0.8", "0,2", "0", "0"}, 0}, {{"0,8", "", "0", "0"}, 1}, {{"0,8", "0,2", "0", "x"}, 3}}) {
     const auto stake = qv::crosswordStake(stakes);
     EXPECT_EQ(stake.problem, P::NotANumber);
     EXPECT_EQ(stake.badBox, bad);
+  }
+}
+
+TEST(CrosswordCosts, UpdateFixesPointsEmptiesAndRefusals) {
+  using P = qv::StakeUpdate::Problem;
+  const qv::CrosswordStakes defaults = {"0,8", "0,2", "0", "0"};
+  struct Case {
+    const char* name;
+    qv::CrosswordStakes typed;
+    P problem;
+    int box;
+    qv::CrosswordStakes written;
+    qv::Cents slip;
+  };
+  const Case cases[] = {
+      {"accepted", {"1,3", "0,2", "", "0"}, P::None, 0, {"1,3", "0,2", "0", "0"}, 150},
+      {"first point only", {"0,8", "0.2", "1.5", ""}, P::Point, 1, {"0,8", "0", "1.5", ""}, 0},
+      {"empty terno: 0,8 is below one euro", {"0,8", "", "0", "0"}, P::OutOfRange, 0, defaults, 80},
+      {"1,04", {"1", "0,04", "0", "0"}, P::NotHalfMultiple, 0, defaults, 104},
+      {"letters", {"0,8", "ab", "0", "0"}, P::NotANumber, 1, {"0,8", "ab", "0", "0"}, 0},
+  };
+  for (const Case& c : cases) {
+    const auto update = qv::updateCrosswordStakes(c.typed);
+    EXPECT_EQ(update.problem, c.problem) << c.name;
+    EXPECT_EQ(update.stakes, c.written) << c.name;
+    if (c.problem == P::Point || c.problem == P::NotANumber) EXPECT_EQ(update.box, c.box) << c.name;
+    if (c.problem != P::Point && c.problem != P::NotANumber) EXPECT_EQ(update.slip, c.slip) << c.name;
   }
 }
 
