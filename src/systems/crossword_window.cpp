@@ -127,9 +127,7 @@ TForm55::TForm55()
   // Left: title and help, sizes, grid, the three buttons, the list, the exports, the draw.
   auto* head = new QHBoxLayout;
   auto* title = titolo("CRUCIVERBA", this, qv::look::kMaroon);
-  QFont big = title->font();
-  big.setPointSize(big.pointSize() + 6);
-  title->setFont(big);
+  title->setStyleSheet(title->styleSheet() + " font-size:16pt;");
   head->addWidget(title);
   head->addStretch();
   BitBtn7 = new qv::Button("BitBtn7", this);
@@ -158,7 +156,7 @@ TForm55::TForm55()
     QFont bold = holder->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    const QRect place(0, 0, metrics.horizontalAdvance("66"), metrics.height());
+    const QRect place(0, 0, metrics.horizontalAdvance("66") + 4, metrics.height() + 2);
     righe[r] = qv::look::shadowedLabel(holder, QString("Label%1").arg(12 + r), whiteCopies[r],
                                        QString::number(r + 1), kBlue, bold, place, Qt::AlignCenter)
                    .coloured;
