@@ -315,6 +315,15 @@ TEST_F(Crossword, DocumentRoundTripAndRefusedDocuments) {
   EXPECT_TRUE(platform.fileRequests.isEmpty());
   EXPECT_EQ(qv::documentLines(folder.read("files/prova.cru")), lines);
 
+  // "Calcola" makes it a new system again: "Salva" asks for a name; a cancelled dialog leaves it unsaved.
+  Form55->BitBtn2->click();
+  platform.clearRecords();
+  Form55->Salva1->trigger();
+  EXPECT_EQ(platform.fileRequests.size(), 1);
+  EXPECT_EQ(Form55->cruciverbanonsalvato, 1);
+  EXPECT_TRUE(Form55->BitBtn6->isEnabled());
+  EXPECT_TRUE(Form55->Salva1->isEnabled());
+
   // Nothing to save or print with an empty list.
   Form55->BitBtn4->click();
   Form55->SalvaConNome1->trigger();
