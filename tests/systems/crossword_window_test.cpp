@@ -423,6 +423,24 @@ TEST_F(Crossword, MemorandumExportForEachSize) {
   }
 }
 
+TEST_F(Crossword, MemorandumExportRefusesATypedSize) {
+  esportainmemorandum({"1", "2", "3", "4"}, "Numeri Spia", "Su Bari");
+  counting(4, 60);
+  Form49->showWindow();
+  Form49->BitBtn13->click();
+  for (int k = 1; k <= 4; ++k) QTest::mouseClick(Form49->Edit[k - 1], Qt::LeftButton);
+  platform.onModal = [&](QWidget*) {
+    Form56->ComboBox2->write("7");
+    Form56->BitBtn1->click();
+    EXPECT_TRUE(Form56->isVisible());
+    Form56->close();
+  };
+  Form49->BitBtn2->click();
+  EXPECT_EQ(platform.messages.last(), "Attenzione: scegli il numero di colonne del cruciverba: 4, 5 o 6.");
+  EXPECT_TRUE(Form49->isVisible());
+  EXPECT_EQ(cell(1, 1)->text(), "60");
+}
+
 TEST_F(Crossword, ExportsRefusedBeforeAnythingIsWritten) {
   for (qv::Button* button : {Form55->BitBtn9, Form55->BitBtn11}) {
     Form55->ComboBox10->write("sulla Ruota Nazionale");
