@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 seconds=${2:-5}
 archivio=${QV_ARCHIVIO:-$repo/../shared/data/archivio}
 work=$build/fuzz-run
-targets=(archive_file date_list national_file document paste_import update_check)
+targets=(archive_file date_list national_file document paste_import update_check dream_dictionary)
 
 # Seeds from the real files, sliced at run time (the archive stays out of the repository).
 rm -rf "$work/seeds"
@@ -30,6 +30,10 @@ if [ -f "$archivio/arcena.sl1" ]; then
   done
 else
   echo "fuzz: $archivio not found, the real files give no seeds"
+fi
+# The shipped dream dictionary, behind a word of its own.
+if [ -f "$repo/data/cabala.dat" ]; then
+  { echo abete; head -c 6000 "$repo/data/cabala.dat"; } >"$work/seeds/dream_dictionary/shipped"
 fi
 
 status=0

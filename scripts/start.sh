@@ -17,6 +17,8 @@ if [ ! -f "$folder/arcena.sl1" ]; then
     chmod u+w "$folder/$f"
   done
 fi
+# The dream dictionary belongs to the program: a newer one replaces the copy in the folder.
+cp -f "$repo/data/cabala.dat" "$folder/cabala.dat"
 for f in "$repo"/data/*; do
   [ -e "$f" ] && [ ! -e "$folder/$(basename "$f")" ] && cp "$f" "$folder/"
 done

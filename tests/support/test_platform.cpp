@@ -3,6 +3,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "platform/clock.h"
+
 namespace qv {
 namespace {
 
@@ -42,6 +44,7 @@ TestPlatform::~TestPlatform() {
   setPrinter(nullptr);
   setRegistry(nullptr);
   setShell(nullptr);
+  setToday(std::nullopt);
 }
 
 void TestPlatform::clearRecords() {
