@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "shared/random_numbers.h"
 #include "systems/build_your_own.h"
+#include "systems/reduced_systems.h"
 
 namespace qv {
 
@@ -114,11 +115,6 @@ int crosswordNumbersInGrid(const CrosswordCells& cells, int size) {
 std::string crosswordTooFewMessage(std::string_view rowsText, std::string_view columnsText) {
   return "Numeri insufficienti per elaborare il sistema di " + std::string(rowsText) + " colonne orizzontali x " +
          std::string(columnsText) + " colonne verticali, completare le colonne mancanti prima di proseguire.";
-}
-
-std::string withLeadingZero(std::string_view text) {
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return "0" + std::string(text);
-  return std::string(text);
 }
 
 CrosswordDevelopment developCrossword(const CrosswordCells& cells, int size) {

@@ -61,9 +61,6 @@ inline constexpr std::string_view kCrosswordRepeatedMessage =
     "Attenzione ci sono due o più numeri uguali in una o più colonne del sistema, modifica i numeri doppi. Le "
     "colonne in cui compaiono numeri doppi sono state evidenziate in rosso e i doppioni in giallo.";
 
-// A one-digit number "1" .. "9" with its leading zero; any other text as it is.
-std::string withLeadingZero(std::string_view text);
-
 enum class CellMark { Plain, Red, Yellow };
 using CrosswordMarks = std::array<std::array<CellMark, kCrosswordSide>, kCrosswordSide>;
 // The development of a full grid: every number with two digits, "0" in the empty cells

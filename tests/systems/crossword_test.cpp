@@ -1,5 +1,6 @@
 // The crossword system's core: development, duplicate marks, keypad, stakes, document, report.
 #include "systems/crossword.h"
+#include "systems/reduced_systems.h"
 
 #include <gtest/gtest.h>
 
