@@ -50,11 +50,15 @@ CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& e
   if (fill.size == 0) return fill;
   const int s = fill.size;
   int cell = 0;
-  for (int i = 0; i < 21 && cell < s * s; ++i)
-    if (entries[i] != 0) {
-      fill.cells[cell / s][cell % s] = entries[i];
-      ++cell;
+  for (const int number : entries) {
+    if (number == 0) continue;
+    if (cell == s * s) {
+      ++fill.leftOut;
+      continue;
     }
+    fill.cells[cell / s][cell % s] = number;
+    ++cell;
+  }
   const int lastRow = s == 5 ? 5 : 4;
   fill.tickedRow = std::clamp((count + s - 1) / s, 1, lastRow);
   return fill;

@@ -41,8 +41,9 @@ struct CrosswordFill {
   int size = 0;                                // 4, 5 or 6; 0 when the size text is none of these
   std::array<std::array<int, 6>, 6> cells{};   // [row][column], 0 = left empty
   int tickedRow = 0;                           // the row selector to tick, 1..5; 0 = none
+  int leftOut = 0;                             // selected numbers the square could not hold
 };
-// Entries 1 to 21 fill the size's square row by row; the ticked row follows `count`.
+// Every selected entry fills the size's square row by row; the ticked row follows `count`.
 CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& entries, int count);
 
 }  // namespace qv
