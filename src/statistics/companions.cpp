@@ -126,7 +126,7 @@ CompanionRanking rankCompanions(const NumberColumn& keyOfNumber) {
   return ranking;
 }
 
-int pairFrequency(Span span, int count) { return count > 0 ? (span.last - span.first + 1) / count : 0; }
+int jointFrequency(Span span, int count) { return count > 0 ? (span.last - span.first + 1) / count : 0; }
 
 int lastJointDraw(Span span, int count, int delay) { return count > 0 ? span.last - delay : 0; }
 

@@ -95,7 +95,7 @@ CompanionRanking rankCompanions(const NumberColumn& keyOfNumber);
 // The details of a number after a scan: the span's length over its count, truncated
 // (0 when the count is 0), and the draw of its last outing beside a chosen number (the
 // span's end less its delay; 0 when it had none).
-int pairFrequency(Span span, int count);
+int jointFrequency(Span span, int count);
 int lastJointDraw(Span span, int count, int delay);
 
 // --- The history of one pair ---------------------------------------------------------------

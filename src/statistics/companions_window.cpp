@@ -255,7 +255,7 @@ void TForm8::dettagli(int n, const QString& text, bool dallaCasella) {
   numero->setText(text);
   volte->setText(QString::number(count));
   quantii->setText(QString::number(qv::enteredNumbers(testi())));
-  frequenza->setText(QString::number(qv::pairFrequency(span_, count)));
+  frequenza->setText(QString::number(qv::jointFrequency(span_, count)));
   ritardo->setText(QString::number(tabella_.delays[n - 1]));
   if (dallaCasella) ComboBox3->write(text);
   // A number that never came out beside the chosen ones has no draw to show: the panel

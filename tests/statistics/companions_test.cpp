@@ -239,8 +239,8 @@ TEST(CompanionReadings, SpansWheelsAndNumbers) {
 }
 
 TEST(CompanionDetails, FrequencyAndLastJointDraw) {
-  EXPECT_EQ(qv::pairFrequency({1, 6000}, 7), 857);
-  EXPECT_EQ(qv::pairFrequency({1, 6000}, 0), 0) << "no outing: no division";
+  EXPECT_EQ(qv::jointFrequency({1, 6000}, 7), 857);
+  EXPECT_EQ(qv::jointFrequency({1, 6000}, 0), 0) << "no outing: no division";
   EXPECT_EQ(qv::lastJointDraw({1, 5000}, 3, 500), 4500);
   EXPECT_EQ(qv::lastJointDraw({1, 5000}, 0, 5000), 0);
 }
