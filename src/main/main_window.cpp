@@ -149,11 +149,7 @@ QFrame* TForm1::buildDrawPanel() {
   layout->setSpacing(4);
 
   auto* top = new QHBoxLayout;
-  Image6 = new qv::Label("Image6", panel,
-                         "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                         "Quadri<span style='color:#b8860b;'>vento</span></span>");
-  Image6->setCursor(Qt::PointingHandCursor);
-  Image6->setToolTip(qv::web::kProductAddress);
+  Image6 = qv::look::productLogo(panel);
   SpeedButton1 = new qv::Button("SpeedButton1", panel, "");
   SpeedButton1->setIcon(qv::look::printerIcon());
   SpeedButton1->setIconSize(QSize(22, 22));

@@ -65,10 +65,11 @@ ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QStr
   return {box, labels};
 }
 
-qv::Label* productLogo(QWidget* parent) {
+qv::Label* productLogo(QWidget* parent, int pixelSize) {
   auto* logo = new qv::Label("Image6", parent,
-                             "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                             "Quadri<span style='color:#b8860b;'>vento</span></span>");
+                             QString("<span style='font-size:%1px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                                     "Quadri<span style='color:#b8860b;'>vento</span></span>")
+                                 .arg(pixelSize));
   logo->setAlignment(Qt::AlignCenter);
   logo->setCursor(Qt::PointingHandCursor);
   logo->setToolTip(web::kProductAddress);

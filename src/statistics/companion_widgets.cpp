@@ -131,11 +131,7 @@ CompanionColumns companionColumns(qv::PanelWindow* window) {
   columns->addLayout(out.left, 1);
   columns->addLayout(out.right);
   out.right->addWidget(window->panel);
-  out.logo = new qv::Label("Image6", window,
-                           "<span style='font-size:18px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                           "Quadri<span style='color:#b8860b;'>vento</span></span>");
-  out.logo->setAlignment(Qt::AlignCenter);
-  out.logo->setCursor(Qt::PointingHandCursor);
+  out.logo = qv::look::productLogo(window, 18);
   out.right->addWidget(out.logo);
   return out;
 }

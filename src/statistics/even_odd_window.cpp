@@ -124,7 +124,7 @@ TForm15::TForm15()
   left->addWidget(legenda(this, "Shape2", kYellow, "Label21", "Numeri Dispari"));
   left->addStretch();
 
-  Image6 = qv::logo("Image6", this);
+  Image6 = qv::look::productLogo(this, 16);
   right->addWidget(Image6, 0, Qt::AlignRight);
   right->addStretch();
 

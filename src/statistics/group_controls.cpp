@@ -106,11 +106,4 @@ Button* aiuto(const QString& name, QWidget* parent) {
   return button;
 }
 
-Label* logo(const QString& name, QWidget* parent) {
-  auto* label = new Label(name, parent, "Quadrivento");
-  label->setStyleSheet("font: bold italic 16px; color: #800000;");
-  label->setCursor(Qt::PointingHandCursor);
-  return label;
-}
-
 }  // namespace qv

@@ -51,7 +51,5 @@ Colonne colonne(PanelWindow* window, const QString& heading, Button* help);
 
 // The help button (a flat button with the help picture).
 Button* aiuto(const QString& name, QWidget* parent);
-// The product's logo, which opens the web site.
-Label* logo(const QString& name, QWidget* parent);
 
 }  // namespace qv

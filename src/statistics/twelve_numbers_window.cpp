@@ -184,7 +184,7 @@ TForm4::TForm4()
   Label46->setStyleSheet("font-weight:bold; color:white;");
   exportsLayout->addWidget(Label46);
   right->addWidget(exports);
-  Image6 = qv::logo("Image6", this);
+  Image6 = qv::look::productLogo(this, 16);
   right->addWidget(Image6, 0, Qt::AlignRight);
   right->addStretch();
 
