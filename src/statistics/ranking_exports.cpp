@@ -2,7 +2,7 @@
 
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/placeholder.h"
+#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -20,11 +20,24 @@ EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const 
           importazione, titolo, estrazione, ruota};
 }
 
-// "Crea il Tuo Sistema Ridotto" and "Sistemi Ridotti" are still to come: their
-// windows take these values once they are built.
-void inviaAlSistema(const EsportazioneClassifica&) { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+namespace {
 
-void inviaAiRidotti(const EsportazioneClassifica&) { qv::showNotYetAvailable("Sistemi Ridotti"); }
+// The intake of "Crea il Tuo Sistema Ridotto": a dropped position leaves its slot empty,
+// and the message on the repeated numbers follows the numbers into the slots.
+EsportazioneSistema perIlSistema(const EsportazioneClassifica& e) {
+  return {.numeri = e.numeri,
+          .titolo = e.titolo,
+          .didascalia = e.importazione,
+          .estrazione = e.estrazione,
+          .ruota = e.ruota,
+          .avviso = e.avviso};
+}
+
+}  // namespace
+
+void inviaAlSistema(const EsportazioneClassifica& esportazione) { sistem->esportainsistema(perIlSistema(esportazione)); }
+
+void inviaAiRidotti(const EsportazioneClassifica& esportazione) { sistem->staffettaridotti(perIlSistema(esportazione)); }
 
 void inviaAlMemorandum(const qv::ExportList& list, const QString& provenienza, const QString& ruota) {
   if (esportainmemorandum(texts(list), provenienza, ruota) && list.dropped > 0)
