@@ -12,16 +12,6 @@ QStringList texts(const qv::ExportList& list) {
   return out;
 }
 
-}  // namespace
-
-EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
-                                        const QString& titolo, const QString& estrazione, const QString& ruota) {
-  return {texts(list), qv::kExportPositions - list.dropped, QString::fromStdString(qv::repeatsMessage(list.dropped)),
-          importazione, titolo, estrazione, ruota};
-}
-
-namespace {
-
 // The intake of "Crea il Tuo Sistema Ridotto": a dropped position leaves its slot empty,
 // and the message on the repeated numbers follows the numbers into the slots.
 EsportazioneSistema perIlSistema(const EsportazioneClassifica& e) {
@@ -34,6 +24,11 @@ EsportazioneSistema perIlSistema(const EsportazioneClassifica& e) {
 }
 
 }  // namespace
+
+EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
+                                        const QString& titolo, const QString& estrazione, const QString& ruota) {
+  return {texts(list), QString::fromStdString(qv::repeatsMessage(list.dropped)), importazione, titolo, estrazione, ruota};
+}
 
 void inviaAlSistema(const EsportazioneClassifica& esportazione) { sistem->esportainsistema(perIlSistema(esportazione)); }
 

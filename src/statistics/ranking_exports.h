@@ -11,7 +11,6 @@
 // Ridotti".
 struct EsportazioneClassifica {
   QStringList numeri;    // the ten slots in order, "" where a repeated number was dropped
-  int quanti = 0;        // the numbers kept
   QString avviso;        // the message on repeated numbers, "" when none was dropped
   QString importazione;  // the import caption of "Crea il Tuo Sistema Ridotto"
   QString titolo;        // the title of the source, without quotes (the back-links read it)
