@@ -20,6 +20,7 @@
 #include "statistics/wheel_pairs_window.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 
 namespace {
@@ -424,9 +425,7 @@ TEST_F(RankingWindows, ExportsToTheSystemWindowsKeepTheLastOfARepeatedNumber) {
   platform.clearRecords();
   Form44->BitBtn13->click();
   EXPECT_EQ(platform.messages, repeats);
-  QStringList own;
-  for (auto* slot : sistem->caselle) own << slot->text();
-  EXPECT_EQ(own, expected);
+  EXPECT_EQ(qvtest::caselleTuoSistema(), expected);
   EXPECT_EQ(sistem->numeri->text(), QString::number(kept.size()));
   EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'I Numeri Più Ritard. o Freq. in Assoluto'");
   EXPECT_EQ(sistem->Label50->text(), last);
@@ -440,10 +439,7 @@ TEST_F(RankingWindows, ExportsToTheSystemWindowsKeepTheLastOfARepeatedNumber) {
   Form44->BitBtn8->click();
   EXPECT_EQ(platform.messages, repeats);
   EXPECT_EQ(systemsState.sistemasceltoridotti, systemFor.at(static_cast<int>(kept.size())));
-  QStringList reduced;
-  for (auto* slot : Form31->e)
-    if (!slot->text().isEmpty()) reduced << QString::number(slot->text().toInt());
-  EXPECT_EQ(reduced, kept);
+  EXPECT_EQ(qvtest::numeriRidotti(), kept);
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"I Numeri Più Ritardatari o Frequenti in Assoluto\"");
   EXPECT_EQ(Form31->Label13->text(), last);
   EXPECT_FALSE(sistem->isVisible());

@@ -12,6 +12,7 @@
 #include "statistics/companion_windows.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 
 namespace {
@@ -245,19 +246,14 @@ TEST_F(CompanionsWindow, SelectionPicksNumbersOnceAndDrivesTheExports) {
   Form8->BitBtn8->click();
   EXPECT_TRUE(platform.allBoxes().isEmpty());
   EXPECT_EQ(systemsState.sistemasceltoridotti, 1) << "7 numeri in 7 terzine";
-  QStringList reduced;
-  for (auto* slot : Form31->e)
-    if (!slot->text().isEmpty()) reduced << QString::number(slot->text().toInt());
-  EXPECT_EQ(reduced, handOver->numbers);
+  EXPECT_EQ(qvtest::numeriRidotti(), handOver->numbers);
   EXPECT_EQ(Form31->Memo1->lines().size(), 7);
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Frequenze su Più Numeri\"");
   EXPECT_EQ(Form31->Label13->text(), "6");
   EXPECT_EQ(Form31->ComboBox10->text(), "Su Tutte le Ruote");
   Form8->BitBtn6->click();
   EXPECT_TRUE(platform.allBoxes().isEmpty());
-  QStringList own;
-  for (auto* slot : sistem->caselle) own << slot->text();
-  EXPECT_EQ(own, handOver->numbers + QStringList(3, ""));
+  EXPECT_EQ(qvtest::caselleTuoSistema(), handOver->numbers + QStringList(3, ""));
   EXPECT_EQ(sistem->numeri->text(), "7");
   EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Frequenze su Più Numeri'");
   EXPECT_EQ(sistem->Label50->text(), "6");

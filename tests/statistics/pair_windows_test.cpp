@@ -8,6 +8,7 @@
 #include "statistics/companion_windows.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 
 namespace {
@@ -202,9 +203,7 @@ TEST_F(PairWindows, ExportsSendTheSearchNumberAndNineCompanions) {
     platform.clearRecords();
     window->BitBtn13->click();
     EXPECT_TRUE(platform.allBoxes().isEmpty());
-    QStringList own;
-    for (auto* slot : sistem->caselle) own << slot->text();
-    EXPECT_EQ(own, ten);
+    EXPECT_EQ(qvtest::caselleTuoSistema(), ten);
     EXPECT_EQ(sistem->numeri->text(), "10");
     EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da '" + window->windowTitle() + "'");
     EXPECT_EQ(sistem->Label50->text(), "6");
@@ -216,10 +215,7 @@ TEST_F(PairWindows, ExportsSendTheSearchNumberAndNineCompanions) {
     window->BitBtn6->click();
     EXPECT_TRUE(platform.allBoxes().isEmpty());
     EXPECT_EQ(systemsState.sistemasceltoridotti, 4) << "9 numeri in 12 terzine";
-    QStringList reduced;
-    for (auto* slot : Form31->e)
-      if (!slot->text().isEmpty()) reduced << QString::number(slot->text().toInt());
-    EXPECT_EQ(reduced, ten.mid(1));
+    EXPECT_EQ(qvtest::numeriRidotti(), ten.mid(1));
     EXPECT_FALSE(Form31->Memo1->lines().isEmpty());
     EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"" + window->windowTitle() + "\"");
     EXPECT_EQ(Form31->Label13->text(), "6");

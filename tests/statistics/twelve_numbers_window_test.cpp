@@ -15,6 +15,7 @@
 #include "statistics/twelve_numbers_window.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 
 namespace {
@@ -334,9 +335,7 @@ TEST_F(TwelveNumbers, SelectedNumbersFillTheSystemWindowsAndLeadBack) {
   select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   select({1, 4, 8});
   Form4->BitBtn6->click();
-  QStringList shown;
-  for (auto* box : sistem->caselle) shown << box->text();
-  EXPECT_EQ(shown, (QStringList{"3", "33", "27", "40", "44", "66", "78", "84", "", "20"}));
+  EXPECT_EQ(qvtest::caselleTuoSistema(), (QStringList{"3", "33", "27", "40", "44", "66", "78", "84", "", "20"}));
   EXPECT_EQ(sistem->numeri->text(), "9");
   EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Ritardi e Frequenze di 12 Numeri'");
   EXPECT_EQ(systemsState.provenienzatuosistema, "\"Ritardi e Frequenze di 12 Numeri\"");
@@ -358,10 +357,7 @@ TEST_F(TwelveNumbers, SelectedNumbersFillTheSystemWindowsAndLeadBack) {
     Form4->BitBtn7->click();
     EXPECT_TRUE(platform.allBoxes().isEmpty());
     EXPECT_EQ(systemsState.sistemasceltoridotti, c.system);
-    QStringList filled;
-    for (auto* slot : Form31->e)
-      if (!slot->text().isEmpty()) filled << QString::number(slot->text().toInt());
-    EXPECT_EQ(filled, c.numbers);
+    EXPECT_EQ(qvtest::numeriRidotti(), c.numbers);
     EXPECT_FALSE(Form31->Memo1->lines().isEmpty());
   }
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Ritardi e Frequenze di 12 Numeri\"");

@@ -27,6 +27,7 @@
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_document.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_systems_window.h"
@@ -734,9 +735,7 @@ TEST_F(ReducedWindow, NumbersGoToCreaIlTuoSistemaRidottoInTheirSlots) {
   Form49->hide();
   Form31->EsportaNumeriinCreailTuoSistemaRidotto1->trigger();
   EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
-  QStringList own;
-  for (auto* slot : sistem->caselle) own << slot->text();
-  EXPECT_EQ(own, (QStringList{"5", "12", "23", "34", "45", "", "67", "78", "", ""}));
+  EXPECT_EQ(qvtest::caselleTuoSistema(), (QStringList{"5", "12", "23", "34", "45", "", "67", "78", "", ""}));
   EXPECT_EQ(sistem->numeri->text(), "7");
   EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Sistemi Ridotti'");
   EXPECT_EQ(systemsState.provenienzatuosistema, "\"Sistemi Ridotti\"");
