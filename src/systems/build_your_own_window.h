@@ -173,8 +173,6 @@ class Tsistem : public qv::Window {
   NumeriPerSistemi numeriPerSestine() const;
   std::optional<qv::CheckerHandOver> schedePerControllo();
   std::optional<std::vector<qv::BetLine>> schedePerStampa();
-  // "Esporta Numeri in Sistemi Ridotti": true when "Sistemi Ridotti" took the numbers.
-  bool esportaInRidotti();
 
   const std::vector<qv::BetLine>& sistemaCorrente() const { return corrente_; }
   const std::vector<qv::BetLine>& righeInAttesa() const { return inAttesa_; }
@@ -184,6 +182,8 @@ class Tsistem : public qv::Window {
   void FormClose() override;
 
  private:
+  // "Esporta Numeri in Sistemi Ridotti": true when "Sistemi Ridotti" took the numbers.
+  bool esportaInRidotti();
   QMenuBar* buildMenus();
   QWidget* buildPad();
   QWidget* buildReduction();
