@@ -120,6 +120,45 @@ void rankOutings(OutingsTable& t, OutingsSort sort) {
   }
 }
 
+DelayTable computeNationalDelays(const Archive& archive, Span span) {
+  std::array<int, kNumbers + 1> lastOuting;
+  lastOuting.fill(span.first - 1);
+  std::array<int, kNumbers + 1> longest{};
+  for (int k = span.first; k <= span.last; ++k) {
+    for (int p = kPositions + 1; p <= kPositions + 5; ++p) {
+      const int x = archive.cell(p, k);
+      if (x < 1 || x > kNumbers) continue;
+      longest[x] = std::max(longest[x], k - lastOuting[x]);
+      lastOuting[x] = k;
+    }
+  }
+  DelayTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.ritardi[n - 1] = span.last < span.first ? 0 : span.last - lastOuting[n];
+    t.ritardimassimi[n - 1] = longest[n];
+  }
+  rankByDelay(t);
+  return t;
+}
+
+OutingsTable computeNationalOutings(const Archive& archive, Span span) {
+  std::array<int, kNumbers + 1> count{};
+  for (int k = span.first; k <= span.last; ++k) {
+    for (int p = kPositions + 1; p <= kPositions + 5; ++p) {
+      const int x = archive.cell(p, k);
+      if (x >= 1 && x <= kNumbers) ++count[x];
+    }
+  }
+  OutingsTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.sortite[n - 1] = count[n];
+  }
+  rankByOutings(t);
+  return t;
+}
+
 double frequency(Span span, int outings) {
   return outings == 0 ? 0 : double(span.last - span.first + 1) / outings;
 }
