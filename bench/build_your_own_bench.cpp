@@ -34,7 +34,7 @@ BENCHMARK(BM_ReduceTwoHundredTenLines)->DenseRange(1, 7)->Unit(benchmark::kMicro
 // The 210 lines as text, written as a document and read back with every check.
 static void BM_SystemDocumentRoundTrip(benchmark::State& state) {
   qv::SystemDocument d;
-  d.slots = qv::twoDigitSlots(kTen);
+  d.slotTexts = qv::twoDigitSlots(kTen);
   d.initialSpend = d.finalSpend = "210";
   d.reduction = "0";
   d.stakes = qv::kDefaultStakes;

@@ -21,6 +21,7 @@
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "systems/build_your_own_window.h"
 #include "support/test_platform.h"
 
 int main(int argc, char** argv) {
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     Form2->BitBtn9->press();
     save(Form50, "grafico");
     Form50->close();
+    Form2->BitBtn13->press();
+    sistem->BitBtn1->press();
+    sistem->BitBtn3->press();
+    save(sistem, "tuosistema");
+    sistem->close();
     Form1->BitBtn8->press();
     save(Form3, "frequenze");
     Form2->BitBtn7->press();

@@ -1,6 +1,7 @@
 #include "shared/look.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +53,15 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
   pair.white->setGeometry(place.translated(1, 1));
   pair.white->raise();
   return pair;
+}
+
+ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
+                        const QColor& colour, const QFont& font, int width, Qt::Alignment alignment) {
+  auto* box = new QWidget(parent);
+  const QRect place(0, 0, width, QFontMetrics(font).height() + 2);
+  const ShadowedLabel labels = shadowedLabel(box, colouredName, whiteName, text, colour, font, place, alignment);
+  box->setFixedSize(place.size() + QSize(1, 1));
+  return {box, labels};
 }
 
 namespace {

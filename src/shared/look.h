@@ -46,6 +46,15 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// The same pair in a box of its own, `width` wide and as tall as the font, for a layout.
+struct ShadowedBox {
+  QWidget* box;
+  ShadowedLabel labels;
+};
+ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
+                        const QColor& colour, const QFont& font, int width,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 QIcon printerIcon();
 QIcon helpIcon();
 QIcon arrowIcon(bool forward);

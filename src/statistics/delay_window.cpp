@@ -28,6 +28,7 @@ TForm2::TForm2()
                     .searchCaption = "Cerca i  Ritardi su altre Ruote:",
                     .chartButton = "BitBtn9",
                     .memorandumButton = "BitBtn7",
+                    .systemTitle = "I Ritardi dei 90 Numeri",
                     .mainCompute = &TForm1::BitBtn5,
                     .nationalCompute = &TForm72::BitBtn5,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"},

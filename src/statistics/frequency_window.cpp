@@ -23,6 +23,7 @@ TForm3::TForm3()
                     .searchCaption = "Cerca le Frequenze su altre Ruote:",
                     .chartButton = "BitBtn4",
                     .memorandumButton = "BitBtn3",
+                    .systemTitle = "Le Frequenze dei 90 Numeri",
                     .mainCompute = &TForm1::BitBtn8,
                     .nationalCompute = &TForm72::BitBtn8,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"}, {"BitBtn2", "Ordina x Sortite"}}}) {

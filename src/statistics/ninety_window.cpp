@@ -15,6 +15,8 @@
 #include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -73,7 +75,8 @@ StepButtons stepButtons(QWidget* parent, const QPoint& at, bool flat) {
 NinetyWindow::NinetyWindow(const Design& design)
     : qv::Window(design.formName, design.caption),
       mainCompute_(design.mainCompute),
-      nationalCompute_(design.nationalCompute) {
+      nationalCompute_(design.nationalCompute),
+      systemTitle_(design.systemTitle) {
   centreAtFirstShow();
   setFixedSize(647, 663);
   buildBlocks(design);
@@ -92,9 +95,29 @@ void NinetyWindow::SpeedButton1Click() { passo(+1); }
 
 void NinetyWindow::BitBtn6Click() { qv::stampaSchermata(this); }
 
-void NinetyWindow::BitBtn13Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+void NinetyWindow::BitBtn13Click() {
+  const bool national = nazionale();
+  EsportazioneSistema esportazione;
+  for (int row = 0; row < 10; ++row) esportazione.numeri << numeri[row]->text();
+  esportazione.titolo = systemTitle_ + (national ? " sulla R. Naz." : "");
+  esportazione.didascalia = "Numeri Importati da '" + esportazione.titolo + "'";
+  esportazione.estrazione = national ? Form72->tot->text() : Label113->text();
+  esportazione.ruota = national ? "sulla Ruota Nazionale" : ruota_;
+  esportazione.nazionale = national;
+  sistem->esportainsistema(esportazione);
+}
 
-void NinetyWindow::BitBtn8Click() { qv::showNotYetAvailable("Sistemi Ridotti"); }
+void NinetyWindow::BitBtn8Click() {
+  QStringList numbers;
+  for (int row = 0; row < 10; ++row) numbers << numeri[row]->text();
+  const bool national = nazionale();
+  Form31->esportainridotti({.numeri = numbers,
+                            .titolo = national ? systemTitle_ + " sulla R. Naz." : systemTitle_,
+                            .estrazione = national ? Form72->tot->text() : Label113->text(),
+                            .ruota = national ? "sulla Ruota Nazionale" : ruota_,
+                            .massimo = kMassimoStaffetta,
+                            .nazionale = national});
+}
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);

@@ -65,6 +65,7 @@ class NinetyWindow : public qv::Window {
     QString searchCaption;   // beside the wheel combo
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
+    QString systemTitle;       // the title its numbers carry into the system windows
     // The computation's button in the main window and in the national wheel's window.
     qv::Button* TForm1::*mainCompute;
     qv::Button* TForm72::*nationalCompute;
@@ -126,4 +127,5 @@ class NinetyWindow : public qv::Window {
   qv::Button* TForm1::*mainCompute_;
   qv::Button* TForm72::*nationalCompute_;
   QString ruota_;
+  QString systemTitle_;
 };

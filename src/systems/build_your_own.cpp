@@ -4,7 +4,6 @@
 
 #include "platform/errors.h"
 #include "shared/random_numbers.h"
-#include "statistics/ninety_numbers.h"
 
 namespace qv {
 namespace {
@@ -86,23 +85,23 @@ constexpr std::array<BackLinkRow, 29> kBackLinks = {{
 
 // --- The pad -------------------------------------------------------------------------
 
-int filledSlots(const SlotTexts& slots) {
-  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const std::string& t) { return !t.empty(); }));
+int filledSlots(const SlotTexts& slotTexts) {
+  return static_cast<int>(std::count_if(slotTexts.begin(), slotTexts.end(), [](const std::string& t) { return !t.empty(); }));
 }
 
-int firstEmptySlot(const SlotTexts& slots) {
+int firstEmptySlot(const SlotTexts& slotTexts) {
   for (int i = 0; i < kSystemSlots; ++i)
-    if (slots[i].empty()) return i;
+    if (slotTexts[i].empty()) return i;
   return -1;
 }
 
-int slotHolding(const SlotTexts& slots, int number) {
+int slotHolding(const SlotTexts& slotTexts, int number) {
   const std::string plain = std::to_string(number);
   for (int i = 0; i < kSystemSlots; ++i)
-    if (slots[i] == plain) return i;
+    if (slotTexts[i] == plain) return i;
   if (number >= 1 && number <= 9)
     for (int i = 0; i < kSystemSlots; ++i)
-      if (slots[i] == "0" + plain) return i;
+      if (slotTexts[i] == "0" + plain) return i;
   return -1;
 }
 
@@ -126,18 +125,18 @@ std::string twoDigits(int number) {
 
 // --- "Calcola" ------------------------------------------------------------------------
 
-SlotsReading readSystemSlots(const SlotTexts& slots) {
+SlotsReading readSystemSlots(const SlotTexts& slotTexts) {
   SlotsReading reading;
-  if (filledSlots(slots) < kMinSystemNumbers) {
+  if (filledSlots(slotTexts) < kMinSystemNumbers) {
     reading.problem = SlotsReading::Problem::TooFew;
     return reading;
   }
   for (int i = 0; i < kSystemSlots; ++i) {
-    if (slots[i].empty()) continue;
-    const auto n = readSlotNumber(slots[i]);
+    if (slotTexts[i].empty()) continue;
+    const auto n = readSlotNumber(slotTexts[i]);
     if (!n || std::find(reading.numbers.begin(), reading.numbers.begin() + i, *n) != reading.numbers.begin() + i) {
       reading.problem = n ? SlotsReading::Problem::Repeated : SlotsReading::Problem::NotANumber;
-      reading.text = slots[i];
+      reading.text = slotTexts[i];
       return reading;
     }
     reading.numbers[i] = *n;
@@ -146,10 +145,10 @@ SlotsReading readSystemSlots(const SlotTexts& slots) {
 }
 
 SlotTexts twoDigitSlots(const SlotNumbers& numbers) {
-  SlotTexts slots;
+  SlotTexts slotTexts;
   for (int i = 0; i < kSystemSlots; ++i)
-    if (numbers[i] != 0) slots[i] = twoDigits(numbers[i]);
-  return slots;
+    if (numbers[i] != 0) slotTexts[i] = twoDigits(numbers[i]);
+  return slotTexts;
 }
 
 std::vector<BetLine> developSystem(const SlotNumbers& numbers) {
@@ -375,7 +374,7 @@ PadIntake padIntake(const std::vector<std::string>& texts) {
   for (int i = 0; i < n; ++i) {
     const auto number = readSlotNumber(texts[i]);
     if (!number || std::find(intake.numbers.begin(), intake.numbers.end(), *number) != intake.numbers.end()) continue;
-    intake.slots[i] = texts[i];
+    intake.slotTexts[i] = texts[i];
     intake.numbers[i] = *number;
     ++intake.count;
   }
@@ -399,13 +398,20 @@ int backLinkRows(BackLinkReader reader) {
 
 // --- Exports ----------------------------------------------------------------------------
 
-std::vector<std::string> padNumbers(const SlotTexts& slots) {
+std::vector<std::string> padNumbers(const SlotTexts& slotTexts) {
   std::vector<std::string> numbers;
-  std::copy_if(slots.begin(), slots.end(), std::back_inserter(numbers), [](const std::string& t) { return !t.empty(); });
+  std::copy_if(slotTexts.begin(), slotTexts.end(), std::back_inserter(numbers), [](const std::string& t) { return !t.empty(); });
   return numbers;
 }
 
-bool isSystemWheel(std::string_view text) { return wheelOfItem(text).has_value() || text == kNationalWheel; }
+bool isSystemWheel(std::string_view text) {
+  return std::find(kSystemWheels.begin(), kSystemWheels.end(), text) != kSystemWheels.end();
+}
+
+int reducedSystemForCount(int count) {
+  static constexpr std::array<int, 6> kButtons = {50, 51, 1, 2, 4, 52};
+  return count >= kMinReducedExport && count <= kSystemSlots ? kButtons[count - kMinReducedExport] : 0;
+}
 
 int checkerStartDraw(int systemDraw, int lastDraw) { return std::min(systemDraw + 1, lastDraw); }
 
@@ -444,10 +450,20 @@ PrinterStake printerStake(std::string_view stake) {
 }
 
 int printerWheelBox(std::string_view wheel) {
+  const auto item = std::find(kSystemWheels.begin(), kSystemWheels.end(), wheel);
+  if (item == kSystemWheels.end()) return 0;
   if (wheel == kNationalWheel) return 41;
-  const auto w = wheelOfItem(wheel);
-  if (!w) return 0;
-  return *w == kAllWheels ? 11 : *w;
+  return wheel == kAllWheelsItem ? 11 : static_cast<int>(item - kSystemWheels.begin());
+}
+
+std::vector<PrinterSlip> printerSlips(const std::vector<BetLine>& lines, const StakeTexts& stakes,
+                                      std::string_view wheel) {
+  PrinterSlip slip;
+  for (int kind = 0; kind < 4; ++kind) slip.stakes[kind] = printerStake(stakes[kind]);
+  slip.wheelBox = printerWheelBox(wheel);
+  std::vector<PrinterSlip> slips(lines.size(), slip);
+  for (size_t i = 0; i < lines.size(); ++i) slips[i].numbers = lines[i];
+  return slips;
 }
 
 }  // namespace qv

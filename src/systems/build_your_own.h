@@ -27,13 +27,13 @@ using BetLine = std::array<int, kLineNumbers>;
 
 // --- The pad -------------------------------------------------------------------------
 
-int filledSlots(const SlotTexts& slots);
+int filledSlots(const SlotTexts& slotTexts);
 // The first empty slot (0-based), or -1 when all ten are filled.
-int firstEmptySlot(const SlotTexts& slots);
+int firstEmptySlot(const SlotTexts& slotTexts);
 // The slot that taking `number` off the pad empties: the first whose text is the
 // number without leading zero, else the first that writes it as "0" and its digit;
 // -1 when none holds it.
-int slotHolding(const SlotTexts& slots, int number);
+int slotHolding(const SlotTexts& slotTexts, int number);
 // Ten distinct numbers, each of 1 to 90 equally likely.
 SlotNumbers randomSlotNumbers(std::mt19937& rng);
 
@@ -54,7 +54,7 @@ struct SlotsReading {
   std::string text;
   SlotNumbers numbers{};
 };
-SlotsReading readSystemSlots(const SlotTexts& slots);
+SlotsReading readSystemSlots(const SlotTexts& slotTexts);
 
 // The slots as "Calcola" leaves them: every number with two digits, empty slots empty.
 SlotTexts twoDigitSlots(const SlotNumbers& numbers);
@@ -154,7 +154,7 @@ CurrentSystem currentSystemState(bool currentEmpty, bool pendingEmpty);
 // The slots an exporting window fills: its texts in slot order from slot 1; a text that
 // is no number of 1 to 90, or that repeats an earlier number, leaves its slot empty.
 struct PadIntake {
-  SlotTexts slots;
+  SlotTexts slotTexts;
   SlotNumbers numbers{};  // the numbers to mark on the board, 0 for an empty slot
   int count = 0;          // the filled slots
 };
@@ -177,12 +177,19 @@ int backLinkRows(BackLinkReader reader);
 inline constexpr int kMinReducedExport = 5;
 // The texts of the filled slots in slot order, without gaps: what the target's
 // boxes e1, e2 ... receive.
-std::vector<std::string> padNumbers(const SlotTexts& slots);
+std::vector<std::string> padNumbers(const SlotTexts& slotTexts);
+// The reduced system of "Sistemi Ridotti" (its button SpeedButtonN) that takes 5 to 10
+// numbers with the guarantee of an ambo on two drawn numbers; 0 for any other count.
+int reducedSystemForCount(int count);
 
 // --- Exports of the lines to the win checkers and the slip printer -------------------------
 
-inline constexpr std::string_view kNationalWheel = "sulla Ruota Nazionale";
-// The wheel items of the window's combo: every wheel, Bari .. Venezia, the national wheel.
+// The items of the window's wheel combo: every wheel, Bari .. Venezia, the national wheel.
+inline constexpr std::array<std::string_view, 12> kSystemWheels = {
+    "Su Tutte le Ruote", "Su Bari",   "Su Cagliari", "Su Firenze", "Su Genova",  "Su Milano",
+    "Su Napoli",         "Su Palermo", "Su Roma",    "Su Torino",  "Su Venezia", "sulla Ruota Nazionale"};
+inline constexpr std::string_view kAllWheelsItem = kSystemWheels[0];
+inline constexpr std::string_view kNationalWheel = kSystemWheels[11];
 bool isSystemWheel(std::string_view text);
 
 // What the hand-overs read of the window.
@@ -231,5 +238,16 @@ PrinterStake printerStake(std::string_view stake);
 // The slip printer's wheel box for the wheel: 1..10 Bari .. Venezia, 11 every wheel,
 // 41 the national wheel, 0 for any other text.
 int printerWheelBox(std::string_view wheel);
+
+// One slip of the feed to the slip printer: the line's numbers, the four bet kinds
+// (ambo, terno, quaterna, cinquina) and the wheel box.
+struct PrinterSlip {
+  BetLine numbers{};
+  std::array<PrinterStake, 4> stakes;
+  int wheelBox = 0;
+  bool operator==(const PrinterSlip&) const = default;
+};
+std::vector<PrinterSlip> printerSlips(const std::vector<BetLine>& lines, const StakeTexts& stakes,
+                                      std::string_view wheel);
 
 }  // namespace qv

@@ -1,12 +1,9 @@
 #include "systems/build_your_own_document.h"
 
-#include "collectors/documents.h"
 #include "platform/errors.h"
 
 namespace qv {
 namespace {
-
-constexpr int kSystemKind = 65;
 
 // A count of the document: a whole number, not negative.
 std::optional<int> readCount(const std::string& text) {
@@ -16,9 +13,9 @@ std::optional<int> readCount(const std::string& text) {
 }
 
 // Slots `first` .. `first` + 4 joined by three blanks, an empty slot adding nothing.
-std::string slotRow(const SlotTexts& slots, int first) {
-  std::string row = slots[first];
-  for (int i = first + 1; i < first + 5; ++i) row += "   " + slots[i];
+std::string slotRow(const SlotTexts& slotTexts, int first) {
+  std::string row = slotTexts[first];
+  for (int i = first + 1; i < first + 5; ++i) row += "   " + slotTexts[i];
   return row;
 }
 
@@ -27,9 +24,9 @@ std::string slotRow(const SlotTexts& slots, int first) {
 std::vector<std::string> systemDocumentLines(const SystemDocument& d) {
   std::vector<std::string> lines;
   lines.reserve(kSystemDocumentFixedLines + d.log.size() + d.lines.size());
-  lines.emplace_back(documentKind(kSystemKind)->word);
+  lines.emplace_back(kSystemDocumentWord);
   lines.push_back(std::to_string(d.lines.size()));
-  lines.insert(lines.end(), d.slots.begin(), d.slots.end());
+  lines.insert(lines.end(), d.slotTexts.begin(), d.slotTexts.end());
   lines.insert(lines.end(), {d.initialSpend, d.reduction, d.finalSpend, std::to_string(d.log.size())});
   lines.insert(lines.end(), d.stakes.begin(), d.stakes.end());
   lines.insert(lines.end(), {d.wheel, d.drawNumber});
@@ -39,7 +36,7 @@ std::vector<std::string> systemDocumentLines(const SystemDocument& d) {
 }
 
 std::optional<SystemDocument> readSystemDocument(const std::vector<std::string>& lines) {
-  if (!firstLineMatches(*documentKind(kSystemKind), lines) || lines.size() < kSystemDocumentFixedLines)
+  if (lines.size() < kSystemDocumentFixedLines || lines[0] != kSystemDocumentWord)
     return std::nullopt;
   const auto lineCount = readCount(lines[1]);
   const auto logCount = readCount(lines[15]);
@@ -48,8 +45,8 @@ std::optional<SystemDocument> readSystemDocument(const std::vector<std::string>&
 
   SystemDocument d;
   for (int i = 0; i < kSystemSlots; ++i) {
-    d.slots[i] = lines[2 + i];
-    if (!d.slots[i].empty() && !readSlotNumber(d.slots[i])) return std::nullopt;
+    d.slotTexts[i] = lines[2 + i];
+    if (!d.slotTexts[i].empty() && !readSlotNumber(d.slotTexts[i])) return std::nullopt;
   }
   d.initialSpend = lines[12];
   d.reduction = lines[13];
@@ -60,8 +57,7 @@ std::optional<SystemDocument> readSystemDocument(const std::vector<std::string>&
   if (!slipStake(d.stakes)) return std::nullopt;
   d.wheel = lines[20];
   d.drawNumber = lines[21];
-  const auto draw = tryStrToInt(d.drawNumber);
-  if (!isSystemWheel(d.wheel) || !draw || *draw < 1) return std::nullopt;
+  if (!isSystemWheel(d.wheel)) return std::nullopt;
 
   const auto logBegin = lines.begin() + kSystemDocumentFixedLines;
   d.log.assign(logBegin, logBegin + *logCount);
@@ -75,8 +71,8 @@ std::vector<std::string> systemReportBody(const SystemReport& r, const std::stri
                                    " ",
                                    "NUMERI MESSI IN GIOCO: " + r.numbersCount,
                                    " ",
-                                   slotRow(r.slots, 0),
-                                   slotRow(r.slots, 5),
+                                   slotRow(r.slotTexts, 0),
+                                   slotRow(r.slotTexts, 5),
                                    " ",
                                    " ",
                                    "SPESA INIZIALE €: " + r.initialSpend,

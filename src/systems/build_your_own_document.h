@@ -14,7 +14,7 @@ namespace qv {
 // number of log lines, the four stakes, the wheel, the draw number (22 lines), then
 // the log and the bet lines.
 struct SystemDocument {
-  SlotTexts slots;
+  SlotTexts slotTexts;
   std::string initialSpend, reduction, finalSpend;
   StakeTexts stakes;
   std::string wheel;
@@ -24,19 +24,22 @@ struct SystemDocument {
   bool operator==(const SystemDocument&) const = default;
 };
 inline constexpr size_t kSystemDocumentFixedLines = 22;
+inline constexpr const char* kSystemDocumentWord = "tuo sistema";
+inline constexpr int kSystemDocumentKind = 65;  // `tipofile`
 
 std::vector<std::string> systemDocumentLines(const SystemDocument& document);
 // The document of these lines, checked whole: the first line, the counts (whole
 // numbers, not negative, bounded by the lines present), slots empty or 1 to 90, the
-// amounts and stakes (an empty stake reads "0"), a wheel of the combo, a draw number
-// and bet lines. Nothing when any of it fails; lines after the bet lines are ignored.
+// amounts and stakes (an empty stake reads "0"), a wheel of the combo and bet lines.
+// Nothing when any of it fails; lines after the bet lines are ignored. The draw number
+// is kept as it is written: the hand-overs that need it check it.
 std::optional<SystemDocument> readSystemDocument(const std::vector<std::string>& lines);
 
 // What the printed report shows of the window.
 struct SystemReport {
   std::string systemName;    // Label46
   std::string numbersCount;  // numeri
-  SlotTexts slots;
+  SlotTexts slotTexts;
   std::string initialSpend, reduction, finalSpend;
   std::string lineCount;     // Edit14
   std::vector<std::string> lines;

@@ -363,7 +363,7 @@ TEST_F(Memorandum, ExportsHandTheSelectionToTheSystemWindows) {
 TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
   fill(1, 12);
   Form49->showWindow();
-  for (qv::Button* button : {Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn2, Form49->BitBtn4}) {
+  for (qv::Button* button : {Form49->BitBtn2, Form49->BitBtn4}) {
     platform.clearRecords();
     select({1, 2, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_TRUE(button->isEnabled());

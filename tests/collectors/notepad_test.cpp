@@ -117,9 +117,9 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     const char* word;
     const char* filter;
   };
+  // The Memorandum, "Crea il Tuo Sistema Ridotto" and kinds 67 and 68 open into their windows,
+  // which check the whole document (their own tests).
   const Case cases[] = {
-      {65, "tuo sistema", "File Tuo Sistema Ridotto (*.tsr);;Tutti i file (*)"},
-      {67, "sistemi ridotti", "File Sistemi Rid (*.sir);;Tutti i file (*)"},
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
       {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},

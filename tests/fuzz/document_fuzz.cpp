@@ -1,12 +1,13 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR", the slip checker's ".SCH" and the other kinds' first line), and the
-// text a save writes back.
+// system's ".TSR", the slip checker's ".SCH", the reduced system's ".SIR" and the other
+// kinds' first line), and the text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
 #include "play/slip_checker.h"
 #include "systems/build_your_own_document.h"
+#include "systems/reduced_document.h"
 
 using qvfuzz::require;
 
@@ -37,6 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < saved.size(); ++i)
       require(saved[i] == qv::documentLine(lines, i), "the slips document keeps every line it read");
     require(std::holds_alternative<qv::SlipGrid>(qv::readSlipGrid(slips->grid)), "an opened grid can be checked");
+  }
+
+  if (const auto reduced = qv::readReducedDocument(lines)) {
+    const std::vector<std::string> saved = qv::reducedDocumentLines(*reduced);
+    require(saved.size() <= lines.size(), "a reduced system writes no line it did not read");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == lines[i] || (i >= 25 && i < 29 && lines[i].empty() && saved[i] == "0") ||
+                  (i == 1 || i == 31),  // numbers are written again without leading zeros or blanks
+              "a reduced system keeps every line it read");
+    require(qv::readReducedDocument(saved) == reduced, "a saved reduced system opens again as it was");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.

@@ -118,16 +118,3 @@ TEST_F(NinetyExports, AFailedWheelChangePutsBothCombosBack) {
     EXPECT_EQ(rowsOf(c.window, true), rows);
   }
 }
-
-TEST_F(NinetyExports, ExportsToWindowsStillToComeSaySo) {
-  const QString message = "Attenzione: la finestra \"%1\" non è ancora disponibile in questa versione di Quadrivento.";
-  delays("Su Bari");
-  frequencies("Su Bari");
-  platform.clearRecords();
-  for (NinetyWindow* window : {static_cast<NinetyWindow*>(Form2), static_cast<NinetyWindow*>(Form3)}) {
-    window->BitBtn13->click();
-    window->BitBtn8->click();
-  }
-  const QString buildYourOwn = message.arg("Crea il Tuo Sistema Ridotto"), reduced = message.arg("Sistemi Ridotti");
-  EXPECT_EQ(platform.messages, (QStringList{buildYourOwn, reduced, buildYourOwn, reduced}));
-}

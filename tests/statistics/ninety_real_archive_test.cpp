@@ -9,15 +9,7 @@ namespace {
 class NinetyOnRealArchive : public qvtest::NinetyWindows {
  protected:
   void SetUp() override {
-    if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
-    const std::string bytes = folder.read("arcena.sl1");
-    for (size_t at = 2; at + 50 <= bytes.size(); at += 50) {
-      qv::DrawRecord r;
-      std::copy_n(bytes.begin() + static_cast<long>(at), 50, r.begin());
-      draws.push_back(r);
-    }
-    startProgram();
-    platform.clearRecords();
+    if (!startOnRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
   }
 };
 

@@ -15,6 +15,19 @@ void NinetyWindows::start(const std::vector<qv::DrawRecord>& archive) {
   platform.clearRecords();
 }
 
+bool NinetyWindows::startOnRealArchive() {
+  if (!folder.copyRealArchive()) return false;
+  const std::string bytes = folder.read("arcena.sl1");
+  for (size_t at = 2; at + 50 <= bytes.size(); at += 50) {
+    qv::DrawRecord r;
+    std::copy_n(bytes.begin() + static_cast<long>(at), 50, r.begin());
+    draws.push_back(r);
+  }
+  startProgram();
+  platform.clearRecords();
+  return true;
+}
+
 void NinetyWindows::delays(const QString& wheel, const QString& first, const QString& last) {
   Form1->ComboBox1->write(wheel);
   Form1->ComboBox3->write(first);

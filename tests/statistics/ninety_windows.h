@@ -18,6 +18,9 @@ class NinetyWindows : public WindowsTest {
  protected:
   // Starts the program on these draws.
   void start(const std::vector<qv::DrawRecord>& archive);
+  // Starts the program on the real archive, its draws read here from the file's bytes;
+  // false when the real archive is not on this machine.
+  bool startOnRealArchive();
   // The main window's span, wheel and button as a user sets and presses them.
   void delays(const QString& wheel, const QString& first = "Prima Estrazione", const QString& last = "Ultima Estrazione");
   void frequencies(const QString& wheel, const QString& first = "Prima Estrazione",

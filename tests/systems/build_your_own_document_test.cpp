@@ -3,10 +3,14 @@
 
 #include <functional>
 
-#include "collectors/documents.h"
+#include "shared/text.h"
 #include "systems/build_your_own_document.h"
 
 namespace {
+
+// A file as the notepad writes and reads documents: Windows-1252, CR LF.
+std::string fileBytes(const std::vector<std::string>& lines) { return qv::utf8ToCp1252(qv::joinLinesCrlf(lines)); }
+std::vector<std::string> fileLines(const std::string& bytes) { return qv::splitLines(qv::cp1252ToUtf8(bytes)); }
 
 std::vector<std::string> lineTexts(const std::vector<qv::BetLine>& lines) {
   std::vector<std::string> t;
@@ -17,7 +21,7 @@ std::vector<std::string> lineTexts(const std::vector<qv::BetLine>& lines) {
 // Seven numbers developed and confirmed at the default stakes, then reduced twice.
 qv::SystemDocument reducedTwice() {
   qv::SystemDocument d;
-  d.slots = {"05", "12", "33", "48", "61", "77", "90", "", "", ""};
+  d.slotTexts = {"05", "12", "33", "48", "61", "77", "90", "", "", ""};
   d.initialSpend = "7";
   d.reduction = "4";
   d.finalSpend = "3";
@@ -59,10 +63,10 @@ TEST(SystemDocument, LineLayout) {
 
 TEST(SystemDocument, OpensAgainAsItWasSaved) {
   const auto saved = reducedTwice();
-  const std::string bytes = qv::documentBytes(qv::systemDocumentLines(saved));
+  const std::string bytes = fileBytes(qv::systemDocumentLines(saved));
   EXPECT_EQ(bytes.substr(0, 16), "tuo sistema\r\n3\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 19), "12 33 48 61 77 90\r\n");
-  EXPECT_EQ(qv::readSystemDocument(qv::documentLines(bytes)), saved);
+  EXPECT_EQ(qv::readSystemDocument(fileLines(bytes)), saved);
 }
 
 TEST(SystemDocument, WindowsFileOpens) {
@@ -73,10 +77,10 @@ TEST(SystemDocument, WindowsFileOpens) {
       "10,5\r\n7,5\r\n3\r\n2\r\n1\r\n0,5\r\n\r\n0\r\nSu Tutte le Ruote\r\n8888\r\n"
       "*** Solo colonne con  3 Pari ***\r\nSchede Eliminate: 5\r\n"
       "07 12 33 48 61 77\r\n07 12 33 48 61 90\r\nnota\r\n";
-  const auto d = qv::readSystemDocument(qv::documentLines(bytes));
+  const auto d = qv::readSystemDocument(fileLines(bytes));
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->slots[0], "7");
-  EXPECT_EQ(d->slots[7], "1");
+  EXPECT_EQ(d->slotTexts[0], "7");
+  EXPECT_EQ(d->slotTexts[7], "1");
   EXPECT_EQ(d->stakes, (qv::StakeTexts{"1", "0,5", "0", "0"}));
   EXPECT_EQ(d->log.size(), 2u);
   EXPECT_EQ(d->lines, (std::vector<std::string>{"07 12 33 48 61 77", "07 12 33 48 61 90"}));
@@ -104,7 +108,6 @@ TEST(SystemDocument, DocumentIsCheckedWholeBeforeUse) {
       {"negative stake", [](auto& l) { l[17] = "-1"; }},
       {"stake cents", [](auto& l) { l[18] = "0,125"; }},
       {"wheel", [](auto& l) { l[20] = "Su Marte"; }},
-      {"draw xx", [](auto& l) { l[21] = "xx"; }},
       {"bet line", [](auto& l) { l[27] = "05 33 48 61 77"; }},
       {"repeated number", [](auto& l) { l[28] = "12 33 48 61 77 12"; }},
   };
@@ -122,6 +125,10 @@ TEST(SystemDocument, NoLogAndShorterCounts) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->lines, (std::vector<std::string>{"05 12 33 61 77 90"}));
 
+  auto unknownDraw = reducedTwice();
+  unknownDraw.drawNumber = "xx";  // the window's caption before any draw was written
+  EXPECT_EQ(qv::readSystemDocument(qv::systemDocumentLines(unknownDraw)), unknownDraw);
+
   auto noLog = reducedTwice();
   noLog.log.clear();
   const auto back = qv::readSystemDocument(qv::systemDocumentLines(noLog));
@@ -134,7 +141,7 @@ TEST(SystemReport, BodyWithABlankAfterEveryFifthLine) {
   qv::SystemReport r;
   r.systemName = "Sistema: prova.tsr";
   r.numbersCount = "8";
-  r.slots = {"05", "", "33", "48", "61", "77", "90", "01", "02", ""};
+  r.slotTexts = {"05", "", "33", "48", "61", "77", "90", "01", "02", ""};
   r.initialSpend = "28";
   r.reduction = "16";
   r.finalSpend = "12";

@@ -10,7 +10,7 @@
 
 namespace {
 
-qv::SlotTexts slots(std::initializer_list<const char*> texts) {
+qv::SlotTexts slotTexts(std::initializer_list<const char*> texts) {
   qv::SlotTexts s;
   int i = 0;
   for (const char* t : texts) s[i++] = t;
@@ -62,25 +62,25 @@ TEST(Pad, ChoosingAndRemovingKeepsSlotPositions) {
   for (int n : {3, 5, 7}) s[qv::firstEmptySlot(s)] = std::to_string(n);
   s[qv::slotHolding(s, 5)].clear();
   s[qv::firstEmptySlot(s)] = "9";
-  EXPECT_EQ(s, slots({"3", "9", "7"}));
+  EXPECT_EQ(s, slotTexts({"3", "9", "7"}));
   EXPECT_EQ(qv::filledSlots(s), 3);
 
-  const auto full = slots({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  const auto full = slotTexts({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   EXPECT_EQ(qv::firstEmptySlot(full), -1);
 }
 
 TEST(Pad, RemovalFindsThePlainTextFirstThenTheTwoDigitOne) {
-  struct Case { qv::SlotTexts slots; int number; int slot; };
+  struct Case { qv::SlotTexts slotTexts; int number; int slot; };
   const Case cases[] = {
-      {slots({"03", "07", "12"}), 7, 1},
-      {slots({"15", "25", "50"}), 5, -1},
-      {slots({"15", "", "", "", "", "", "", "", "", "05"}), 5, 9},
-      {slots({"07", "7"}), 7, 1},        // the plain text is looked for first
-      {slots({"44", "44"}), 44, 0},      // one removal empties only the first
-      {slots({"010", "10"}), 10, 1},
-      {slots({"90"}), 90, 0},
+      {slotTexts({"03", "07", "12"}), 7, 1},
+      {slotTexts({"15", "25", "50"}), 5, -1},
+      {slotTexts({"15", "", "", "", "", "", "", "", "", "05"}), 5, 9},
+      {slotTexts({"07", "7"}), 7, 1},        // the plain text is looked for first
+      {slotTexts({"44", "44"}), 44, 0},      // one removal empties only the first
+      {slotTexts({"010", "10"}), 10, 1},
+      {slotTexts({"90"}), 90, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(qv::slotHolding(c.slots, c.number), c.slot) << c.number;
+  for (const auto& c : cases) EXPECT_EQ(qv::slotHolding(c.slotTexts, c.number), c.slot) << c.number;
 }
 
 TEST(Pad, RandomFillGivesTenDistinctNumbersUniformOverOneToNinety) {
@@ -107,28 +107,28 @@ TEST(Pad, RandomFillGivesTenDistinctNumbersUniformOverOneToNinety) {
 
 TEST(Calcola, SlotsAreCheckedBeforeAnyDevelopment) {
   using P = qv::SlotsReading::Problem;
-  struct Case { qv::SlotTexts slots; P problem; const char* text; };
+  struct Case { qv::SlotTexts slotTexts; P problem; const char* text; };
   const Case cases[] = {
-      {slots({"1", "2", "3", "4", "5", "6"}), P::TooFew, ""},
-      {slots({"1", "", "3", "", "5", "6", "7", "", "9"}), P::TooFew, ""},
-      {slots({"5", "12", "33", "48", "61", "77", "90"}), P::None, ""},
-      {slots({"05", "12", "33", "48", "61", "77", "90", "1", "2", "3"}), P::None, ""},
-      {slots({"5", "12", "91", "48", "61", "77", "0"}), P::NotANumber, "91"},
-      {slots({"5", "12", "33", "48", "61", "77", "0"}), P::NotANumber, "0"},
-      {slots({"5", "abc", "33", "48", "61", "77", "8"}), P::NotANumber, "abc"},
-      {slots({"5", "12", "007", "48", "61", "77", "8"}), P::NotANumber, "007"},
-      {slots({"5", "12", "33", "48", "05", "77", "90"}), P::Repeated, "05"},
-      {slots({"44", "12", "33", "44", "95", "77", "90"}), P::Repeated, "44"},  // the first problem in slot order
+      {slotTexts({"1", "2", "3", "4", "5", "6"}), P::TooFew, ""},
+      {slotTexts({"1", "", "3", "", "5", "6", "7", "", "9"}), P::TooFew, ""},
+      {slotTexts({"5", "12", "33", "48", "61", "77", "90"}), P::None, ""},
+      {slotTexts({"05", "12", "33", "48", "61", "77", "90", "1", "2", "3"}), P::None, ""},
+      {slotTexts({"5", "12", "91", "48", "61", "77", "0"}), P::NotANumber, "91"},
+      {slotTexts({"5", "12", "33", "48", "61", "77", "0"}), P::NotANumber, "0"},
+      {slotTexts({"5", "abc", "33", "48", "61", "77", "8"}), P::NotANumber, "abc"},
+      {slotTexts({"5", "12", "007", "48", "61", "77", "8"}), P::NotANumber, "007"},
+      {slotTexts({"5", "12", "33", "48", "05", "77", "90"}), P::Repeated, "05"},
+      {slotTexts({"44", "12", "33", "44", "95", "77", "90"}), P::Repeated, "44"},  // the first problem in slot order
   };
   for (const auto& c : cases) {
-    const auto reading = qv::readSystemSlots(c.slots);
-    EXPECT_EQ(reading.problem, c.problem) << c.slots[0];
+    const auto reading = qv::readSystemSlots(c.slotTexts);
+    EXPECT_EQ(reading.problem, c.problem) << c.slotTexts[0];
     EXPECT_EQ(reading.text, c.text);
   }
-  EXPECT_EQ(qv::readSystemSlots(slots({"5", "", "33", "48", "61", "77", "90", "1"})).numbers,
+  EXPECT_EQ(qv::readSystemSlots(slotTexts({"5", "", "33", "48", "61", "77", "90", "1"})).numbers,
             numbers({5, 0, 33, 48, 61, 77, 90, 1}));
   EXPECT_EQ(qv::twoDigitSlots(numbers({5, 0, 33, 48, 61, 77, 90, 1})),
-            slots({"05", "", "33", "48", "61", "77", "90", "01"}));
+            slotTexts({"05", "", "33", "48", "61", "77", "90", "01"}));
 }
 
 TEST(Calcola, WorkedExampleGivesItsSevenLinesInOrder) {
@@ -377,12 +377,12 @@ TEST(Lists, CurrentSystemIsWhatEveryExportTakes) {
 
 TEST(Intake, ExportedNumbersFillTheirSlotsAndAreCounted) {
   const auto intake = qv::padIntake({"7", "07", "0", "", "91", "abc", "12", "90", "5", "33", "44"});
-  EXPECT_EQ(intake.slots, slots({"7", "", "", "", "", "", "12", "90", "5", "33"}));
+  EXPECT_EQ(intake.slotTexts, slotTexts({"7", "", "", "", "", "", "12", "90", "5", "33"}));
   EXPECT_EQ(intake.numbers, numbers({7, 0, 0, 0, 0, 0, 12, 90, 5, 33}));
   EXPECT_EQ(intake.count, 5);
   const auto ten = qv::padIntake({"01", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   EXPECT_EQ(ten.count, 10);
-  EXPECT_EQ(ten.slots[0], "01");  // each as the exporting window writes it
+  EXPECT_EQ(ten.slotTexts[0], "01");  // each as the exporting window writes it
   EXPECT_EQ(qv::padIntake({}).count, 0);
 }
 
@@ -422,9 +422,11 @@ TEST(BackLink, EveryReaderHoldsItsRows) {
 // --- Exports ----------------------------------------------------------------------------------
 
 TEST(Exports, NumbersGoOnWithoutGaps) {
-  EXPECT_EQ(qv::padNumbers(slots({"", "7", "", "", "15", "23", "", "", "45", "90"})),
+  EXPECT_EQ(qv::padNumbers(slotTexts({"", "7", "", "", "15", "23", "", "", "45", "90"})),
             (std::vector<std::string>{"7", "15", "23", "45", "90"}));
   EXPECT_TRUE(qv::padNumbers({}).empty());
+  const std::pair<int, int> systems[] = {{4, 0}, {5, 50}, {6, 51}, {7, 1}, {8, 2}, {9, 4}, {10, 52}, {11, 0}};
+  for (const auto& [count, button] : systems) EXPECT_EQ(qv::reducedSystemForCount(count), button) << count;
 }
 
 namespace {
@@ -498,4 +500,13 @@ TEST(Exports, SlipPrinterStakesAndWheels) {
   const Wheel wheels[] = {{"Su Bari", 1},           {"Su Venezia", 10}, {"Su Tutte le Ruote", 11},
                           {"sulla Ruota Nazionale", 41}, {"Su Nazionale", 0}, {"", 0}};
   for (const auto& w : wheels) EXPECT_EQ(qv::printerWheelBox(w.text), w.box) << w.text;
+
+  const auto lines = qv::developSystem(kWorkedExample);
+  const auto slips = qv::printerSlips(lines, qv::kDefaultStakes, "Su Bari");
+  ASSERT_EQ(slips.size(), 7u);
+  for (size_t i = 0; i < slips.size(); ++i) {
+    EXPECT_EQ(slips[i].numbers, lines[i]);
+    EXPECT_EQ(slips[i].stakes, (std::array<qv::PrinterStake, 4>{{{true, "0,50", "0,30"}, {true, "0,20", ""}, {}, {}}}));
+    EXPECT_EQ(slips[i].wheelBox, 1);
+  }
 }
