@@ -9,16 +9,9 @@
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "platform/errors.h"
 
 namespace qv {
-
-// Typed input once read: the value, or the refusal to show the user.
-template <class T>
-struct Checked {
-  T value{};
-  std::string refusal;  // "Attenzione: ..."; empty when the input is accepted
-  bool ok() const { return refusal.empty(); }
-};
 
 // The texts of the 50 number boxes, archive positions 1..50.
 using DrawTexts = std::array<std::string, kPositions>;

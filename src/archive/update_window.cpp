@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "shared/look.h"
 
 TForm70* Form70 = nullptr;
 
@@ -40,11 +41,7 @@ TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
   StaticText16->setStyleSheet("background:#008000; color:white; font-weight:bold; font-size:16px; padding:6px;");
   layout->addWidget(StaticText16);
 
-  Image6 = new qv::Label("Image6", this,
-                         "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                         "Quadri<span style='color:#b8860b;'>vento</span></span>");
-  Image6->setAlignment(Qt::AlignCenter);
-  Image6->setCursor(Qt::PointingHandCursor);
+  Image6 = qv::look::productLogo(this);
   qv::bind(Image6, this, &TForm70::Image6Click);
   layout->addWidget(Image6);
 

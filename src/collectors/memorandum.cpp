@@ -21,44 +21,7 @@ std::vector<int> duplicateSlots(const std::array<std::string, kMemoSlots>& texts
   return slots;
 }
 
-SelectOutcome addToSelection(SelectionEntries& entries, int count, int number) {
-  if (count >= kMemoSlots) return SelectOutcome::Full;
-  if (std::find(entries.begin(), entries.end(), number) != entries.end()) return SelectOutcome::AlreadyPresent;
-  *std::find(entries.begin(), entries.end(), 0) = number;
-  return SelectOutcome::Added;
-}
-
-bool removeFromSelection(SelectionEntries& entries, int number) {
-  if (number == 0) return false;
-  const auto it = std::find(entries.begin(), entries.end(), number);
-  if (it == entries.end()) return false;
-  *it = 0;
-  return true;
-}
-
-std::vector<int> selectionInOrder(const SelectionEntries& entries) {
-  std::vector<int> numbers;
-  std::copy_if(entries.begin(), entries.end(), std::back_inserter(numbers), [](int n) { return n != 0; });
-  return numbers;
-}
-
 ExportButtons exportButtons(int count) { return {count >= 4, count >= 5, count >= 7 && count <= 10, count >= 8}; }
-
-std::array<int, 10> buildYourOwnSlots(const SelectionEntries& entries) {
-  std::array<int, 10> slots{};
-  for (int i = 0; i < 10; ++i) slots[i] = entries[i];
-  for (int i = 10; i < kMemoSlots; ++i) {
-    if (entries[i] == 0) continue;
-    const auto free = std::find(slots.begin(), slots.end(), 0);
-    if (free != slots.end()) *free = entries[i];
-  }
-  return slots;
-}
-
-int reducedSystemButton(int count) {
-  static constexpr std::array<int, 17> kButtons = {50, 51, 1, 2, 4, 52, 12, 14, 16, 21, 26, 30, 33, 36, 41, 45, 48};
-  return count >= 5 && count <= 21 ? kButtons[count - 5] : 0;
-}
 
 bool guaranteeOffered(Guarantee guarantee, int count) {
   switch (guarantee) {
@@ -87,11 +50,15 @@ CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& e
   if (fill.size == 0) return fill;
   const int s = fill.size;
   int cell = 0;
-  for (int i = 0; i < 21 && cell < s * s; ++i)
-    if (entries[i] != 0) {
-      fill.cells[cell / s][cell % s] = entries[i];
-      ++cell;
+  for (const int number : entries) {
+    if (number == 0) continue;
+    if (cell == s * s) {
+      ++fill.leftOut;
+      continue;
     }
+    fill.cells[cell / s][cell % s] = number;
+    ++cell;
+  }
   const int lastRow = s == 5 ? 5 : 4;
   fill.tickedRow = std::clamp((count + s - 1) / s, 1, lastRow);
   return fill;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collectors/documents.h"
+#include "shared/selection.h"
 
 namespace qv {
 
@@ -17,17 +18,8 @@ std::array<int, kMemoSlots> randomMemoNumbers(std::mt19937& rng);
 // The slots (1..32) whose text repeats, exactly, the text of a lower slot; empty texts never repeat.
 std::vector<int> duplicateSlots(const std::array<std::string, kMemoSlots>& texts);
 
-// The selection for export (`numeriselezionati`): entry i holds a selected number or
-// 0 for a free entry; a number takes the lowest free entry and keeps it.
+// The selection for export (`numeriselezionati`), kept as shared/selection.h says.
 using SelectionEntries = std::array<int, kMemoSlots>;
-enum class SelectOutcome { Added, Full, AlreadyPresent };
-// Adds `number` unless `count` entries are already taken or an entry equals it
-// (a 0 always equals a free entry, so it is never selected).
-SelectOutcome addToSelection(SelectionEntries& entries, int count, int number);
-// Frees the first entry holding `number`; false when none holds it.
-bool removeFromSelection(SelectionEntries& entries, int number);
-// The selected numbers in entry order.
-std::vector<int> selectionInOrder(const SelectionEntries& entries);
 
 // Which export buttons a count of selected numbers enables.
 struct ExportButtons {
@@ -37,13 +29,6 @@ struct ExportButtons {
   bool sestine;       // 8 or more
 };
 ExportButtons exportButtons(int count);
-
-// The ten slots of "Crea il Tuo Sistema Ridotto" (0 = empty): entries 1 to 10 into
-// their own slots, later entries into the first empty slot.
-std::array<int, 10> buildYourOwnSlots(const SelectionEntries& entries);
-
-// The reduced system (its button SpeedButtonN of "Sistemi Ridotti") for a count, 0 for none.
-int reducedSystemButton(int count);
 
 // The guarantees of the sestine export, in the order of the dialog's rows.
 enum Guarantee { kTerno = 0, kQuaterna = 1, kCinquina = 2 };
@@ -56,8 +41,9 @@ struct CrosswordFill {
   int size = 0;                                // 4, 5 or 6; 0 when the size text is none of these
   std::array<std::array<int, 6>, 6> cells{};   // [row][column], 0 = left empty
   int tickedRow = 0;                           // the row selector to tick, 1..5; 0 = none
+  int leftOut = 0;                             // selected numbers the square could not hold
 };
-// Entries 1 to 21 fill the size's square row by row; the ticked row follows `count`.
+// Every selected entry fills the size's square row by row; the ticked row follows `count`.
 CrosswordFill crosswordFill(std::string_view sizeText, const SelectionEntries& entries, int count);
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
+#include "platform/dialogs.h"
 #include "shared/look.h"
 
 TForm52* Form52 = nullptr;
@@ -126,6 +127,10 @@ void TForm56::BitBtn1Click() {
   if (!riceventiMemo.cruciverba) return;
   const qv::CrosswordFill fill = qv::crosswordFill(ComboBox2->text().toStdString(), collectorsState.numeriselezionati,
                                                    collectorsState.quantiselezionati);
+  if (fill.size == 0) {  // a typed size that is none of the items
+    qv::showMessage("Attenzione: scegli il numero di colonne del cruciverba: 4, 5 o 6.");
+    return;
+  }
   const MemoExport selection = Form49->esportazione();
   close();
   Form49->close();

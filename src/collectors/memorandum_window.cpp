@@ -286,13 +286,13 @@ void TForm49::mostraModale() {
   modale_ = false;
 }
 
-void esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota) {
+bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota) {
   TForm49& memo = *Form49;
   memo.contaquanti();
   if (collectorsState.memopieno == 1) {
     qv::showMessage("Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri");
     memo.mostraModale();
-    return;
+    return false;
   }
   collectorsState.provenienzamemo = provenienza;
   for (const QString& numero : numeri) {
@@ -301,12 +301,13 @@ void esportainmemorandum(const QStringList& numeri, const QString& provenienza, 
       qv::showMessage("Attenzione: spazio in Memorandum insufficiente");
       memo.impostaruota(ruota);
       memo.showWindow();
-      return;
+      return false;
     }
   }
   qv::showMessage(
       "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> Memorandum per consultarli.");
   memo.impostaruota(ruota);
+  return true;
 }
 
 void TForm49::FormShow() {

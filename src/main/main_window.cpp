@@ -24,6 +24,8 @@
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
 #include "statistics/ninety_numbers.h"
+#include "statistics/wheel_pairs.h"
+#include "statistics/wheel_pairs_window.h"
 
 TForm1* Form1 = nullptr;
 
@@ -136,6 +138,8 @@ void TForm1::collegaVisore() {
   qv::bind(Edit7, this, &TForm1::Edit7Change);
   qv::bind(BitBtn5, this, &TForm1::BitBtn5Click);
   qv::bind(BitBtn8, this, &TForm1::BitBtn8Click);
+  qv::bind(BitBtn20, this, &TForm1::BitBtn20Click);
+  qv::bind(BitBtn21, this, &TForm1::BitBtn21Click);
 }
 
 QFrame* TForm1::buildDrawPanel() {
@@ -145,11 +149,7 @@ QFrame* TForm1::buildDrawPanel() {
   layout->setSpacing(4);
 
   auto* top = new QHBoxLayout;
-  Image6 = new qv::Label("Image6", panel,
-                         "<span style='font-size:22px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
-                         "Quadri<span style='color:#b8860b;'>vento</span></span>");
-  Image6->setCursor(Qt::PointingHandCursor);
-  Image6->setToolTip(qv::web::kProductAddress);
+  Image6 = qv::look::productLogo(panel);
   SpeedButton1 = new qv::Button("SpeedButton1", panel, "");
   SpeedButton1->setIcon(qv::look::printerIcon());
   SpeedButton1->setIconSize(QSize(22, 22));
@@ -790,6 +790,31 @@ void TForm1::BitBtn8Click() {
   const NinetyChoice choice = sceltaNovanta(ComboBox2, ComboBox3, ComboBox4);
   Form3->mostraSortite(qv::computeOutings(archiveState.archivio, choice.wheel, choice.span), choice.span,
                        ComboBox2->text(), ComboBox4->text(), false);
+}
+
+void TForm1::mostraAmbi(bool frequenti) {
+  // Wheel, span and count are checked before anything changes.
+  qv::ComboBox* wheelCombo = frequenti ? ComboBox8 : ComboBox5;
+  qv::ComboBox* countCombo = frequenti ? ComboBox7 : ComboBox6;
+  const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
+  if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
+  const qv::Span span = qv::checkRankingSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(),
+                                             archiveState.ultimaestrazione);
+  const std::size_t count = qv::listCount(countCombo->text().toStdString(), qv::kPairs);
+  ComboBox3->write(num(span.first));
+  ComboBox4->write(num(span.last));
+  const qv::RankingMode mode = frequenti ? qv::RankingMode::Outings : qv::RankingMode::Delays;
+  Form17->mostraAmbi(qv::computeWheelPairs(archiveState.archivio, mode, *wheel, span, std::max<std::size_t>(count, 5)),
+                     count, wheelCombo->text(), countCombo->text());
+}
+
+void TForm1::BitBtn20Click() { mostraAmbi(false); }
+
+void TForm1::BitBtn21Click() { mostraAmbi(true); }
+
+void TForm1::ricalcolaAmbi(bool frequenti, const QString& ruota, const QString& quanti) {
+  qv::ComboBox* combo = frequenti ? (ruota.isEmpty() ? ComboBox7 : ComboBox8) : (ruota.isEmpty() ? ComboBox6 : ComboBox5);
+  qv::writeThenRun(combo, ruota.isEmpty() ? quanti : ruota, [this, frequenti] { mostraAmbi(frequenti); });
 }
 
 void TForm1::FormShow() {

@@ -145,6 +145,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   void BitBtn68Click();  // "Rit e Freq su Cinquine e Sestine"
   void BitBtn70Click();  // "Ciclometria"
   void BitBtn71Click();  // "Il Metodo delle Cifre"
+  void BitBtn72Click();  // shows the slip printer; no control runs it
   void BitBtn74Click();  // "Ruota Nazionale"
   void BitBtn75Click();  // "Rit e Freq su Terzine e Quartine"
   // Steps the viewer back from the shown draw to the latest draw that has a national
@@ -186,6 +187,15 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // pressing the buttons.
   void BitBtn5Click();  // "Ritardi dei 90 numeri"
   void BitBtn8Click();  // "Frequenze dei 90 numeri"
+  // "Mostra i Ambi piu' Ritardatari" on the wheel of ComboBox5 and "Mostra i Ambi piu'
+  // Frequenti" on the wheel of ComboBox8, as many pairs as ComboBox6 and ComboBox7 say,
+  // over the span of ComboBox3..ComboBox4: they fill the pair window.
+  void BitBtn20Click();  // "Mostra i Ambi piu' Ritardatari"
+  void BitBtn21Click();  // "Mostra i Ambi piu' Frequenti"
+  // The pair window's change of wheel or count: the text goes into the wheel or count
+  // combo of the button of the mode (an empty text leaves it as it is) and the button
+  // runs; when the press fails the combo gets its previous text back.
+  void ricalcolaAmbi(bool frequenti, const QString& ruota, const QString& quanti);
   // For the windows that borrow those computations (`chiediritardi`): writes the choices
   // of the page as code writes a combo (nothing runs); an empty text leaves that choice
   // as it is. The borrower then calls BitBtn5Click or BitBtn8Click, reads the rows of the
@@ -205,6 +215,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
  private:
   // Loads the draws file into the archive and shows the last draw's numbers.
   void leggiArchivio();
+  // The press of BitBtn20 (delays) or BitBtn21 (outings).
+  void mostraAmbi(bool frequenti);
   void buildViewerPage(QWidget* page);
   void buildAnalysisPage(QWidget* page);
   void buildDelaysPage(QWidget* page);

@@ -33,6 +33,7 @@
 #include "play/prize_calculator_window.h"
 #include "play/progressions_window.h"
 #include "play/slip_checker_window.h"
+#include "play/slip_printer_window.h"
 #include "shared/report.h"
 #include "shared/web.h"
 #include "statistics/blocks_window.h"
@@ -184,6 +185,7 @@ void TForm1::BitBtn40Click() { Form81->showWindow(); }
 void TForm1::BitBtn64Click() { Form61->apri(); }
 void TForm1::BitBtn65Click() { Form62->showWindow(); }
 void TForm1::Memorandum1Click() { Form49->showWindow(); }
+void TForm1::BitBtn72Click() { Form69->showWindow(); }
 void TForm1::AggiornamentoRapidoRuotaNazionale1Click() { Form74->showWindow(); }
 
 bool TForm1::indietroFinoANazionale() {

@@ -30,4 +30,12 @@ class FileError : public Error {
 int strToInt(std::string_view text);
 std::optional<int> tryStrToInt(std::string_view text);
 
+// Typed input once read: the value, or the refusal to show the user.
+template <class T>
+struct Checked {
+  T value{};
+  std::string refusal;  // "Attenzione: ..."; empty when the input is accepted
+  bool ok() const { return refusal.empty(); }
+};
+
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,24 +15,6 @@
 
 namespace qv {
 namespace {
-
-class PainterSurface : public PrintSurface {
- public:
-  PainterSurface(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {}
-  int dotsPerInchX() const override { return printer_.logicalDpiX(); }
-  int dotsPerInchY() const override { return printer_.logicalDpiY(); }
-  int physicalOffsetX() const override {
-    return static_cast<int>(printer_.pageLayout().marginsPoints().left() * printer_.logicalDpiX() / 72.0);
-  }
-  int physicalOffsetY() const override {
-    return static_cast<int>(printer_.pageLayout().marginsPoints().top() * printer_.logicalDpiY() / 72.0);
-  }
-  void fillRect(const QRect& rect) override { painter_.fillRect(rect, Qt::black); }
-
- private:
-  QPrinter& printer_;
-  QPainter& painter_;
-};
 
 class RealPrinter : public Printer {
  public:
@@ -81,34 +62,48 @@ class RealPrinter : public Printer {
 
   bool setupPrinter() override {
     if (QPrinterInfo::availablePrinters().isEmpty()) return true;
-    QPrinter device(QPrinterInfo::defaultPrinter());
-    QPageSetupDialog dialog(&device, QApplication::activeWindow());
+    QPrintDialog dialog(&programPrinter(), QApplication::activeWindow());
+    dialog.setWindowTitle("Imposta Stampante");
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
   }
 
-  void drawJob(const std::function<void(PrintSurface&)>& draw) override {
+  bool drawJob(const std::function<void(PrintSurface&)>& draw) override {
     auto device = open();
-    if (!device) return;
+    if (!device) return false;
     QPainter painter;
     if (!painter.begin(device.get())) throw Error("Attenzione: impossibile avviare la stampa.");
-    PainterSurface surface(*device, painter);
+    // The painter's origin is the corner of the printable area, this far from the sheet's.
+    const QPointF offset = device->pageRect(QPrinter::DevicePixel).topLeft() -
+                           device->paperRect(QPrinter::DevicePixel).topLeft();
+    PainterSurface surface(painter, offset.toPoint());
     draw(surface);
     painter.end();
+    return true;
   }
 
  private:
   bool pdf_ = false;
+  std::shared_ptr<QPrinter> printer_;  // the program's printer, once a job or the set-up needed it
 
-  // The default printer, or a PDF file the user names when the machine has none;
+  QPrinter& programPrinter() {
+    if (!printer_) printer_ = std::make_shared<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return *printer_;
+  }
+
+  // The program's printer, or a PDF file the user names when the machine has none;
   // nullptr when the user declines the file.
-  std::unique_ptr<QPrinter> open() {
+  std::shared_ptr<QPrinter> open() {
     pdf_ = QPrinterInfo::availablePrinters().isEmpty();
-    if (!pdf_) return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    if (!pdf_) {
+      programPrinter();
+      return printer_;
+    }
     const QString file = dialogs().saveFile(
         {"Nessuna stampante installata: salva la stampa in un file PDF", filesFolder(),
          "Documenti PDF (*.pdf)", "pdf"});
     if (file.isEmpty()) return nullptr;
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto device = std::make_shared<QPrinter>(QPrinter::HighResolution);
     device->setOutputFormat(QPrinter::PdfFormat);
     device->setOutputFileName(file);
     return device;
@@ -119,6 +114,12 @@ RealPrinter realPrinter;
 Printer* current = nullptr;
 
 }  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, QPoint physicalOffset)
+    : painter_(painter), offset_(physicalOffset) {}
+int PainterSurface::dotsPerInchX() const { return painter_.device()->logicalDpiX(); }
+int PainterSurface::dotsPerInchY() const { return painter_.device()->logicalDpiY(); }
+void PainterSurface::fillRect(const QRect& rect) { painter_.fillRect(rect, Qt::black); }
 
 Printer& printer() { return current ? *current : realPrinter; }
 void setPrinter(Printer* p) { current = p; }

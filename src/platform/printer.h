@@ -1,13 +1,16 @@
 #pragma once
-// The printer: the default printer as a text device (text reports), the image of
-// a window ("Stampa Schermata"), a rich text after the print dialog, and a drawing
-// surface of filled rectangles (play slips). Where the machine has no printer the
-// user is offered a PDF file instead. Tests install a double that keeps what was printed.
+// The printer: the program's printer (the default printer until the printer set-up
+// dialog chooses another) as a text device (text reports), the image of a window
+// ("Stampa Schermata"), a rich text after the print dialog, and a drawing surface of
+// filled rectangles (play slips). Where the machine has no printer the user is offered
+// a PDF file instead. Tests install a double that keeps what was printed.
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <functional>
 
+class QPainter;
 class QTextDocument;
 
 namespace qv {
@@ -24,6 +27,22 @@ class PrintSurface {
   virtual void fillRect(const QRect& rect) = 0;
 };
 
+// A surface drawn by a painter: the resolution of the painter's device, the physical
+// offsets given, black filled rectangles.
+class PainterSurface : public PrintSurface {
+ public:
+  PainterSurface(QPainter& painter, QPoint physicalOffset);
+  int dotsPerInchX() const override;
+  int dotsPerInchY() const override;
+  int physicalOffsetX() const override { return offset_.x(); }
+  int physicalOffsetY() const override { return offset_.y(); }
+  void fillRect(const QRect& rect) override;
+
+ private:
+  QPainter& painter_;
+  QPoint offset_;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -33,10 +52,12 @@ class Printer {
   virtual void printImage(const QImage& image) = 0;
   // Shows the print dialog and prints the document; false when the user cancels.
   virtual bool printDocument(QTextDocument& document) = 0;
-  // Shows the printer set-up dialog; false when the user cancels.
+  // Shows the printer set-up dialog; false when the user cancels. The printer and the
+  // settings chosen there stay the program's printer for the rest of the run.
   virtual bool setupPrinter() = 0;
-  // One job drawn on the surface.
-  virtual void drawJob(const std::function<void(PrintSurface&)>& draw) = 0;
+  // One job drawn on the surface of the program's printer; false when there was no
+  // device to draw on (the user declined the PDF file). A job that cannot start throws.
+  virtual bool drawJob(const std::function<void(PrintSurface&)>& draw) = 0;
 };
 
 Printer& printer();

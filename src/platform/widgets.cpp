@@ -135,7 +135,7 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, const QStringList& item
   connect(this, &QComboBox::activated, this, [this] { runGuarded(onChange); });
   if (editable) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
-      if (findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) runGuarded(onChange);
+      if (everyEdit_ || findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) runGuarded(onChange);
     });
   }
 }
@@ -204,6 +204,17 @@ QString Memo::line(int i) const {
 int Memo::lineCount() const {
   const int blocks = document()->blockCount();
   return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
+void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {
+  const QString previous = combo->text();
+  combo->write(text);
+  try {
+    step();
+  } catch (...) {
+    combo->write(previous);
+    throw;
+  }
 }
 
 }  // namespace qv

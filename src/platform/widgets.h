@@ -5,7 +5,8 @@
 // - an edit box's change handler runs when its text changes, from the user or from
 //   code; writing the same text runs nothing (write());
 // - a combo box's change handler runs only on the user's choice (from the list, or
-//   a typed text equal to one of the items); writing its text from code runs nothing;
+//   a typed text equal to one of the items, or any typed text where the window asks
+//   for it); writing its text from code runs nothing;
 // - a check box's handler runs when its state changes;
 // - pressing a button from code calls its handler directly (press()), also when
 //   the button is hidden or disabled.
@@ -109,6 +110,12 @@ class ComboBox : public QComboBox {
   QString text() const { return currentText(); }
   // Writes the text from code; no handler runs.
   void write(const QString& text);
+  // From now on the change handler runs on every text the user types, not only on the
+  // text of an item.
+  void changeOnEveryEdit() { everyEdit_ = true; }
+
+ private:
+  bool everyEdit_ = false;
 };
 
 class CheckBox : public QCheckBox {
@@ -145,6 +152,10 @@ class Memo : public QPlainTextEdit {
   QString line(int i) const;
   int lineCount() const;
 };
+
+// Writes a combo's text from code and runs `step`; when the step fails the combo gets
+// its previous text back and the error goes on.
+void writeThenRun(ComboBox* combo, const QString& text, const Handler& step);
 
 // --- Wiring -------------------------------------------------------------------------------
 // Every control that code touches is a typed member of its window, and the window binds

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "play/prize_calculator_window.h"
 #include "play/prize_result_window.h"
+#include "play/slip_printer_window.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "statistics/ninety_numbers.h"
@@ -79,9 +80,7 @@ TForm22::TForm22()
 
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  Image6 = new qv::Label("Image6", this, "Quadrivento");
-  Image6->setStyleSheet("font-weight:bold; font-size:14pt; color:#000080;");
-  Image6->setCursor(Qt::PointingHandCursor);
+  Image6 = qv::look::productLogo(this, 18);
   left->addWidget(Image6, 0, Qt::AlignHCenter);
   left->addWidget(panel);
   auto* files = qv::look::panel("Panel5", this, qv::look::kOlive);
@@ -614,3 +613,39 @@ void TForm22::BitBtn7Click() {
 }
 
 void TForm22::Image6Click() { Form1->lanciabrowser(); }
+
+// --- The rows on the slip printer ---------------------------------------------------------
+
+void TForm22::stampaRiga(int riga) {
+  rigaDaStampare_ = riga;
+  passadatistampa();
+}
+
+void TForm22::SpeedButton27Click() { stampaRiga(1); }
+void TForm22::SpeedButton1Click() { stampaRiga(2); }
+void TForm22::SpeedButton2Click() { stampaRiga(3); }
+void TForm22::SpeedButton4Click() { stampaRiga(4); }
+void TForm22::SpeedButton5Click() { stampaRiga(5); }
+void TForm22::SpeedButton6Click() { stampaRiga(6); }
+void TForm22::SpeedButton7Click() { stampaRiga(7); }
+void TForm22::SpeedButton8Click() { stampaRiga(8); }
+void TForm22::SpeedButton9Click() { stampaRiga(9); }
+void TForm22::SpeedButton10Click() { stampaRiga(10); }
+void TForm22::SpeedButton11Click() { stampaRiga(11); }
+void TForm22::SpeedButton12Click() { stampaRiga(12); }
+void TForm22::SpeedButton13Click() { stampaRiga(13); }
+void TForm22::SpeedButton14Click() { stampaRiga(14); }
+void TForm22::SpeedButton15Click() { stampaRiga(15); }
+void TForm22::SpeedButton16Click() { stampaRiga(16); }
+void TForm22::SpeedButton17Click() { stampaRiga(17); }
+void TForm22::SpeedButton18Click() { stampaRiga(18); }
+void TForm22::SpeedButton19Click() { stampaRiga(19); }
+void TForm22::SpeedButton20Click() { stampaRiga(20); }
+
+void TForm22::passadatistampa() {
+  QStringList numeri;
+  for (const qv::EditBox* cell : celle[rigaDaStampare_ - 1]) numeri << cell->text();
+  // From a cleared slip, so that nothing left on the slip printer is printed with the row.
+  Form69->SpeedButton6Click();
+  Form69->inviaschedina(numeri, {Edit5->text(), Edit6->text(), Edit8->text(), Edit9->text()}, ComboBox1->text());
+}

@@ -64,6 +64,33 @@ class TForm22 : public qv::PanelWindow {
   void BitBtn6Click();   // "Stampa  su Carta"
   void Image6Click();
 
+  // The print of one slip row on the slip printer, from a cleared slip: SpeedButton27Click
+  // prints row 1, SpeedButton1Click row 2, SpeedButton2Click row 3, SpeedButton4Click ..
+  // SpeedButton20Click rows 4 to 20. No control runs them.
+  void SpeedButton27Click();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void SpeedButton9Click();
+  void SpeedButton10Click();
+  void SpeedButton11Click();
+  void SpeedButton12Click();
+  void SpeedButton13Click();
+  void SpeedButton14Click();
+  void SpeedButton15Click();
+  void SpeedButton16Click();
+  void SpeedButton17Click();
+  void SpeedButton18Click();
+  void SpeedButton19Click();
+  void SpeedButton20Click();
+  // The row last chosen by those routines onto the slip printer, with this window's
+  // stakes and wheel, and its "Stampa Schedina" pressed once.
+  void passadatistampa();
+
   // `esportaincontrollo`: a system window hands its developed system over; false when
   // the hand-over is refused (with its message) and nothing here changed. Otherwise the
   // slips show its first twenty lines on its wheel with its stakes, checked against the
@@ -105,6 +132,8 @@ class TForm22 : public qv::PanelWindow {
     QString ruota, estrazione;
   };
   Controllo ultimo_;
+  int rigaDaStampare_ = 1;  // the slip row the print routines chose, 1..20
+  void stampaRiga(int riga);
 };
 
 extern TForm22* Form22;

@@ -45,9 +45,7 @@ TForm46::TForm46()
   auto* body = new QHBoxLayout;
 
   auto* left = new QVBoxLayout;
-  Image6 = new qv::Label("Image6", this, "Quadrivento");
-  Image6->setStyleSheet("font-weight:bold; font-size:14pt; color:#000080;");
-  Image6->setCursor(Qt::PointingHandCursor);
+  Image6 = qv::look::productLogo(this, 18);
   left->addWidget(Image6, 0, Qt::AlignHCenter);
   left->addWidget(panel);
   body->addLayout(left);

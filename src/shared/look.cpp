@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 
 #include "platform/widgets.h"
+#include "shared/web.h"
 
 namespace qv::look {
 
@@ -62,6 +63,17 @@ ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QStr
   const ShadowedLabel labels = shadowedLabel(box, colouredName, whiteName, text, colour, font, place, alignment);
   box->setFixedSize(place.size() + QSize(1, 1));
   return {box, labels};
+}
+
+qv::Label* productLogo(QWidget* parent, int pixelSize) {
+  auto* logo = new qv::Label("Image6", parent,
+                             QString("<span style='font-size:%1px; font-weight:bold; font-style:italic; color:#0b5d1e;'>"
+                                     "Quadri<span style='color:#b8860b;'>vento</span></span>")
+                                 .arg(pixelSize));
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setCursor(Qt::PointingHandCursor);
+  logo->setToolTip(web::kProductAddress);
+  return logo;
 }
 
 namespace {

@@ -54,6 +54,8 @@ struct ShadowedBox {
 ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
                         const QColor& colour, const QFont& font, int width,
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The product's logo (`Image6` of the windows), its letters `pixelSize` high, centred.
+qv::Label* productLogo(QWidget* parent, int pixelSize = 22);
 
 QIcon printerIcon();
 QIcon helpIcon();

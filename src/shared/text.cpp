@@ -1,6 +1,9 @@
 #include "shared/text.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -101,6 +104,41 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
   for (const auto& line : lines) {
     out += line;
     out += "\r\n";
+  }
+  return out;
+}
+
+std::string formatReal(double value) {
+  if (value == 0) return "0";
+  char buf[40];
+  if (!std::isfinite(value)) {
+    std::snprintf(buf, sizeof buf, "%G", value);
+    return buf;
+  }
+  // "-d.dddddddddddddde+XX": the 15 significant digits and the exponent.
+  std::snprintf(buf, sizeof buf, "%.14e", value);
+  const std::string text = buf;
+  const bool negative = text[0] == '-';
+  const size_t e = text.find('e');
+  std::string digits = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+  digits.erase(1, 1);  // the point
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::atoi(text.c_str() + e + 1);
+
+  std::string out = negative ? "-" : "";
+  if (exponent >= -5 && exponent < 15) {
+    if (exponent < 0) {
+      out += "0," + std::string(-exponent - 1, '0') + digits;
+    } else {
+      const size_t whole = static_cast<size_t>(exponent) + 1;
+      if (digits.size() < whole) digits.append(whole - digits.size(), '0');
+      out += digits.substr(0, whole);
+      if (digits.size() > whole) out += "," + digits.substr(whole);
+    }
+  } else {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "," + digits.substr(1);
+    out += "E" + std::to_string(exponent);
   }
   return out;
 }

@@ -22,4 +22,9 @@ int countFilledLines(const std::vector<std::string>& lines, size_t limit);
 // Joins lines with CR LF after each of them.
 std::string joinLinesCrlf(const std::vector<std::string>& lines);
 
+// A real number in the general format, with a decimal comma: rounded to 15
+// significant digits, no trailing zeros; fixed notation ("2,5", "0,0001") from
+// 0,00001 up to 15 integer digits, the exponent form ("1,5E-6", "2E20") beyond.
+std::string formatReal(double value);
+
 }  // namespace qv

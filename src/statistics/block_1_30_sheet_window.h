@@ -1,13 +1,14 @@
 #pragma once
-// The statistics sheet of the block 1-30, filled by the block analysis. Still to be
-// built: for now it has its caption. Building it gives it its own
-// block_1_30_sheet_window.cpp.
-#include "platform/widgets.h"
+// The statistics sheet of the block 1-30, filled by the block analysis.
+#include "statistics/block_sheet_window.h"
 
 // "Analisi Statistica"
-class TForm11 : public qv::Window {
+class TForm11 : public BlockSheetWindow {
+  Q_OBJECT
  public:
-  TForm11() : qv::Window("Form11", "Analisi Statistica") {}
+  TForm11();
+  // Writes the figures of the block over `span` draws and the wheel, then shows the sheet.
+  void mostraAnalisi(const qv::BlockFigures& figures, int span, const QString& wheel) { compila(figures, span, wheel); }
 };
 
-inline TForm11* Form11 = nullptr;
+extern TForm11* Form11;

@@ -1,13 +1,14 @@
 #pragma once
-// The statistics sheet of the block 31-60, filled by the block analysis. Still to be
-// built: for now it has its caption. Building it gives it its own
-// block_31_60_sheet_window.cpp.
-#include "platform/widgets.h"
+// The statistics sheet of the block 31-60, filled by the block analysis.
+#include "statistics/block_sheet_window.h"
 
 // "Analisi Statistica"
-class TForm12 : public qv::Window {
+class TForm12 : public BlockSheetWindow {
+  Q_OBJECT
  public:
-  TForm12() : qv::Window("Form12", "Analisi Statistica") {}
+  TForm12();
+  // Writes the figures of the block over `span` draws and the wheel, then shows the sheet.
+  void mostraAnalisi(const qv::BlockFigures& figures, int span, const QString& wheel) { compila(figures, span, wheel); }
 };
 
-inline TForm12* Form12 = nullptr;
+extern TForm12* Form12;

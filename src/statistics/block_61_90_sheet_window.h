@@ -1,13 +1,14 @@
 #pragma once
-// The statistics sheet of the block 61-90, filled by the block analysis. Still to be
-// built: for now it has its caption. Building it gives it its own
-// block_61_90_sheet_window.cpp.
-#include "platform/widgets.h"
+// The statistics sheet of the block 61-90, filled by the block analysis.
+#include "statistics/block_sheet_window.h"
 
 // "Analisi Statistica"
-class TForm13 : public qv::Window {
+class TForm13 : public BlockSheetWindow {
+  Q_OBJECT
  public:
-  TForm13() : qv::Window("Form13", "Analisi Statistica") {}
+  TForm13();
+  // Writes the figures of the block over `span` draws and the wheel, then shows the sheet.
+  void mostraAnalisi(const qv::BlockFigures& figures, int span, const QString& wheel) { compila(figures, span, wheel); }
 };
 
-inline TForm13* Form13 = nullptr;
+extern TForm13* Form13;

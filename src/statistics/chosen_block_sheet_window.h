@@ -1,13 +1,21 @@
 #pragma once
-// The statistics sheet of the user's block, filled by the block analysis. Still to be
-// built: for now it has its caption. Building it gives it its own
-// chosen_block_sheet_window.cpp.
-#include "platform/widgets.h"
+// The statistics sheet of the user's block, filled by the block analysis; it prints
+// its own image.
+#include "statistics/block_sheet_window.h"
 
 // "Analisi Statistica"
-class TForm14 : public qv::Window {
+class TForm14 : public BlockSheetWindow {
+  Q_OBJECT
  public:
-  TForm14() : qv::Window("Form14", "Analisi Statistica") {}
+  TForm14();
+  qv::Label* range;         // after the heading: the block, "lo-hi"
+  qv::Button* SpeedButton2;  // "Stampa"
+
+  // Writes the figures of the block lo..hi over `span` draws and the wheel, then shows the sheet.
+  void mostraAnalisi(const qv::BlockFigures& figures, int span, const QString& wheel, const QString& lo,
+                     const QString& hi);
+
+  void SpeedButton2Click();  // "Stampa"
 };
 
-inline TForm14* Form14 = nullptr;
+extern TForm14* Form14;

@@ -253,14 +253,7 @@ void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
 }
 
 void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button) {
-  const QString previous = combo->text();
-  combo->write(text);
-  try {
-    button->press();
-  } catch (...) {
-    combo->write(previous);
-    throw;
-  }
+  qv::writeThenRun(combo, text, [button] { button->press(); });
 }
 
 void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {

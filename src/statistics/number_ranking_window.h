@@ -1,36 +1,44 @@
 #pragma once
-// The ranking of all wheel-and-number entries. Still to be built: for now it has its
-// caption, its draw panel (capital box names), its span end and its current-draw labels.
-// Building it gives it its own number_ranking_window.cpp.
-#include "shared/panel_window.h"
-#include "shared/placeholder.h"
+// "Cerca i numeri più ritardatari o frequenti in assoluto": the 900 wheel-and-number
+// entries ranked over a span, with the end of the span stepped one draw at a time,
+// the first thirty drawn as bars and the first ten exported.
+#include "statistics/absolute_ranking_window.h"
 
 // "Cerca i numeri più ritardatari o frequenti in assoluto"
-class TForm44 : public qv::PanelWindow {
+class TForm44 : public AbsoluteRankingWindow {
+  Q_OBJECT
  public:
-  TForm44()
-      : qv::PanelWindow("Form44", "Cerca i numeri più ritardatari o frequenti in assoluto", qv::BoxNames::Capital,
-                        {.searchBox = "Edit1", .refresh = "SpeedButton2"}) {
-    Label113 = new qv::Label("Label113", this);
-    Label114 = new qv::Label("Label114", this);
-    ComboBox4 = new qv::ComboBox("ComboBox4", this, {"Ultima Estrazione"}, "Ultima Estrazione");
-    qv::addRow(this, "Estrazione", Label113);
-    qv::addRow(this, "Attuale", Label114);
-    qv::addRow(this, "alla estrazione", ComboBox4);
-  }
-  qv::Label *Label113, *Label114;  // the current draw of its stepping panel
-  qv::ComboBox* ComboBox4;         // its span end
+  TForm44();
+
+  qv::CheckBox* CheckBox2;  // "Ordina per Ritardo Storico"
+  qv::CheckBox* CheckBox1;  // "Ordina per Probabilità di Sortita"
+  qv::Button* SpeedButton4;  // "Spostati alla Estrazione Precedente"
+  qv::Button* SpeedButton5;  // "Spostati alla Estrazione Successiva"
+  qv::Label *Label113, *Label114;  // the end of the span of the last search
+  qv::Button* BitBtn27;  // "Help"
+  qv::Button* BitBtn13;  // export to "Crea il Tuo Sistema Ridotto"
+  qv::Button* BitBtn8;   // export to "Sistemi Ridotti"
+  qv::Button* BitBtn6;   // export to the Memorandum
+  qv::Button* BitBtn9;   // "Mostra i Numeri in un Grafico"
 
   // The opener's hand-over: the shown draw, then the current draw into Label113 and
   // Label114 (the shown draw's number while ComboBox4 reads "Ultima Estrazione", the
   // text of ComboBox4 otherwise), then the show.
-  void apri() {
-    panel->copiaestrazione();
-    const QString current = ComboBox4->text() == "Ultima Estrazione" ? panel->tot->text() : ComboBox4->text();
-    Label113->setText(current);
-    Label114->setText(current);
-    showWindow();
-  }
+  void apri();
+
+  void SpeedButton4Click();  // "Spostati alla Estrazione Precedente"
+  void SpeedButton5Click();  // "Spostati alla Estrazione Successiva"
+  void BitBtn27Click();      // "Help"
+  void BitBtn13Click();      // "Esporta i Primi 10 Numeri a "Crea il Tuo Sistema Ridotto""
+  void BitBtn8Click();       // "Esporta i Primi 10 Numeri a "Sistemi Ridotti""
+  void BitBtn6Click();       // "Esporta i Primi 10 Numeri a "MemoranduM""
+  void BitBtn9Click();       // "Mostra i Numeri in un Grafico"
+
+ private:
+  qv::AbsoluteRanking rank(qv::Span span, qv::RankingChoice choice, std::size_t count) const override;
+  void afterSearch() override;
+  // Moves the span end one draw back (-1) or forward (+1) and searches again.
+  void passo(int delta);
 };
 
-inline TForm44* Form44 = nullptr;
+extern TForm44* Form44;

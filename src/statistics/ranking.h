@@ -65,4 +65,14 @@ void ordinascambi(Sense sense, KeyColumn& key, Carried&... carried) {
       });
 }
 
+// The first `places` places of the ranking that ordinascambi gives `keys` (entry k
+// holds keys[k]): element p is the entry that stands at place p once the whole
+// exchange sort has run, ties included; fewer when there are fewer entries.
+//
+// Pass i of the exchange sort fixes place i and touches nothing before it, so the
+// first places are final after their own passes: only those passes run. They run
+// as the procedure does, except that a block of places none of whose keys beats the
+// key at place i (which makes no exchange) is passed over with one vector compare.
+std::vector<std::size_t> ordinascambiPrimi(const std::vector<int>& keys, Sense sense, std::size_t places);
+
 }  // namespace qv

@@ -122,10 +122,7 @@ TForm32::TForm32()
   row->addLayout(lines);
 
   auto* viewer = new QVBoxLayout;
-  Image6 = new qv::Label("Image6", this, "Quadrivento");
-  Image6->setStyleSheet("font-weight:bold; font-size:16px; color:#0b5d1e;");
-  Image6->setAlignment(Qt::AlignCenter);
-  Image6->setCursor(Qt::PointingHandCursor);
+  Image6 = qv::look::productLogo(this, 16);
   viewer->addWidget(Image6);
   viewer->addWidget(panel);
   viewer->addStretch();

@@ -157,11 +157,12 @@ TEST(SelectionExports, CrosswordFillAndTickedRow) {
     int count;
     int filled;     // cells written, in fill order
     int tickedRow;
+    int leftOut;    // numbers the square could not hold
   };
   const Case cases[] = {
-      {"6", firstN(4), 4, 4, 1},   {"6", firstN(6), 6, 6, 1},    {"6", firstN(7), 7, 7, 2},
-      {"5", firstN(21), 21, 21, 5}, {"6", firstN(32), 32, 21, 4}, {"4", firstN(20), 20, 16, 4},
-      {"7", firstN(8), 8, 0, 0},
+      {"6", firstN(4), 4, 4, 1, 0},     {"6", firstN(6), 6, 6, 1, 0},     {"6", firstN(7), 7, 7, 2, 0},
+      {"5", firstN(21), 21, 21, 5, 0},  {"6", firstN(32), 32, 32, 4, 0},  {"4", firstN(20), 20, 16, 4, 4},
+      {"5", firstN(32), 32, 25, 5, 7},  {"7", firstN(8), 8, 0, 0, 0},
   };
   for (const auto& c : cases) {
     const qv::CrosswordFill fill = qv::crosswordFill(c.size, c.entries, c.count);
@@ -174,6 +175,7 @@ TEST(SelectionExports, CrosswordFillAndTickedRow) {
       }
     EXPECT_EQ(filled, c.filled) << c.size << " " << c.count;
     EXPECT_EQ(fill.tickedRow, c.tickedRow) << c.size << " " << c.count;
+    EXPECT_EQ(fill.leftOut, c.leftOut) << c.size << " " << c.count;
   }
   // Free entries leave no gaps: entries 1, 3, 4, 5, 6 fill a1..a5, and q = 5 ticks row 1.
   const qv::CrosswordFill gaps = qv::crosswordFill("6", entries({{1, 3}, {3, 5}, {4, 7}, {5, 9}, {6, 11}}), 5);

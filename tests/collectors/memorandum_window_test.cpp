@@ -363,7 +363,8 @@ TEST_F(Memorandum, ExportsHandTheSelectionToTheSystemWindows) {
 TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
   fill(1, 12);
   Form49->showWindow();
-  for (qv::Button* button : {Form49->BitBtn2, Form49->BitBtn4}) {
+  // The crossword (BitBtn2) is available: its export is checked with the crossword window.
+  for (qv::Button* button : {Form49->BitBtn4}) {
     platform.clearRecords();
     select({1, 2, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_TRUE(button->isEnabled());
@@ -386,7 +387,7 @@ TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
 TEST_F(Memorandum, AModalShowEndsWithTheSaveTheSelectAllAndTheExports) {
   fill(1, 32);
   for (qv::Button* button :
-       {Form49->BitBtn1, Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn2, Form49->BitBtn4, Form49->BitBtn3}) {
+       {Form49->BitBtn1, Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn4, Form49->BitBtn3}) {
     bool ended = false;
     platform.onModal = [&](QWidget*) {
       select({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

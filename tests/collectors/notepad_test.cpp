@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "play/slip_printer_window.h"
 #include "systems/build_your_own_window.h"
+#include "systems/crossword.h"
 
 namespace {
 
@@ -111,18 +112,32 @@ TEST_F(Notepad, WithoutADocumentItOpensAndSavesPlainText) {
   EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - copia.txt");
 }
 
+namespace {
+
+// A crossword document of an empty 6 by 6 grid with no developed line.
+std::vector<std::string> wholeCrossword() {
+  qv::CrosswordDocument crossword;
+  crossword.rows = crossword.columns = "6";
+  crossword.lineCount = "0";
+  crossword.wheel = "Su Tutte le Ruote";
+  return qv::crosswordDocumentLines(crossword);
+}
+
+}  // namespace
+
 TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
   struct Case {
     int kind;
     const char* word;
     const char* filter;
+    const char* second = "12";  // the second line of a document its window takes
   };
   // The Memorandum, "Crea il Tuo Sistema Ridotto" and kinds 67 and 68 open into their windows,
   // which check the whole document (their own tests).
   const Case cases[] = {
       {69, "cruciverba", "File Schede (*.cru);;Tutti i file (*)"},
       {71, "sistemi in sestine", "File Sistemi in Sestine (*.sis);;Tutti i file (*)"},
-      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)"},
+      {72, "tua schedina", "File Stampa Schedine (*.ssc);;Tutti i file (*)", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -130,7 +145,10 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     platform.fileRequests.clear();
     MainForm->Nuovo1->trigger();
     collectorsState.tipofile = c.kind;
-    const std::string good = std::string(c.word) + "\r\n12\r\n";
+    // The crossword's window takes its documents: a whole one passes its check.
+    const std::vector<std::string> goodLines =
+        c.kind == 69 ? wholeCrossword() : std::vector<std::string>{c.word, c.second};
+    const std::string good = qv::documentBytes(goodLines);
     const std::string capital = std::string(1, char(std::toupper(c.word[0]))) + (c.word + 1) + "\r\n12\r\n";
     folder.write("files/buono.doc", good);
     folder.write("files/maiuscolo.doc", capital);
@@ -141,7 +159,9 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     EXPECT_EQ(platform.fileRequests[0].filter, c.filter);
     EXPECT_EQ(platform.fileRequests[0].directory, QDir(folder.path()).filePath("files"));
     EXPECT_EQ(platform.messages, QStringList(2, "Attenzione: il file che stai cercando di aprire non è valido"));
-    EXPECT_EQ(MainForm->Memo1->lines(), (QStringList{c.word, "12"}));
+    QStringList expected;
+    for (const std::string& line : goodLines) expected << QString::fromStdString(line);
+    EXPECT_EQ(MainForm->Memo1->lines(), expected);
     EXPECT_EQ(MainForm->windowTitle(), "Blocco Notes - buono.doc");
   }
 }

@@ -1,10 +1,12 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR", the slip checker's ".SCH", the reduced system's ".SIR" and the other
-// kinds' first line), and the text a save writes back.
+// system's ".TSR", the slip checker's ".SCH", the reduced system's ".SIR", the slip's
+// ".SSC" and the other kinds' first line, the slip printer's calibration file), and the text a
+// save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
 #include "fuzz.h"
+#include "play/bet_slip.h"
 #include "play/slip_checker.h"
 #include "systems/build_your_own_document.h"
 #include "systems/reduced_document.h"
@@ -48,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (i == 1 || i == 31),  // numbers are written again without leading zeros or blanks
               "a reduced system keeps every line it read");
     require(qv::readReducedDocument(saved) == reduced, "a saved reduced system opens again as it was");
+  }
+
+  if (const auto slip = qv::readSlipDocument(lines)) {
+    const std::vector<std::string> saved = qv::slipDocumentLines(*slip);
+    require(saved.size() == qv::kSlipDocumentLines, "a slip document has its 89 lines");
+    require(qv::readSlipDocument(saved) == slip, "a saved slip opens again as it was");
+    require(slip->count <= 10 && slip->tenLottoCount <= 10, "a slip holds at most ten numbers a grid");
+  }
+
+  if (const auto calibration = qv::readCalibration(lines)) {
+    require(calibration->horizontal == lines[0] && calibration->vertical == lines[1],
+            "the calibration is the file's first two lines");
   }
 
   // Every character Windows-1252 defines survives a save and a new reading.

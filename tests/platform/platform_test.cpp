@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -210,5 +211,36 @@ TEST(Printer, WithoutAPrinterTheReportGoesToAPdfFileTheUserNames) {
   EXPECT_EQ(platform.fileRequests.size(), 1);
   EXPECT_TRUE(folder.read("stampa.pdf").starts_with("%PDF"));
   qv::printer().printText("annullata");  // the user declines the file: nothing is printed
+  EXPECT_EQ(platform.fileRequests.size(), 2);
+}
+
+TEST(Printer, WithoutAPrinterADrawnJobGoesToAPdfFileTheUserNames) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  qvtest::ProgramFolder folder;
+  qv::TestPlatform platform;
+  qv::setPrinter(nullptr);
+  platform.saveFileAnswers = {folder.path() + "/schedina.pdf"};
+  int dpiX = 0, dpiY = 0;
+  QPoint offset;
+  const bool printed = qv::printer().drawJob([&](qv::PrintSurface& surface) {
+    dpiX = surface.dotsPerInchX();
+    dpiY = surface.dotsPerInchY();
+    offset = {surface.physicalOffsetX(), surface.physicalOffsetY()};
+    surface.fillRect(QRect(151, 571, 35, 36));
+  });
+  EXPECT_TRUE(printed);
+  EXPECT_TRUE(folder.read("schedina.pdf").starts_with("%PDF"));
+  // The surface is the PDF page's: its resolution, and its margins as the unprintable strips.
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  const QMargins margins = pdf.pageLayout().marginsPixels(pdf.resolution());
+  EXPECT_EQ(dpiX, pdf.resolution());
+  EXPECT_EQ(dpiY, pdf.resolution());
+  EXPECT_EQ(offset, QPoint(margins.left(), margins.top()));
+
+  // The user declines the file: nothing is drawn, and the job says so.
+  bool drawn = false;
+  EXPECT_FALSE(qv::printer().drawJob([&](qv::PrintSurface&) { drawn = true; }));
+  EXPECT_FALSE(drawn);
   EXPECT_EQ(platform.fileRequests.size(), 2);
 }

@@ -43,3 +43,19 @@ TEST(Text, EveryByteSurvivesAReadAndAWrite) {
   EXPECT_EQ(qv::cp1252ToUtf8("\xA0\x81"), "\u00A0\u0081");
   EXPECT_EQ(qv::utf8ToCp1252("\u0080\u009F"), "??") << "C1 controls that are letters in Windows-1252";
 }
+
+TEST(Text, RealNumbersInTheGeneralFormat) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.5, "2,5"},           {1, "1"},          {0, "0"},
+      {-0.5, "-0,5"},         {1.0 / 3, "0,333333333333333"},
+      {2.0 / 3, "0,666666666666667"},            {40.0 / 7, "5,71428571428571"},
+      {0.0001, "0,0001"},     {0.00001, "0,00001"},  {0.0000015, "1,5E-6"},
+      {123456789012345.0, "123456789012345"},    {1e15, "1E15"},
+      {2e20, "2E20"},         {1234.5, "1234,5"}, {0.1 + 0.2, "0,3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::formatReal(c.value), c.text) << c.text;
+}

@@ -2,27 +2,18 @@
 
 #include <algorithm>
 
-#include "archive/national.h"
-
 namespace qvtest {
 
 void NinetyWindows::start(const std::vector<qv::DrawRecord>& archive) {
   draws = archive;
-  folder.write("arcena.sl1", archiveBytes(draws));
-  folder.write("datelista.txt", dateListText(static_cast<int>(draws.size())));
-  folder.write("ruotanazionale.dat", qv::formatNationalLine({1, 2, 3, 4, 5}) + "\r\n");
+  writeArchive(folder, draws);
   startProgram();
   platform.clearRecords();
 }
 
 bool NinetyWindows::startOnRealArchive() {
   if (!folder.copyRealArchive()) return false;
-  const std::string bytes = folder.read("arcena.sl1");
-  for (size_t at = 2; at + 50 <= bytes.size(); at += 50) {
-    qv::DrawRecord r;
-    std::copy_n(bytes.begin() + static_cast<long>(at), 50, r.begin());
-    draws.push_back(r);
-  }
+  draws = archiveDraws(folder.read("arcena.sl1"));
   startProgram();
   platform.clearRecords();
   return true;

@@ -52,6 +52,8 @@ std::string archiveBytes(const std::vector<qv::DrawRecord>& draws) {
   return qv::serializeArchiveFile(file);
 }
 
+std::vector<qv::DrawRecord> archiveDraws(const std::string& bytes) { return qv::parseArchiveFile(bytes).draws; }
+
 qv::DrawRecord sampleRecord(int seed) {
   qv::DrawRecord r{};
   for (int p = 0; p < 50; ++p) r[p] = static_cast<std::uint8_t>((p + seed) % 90 + 1);
@@ -74,6 +76,12 @@ void writeSampleArchive(const ProgramFolder& folder, int count, int nationalLine
   for (int k = 1; k <= nationalLines; ++k)
     national += qv::formatNationalLine({std::uint8_t((k - 1) % 90 + 1), 2, 3, 4, 5}) + "\r\n";
   folder.write("ruotanazionale.dat", national);
+}
+
+void writeArchive(const ProgramFolder& folder, const std::vector<qv::DrawRecord>& draws) {
+  folder.write("arcena.sl1", archiveBytes(draws));
+  folder.write("datelista.txt", dateListText(static_cast<int>(draws.size())));
+  folder.write("ruotanazionale.dat", qv::formatNationalLine({1, 2, 3, 4, 5}) + "\r\n");
 }
 
 void WindowsTest::startProgram() {

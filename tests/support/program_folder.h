@@ -36,6 +36,8 @@ QString realArchiveFolder();
 
 // A draws file of these records (header "QV").
 std::string archiveBytes(const std::vector<qv::DrawRecord>& draws);
+// The records of a draws file.
+std::vector<qv::DrawRecord> archiveDraws(const std::string& bytes);
 // A record whose wheel w holds w*5-4+offset .. w*5+offset (numbers kept within 1..90).
 qv::DrawRecord sampleRecord(int seed);
 // A date list of `count` lines, draw d dated by `dateOf`.
@@ -44,6 +46,8 @@ std::string dateListText(int count);
 // Writes an archive of `draws` sample draws (draw 10 not drawn at all), its date list and a
 // national file of `nationalLines` lines, national draw k reading (k-1)%90+1 2 3 4 5.
 void writeSampleArchive(const ProgramFolder& folder, int draws, int nationalLines);
+// Writes an archive of these draws, its date list and a national file of one line.
+void writeArchive(const ProgramFolder& folder, const std::vector<qv::DrawRecord>& draws);
 
 // Starts every window in a program folder holding the files the test wrote first.
 class WindowsTest : public ::testing::Test {

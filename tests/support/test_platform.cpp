@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/clock.h"
+#include "platform/errors.h"
 
 namespace qv {
 namespace {
@@ -105,12 +106,15 @@ bool TestPlatform::printDocument(QTextDocument& document) {
 }
 bool TestPlatform::setupPrinter() {
   ++printerSetups;
-  return true;
+  return takeFront(setupAnswers, true);
 }
-void TestPlatform::drawJob(const std::function<void(PrintSurface&)>& draw) {
+bool TestPlatform::drawJob(const std::function<void(PrintSurface&)>& draw) {
+  if (device == Device::Declined) return false;
+  if (device == Device::Failing) throw Error("Attenzione: impossibile avviare la stampa.");
   printedJobs.append(QList<QRect>());
   RecordingSurface surface(*this, printedJobs.back());
   draw(surface);
+  return true;
 }
 
 bool TestPlatform::keyExists(const QString& key) { return registryKeys.contains(key); }

@@ -45,6 +45,12 @@ class TestPlatform : public Dialogs, public Printer, public Registry, public She
 
   // Printer surface of drawn jobs.
   int dpiX = 300, dpiY = 300, offsetX = 0, offsetY = 0;
+  // The printer set-up dialog's answers (default: confirmed).
+  std::deque<bool> setupAnswers;
+  // The device of drawn jobs: ready, declined by the user (no PDF file named: the job
+  // draws nothing), or failing to start the job (it throws).
+  enum class Device { Ready, Declined, Failing };
+  Device device = Device::Ready;
 
   // In-memory registry: existing keys and their values.
   QSet<QString> registryKeys;
@@ -67,7 +73,7 @@ class TestPlatform : public Dialogs, public Printer, public Registry, public She
   void printImage(const QImage& image) override;
   bool printDocument(QTextDocument& document) override;
   bool setupPrinter() override;
-  void drawJob(const std::function<void(PrintSurface&)>& draw) override;
+  bool drawJob(const std::function<void(PrintSurface&)>& draw) override;
   // Registry
   bool keyExists(const QString& key) override;
   void createKey(const QString& key) override;

@@ -406,6 +406,9 @@ TEST(BackLink, EveryReaderHoldsItsRows) {
       {"Le Frequenze dei 90 Numeri sulla R. Naz.", {"Form3", "Form3", "Form3", "Form3", ""}},
       {"Analisi Decine", {"Form5", "Form5", "Form5", "Form5", "Form5"}},
       {"Ambi Più Frequenti", {"Form17", "Form17", "Form17", "Form17", "Form17"}},
+      {"Frequenze su Più Numeri", {"Form8", "Form8", "Form8", "Form8", "Form8"}},
+      {"Frequenze di Coppie", {"Form9", "Form9", "Form9", "Form9", "Form9"}},
+      {"Ritardi di Coppie", {"Form40", "Form40", "Form40", "Form40", "Form40"}},
       {"Ambi Più Frequenti sulla R. Naz.", {"Form75", "Form75", "Form75", "Form75", ""}},
       {"I Migliori Fra Tutte Le Posizioni", {"Form80", "Form80", "Form80", "Form80", ""}},
       {"Ritardi e Frequenze su Vari Gruppi", {"", "", "", "", ""}},  // titles are compared whole

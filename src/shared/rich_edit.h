@@ -1,0 +1,17 @@
+#pragma once
+// Writes rich-text paragraphs (shared/rich_text.h) into a rich edit of a window.
+#include <QTextEdit>
+#include <vector>
+
+#include "shared/rich_text.h"
+
+namespace qv {
+
+// A rich edit of the result lists: read-only to the user, paragraphs centred.
+QTextEdit* richEdit(const QString& name, QWidget* parent);
+// Replaces the text with the paragraphs, each piece with its colour and weight.
+void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs);
+// The text without colours, one line a paragraph.
+QStringList righe(const QTextEdit* edit);
+
+}  // namespace qv

@@ -1,0 +1,223 @@
+#include "statistics/companion_widgets.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "shared/look.h"
+
+namespace {
+
+QColor rankColour(int rank) {
+  if (rank <= 3) return kCompanionRed;
+  if (rank <= 6) return kCompanionBlue;
+  return kCompanionGreen;
+}
+
+}  // namespace
+
+RankChart::RankChart(const QString& name, QWidget* parent, const QString& title)
+    : QChartView(parent),
+      series_(new QStackedBarSeries),
+      labels_(new QBarCategoryAxis),
+      values_(new QValueAxis) {
+  setObjectName(name);
+  QChart* c = chart();
+  c->setTitle(title);
+  c->legend()->hide();
+  c->setMargins(QMargins(2, 2, 2, 2));
+  setMinimumSize(360, 200);
+  // One set for each colour: a bar has its value in the set of its colour and 0 in the
+  // others, so that stacked each shows in its own colour.
+  series_->setObjectName("Series2");
+  series_->setLabelsVisible(true);
+  series_->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  c->addSeries(series_);
+  c->addAxis(labels_, Qt::AlignBottom);
+  series_->attachAxis(labels_);
+  values_->setTickType(QValueAxis::TicksDynamic);
+  values_->setTickAnchor(0);
+  values_->setLabelFormat("%d");
+  c->addAxis(values_, Qt::AlignLeft);
+  series_->attachAxis(values_);
+  setBars({});
+}
+
+QString RankChart::title() const { return chart()->title(); }
+
+QBarSet* RankChart::setOf(const QColor& colour) {
+  for (QBarSet* set : sets_)
+    if (set->color() == colour) return set;
+  auto* set = new QBarSet({});
+  set->setColor(colour);
+  set->setBorderColor(colour);
+  set->setLabelColor(Qt::white);
+  series_->append(set);
+  sets_.push_back(set);
+  return set;
+}
+
+void RankChart::setBars(const std::vector<Bar>& bars) {
+  bars_ = bars;
+  for (const Bar& bar : bars) setOf(bar.colour);
+  for (QBarSet* set : sets_) {
+    QList<qreal> values;
+    for (const Bar& bar : bars) values << (bar.colour == set->color() ? bar.value : 0);
+    set->remove(0, set->count());
+    set->append(values);
+  }
+  QStringList categories;
+  for (const Bar& bar : bars) categories << bar.label;
+  labels_->setCategories(categories);
+  // Whole steps of 1, 2 or 5 times a power of ten, about five of them up to the tallest bar.
+  int top = 1;
+  for (const Bar& bar : bars) top = std::max(top, bar.value);
+  int step = 1;
+  for (int scale = 1; step * 5 < top; scale *= 10)
+    for (int mantissa : {1, 2, 5})
+      if (step = mantissa * scale; step * 5 >= top) break;
+  // The axis lays out its ticks at each change: the larger step goes in first, so that
+  // no intermediate range is cut into thousands of ticks.
+  const auto setRange = [&] { values_->setRange(0, (top + step - 1) / step * step); };
+  if (step > values_->tickInterval()) {
+    values_->setTickInterval(step);
+    setRange();
+  } else {
+    setRange();
+    values_->setTickInterval(step);
+  }
+}
+
+std::vector<RankChart::Bar> rankBars(const qv::CompanionRanking& ranking, const QString& leftOut) {
+  std::vector<RankChart::Bar> bars;
+  for (int rank = 1; rank <= 10; ++rank) {
+    const QString text = QString::number(ranking.ordine[rank - 1]);
+    if (text != leftOut) bars.push_back({ranking.keys[rank - 1], text, rankColour(rank)});
+  }
+  return bars;
+}
+
+QStringList rankList(const qv::CompanionRanking& ranking, const QString& leftOut) {
+  QStringList items;
+  for (int n : ranking.ordine)
+    if (QString::number(n) != leftOut) items << QString::number(n);
+  return items;
+}
+
+qv::Label* resultBox(const QString& name, QWidget* parent) {
+  auto* box = new qv::Label(name, parent, "00");
+  box->setAlignment(Qt::AlignCenter);
+  box->setFrameShape(QFrame::Box);
+  box->setCursor(Qt::PointingHandCursor);
+  box->setFixedSize(34, 26);
+  QFont bold = box->font();
+  bold.setBold(true);
+  bold.setPixelSize(14);
+  box->setFont(bold);
+  qv::look::setColour(box, QPalette::WindowText, Qt::white);
+  paintBox(box, kCompanionGreen);
+  return box;
+}
+
+void paintBox(qv::Label* box, const QColor& colour) { qv::look::paint(box, colour); }
+
+QColor boxColour(const qv::Label* box) { return box->palette().color(QPalette::Window); }
+
+CompanionColumns companionColumns(qv::PanelWindow* window) {
+  auto* outer = static_cast<QBoxLayout*>(window->layout());
+  outer->removeWidget(window->panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  CompanionColumns out{.left = new QVBoxLayout, .right = new QVBoxLayout, .logo = nullptr};
+  columns->addLayout(out.left, 1);
+  columns->addLayout(out.right);
+  out.right->addWidget(window->panel);
+  out.logo = qv::look::productLogo(window, 18);
+  out.right->addWidget(out.logo);
+  return out;
+}
+
+qv::Button* helpButton(const QString& name, QWidget* parent) {
+  auto* button = new qv::Button(name, parent);
+  button->setIcon(qv::look::helpIcon());
+  button->setToolTip("Help");
+  button->setFixedWidth(28);
+  return button;
+}
+
+qv::Button* printButton(const QString& name, QWidget* parent) {
+  auto* button = new qv::Button(name, parent);
+  button->setIcon(qv::look::printerIcon());
+  button->setToolTip("Stampa l'estrazione visualizzata");
+  button->hide();
+  return button;
+}
+
+QProgressBar* progressBar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName("ProgressBar1");
+  bar->setTextVisible(false);
+  bar->setValue(0);
+  return bar;
+}
+
+void unmarkPanel(qv::DrawPanel* panel) {
+  for (qv::EditBox* cell : panel->caselle) cell->setPalette(QPalette());
+}
+
+void markPanel(qv::DrawPanel* panel, const QStringList& texts) {
+  unmarkPanel(panel);
+  for (qv::EditBox* cell : panel->caselle)
+    if (cell->text() != "0" && texts.contains(cell->text())) qv::look::setColour(cell, QPalette::Base, kCompanionRed);
+}
+
+bool isMarked(const QLineEdit* cell) { return cell->palette().color(QPalette::Base) == kCompanionRed; }
+
+QStringList numberTexts(const std::vector<int>& numbers) {
+  QStringList texts;
+  for (int n : numbers) texts << QString::number(n);
+  return texts;
+}
+
+QStringList wheelItems() {
+  QStringList items;
+  for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
+  return items;
+}
+
+QStringList spanItems(bool start) {
+  QStringList items;
+  if (start) items << QString::fromLatin1(qv::kFirstDrawItem.data(), qv::kFirstDrawItem.size());
+  for (int d = 500; d <= 6500; d += 500) items << QString::number(d);
+  if (!start) items << QString::fromLatin1(qv::kLastDrawItem.data(), qv::kLastDrawItem.size());
+  return items;
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent, const QString& style) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet(style);
+  return label;
+}
+
+qv::Label* valueLabel(const QString& name, QWidget* parent, const QColor& colour) {
+  auto* label = new qv::Label(name, parent, "xx");
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  qv::look::setColour(label, QPalette::WindowText, colour);
+  return label;
+}
+
+void textColour(QWidget* widget, const QColor& colour) {
+  qv::look::setColour(widget, QPalette::ButtonText, colour);
+  qv::look::setColour(widget, QPalette::WindowText, colour);
+}
+
+QHBoxLayout* sentence(QWidget* parent, const std::vector<std::variant<QString, QWidget*>>& parts) {
+  auto* line = new QHBoxLayout;
+  for (const auto& part : parts) {
+    if (const auto* text = std::get_if<QString>(&part)) line->addWidget(captionLabel(*text, parent));
+    else line->addWidget(std::get<QWidget*>(part));
+  }
+  line->addStretch();
+  return line;
+}

@@ -1,0 +1,109 @@
+#include "statistics/group_controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "archive/archive_state.h"
+#include "platform/dialogs.h"
+#include "shared/look.h"
+#include "shared/panel_window.h"
+#include "statistics/group_inputs.h"
+
+namespace qv {
+
+const char* const kSpanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
+
+namespace {
+
+QStringList steps() {
+  QStringList items;
+  for (int d = 500; d <= 6500; d += 500) items << QString::number(d);
+  return items;
+}
+
+// Shows a refusal; true when there was none.
+bool accettato(const std::string& refusal) {
+  if (!refusal.empty()) showMessage(QString::fromStdString(refusal));
+  return refusal.empty();
+}
+
+}  // namespace
+
+QStringList wheelComboItems() {
+  QStringList items;
+  for (const std::string_view item : kWheelItems) items << QString::fromUtf8(item.data(), item.size());
+  return items;
+}
+
+QStringList spanStartItems() { return QStringList{QString::fromUtf8(kFirstDrawItem.data())} + steps(); }
+
+QStringList spanEndItems() { return steps() << QString::fromUtf8(kLastDrawItem.data()); }
+
+std::optional<int> sceltaRuota(const ComboBox* combo) {
+  const Checked<int> wheel = readWheelChoice(combo->text().toStdString());
+  if (!accettato(wheel.refusal)) return std::nullopt;
+  return wheel.value;
+}
+
+std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end) {
+  const Checked<Span> span =
+      readGroupSpan(start->text().toStdString(), end->text().toStdString(), archiveState.ultimaestrazione);
+  if (!accettato(span.refusal)) return std::nullopt;
+  start->write(QString::number(span.value.first));
+  end->write(QString::number(span.value.last));
+  return span.value;
+}
+
+int sceltaFine(ComboBox* end) {
+  const int last =
+      readGroupSpan(kFirstDrawItem, end->text().toStdString(), archiveState.ultimaestrazione).value.last;
+  end->write(QString::number(last));
+  return last;
+}
+
+void azzeraBarra(QProgressBar* bar, int maximum) {
+  bar->setRange(0, std::max(maximum, 1));
+  bar->setValue(0);
+}
+
+void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(draws.size()));
+  for (const int d : draws) items << QString::number(d);
+  list->clear();
+  list->addItems(items);
+  list->write(label ? "Estrazioni" : "");
+}
+
+Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {
+  auto* outer = static_cast<QVBoxLayout*>(window->layout());
+  outer->removeWidget(window->panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  const Colonne c{new QVBoxLayout, new QVBoxLayout};
+  columns->addLayout(c.left);
+  columns->addLayout(c.right);
+
+  auto* head = new QHBoxLayout;
+  auto* title = new QLabel(heading, window);
+  title->setStyleSheet("font: bold 14px; color: #000080;");
+  head->addWidget(title);
+  head->addStretch();
+  head->addWidget(help);
+  c.left->addLayout(head);
+  c.right->addWidget(window->panel);
+  return c;
+}
+
+Button* aiuto(const QString& name, QWidget* parent) {
+  auto* button = new Button(name, parent);
+  button->setIcon(look::helpIcon());
+  button->setFlat(true);
+  button->setToolTip("Help");
+  button->setCursor(Qt::WhatsThisCursor);
+  return button;
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+// What the group windows (twelve numbers, blocks, even and odd) share of their
+// controls: the wheel and span combos and their reading, the progress bar, the draw
+// lists, the help button and the logo.
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "platform/widgets.h"
+#include "statistics/ninety_numbers.h"
+
+class QProgressBar;
+class QVBoxLayout;
+
+namespace qv {
+
+class PanelWindow;
+
+// The items of the wheel combo and of the span start and end combos.
+QStringList wheelComboItems();
+QStringList spanStartItems();
+QStringList spanEndItems();
+// The hint of the span combos.
+extern const char* const kSpanHint;
+
+// The wheel of a wheel combo; a text that is none of its items is refused with a message.
+std::optional<int> sceltaRuota(const ComboBox* combo);
+// The span of a start and an end combo ("Prima Estrazione" 1, "Ultima Estrazione" and any
+// end past the last draw the last draw), written back into them as numbers; a start
+// below 1 is refused with a message. A text that is not a whole number ends the handler
+// with the conversion error, before anything changes.
+std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end);
+// The draw number of a span end combo, resolved and clipped as above and written back
+// into it: the draw that the exports hand over with the numbers.
+int sceltaFine(ComboBox* end);
+
+// A progress bar from 0 to `maximum`, at 0 (a range of 0..0 would show the busy animation).
+void azzeraBarra(QProgressBar* bar, int maximum);
+// Fills a draw list with the draw numbers in one call; its text reads "Estrazioni" when
+// `label` (the list's count) is set, else nothing.
+void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label);
+
+// The two columns of a group window with a draw panel: on the left its heading, with
+// the help button `help` at its right, above the window's own controls; on the right
+// the draw panel.
+struct Colonne {
+  QVBoxLayout* left;
+  QVBoxLayout* right;
+};
+Colonne colonne(PanelWindow* window, const QString& heading, Button* help);
+
+// The help button (a flat button with the help picture).
+Button* aiuto(const QString& name, QWidget* parent);
+
+}  // namespace qv
