@@ -11,6 +11,8 @@
 
 namespace qv {
 
+inline constexpr const char* kNationalFileName = "ruotanazionale.dat";
+
 struct NationalFile {
   int count = 0;                     // non-empty lines among the first 20001
   std::vector<NationalDraw> draws;   // draws parsed: all `count` unless `error`

@@ -11,7 +11,6 @@ namespace qv {
 namespace {
 
 constexpr int kNationalFirstCell = kPositions + 1;  // archive positions 51..55
-constexpr int kPairs = 90 * 89 / 2;
 
 template <std::size_t N>
 std::optional<std::size_t> indexOfItem(const std::array<std::string_view, N>& items, std::string_view text) {
@@ -34,8 +33,8 @@ int decadeOf(int n) { return n == 90 ? 1 : n / 10 + 1; }
 
 }  // namespace
 
-NationalSpan resolveNationalSpan(std::string_view start, std::string_view end, int count) {
-  NationalSpan span;
+CountedSpan resolveCountedSpan(std::string_view start, std::string_view end, int count) {
+  CountedSpan span;
   if (end == "Ultima Estrazione") {
     span.last = count;
   } else {
@@ -159,6 +158,31 @@ std::array<DecadeFigures, 9> nationalDecades(const Archive& archive, int first, 
   ordinascambi(rows.size(), measure == DecadeMeasure::Frequency ? Sense::Ascending : Sense::Descending, keyOf,
                [&rows](std::size_t p, std::size_t q) { std::swap(rows[p], rows[q]); });
   return rows;
+}
+
+Paragraph pairLine(int place, const PairFigures& pair, int first, int last) {
+  const int frequency = averageGap(first, last, pair.outings);
+  return {{std::to_string(place), Ink::Black, true},
+          wordsPiece("| Ambo "),
+          {std::to_string(pair.first) + " " + std::to_string(pair.second), Ink::Blue, true},
+          wordsPiece(" | Sortito: "),
+          figurePiece(pair.outings),
+          wordsPiece(" Volte"),
+          wordsPiece(" | Frequenza: "),
+          figurePiece(frequency),
+          wordsPiece(" | Ritardo Attuale: "),
+          figurePiece(pair.delay),
+          wordsPiece(" | Freq-Rit: "),
+          differencePiece(frequency - pair.delay)};
+}
+
+ExportList nationalPairsExport(const std::vector<PairFigures>& pairs) {
+  std::array<int, kExportPositions> numbers{};
+  for (std::size_t k = 0; k < 5 && k < pairs.size(); ++k) {
+    numbers[2 * k] = pairs[k].first;
+    numbers[2 * k + 1] = pairs[k].second;
+  }
+  return dropRepeats(numbers);
 }
 
 }  // namespace qv

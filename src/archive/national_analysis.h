@@ -9,22 +9,25 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "shared/rich_text.h"
+#include "statistics/absolute_rankings.h"
 
 namespace qv {
 
-// A span of national draws, first and last included; empty when last < first.
-struct NationalSpan {
+// A span of draws (national, or main for the fixed-position extract), first and last
+// included; empty when last < first.
+struct CountedSpan {
   int first = 0;
   int last = 0;
-  bool clamped = false;  // the end asked for lay past the last national draw
-  bool operator==(const NationalSpan&) const = default;
+  bool clamped = false;  // the end asked for lay past the last draw
+  bool operator==(const CountedSpan&) const = default;
 };
 
-// Resolves the span texts against `count` national draws: "Prima Estrazione" is 1,
+// Resolves the span texts against `count` draws: "Prima Estrazione" is 1,
 // "Ultima Estrazione" and an end past `count` are `count` (`clamped` tells the
 // second). A text that is not a whole number throws ConversionError; a start below
 // 1 or above 32767 throws qv::Error with its message.
-NationalSpan resolveNationalSpan(std::string_view start, std::string_view end, int count);
+CountedSpan resolveCountedSpan(std::string_view start, std::string_view end, int count);
 
 // The average gap between outings as the result windows list it: (last - first)
 // div outings, 0 without outings.
@@ -51,6 +54,14 @@ std::optional<PairRanking> pairRankingOfItem(std::string_view text);
 // draw holding a number twice is an outing of every pair with that number; a draw
 // whose cells read 0 is a draw without outings.
 std::vector<PairFigures> nationalPairs(const Archive& archive, int first, int last, PairRanking ranking, int count);
+
+// Line `place` (from 1) of the list of the best pairs of the span first..last:
+// "1| Ambo 23 45 | Sortito: 12 Volte | Frequenza: 149 | Ritardo Attuale: 40 | Freq-Rit: 109".
+Paragraph pairLine(int place, const PairFigures& pair, int first, int last);
+
+// The ten numbers of the first five pairs (the smaller, then the larger of each) for
+// the collecting windows; of a number met more than once only the last occurrence stays.
+ExportList nationalPairsExport(const std::vector<PairFigures>& pairs);
 
 // The decades: row 1 "90-09" (1 to 9 and 90), row 2 "10-19" .. row 9 "80-89".
 struct DecadeFigures {

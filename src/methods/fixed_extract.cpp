@@ -147,4 +147,27 @@ std::string caseDescription(const BestCase& c) {
          std::string(wheelNames[c.wheel - 1]);
 }
 
+Paragraph caseLine(int place, const BestCase& c) {
+  return {{std::to_string(place), Ink::Black, true},
+          wordsPiece("- "),
+          {caseDescription(c), Ink::Blue, true},
+          wordsPiece(" | Ritardo: "),
+          figurePiece(c.delay),
+          wordsPiece(" Estr."),
+          wordsPiece(" | Sortite: "),
+          figurePiece(c.outings),
+          wordsPiece(" | Frequenza: "),
+          figurePiece(c.frequency),
+          wordsPiece(" | Max Rit St: "),
+          figurePiece(c.longestDelay),
+          wordsPiece(" | Freq-Rit: "),
+          differencePiece(c.freqRit())};
+}
+
+ExportList bestCasesExport(const std::vector<BestCase>& cases) {
+  std::array<int, kExportPositions> numbers{};
+  for (std::size_t k = 0; k < numbers.size() && k < cases.size(); ++k) numbers[k] = cases[k].number;
+  return dropRepeats(numbers);
+}
+
 }  // namespace qv

@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "shared/rich_text.h"
+#include "statistics/absolute_rankings.h"
+#include "statistics/ninety_numbers.h"
 
 namespace qv {
 
@@ -88,5 +91,13 @@ std::vector<BestCase> bestCases(const Archive& archive, int first, int last, Cas
 
 // "3° Pos.  Num. 47 su Napoli".
 std::string caseDescription(const BestCase& c);
+
+// Line `place` (from 1) of the list of the best cases: "7- 3° Pos.  Num. 47 su Napoli |
+// Ritardo: 205 Estr. | Sortite: 30 | Frequenza: 199 | Max Rit St: 650 | Freq-Rit: -6".
+Paragraph caseLine(int place, const BestCase& c);
+
+// The numbers of the first ten cases (fewer when fewer are listed) for the collecting
+// windows; of a number met more than once only the last occurrence stays.
+ExportList bestCasesExport(const std::vector<BestCase>& cases);
 
 }  // namespace qv

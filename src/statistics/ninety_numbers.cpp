@@ -30,6 +30,17 @@ void rankByDelay(DelayTable& t) { ordinascambi(Sense::Descending, t.ritardi, t.o
 
 void rankByOutings(OutingsTable& t) { ordinascambi(Sense::Descending, t.sortite, t.ordine); }
 
+// The outings counted by number (entry n for number n), ranked.
+OutingsTable rankedOutings(const std::array<int, kNumbers + 1>& count) {
+  OutingsTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.sortite[n - 1] = count[n];
+  }
+  rankByOutings(t);
+  return t;
+}
+
 }  // namespace
 
 std::optional<int> wheelOfItem(std::string_view text) {
@@ -103,13 +114,7 @@ OutingsTable computeOutings(const Archive& archive, int wheel, Span span) {
     const DrawRecord& draw = archive.draws[d - 1];
     for (int p = scan.first; p <= scan.last; ++p) ++count[draw[p - 1]];
   }
-  OutingsTable t;
-  for (int n = 1; n <= kNumbers; ++n) {
-    t.ordine[n - 1] = n;
-    t.sortite[n - 1] = count[n];
-  }
-  rankByOutings(t);
-  return t;
+  return rankedOutings(count);
 }
 
 void rankOutings(OutingsTable& t, OutingsSort sort) {
@@ -150,13 +155,7 @@ OutingsTable computeNationalOutings(const Archive& archive, Span span) {
       if (x >= 1 && x <= kNumbers) ++count[x];
     }
   }
-  OutingsTable t;
-  for (int n = 1; n <= kNumbers; ++n) {
-    t.ordine[n - 1] = n;
-    t.sortite[n - 1] = count[n];
-  }
-  rankByOutings(t);
-  return t;
+  return rankedOutings(count);
 }
 
 double frequency(Span span, int outings) {

@@ -6,24 +6,13 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "support/national_fixture.h"
 
 namespace {
 
-// National draws of the numbers 1..12 only, so that pairs and decades meet many
-// ties; a line of zeros now and then, one line holding a number twice.
+// National draws of the numbers 1..12 and 90 only.
 qv::Archive tieHeavyNational(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  qv::Archive a;
-  for (int k = 0; k < count; ++k) {
-    std::vector<int> pool{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 90};
-    std::shuffle(pool.begin(), pool.end(), random);
-    qv::NationalDraw n{};
-    if (k % 6 != 4)
-      for (int i = 0; i < 5; ++i) n[i] = static_cast<std::uint8_t>(pool[i]);
-    if (k == 8) n[4] = n[0];
-    a.national.push_back(n);
-  }
-  return a;
+  return qvtest::tieHeavyNational(count, seed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 90});
 }
 
 template <class T>
@@ -132,16 +121,16 @@ TEST(NationalDecades, LabelsNumbersAndItems) {
   }
 }
 
-TEST(NationalSpan, ResolvesAndRefuses) {
-  struct Case { const char* start; const char* end; qv::NationalSpan span; };
+TEST(CountedSpan, ResolvesAndRefuses) {
+  struct Case { const char* start; const char* end; qv::CountedSpan span; };
   const Case cases[] = {{"Prima Estrazione", "Ultima Estrazione", {1, 3000, false}},
                         {"500", "6500", {500, 3000, true}},
                         {"2000", "1000", {2000, 1000, false}},
                         {"1", "3000", {1, 3000, false}}};
-  for (const Case& c : cases) EXPECT_EQ(qv::resolveNationalSpan(c.start, c.end, 3000), c.span) << c.start;
-  EXPECT_THROW(qv::resolveNationalSpan("1", "abc", 3000), qv::ConversionError);
-  EXPECT_THROW(qv::resolveNationalSpan("x", "10", 3000), qv::ConversionError);
-  for (const char* start : {"0", "-4", "40000"}) EXPECT_THROW(qv::resolveNationalSpan(start, "10", 3000), qv::Error);
+  for (const Case& c : cases) EXPECT_EQ(qv::resolveCountedSpan(c.start, c.end, 3000), c.span) << c.start;
+  EXPECT_THROW(qv::resolveCountedSpan("1", "abc", 3000), qv::ConversionError);
+  EXPECT_THROW(qv::resolveCountedSpan("x", "10", 3000), qv::ConversionError);
+  for (const char* start : {"0", "-4", "40000"}) EXPECT_THROW(qv::resolveCountedSpan(start, "10", 3000), qv::Error);
   EXPECT_EQ(qv::averageGap(1, 1000, 200), 4);
   EXPECT_EQ(qv::averageGap(1, 1000, 0), 0);
 }

@@ -2,7 +2,12 @@
 // it shows in the delay and frequency windows.
 #include <gtest/gtest.h>
 
+#include "archive/archive_state.h"
+#include "archive/national_pairs_window.h"
 #include "archive/national_wheel_window.h"
+#include "collectors/memorandum_window.h"
+#include "shared/rich_edit.h"
+#include "systems/reduced_systems_window.h"
 #include "main/main_window.h"
 #include "shared/state.h"
 #include "statistics/delay_window.h"
@@ -94,6 +99,58 @@ TEST_F(NationalWheelWindow, ABadSpanChangesNothing) {
     EXPECT_EQ(sharedFlags.risultatinazionale, 0);
     platform.clearRecords();
   }
+}
+
+TEST_F(NationalWheelWindow, TheBestPairsAreListedSteppedAndExportedFromTheirOwnRanking) {
+  Form72->ComboBox7->write("3");
+  Form72->ComboBox1->write("Frequenti");
+  Form72->BitBtn21->click();
+  ASSERT_TRUE(Form75->isVisible());
+  EXPECT_EQ(Form75->windowTitle(), "I 3 Ambi più Frequenti sulla Ruota Nazionale - Quadrivento");
+  EXPECT_EQ(Form75->Label17->text(), "I 3 Ambi più Frequenti");
+  EXPECT_EQ(Form75->Label113->text(), "8");
+  EXPECT_EQ(sharedFlags.risultatinazionale, 1);
+  const auto expected = qv::nationalPairs(archiveState.archivio, 1, 8, qv::PairRanking::Frequent, 5);
+  const QStringList lines = qv::righe(Form75->RichEdit1);
+  ASSERT_EQ(lines.size(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(lines[r].toStdString(), qv::plainText(qv::pairLine(r + 1, expected[r], 1, 8)));
+
+  // Five pairs go, whatever the count listed; a repeated number keeps its last place.
+  std::vector<int> numbers;
+  for (const auto& p : expected) numbers.insert(numbers.end(), {p.first, p.second});
+  QStringList kept;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (std::find(numbers.begin() + i + 1, numbers.end(), numbers[i]) == numbers.end())
+      kept << QString::number(numbers[i]);
+  ASSERT_LT(kept.size(), 5) << "the sample's pairs share their numbers";
+  Form75->BitBtn1->click();
+  for (int k = 0; k < kept.size(); ++k) EXPECT_EQ(Form49->Edit[k]->text(), kept[k]);
+  EXPECT_EQ(Form49->ComboBox5->text(), "sulla Ruota Nazionale");
+  EXPECT_TRUE(platform.messages.last().startsWith("Attenzione: "));
+  platform.clearRecords();
+  Form75->BitBtn8->click();  // fewer than five numbers: refused, nothing written
+  EXPECT_FALSE(Form31->isVisible());
+  EXPECT_NE(Form31->Label5->text(), "Numeri Importati da: \"Ambi Più Frequenti sulla R. Naz.\"");
+
+  // The steps move the national span end; a kind that is none of the items is refused.
+  Form75->SpeedButton1->click();
+  EXPECT_EQ(platform.messages.last(), "Nessuna estrazione successiva");
+  Form75->SpeedButton2->click();
+  EXPECT_EQ(Form72->ComboBox4->text(), "7");
+  EXPECT_EQ(Form75->Label113->text(), "7");
+  platform.clearRecords();
+  Form75->ComboBox1->write("frequenti");
+  Form75->ComboBox1Change();
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(Form75->ComboBox1->text(), "Frequenti");
+  EXPECT_EQ(Form72->ComboBox1->text(), "Frequenti");
+
+  // Once the national window is closed a run no longer raises the national mode.
+  Form72->close();
+  Form75->ComboBox1->write("Ritardatari");
+  Form75->ComboBox1Change();
+  EXPECT_EQ(Form75->windowTitle(), "I 3 Ambi più Ritardatari sulla Ruota Nazionale - Quadrivento");
+  EXPECT_EQ(sharedFlags.risultatinazionale, 0);
 }
 
 }  // namespace

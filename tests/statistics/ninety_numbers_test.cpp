@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "statistics/ninety_reference.h"
+#include "support/national_fixture.h"
 
 namespace {
 
@@ -249,22 +250,8 @@ TEST(NinetyNumbers, FrequencyIsTheDrawsOfTheSpanPerOuting) {
 
 namespace {
 
-// National draws of the numbers 1..10 only (many ties), with a line of zeros now
-// and then and one line holding a number twice.
-qv::Archive tieHeavyNational(int count) {
-  std::mt19937 random(11);
-  qv::Archive a;
-  for (int k = 0; k < count; ++k) {
-    std::vector<int> pool{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    std::shuffle(pool.begin(), pool.end(), random);
-    qv::NationalDraw n{};
-    if (k % 6 != 4)
-      for (int i = 0; i < 5; ++i) n[i] = static_cast<std::uint8_t>(pool[i]);
-    if (k == 8) n[4] = n[0];
-    a.national.push_back(n);
-  }
-  return a;
-}
+// National draws of the numbers 1..10 only.
+qv::Archive tieHeavyNational(int count) { return qvtest::tieHeavyNational(count, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 
 }  // namespace
 
