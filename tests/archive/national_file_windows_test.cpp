@@ -29,10 +29,10 @@ namespace {
 constexpr int kDraws = 3910;
 constexpr int kLines = 8;
 
-std::string fileOf(int lines) {
+// A national file of valid draws: line k reads k 81 82 83 84 (k up to 80).
+std::string validFile(int lines) {
   std::string text;
-  for (int k = 1; k <= lines; ++k)
-    text += qv::formatNationalLine({std::uint8_t((k - 1) % 90 + 1), 2, 3, 4, 5}) + "\r\n";
+  for (int k = 1; k <= lines; ++k) text += qv::formatNationalLine({std::uint8_t(k), 81, 82, 83, 84}) + "\r\n";
   return text;
 }
 
@@ -40,6 +40,7 @@ class NationalFile : public qvtest::WindowsTest {
  protected:
   void SetUp() override {
     qvtest::writeSampleArchive(folder, kDraws, kLines);
+    folder.write("ruotanazionale.dat", validFile(kLines));
     startProgram();
     Form1->BitBtn74->click();
     platform.clearRecords();
@@ -69,7 +70,7 @@ TEST_F(NationalFile, TheMovesStopAtTheFirstAndAtTheLastNationalDraw) {
   EXPECT_EQ(shown(), "1");
   Form72->BitBtn2->click();
   EXPECT_EQ(shown(), "2");
-  EXPECT_EQ(boxes(), (QStringList{"2", "2", "3", "4", "5"}));
+  EXPECT_EQ(boxes(), (QStringList{"2", "81", "82", "83", "84"}));
   Form72->BitBtn4->click();
   EXPECT_EQ(shown(), "8");
 
@@ -112,7 +113,7 @@ TEST_F(NationalFile, AnAddAppendsACheckedLineAndShowsIt) {
   platform.confirmAnswers = {true};
   Form72->BitBtn12->click();
   Form73->BitBtn1->click();
-  const std::string expected = fileOf(kLines) + "05 17 44 62 90\r\n";
+  const std::string expected = validFile(kLines) + "05 17 44 62 90\r\n";
   EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
   EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
   EXPECT_EQ(shown(), "9");
@@ -172,7 +173,7 @@ TEST_F(NationalFile, AnEditReplacesItsOwnLineOnly) {
   type(Form26->rn, {"7", "17", "44", "62", "9"});
   platform.confirmAnswers = {true, true};
   Form26->BitBtn1->click();
-  std::string expected = fileOf(kLines);
+  std::string expected = validFile(kLines);
   expected.replace(2 * 16, 14, "07 17 44 62 09");
   EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
   EXPECT_EQ(platform.questions,
@@ -237,13 +238,13 @@ class NationalUpdate : public NationalFile {
 };
 
 TEST_F(NationalUpdate, OnlyAValidLongerFileIsInstalled) {
-  const std::string live = fileOf(kLines);
+  const std::string live = validFile(kLines);
   struct Case {
     const char* what;
     std::string body;
   };
   const Case refused[] = {{"the same file", live},
-                          {"a shorter file", fileOf(kLines - 1)},
+                          {"a shorter file", validFile(kLines - 1)},
                           {"a longer body that is no national file", live + "<html>errore</html>\r\n"}};
   for (const Case& c : refused) {
     platform.clearRecords();
@@ -259,7 +260,7 @@ TEST_F(NationalUpdate, OnlyAValidLongerFileIsInstalled) {
                                            "Nazionale. La Ruota Nazionale non è stata modificata."});
 
   platform.clearRecords();
-  const std::string longer = fileOf(kLines) + "11 22 33 44 55\r\n";
+  const std::string longer = validFile(kLines) + "11 22 33 44 55\r\n";
   serve(longer);
   Form74->showWindow();
   Form74->BitBtn1->click();
@@ -273,7 +274,7 @@ TEST_F(NationalUpdate, OnlyAValidLongerFileIsInstalled) {
 
 TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
   const std::string live = folder.read("ruotanazionale.dat");
-  const std::string longer = fileOf(kLines + 3);
+  const std::string longer = validFile(kLines + 3);
   struct Case {
     const char* what;
     int status;
@@ -294,7 +295,7 @@ TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
 
 TEST_F(NationalUpdate, WithoutALiveFileAnyValidFileIsInstalled) {
   QFile::remove("ruotanazionale.dat");
-  const std::string body = fileOf(2);
+  const std::string body = validFile(2);
   serve(body);
   Form74->showWindow();
   Form74->BitBtn1->click();

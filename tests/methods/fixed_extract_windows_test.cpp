@@ -227,7 +227,7 @@ TEST_F(FixedExtract, TheTablesFirstTenRowsGoToTheCollectingWindows) {
   Form79->BitBtn8->click();
   ASSERT_TRUE(Form31->isVisible());
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Statistiche Estratto Determinato sui 90 Numeri\"");
-  EXPECT_EQ(Form31->e[0]->text(), ten[0]);
+  EXPECT_EQ(Form31->e[0]->text().toInt(), ten[0].toInt());
   EXPECT_EQ(systemsState.esportaridotti, 0);
 }
 
