@@ -75,7 +75,7 @@ TForm75::TForm75() : qv::Window("Form75", "Gli Ambi Più Frequenti della Ruota N
   auto* exportsLayout = new QVBoxLayout(exports);
   exportsLayout->addWidget(qv::look::shadowedBox(exports, "Label108", "Label107",
                                                  "Esporta i primi 5 Ambi nei Sistemi o a MemoranduM", Qt::red, small,
-                                                 380)
+                                                 420)
                                .box);
   const QString target = "Esporta i Primi 5 Ambi in \"%1\"";
   BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));

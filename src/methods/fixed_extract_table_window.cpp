@@ -19,7 +19,7 @@ TForm79* Form79 = nullptr;
 namespace {
 
 constexpr int kRowsPerBlock = 20;
-constexpr int kBlockWidth = 150;
+constexpr int kBlockWidth = 186;
 constexpr int kBlockGap = 6;
 constexpr int kRowPitch = 24;
 constexpr int kFirstRowTop = 22;
@@ -71,10 +71,10 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
     QFrame* block = qv::look::panel(blockNames[b], this, kFace);
     block->setGeometry(kBlockGap + b * (kBlockWidth + kBlockGap), 4, kBlockWidth, kBlocksHeight);
     const std::tuple<const char*, const char*, QColor, int, int> headers[] = {
-        {"Num.", "Numero", QColor(0, 0, 255), 2, 28},
-        {"Ritardo", "Ritardo", kRed, 32, 38},
-        {"Sortite", "Sortite", QColor(0, 128, 0), 72, 38},
-        {"MaxRS", "Massimo Ritardo Storico", QColor(0, 128, 128), 112, 36}};
+        {"Num.", "Numero", QColor(0, 0, 255), 2, 36},
+        {"Ritardo", "Ritardo", kRed, 40, 46},
+        {"Sortite", "Sortite", QColor(0, 128, 0), 88, 46},
+        {"MaxRS", "Massimo Ritardo Storico", QColor(0, 128, 128), 136, 48}};
     for (const auto& [title, hint, colour, left, width] : headers) {
       auto* label = new QLabel(title, block);
       label->setFont(header);
@@ -90,16 +90,16 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
       l[k - 1] = new qv::Label(QString("l%1").arg(k), block, QString::number(k));
       l[k - 1]->setAlignment(Qt::AlignCenter);
       l[k - 1]->setAutoFillBackground(true);
-      l[k - 1]->setGeometry(2, top, 28, 21);
+      l[k - 1]->setGeometry(2, top, 36, 21);
       a[k - 1] = new qv::EditBox(QString("a%1").arg(k), block);
       s[k - 1] = new qv::EditBox(QString("s%1").arg(k), block);
       m[k - 1] = new qv::EditBox(QString("m%1").arg(k), block);
-      int left = 32;
+      int left = 40;
       for (qv::EditBox* box : {a[k - 1], s[k - 1], m[k - 1]}) {
-        box->setGeometry(left, top, left == 112 ? 36 : 38, 21);
+        box->setGeometry(left, top, 46, 21);
         box->setFont(value);
         box->setAlignment(Qt::AlignCenter);
-        left += 40;
+        left += 48;
       }
     }
     fifth = block;

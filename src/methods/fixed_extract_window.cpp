@@ -101,7 +101,11 @@ TForm78::TForm78()
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
   panel->aggiorna->hide();
-  auto* columns = new QHBoxLayout(this);
+  // The panel's own layout holds the two columns: the panel moves to the right one.
+  auto* outer = static_cast<QVBoxLayout*>(layout());
+  outer->removeWidget(panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   columns->addLayout(left, 1);
