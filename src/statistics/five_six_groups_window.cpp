@@ -10,7 +10,7 @@ namespace {
 
 const qv::SmallGroupWindowKind kKind = {
     .catalogue = qv::fiveSixGroupCatalogue(),
-    .slots = 6,
+    .labels = 6,
     .classes = 4,
     .subtitle = {"Label71", "Label72"},
     .groups = "Cinquine e Sestine",

@@ -19,7 +19,7 @@ const SmallGroupInterval* findSmallGroupInterval(const SmallGroupFamily& family,
 }
 
 std::vector<int> smallGroupNumbers(const SmallGroupFamily& family, const SmallGroupInterval& interval) {
-  return {interval.slots.begin(), interval.slots.begin() + family.size};
+  return {interval.numbers.begin(), interval.numbers.begin() + family.size};
 }
 
 GroupResult searchSmallGroup(const Archive& archive, std::span<const int> numbers, int wheel, Span span) {

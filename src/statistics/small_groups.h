@@ -20,7 +20,7 @@ namespace qv {
 // numbers in slot order; the slots past the family's size hold 0.
 struct SmallGroupInterval {
   const char* name;
-  std::array<int, 6> slots;
+  std::array<int, 6> numbers;
 };
 
 struct SmallGroupFamily {

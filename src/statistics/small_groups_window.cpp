@@ -124,7 +124,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   auto* numbers = new QHBoxLayout;
   QFont big = bold;
   big.setPixelSize(21);
-  for (int s = 0; s < kind.slots; ++s) {
+  for (int s = 0; s < kind.labels; ++s) {
     auto* label = new Label(QString("i%1").arg(s + 1), choice);
     label->setFont(big);
     label->setAlignment(Qt::AlignCenter);
@@ -287,6 +287,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   right->addStretch();
 
   mostraGruppo(famiglia_->intervals.front());
+  i.back()->setVisible(famiglia_->size == kind.labels);
   quantiintervalli = static_cast<int>(famiglia_->intervals.size());
 
   panel->segnala = [this](Move) { segnala(); };
@@ -312,7 +313,10 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
 
 void SmallGroupWindow::apri() {
   panel->copiaestrazione();
-  UpDown1->setMaximum(archiveState.ultimaestrazione);
+  {
+    const QSignalBlocker quiet(UpDown1);
+    UpDown1->setMaximum(archiveState.ultimaestrazione);
+  }
   showWindow();
 }
 
@@ -331,12 +335,12 @@ void SmallGroupWindow::FormShow() {
 // --- The catalogue ----------------------------------------------------------------------
 
 void SmallGroupWindow::mostraGruppo(const SmallGroupInterval& interval) {
-  for (int s = 0; s < kind_.slots; ++s) i[s]->setText(QString::number(interval.slots[s]));
+  for (int s = 0; s < kind_.labels; ++s) i[s]->setText(QString::number(interval.numbers[s]));
   scrivi();
 }
 
 void SmallGroupWindow::scrivi() {
-  for (int s = 0; s < kind_.slots; ++s) gruppo[s]->write(i[s]->text());
+  for (int s = 0; s < kind_.labels; ++s) gruppo[s]->write(i[s]->text());
 }
 
 void SmallGroupWindow::cambiadecina() {
@@ -351,7 +355,7 @@ void SmallGroupWindow::cambiadecina() {
     }
     ComboBox8->write(family->intervals.front().name);
     quantiintervalli = static_cast<int>(family->intervals.size());
-    i.back()->setVisible(family->size == kind_.slots);
+    i.back()->setVisible(family->size == kind_.labels);
     mostraGruppo(family->intervals.front());
   }
   Label54->setText(ComboBox8->text());
@@ -387,7 +391,7 @@ void SmallGroupWindow::segnala() {
   // The hidden "0" of a shorter group is no number: it marks nothing.
   const auto numero = [](const QString& text) { return !text.isEmpty() && text != "0"; };
   if (wheelText == "Su Tutte le Ruote") {
-    for (int s = 0; s < kind_.slots; ++s) {
+    for (int s = 0; s < kind_.labels; ++s) {
       const QString n = gruppo[s]->text();
       if (!numero(n)) continue;
       bool found = false;
@@ -402,7 +406,7 @@ void SmallGroupWindow::segnala() {
   const int w = wheel.value;
   for (int p = 5 * (w - 1); p < 5 * w; ++p) {
     EditBox* cell = panel->caselle[p];
-    for (int s = 0; s < kind_.slots; ++s) {
+    for (int s = 0; s < kind_.labels; ++s) {
       if (!numero(i[s]->text()) || cell->text() != i[s]->text()) continue;
       look::setColour(cell, QPalette::Base, kYellow);
       coloreTesto(i[s], kRed);

@@ -24,7 +24,7 @@ class SmallGroupReport;
 // What sets the two group windows apart.
 struct SmallGroupWindowKind {
   SmallGroupCatalogue catalogue;
-  int slots;    // group labels i1.. and hidden edits Edit9.. (6 or 4)
+  int labels;   // group labels i1.. and hidden edits Edit9.. (6 or 4)
   int classes;  // result rows from ambo (4: to cinquina, 3: to quaterna)
   std::array<const char*, 2> subtitle;  // the interval-and-wheel line under the results heading
   const char* groups;                   // "Cinquine e Sestine"

@@ -10,7 +10,7 @@ namespace {
 
 const qv::SmallGroupWindowKind kKind = {
     .catalogue = qv::threeFourGroupCatalogue(),
-    .slots = 4,
+    .labels = 4,
     .classes = 3,
     .subtitle = {"Label10", "Label11"},
     .groups = "Terzine e Quartine",

@@ -117,7 +117,7 @@ TEST(SmallGroupCatalogues, NamesCountsAndNumbersFollowTheRules) {
         EXPECT_EQ(interval.name, std::to_string(numbers.front()) + "-" + std::to_string(numbers.back()));
         EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size()) << interval.name;
         for (const int n : numbers) EXPECT_TRUE(n >= 1 && n <= 90) << interval.name;
-        for (int s = family.size; s < 6; ++s) EXPECT_EQ(interval.slots[s], 0) << interval.name;
+        for (int s = family.size; s < 6; ++s) EXPECT_EQ(interval.numbers[s], 0) << interval.name;
       }
       EXPECT_EQ(names, words(c.names[f].names));
       EXPECT_EQ(unique.size(), names.size());
@@ -199,7 +199,7 @@ TEST(SmallGroupCatalogues, FamiliesCoverWhatTheyClaim) {
   const auto fs = qv::fiveSixGroupCatalogue();
   const auto tf = qv::threeFourGroupCatalogue();
   for (const auto& interval : qv::findSmallGroupFamily(fs, "Sestine Somma 273")->intervals)
-    EXPECT_EQ(std::accumulate(interval.slots.begin(), interval.slots.end(), 0), 273) << interval.name;
+    EXPECT_EQ(std::accumulate(interval.numbers.begin(), interval.numbers.end(), 0), 273) << interval.name;
   // Families that divide a set of numbers: every number once.
   struct Partition {
     const char* family;
