@@ -8,6 +8,8 @@ TForm64* Form64 = nullptr;
 
 namespace {
 
+const QColor kGreen(0x00, 0x80, 0x00);
+
 const qv::SmallGroupWindowKind kKind = {
     .catalogue = qv::fiveSixGroupCatalogue(),
     .labels = 6,
@@ -25,7 +27,7 @@ const qv::SmallGroupWindowKind kKind = {
         "parametri di ricerca (ritardo/sortite ambo/terno) e cliccare il pulsante \"Vai\". Tramite il "
         "pulsante \"Il Migliore\", invece, potrai trovare il migliore intervallo tra tutti gli intervalli "
         "di tutti i gruppi disponibili. Potrai anche esportare un intero intervallo a Memorandum.",
-    .panels = qv::look::kOlive,
+    .panels = {qv::look::kOlive, kGreen, qv::look::kMaroon, qv::look::kNavy, kGreen},
     .spinnerSearches = true,
     .rankingSeconds = [](int draws, std::string_view) { return qv::fiveSixRankingSeconds(draws); },
     .bestSeconds = qv::fiveSixBestSeconds,

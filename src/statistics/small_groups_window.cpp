@@ -6,6 +6,9 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -92,6 +95,16 @@ class Alzata {
   int& flag_;
 };
 
+// A report into a report window, its lines from the left margin.
+void scriviRapporto(QTextEdit* memo, const std::vector<Paragraph>& paragraphs) {
+  scriviParagrafi(memo, paragraphs);
+  QTextCursor all(memo->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat left;
+  left.setAlignment(Qt::AlignLeft);
+  all.mergeBlockFormat(left);
+}
+
 QString intervalloStampa(const QString& start, const QString& end) {
   return "DALLA ESTR.:  " + start + "  ALLA ESTR.:  " + end;
 }
@@ -108,7 +121,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   bold.setBold(true);
 
   // The choice of the group.
-  auto* choice = look::panel("Panel8", this, kind.panels);
+  auto* choice = look::panel("Panel8", this, kind.panels.choice);
   auto* choiceGrid = new QGridLayout(choice);
   auto* choiceTitle = new QLabel("Scegli il Gruppo e l'Intervallo da Analizzare", choice);
   choiceTitle->setStyleSheet("font-weight:bold; color:white;");
@@ -219,7 +232,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
 
   // The family ranking and the best intervals.
   auto* batches = new QHBoxLayout;
-  auto* vai = look::panel("Panel6", this, look::kMaroon);
+  auto* vai = look::panel("Panel6", this, kind.panels.ranking);
   auto* vaiGrid = new QGridLayout(vai);
   const auto white = [](QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -241,7 +254,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   ProgressBar1 = barra("ProgressBar1", vai);
   vaiGrid->addWidget(ProgressBar1, 5, 0, 1, 2);
   batches->addWidget(vai, 1);
-  auto* best = look::panel("Panel9", this, look::kNavy);
+  auto* best = look::panel("Panel9", this, kind.panels.best);
   auto* bestLayout = new QVBoxLayout(best);
   bestLayout->addWidget(white(best, "I Migliori Intervalli"));
   bestLayout->addWidget(white(best, "fra Tutti i Gruppi"));
@@ -252,7 +265,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   left->addLayout(batches);
 
   // The export.
-  auto* exports = look::panel("Panel7", this, kGreen);
+  auto* exports = look::panel("Panel7", this, kind.panels.exports);
   auto* exportsLayout = new QHBoxLayout(exports);
   exportsLayout->addWidget(white(exports, "ESPORTA L'INTERVALLO"));
   Label54 = etichetta("Label54", exports, QString(famiglia_->intervals.front().name).replace("-", " - "), kYellow);
@@ -267,7 +280,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   left->addStretch();
 
   // The print panel, under the draw panel.
-  auto* print = look::panel("Panel5", this, kind.panels);
+  auto* print = look::panel("Panel5", this, kind.panels.print);
   auto* printLayout = new QVBoxLayout(print);
   printLayout->addWidget(white(print, "Stampa i Dati Riguradanti:"), 0, Qt::AlignHCenter);
   Label13 = etichetta("Label13", print, "Stampa non", look::kSilver);
@@ -583,7 +596,7 @@ void SmallGroupWindow::scriviRapportoFamiglia(const SmallGroupRanking& ranking, 
   SmallGroupReport* report = rapportoFamiglia();
   report->Memo1->clear();
   if (miglioreincorso != 1) {
-    scriviParagrafi(report->Memo1, smallGroupRankingReport(
+    scriviRapporto(report->Memo1, smallGroupRankingReport(
                                        (ComboBox12->text() + " " + ComboBox5->text()).toStdString(), ranking.places,
                                        s.key));
     report->showWindow();
@@ -628,7 +641,7 @@ void SmallGroupWindow::BitBtn8Click() {
   }
   SmallGroupReport* report = rapportoMigliori();
   const QString order = ComboBox10->text() + " di " + ComboBox11->text() + " " + ComboBox5->text();
-  scriviParagrafi(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
+  scriviRapporto(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
   scriviEtichetteRapporto(report, "I Migliori Intervalli fra Tutti - Ordinati per " + order);
   report->showWindow();
 }

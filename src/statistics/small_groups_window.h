@@ -30,7 +30,10 @@ struct SmallGroupWindowKind {
   const char* groups;                   // "Cinquine e Sestine"
   std::array<const char*, 2> groupWords;  // the print's group line: shorter group, longer group
   const char* help;
-  QColor panels;
+  // The panels' colours: the group choice, the print, "Vai", "Il Migliore", the export.
+  struct {
+    QColor choice, print, ranking, best, exports;
+  } panels;
   bool spinnerSearches;  // the span spinner presses "Cerca" at each click
   int (*rankingSeconds)(int draws, std::string_view family);
   int (*bestSeconds)(int draws, bool allWheels);

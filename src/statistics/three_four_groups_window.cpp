@@ -25,7 +25,7 @@ const qv::SmallGroupWindowKind kKind = {
         "parametri di ricerca (ritardo/sortite ambo/terno) e cliccare il pulsante \"Vai\". Tramite il "
         "pulsante \"Il Migliore\", invece, potrai trovare il migliore intervallo tra tutti gli intervalli "
         "di tutti i gruppi disponibili. Potrai anche esportare un intero intervallo a Memorandum.",
-    .panels = qv::look::kOlive,
+    .panels = {qv::look::kOlive, qv::look::kOlive, qv::look::kOlive, qv::look::kOlive, qv::look::kOlive},
     .spinnerSearches = false,
     .rankingSeconds = qv::threeFourRankingSeconds,
     .bestSeconds = qv::threeFourBestSeconds,
