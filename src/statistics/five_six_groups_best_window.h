@@ -1,13 +1,16 @@
 #pragma once
-// The best interval of every family of five- and six-number groups; its caption is set
-// when it is filled. Still to be built: for now it has its caption. Building it gives it
-// its own five_six_groups_best_window.cpp.
-#include "platform/widgets.h"
+// The best interval of every family of five- and six-number groups: the report of the
+// batch, whose combos start it again; its caption is set when it is filled.
+#include "statistics/small_groups_window.h"
 
 // "Form66"
-class TForm66 : public qv::Window {
+class TForm66 : public qv::SmallGroupReport {
+  Q_OBJECT
  public:
-  TForm66() : qv::Window("Form66", "Form66") {}
+  TForm66();
+
+ protected:
+  qv::SmallGroupWindow* gruppi() const override;
 };
 
-inline TForm66* Form66 = nullptr;
+extern TForm66* Form66;

@@ -1,13 +1,16 @@
 #pragma once
-// The ranking of the intervals of one family of five- and six-number groups; its caption
-// is set when it is filled. Still to be built: for now it has its caption. Building it
-// gives it its own five_six_groups_family_window.cpp.
-#include "platform/widgets.h"
+// The ranking of the intervals of one family of five- and six-number groups: the report of the
+// batch, whose combos start it again; its caption is set when it is filled.
+#include "statistics/small_groups_window.h"
 
 // "Form65"
-class TForm65 : public qv::Window {
+class TForm65 : public qv::SmallGroupReport {
+  Q_OBJECT
  public:
-  TForm65() : qv::Window("Form65", "Form65") {}
+  TForm65();
+
+ protected:
+  qv::SmallGroupWindow* gruppi() const override;
 };
 
-inline TForm65* Form65 = nullptr;
+extern TForm65* Form65;

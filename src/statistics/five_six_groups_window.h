@@ -1,31 +1,18 @@
 #pragma once
-// The delays and frequencies of the catalogued groups of five and six numbers. Still to
-// be built: for now it has its caption, its draw panel and its stepping spinner. Building
-// it gives it its own five_six_groups_window.cpp.
-#include <QSpinBox>
-
-#include "archive/archive_state.h"
-#include "shared/panel_window.h"
-#include "shared/placeholder.h"
+// The delays and frequencies of the catalogued five- and six-number groups: the window of the
+// family and interval choice, the search, the two batches, the marks of the shown draw,
+// the print and the export.
+#include "statistics/small_groups_window.h"
 
 // "Ritardi e Frequenze su Gruppi di Cinquine e Sestine - Quadrivento"
-class TForm64 : public qv::PanelWindow {
+class TForm64 : public qv::SmallGroupWindow {
+  Q_OBJECT
  public:
-  TForm64()
-      : qv::PanelWindow("Form64", "Ritardi e Frequenze su Gruppi di Cinquine e Sestine - Quadrivento",
-                        qv::BoxNames::Lower,
-                        {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
-    UpDown1 = qv::addStepSpinner(this);
-  }
-  QSpinBox* UpDown1;  // steps the span end
+  TForm64();
 
-  // The opener's hand-over: the shown draw, the last draw as the spinner's maximum,
-  // then the show.
-  void apri() {
-    panel->copiaestrazione();
-    UpDown1->setMaximum(archiveState.ultimaestrazione);
-    showWindow();
-  }
+ protected:
+  qv::SmallGroupReport* rapportoFamiglia() const override;
+  qv::SmallGroupReport* rapportoMigliori() const override;
 };
 
-inline TForm64* Form64 = nullptr;
+extern TForm64* Form64;

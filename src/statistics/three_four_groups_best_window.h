@@ -1,13 +1,16 @@
 #pragma once
-// The best interval of every family of three- and four-number groups; its caption is set
-// when it is filled. Still to be built: for now it has its caption. Building it gives it
-// its own three_four_groups_best_window.cpp.
-#include "platform/widgets.h"
+// The best interval of every family of three- and four-number groups: the report of the
+// batch, whose combos start it again; its caption is set when it is filled.
+#include "statistics/small_groups_window.h"
 
 // "Form84"
-class TForm84 : public qv::Window {
+class TForm84 : public qv::SmallGroupReport {
+  Q_OBJECT
  public:
-  TForm84() : qv::Window("Form84", "Form84") {}
+  TForm84();
+
+ protected:
+  qv::SmallGroupWindow* gruppi() const override;
 };
 
-inline TForm84* Form84 = nullptr;
+extern TForm84* Form84;

@@ -1,13 +1,16 @@
 #pragma once
-// The ranking of the intervals of one family of three- and four-number groups; its
-// caption is set when it is filled. Still to be built: for now it has its caption.
-// Building it gives it its own three_four_groups_family_window.cpp.
-#include "platform/widgets.h"
+// The ranking of the intervals of one family of three- and four-number groups: the report of the
+// batch, whose combos start it again; its caption is set when it is filled.
+#include "statistics/small_groups_window.h"
 
 // "Form83"
-class TForm83 : public qv::Window {
+class TForm83 : public qv::SmallGroupReport {
+  Q_OBJECT
  public:
-  TForm83() : qv::Window("Form83", "Form83") {}
+  TForm83();
+
+ protected:
+  qv::SmallGroupWindow* gruppi() const override;
 };
 
-inline TForm83* Form83 = nullptr;
+extern TForm83* Form83;
