@@ -1034,12 +1034,20 @@ std::optional<NumeriPerSistemi> Tsistem::numeriPerRidotti() {
   return n;
 }
 
-// "Sistemi Ridotti" and "Sistemi in Sestine" take the numbers once they are built.
+// "Sistemi Ridotti" takes the numbers once it is built.
 void Tsistem::BitBtn10Click() {
   if (numeriPerRidotti()) qv::showNotYetAvailable("Sistemi Ridotti");
 }
 
-void Tsistem::BitBtn63Click() { qv::showNotYetAvailable("Sistemi in Sestine"); }
+// "Sistemi in Sestine" takes the numbers on "10 numeri in 10 sestine", pressed again once shown.
+void Tsistem::BitBtn63Click() {
+  const NumeriPerSistemi n = numeriPerSestine();
+  EsportazioneSestine fill{n.numeri, n.sistema, n.titolo, n.estrazione, n.ruota};
+  fill.ripremi = true;
+  fill.nazionale = n.nazionale;
+  fill.chiude = this;
+  Form60->esportainsestine(fill);
+}
 
 void Tsistem::EsportaNumeriinSistemiRidotti1Click() { BitBtn10->press(); }
 void Tsistem::EsportaNumeriinSistemiinSestine1Click() { BitBtn63->press(); }

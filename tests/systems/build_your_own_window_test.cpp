@@ -607,9 +607,7 @@ TEST_F(BuildYourOwn, NumbersForTheReducedAndSestineSystems) {
   EXPECT_EQ(sistem->numeriPerSestine().sistema, 1);
   platform.clearRecords();
   sistem->BitBtn10->click();
-  sistem->BitBtn63->click();
-  EXPECT_EQ(platform.messages, (QStringList{QString(kNotAvailable).arg("Sistemi Ridotti"),
-                                            QString(kNotAvailable).arg("Sistemi in Sestine")}));
+  EXPECT_EQ(platform.messages, (QStringList{QString(kNotAvailable).arg("Sistemi Ridotti")}));
 }
 
 TEST_F(BuildYourOwn, LinesForTheWinCheckersAreCheckedFirst) {
