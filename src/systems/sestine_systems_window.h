@@ -17,6 +17,7 @@
 #include "platform/widgets.h"
 #include "systems/reduced_systems.h"
 #include "systems/sestine_systems.h"
+#include "systems/system_window_parts.h"
 
 class QTabWidget;
 class QTimer;
@@ -182,8 +183,8 @@ class TForm60 : public qv::Window {
   qv::SestineSlotTexts caselle() const;
   std::array<qv::EditBox*, 4> puntateBox() const;  // Edit1 .. Edit4
   qv::StakeTexts puntate() const;
-  void scriviPuntate(const std::array<qv::Cents, 4>& stakes);
-  void ricordaSpese();  // the costs and stakes on screen become the last accepted ones
+  qv::systemwindow::CostsPanel costi() const;
+  qv::systemwindow::AcceptedCosts accettate() const;
   std::vector<std::string> righe() const;
   // The developed lines of the chosen system, or nothing.
   std::optional<std::vector<std::vector<int>>> sviluppate() const;
