@@ -52,18 +52,6 @@ QWidget* shadowed(QWidget* parent, Label*& face, Label*& shadow, const QString& 
                   const QString& text, int width, Qt::Alignment alignment, const QColor& colour = kBlue);
 QLabel* caption(const QString& text, QWidget* parent, const QColor& colour = Qt::white);
 
-// Keeps a flag raised for the life of the guard, and lowers it on every way out.
-class Raised {
- public:
-  explicit Raised(int& flag) : flag_(flag) { flag_ = 1; }
-  ~Raised() { flag_ = 0; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  int& flag_;
-};
-
 // --- Panels -----------------------------------------------------------------------------------
 
 // The stakes, the costs, "Aggiorna Spese", the guarantee pictures and "Calcola Vincita"
