@@ -15,7 +15,6 @@
 #include "play/slip_printer_window.h"
 #include "play/system_checker_window.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "shared/web.h"
@@ -1065,8 +1064,15 @@ bool Tsistem::staffettaridotti(const EsportazioneSistema& e) {
   return relayed;
 }
 
-// "Sistemi in Sestine" takes the numbers once it is built.
-void Tsistem::BitBtn63Click() { qv::showNotYetAvailable("Sistemi in Sestine"); }
+// "Sistemi in Sestine" takes the numbers on "10 numeri in 10 sestine", pressed again once shown.
+void Tsistem::BitBtn63Click() {
+  const NumeriPerSistemi n = numeriPerSestine();
+  EsportazioneSestine fill{n.numeri, n.sistema, n.titolo, n.estrazione, n.ruota};
+  fill.ripremi = true;
+  fill.nazionale = n.nazionale;
+  fill.chiude = this;
+  Form60->esportainsestine(fill);
+}
 
 void Tsistem::EsportaNumeriinSistemiRidotti1Click() { BitBtn10->press(); }
 void Tsistem::EsportaNumeriinSistemiinSestine1Click() { BitBtn63->press(); }

@@ -25,9 +25,9 @@ std::string joined(const ReducedSlotTexts& slots, int from, int to) {
 
 // Slots 1..count: numbers of 1 to 90, none twice; an empty slot reads 0 when it is
 // allowed, and is a problem otherwise.
-ReducedSlotsReading readSlots(const ReducedSlotTexts& slots, int count, bool emptyAllowed) {
+ReducedSlotsReading readSlots(std::span<const std::string> slots, int count, bool emptyAllowed) {
   ReducedSlotsReading reading;
-  for (size_t i = 0; i < static_cast<size_t>(std::clamp(count, 0, kReducedSlots)); ++i) {
+  for (size_t i = 0; i < std::min(static_cast<size_t>(std::max(count, 0)), slots.size()); ++i) {
     const std::string& text = slots[i];
     if (text.empty() && emptyAllowed) {
       reading.numbers.push_back(0);
@@ -81,7 +81,7 @@ int sistemaperquantita(int count, int largest) {
 
 // --- The slots ---------------------------------------------------------------------------
 
-int filledSlotCount(const ReducedSlotTexts& slots) {
+int filledSlotCount(std::span<const std::string> slots) {
   return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const std::string& t) { return !t.empty(); }));
 }
 
@@ -90,11 +90,11 @@ std::string withLeadingZero(std::string_view text) {
   return std::string(text);
 }
 
-ReducedSlotsReading readReducedSlots(const ReducedSlotTexts& slots, int count) {
+ReducedSlotsReading readReducedSlots(std::span<const std::string> slots, int count) {
   return readSlots(slots, count, false);
 }
 
-ReducedSlotsReading readSlotsToBuildYourOwn(const ReducedSlotTexts& slots) {
+ReducedSlotsReading readSlotsToBuildYourOwn(std::span<const std::string> slots) {
   return readSlots(slots, kSlotsToBuildYourOwn, true);
 }
 
@@ -195,8 +195,12 @@ CostUpdate updateCosts(const StakeTexts& stakes, int lines) {
 
 PricingReading linePricingRequest(int k, const StakeTexts& stakes, std::string_view scope,
                                   std::string_view prizeClass, std::string_view wheel) {
+  return linePricingRequest(catalogoridotti(k), stakes, scope, prizeClass, wheel);
+}
+
+PricingReading linePricingRequest(const CatalogueSystem* system, const StakeTexts& stakes, std::string_view scope,
+                                  std::string_view prizeClass, std::string_view wheel) {
   PricingReading reading;
-  const CatalogueSystem* system = catalogoridotti(k);
   if (!system) {
     reading.problem = PricingProblem::NoSystem;
     return reading;
@@ -217,6 +221,12 @@ PricingReading linePricingRequest(int k, const StakeTexts& stakes, std::string_v
 CheckerReading readCheckerHandOver(int k, const std::vector<std::string>& memo, const StakeTexts& stakes,
                                    std::string_view wheel, std::string_view drawLabel, std::string_view title,
                                    int lastDraw) {
+  return readCheckerHandOver(catalogoridotti(k), memo, stakes, wheel, drawLabel, title, lastDraw);
+}
+
+CheckerReading readCheckerHandOver(const CatalogueSystem* system, const std::vector<std::string>& memo,
+                                   const StakeTexts& stakes, std::string_view wheel, std::string_view drawLabel,
+                                   std::string_view title, int lastDraw) {
   CheckerReading reading;
   const auto fail = [&](CheckerProblem problem, std::string_view text = {}) {
     reading.problem = problem;
@@ -224,7 +234,6 @@ CheckerReading readCheckerHandOver(int k, const std::vector<std::string>& memo, 
     return reading;
   };
   if (wheel == kNationalWheel) return fail(CheckerProblem::NationalWheel);
-  const CatalogueSystem* system = catalogoridotti(k);
   if (system && system->lineSize > kLineNumbers) return fail(CheckerProblem::SevenNumberLines);
   auto lines = system ? readDevelopedLines(memo, *system) : std::nullopt;
   if (!lines) return fail(CheckerProblem::NoLines);

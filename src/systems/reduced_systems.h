@@ -7,6 +7,7 @@
 // values: slot texts, bet lines, amounts in cents.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,8 @@ int sistemaperquantita(int count, int largest = kReducedSlots);
 
 // --- The slots ---------------------------------------------------------------------------
 
-int filledSlotCount(const ReducedSlotTexts& slotTexts);
+// The slots holding text (a blank is text), among the slots given.
+int filledSlotCount(std::span<const std::string> slotTexts);
 // The leading zero of "Elabora": a text of exactly one digit 1 to 9 gains a "0" before it.
 std::string withLeadingZero(std::string_view text);
 
@@ -58,11 +60,11 @@ struct ReducedSlotsReading {
   std::string text;
   std::vector<int> numbers;
 };
-ReducedSlotsReading readReducedSlots(const ReducedSlotTexts& slotTexts, int count);
+ReducedSlotsReading readReducedSlots(std::span<const std::string> slotTexts, int count);
 // The slots e1..e10 that go to "Crea il Tuo Sistema Ridotto": each empty or a number of
 // 1 to 90, none twice (`numbers` holds 0 for an empty slot), or the first problem.
 inline constexpr int kSlotsToBuildYourOwn = 10;
-ReducedSlotsReading readSlotsToBuildYourOwn(const ReducedSlotTexts& slotTexts);
+ReducedSlotsReading readSlotsToBuildYourOwn(std::span<const std::string> slotTexts);
 
 // Random numbers for the slots: N distinct numbers of 1 to 90 in e1..eN as plain
 // decimals, the other slots empty.
@@ -127,6 +129,9 @@ struct PricingReading {
 // stakes read exactly "0".
 PricingReading linePricingRequest(int k, const StakeTexts& stakes, std::string_view scope,
                                   std::string_view prizeClass, std::string_view wheel);
+// The same for a system of either catalogue (nullptr: none chosen).
+PricingReading linePricingRequest(const CatalogueSystem* system, const StakeTexts& stakes, std::string_view scope,
+                                  std::string_view prizeClass, std::string_view wheel);
 
 // --- Hand-over of the lines to the win checkers ------------------------------------------------
 
@@ -151,6 +156,10 @@ struct CheckerReading {
 CheckerReading readCheckerHandOver(int k, const std::vector<std::string>& memo, const StakeTexts& stakes,
                                    std::string_view wheel, std::string_view drawLabel, std::string_view title,
                                    int lastDraw);
+// The same for a system of either catalogue (nullptr: none chosen).
+CheckerReading readCheckerHandOver(const CatalogueSystem* system, const std::vector<std::string>& memo,
+                                   const StakeTexts& stakes, std::string_view wheel, std::string_view drawLabel,
+                                   std::string_view title, int lastDraw);
 
 // --- The print ------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "systems/reduced_systems.h"
+#include "systems/system_window_parts.h"
 
 class QTimer;
 
@@ -187,7 +188,8 @@ class TForm31 : public qv::Window {
   qv::ReducedSlotTexts caselle() const;
   std::array<qv::EditBox*, 4> puntateBox() const;  // Edit1 .. Edit4
   qv::StakeTexts puntate() const;
-  void scriviPuntate(const std::array<qv::Cents, 4>& stakes);
+  qv::systemwindow::CostsPanel costi() const;
+  qv::systemwindow::AcceptedCosts accettate() const;
   std::vector<std::string> righe() const;
   // The developed lines of the chosen system, or nothing.
   std::optional<std::vector<std::vector<int>>> sviluppate() const;

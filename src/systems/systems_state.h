@@ -35,6 +35,25 @@ struct SystemsState {
   // The title of the window that last filled "Sistemi Ridotti", between double quotes;
   // empty until the first import.
   QString provenienzaridotti;
+  // "Sistemi in Sestine".
+  int sistemasceltosestine = 0;      // the chosen system K, 1..77; 0 until the first choice
+  int righesestine = 0;              // the lines of the chosen system
+  QString nomesestine;               // the caption of the chosen system
+  QString titolosestine;             // the caption of the system button last pressed; "0" after a reset or a show
+  int quantinumerisestine = 0;       // the count of numbers of the marked system
+  int casualiinattesa = 0;           // 1: random numbers were asked for before a system was marked
+  int elaborainattesa = 0;           // 1: the slots became complete; the timer's next tick develops them
+  int puliziaincorso = 0;            // 1 while the window is reset
+  int sestinepiene = 0;              // the verdict of the last count of the filled slots
+  int aperturasestine = 0;           // 1 while a document is read into the window
+  int sestinenonsalvate = 0;         // 1: the developed system was not saved since
+  // The last accepted costs and stakes, put back when "Aggiorna Spese" refuses new stakes.
+  qv::Cents spesatotalesestine = 0;
+  qv::Cents spesabollettasestine = 100;
+  std::array<qv::Cents, 4> puntatesestine = {80, 20, 0, 0};
+  // The title of the window that last filled "Sistemi in Sestine", between double
+  // quotes; empty until the first import.
+  QString provenienzasestine;
   int chiamanteandamento = 0;  // the window that opened the trend window: 67 reduced, 71 sestine systems
 };
 extern SystemsState systemsState;

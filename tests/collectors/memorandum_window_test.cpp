@@ -363,7 +363,8 @@ TEST_F(Memorandum, ExportsHandTheSelectionToTheSystemWindows) {
 TEST_F(Memorandum, ExportsToWindowsStillToComeSaySoAndLeaveTheSelection) {
   fill(1, 12);
   Form49->showWindow();
-  // The crossword (BitBtn2) is available: its export is checked with the crossword window.
+  // Every system window takes the selection now: a window without its receiver stands for one still to come.
+  riceventiMemo.sestine = nullptr;
   for (qv::Button* button : {Form49->BitBtn4}) {
     platform.clearRecords();
     select({1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -389,7 +390,8 @@ TEST_F(Memorandum, AModalShowEndsWithTheSaveTheSelectAllAndTheExports) {
   for (qv::Button* button :
        {Form49->BitBtn1, Form49->BitBtn6, Form49->BitBtn7, Form49->BitBtn4, Form49->BitBtn3}) {
     bool ended = false;
-    platform.onModal = [&](QWidget*) {
+    platform.onModal = [&](QWidget* w) {
+      if (w == Form52) return Form52->BitBtn1->click();  // the sestine export's guarantee
       select({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
       ASSERT_TRUE(button->isEnabled());
       button->click();

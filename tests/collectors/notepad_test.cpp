@@ -12,6 +12,7 @@
 #include "play/slip_printer_window.h"
 #include "systems/build_your_own_window.h"
 #include "systems/crossword.h"
+#include "systems/sestine_document.h"
 
 namespace {
 
@@ -123,6 +124,18 @@ std::vector<std::string> wholeCrossword() {
   return qv::crosswordDocumentLines(crossword);
 }
 
+// A whole sestine system without a development: "10 numeri in 10 sestine", its slots empty.
+std::vector<std::string> wholeSestine() {
+  qv::SestineDocument sestine;
+  sestine.system = 1;
+  sestine.slipCost = "1";
+  sestine.totalCost = "10";
+  sestine.stakes = {"0,8", "0,2", "0", "0"};
+  sestine.drawNumber = "12";
+  sestine.wheel = "Su Tutte le Ruote";
+  return qv::sestineDocumentLines(sestine);
+}
+
 }  // namespace
 
 TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
@@ -145,9 +158,11 @@ TEST_F(Notepad, TheOpenFrameChecksTheFirstLineOfEveryKind) {
     platform.fileRequests.clear();
     MainForm->Nuovo1->trigger();
     collectorsState.tipofile = c.kind;
-    // The crossword's window takes its documents: a whole one passes its check.
+    // The crossword's and the sestine window take their documents: a whole one passes their check.
     const std::vector<std::string> goodLines =
-        c.kind == 69 ? wholeCrossword() : std::vector<std::string>{c.word, c.second};
+        c.kind == 69   ? wholeCrossword()
+        : c.kind == 71 ? wholeSestine()
+                       : std::vector<std::string>{c.word, c.second};
     const std::string good = qv::documentBytes(goodLines);
     const std::string capital = std::string(1, char(std::toupper(c.word[0]))) + (c.word + 1) + "\r\n12\r\n";
     folder.write("files/buono.doc", good);

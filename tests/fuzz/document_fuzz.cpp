@@ -1,7 +1,7 @@
 // A saved document opened from disk (the Memorandum's ".MEM", the build-your-own
-// system's ".TSR", the slip checker's ".SCH", the reduced system's ".SIR", the slip's
-// ".SSC" and the other kinds' first line, the slip printer's calibration file), and the text a
-// save writes back.
+// system's ".TSR", the slip checker's ".SCH", the reduced system's ".SIR", the sestine
+// system's ".SIS", the slip's ".SSC" and the other kinds' first line, the slip printer's
+// calibration file), and the text a save writes back.
 #include <algorithm>
 
 #include "collectors/documents.h"
@@ -10,6 +10,7 @@
 #include "play/slip_checker.h"
 #include "systems/build_your_own_document.h"
 #include "systems/reduced_document.h"
+#include "systems/sestine_document.h"
 
 using qvfuzz::require;
 
@@ -50,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (i == 1 || i == 31),  // numbers are written again without leading zeros or blanks
               "a reduced system keeps every line it read");
     require(qv::readReducedDocument(saved) == reduced, "a saved reduced system opens again as it was");
+  }
+
+  if (const auto sestine = qv::readSestineDocument(lines)) {
+    const std::vector<std::string> saved = qv::sestineDocumentLines(*sestine);
+    require(saved.size() <= lines.size(), "a sestine system writes no line it did not read");
+    for (size_t i = 0; i < saved.size(); ++i)
+      require(saved[i] == lines[i] || i == 1 || i == 42,  // numbers are written again without leading zeros or blanks
+              "a sestine system keeps every line it read");
+    require(qv::readSestineDocument(saved) == sestine, "a saved sestine system opens again as it was");
   }
 
   if (const auto slip = qv::readSlipDocument(lines)) {

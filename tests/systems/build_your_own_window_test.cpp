@@ -24,7 +24,6 @@
 namespace {
 
 const QColor kWhite(Qt::white), kLime(0, 255, 0);
-const char* kNotAvailable = "Attenzione: la finestra \"%1\" non è ancora disponibile in questa versione di Quadrivento.";
 
 class BuildYourOwn : public qvtest::NinetyWindows {
  protected:
@@ -607,8 +606,6 @@ TEST_F(BuildYourOwn, NumbersForTheReducedAndSestineSystems) {
   EXPECT_EQ(reduced->ruota, "Su Bari");
   EXPECT_EQ(sistem->numeriPerSestine().sistema, 1);
   platform.clearRecords();
-  sistem->BitBtn63->click();
-  EXPECT_EQ(platform.messages, (QStringList{QString(kNotAvailable).arg("Sistemi in Sestine")}));
 }
 
 TEST_F(BuildYourOwn, ReducedSystemsTakeTheNumbersAndLeadBack) {

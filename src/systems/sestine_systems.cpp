@@ -1,0 +1,80 @@
+#include "systems/sestine_systems.h"
+
+#include <algorithm>
+
+#include "shared/random_numbers.h"
+#include "shared/web.h"
+
+namespace qv {
+namespace {
+
+const std::array<SestinePage, kSestinePages> kPages = {{
+    {"Garanzia Terno", "Terno", "garterno", {"0,8", "0,2", "0", "0"}},
+    {"Garanzia Quaterna", "Quaterna", "garquaterna", {"0,6", "0,3", "0,1", "0"}},
+    {"Garanzia Cinquina", "Cinquina", "garcinquina", {"0,5", "0,2", "0,2", "0,1"}},
+}};
+
+constexpr std::array<SestineGroup, 9> kGroups = {{
+    {1, 18, 0, 0, "Garanzia Terno con 3 Numeri Estratti"},
+    {19, 23, 0, 1, "Garanzia Terno con 4 Numeri Estratti"},
+    {24, 31, 0, 1, "Garanzia Terno con 5 Numeri Estratti"},
+    {32, 44, 0, 2, "Garanzia Terno con 6 Numeri Estratti"},
+    {45, 51, 1, 0, "Garanzia Quaterna con 4 Numeri Estratti"},
+    {52, 57, 1, 1, "Garanzia Quaterna con 5 Numeri Estratti"},
+    {58, 66, 1, 2, "Garanzia Quaterna con 6 Numeri Estratti"},
+    {67, 72, 2, 0, "Garanzia Cinquina con 5 Numeri Estratti"},
+    {73, 77, 2, 1, "Garanzia Cinquina  con 6 Numeri Estratti"},
+}};
+
+std::string joined(const SestineSlotTexts& slots, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) text += (i > from ? " " : "") + slots[i];
+  return text;
+}
+
+}  // namespace
+
+const SestinePage& sestinePage(int page) { return kPages[static_cast<size_t>(std::clamp(page, 0, 2))]; }
+
+int sestinePageOf(int k) { return k <= 44 ? 0 : k <= 66 ? 1 : 2; }
+
+std::span<const SestineGroup> sestineGroups() { return kGroups; }
+
+SestineSlotTexts randomSestineSlots(int count, std::mt19937& rng) {
+  SestineSlotTexts slots;
+  const std::vector<int> numbers = distinctRandomNumbers(std::clamp(count, 0, kSestineSlots), rng);
+  for (size_t i = 0; i < numbers.size(); ++i) slots[i] = std::to_string(numbers[i]);
+  return slots;
+}
+
+std::vector<std::string> sestineReportLines(const SestineReport& report) {
+  const std::string rule(180, '-');
+  std::vector<std::string> out = {
+      rule,
+      std::string(46, ' ') + "Sistema " + report.title + "   -    " + report.pageTitle + "  ~  by " +
+          web::kProductAddress,
+      rule,
+      "Sistema: " + report.title,
+      "",
+      report.pageTitle,
+      "",
+      "Puntata per Bolletta: € " + report.slipCost,
+      "Puntata per Ambo: € " + report.stakes[0],
+      "Puntata per Terno: € " + report.stakes[1]};
+  if (report.stakes[2] != "0") out.push_back("Puntata per Quaterna: € " + report.stakes[2]);
+  if (report.stakes[3] != "0") out.push_back("Puntata per Cinquina: € " + report.stakes[3]);
+  out.push_back("Spesa Totale: € " + report.totalCost);
+  out.push_back("");
+  out.push_back("Numeri messi in gioco: (" + std::to_string(report.count) + ")");
+  out.push_back(joined(report.slotTexts, 0, 10));
+  out.push_back(joined(report.slotTexts, 10, 21));
+  out.push_back(joined(report.slotTexts, 21, kSestineSlots));
+  out.push_back("");
+  out.push_back("Colonne Sistema Ridotto");
+  out.insert(out.end(), report.lines.begin(), report.lines.end());
+  out.insert(out.end(), 3, "");
+  out.push_back(std::string("Sistemi in Sestine by ") + web::kProductAddress);
+  return out;
+}
+
+}  // namespace qv
