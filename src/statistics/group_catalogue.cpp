@@ -19,7 +19,7 @@ const CatalogueInterval* findInterval(GroupCatalogue catalogue, std::string_view
 
 std::vector<int> usedSlots(const CatalogueInterval& interval) {
   std::vector<int> numbers;
-  for (const int n : interval.slots)
+  for (const int n : interval.numbers)
     if (n != 0) numbers.push_back(n);
   return numbers;
 }

@@ -11,7 +11,7 @@ namespace qv {
 
 struct CatalogueInterval {
   std::string_view name;   // "1-10": the number in slot 1, a hyphen, the last number
-  std::vector<int> slots;  // in slot order, 0 for an unused slot
+  std::vector<int> numbers;  // in slot order, 0 for an unused slot
 };
 
 struct GroupFamily {

@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::array<std::string_view, kGroupClasses> kClassNames = {"Ambo", "Terno", "Quaterna", "Cinquina"};
 
-RankedEntry entryOf(std::string name, const ClassFigures& figures, RankCriterion criterion) {
+RankedInterval entryOf(std::string name, const ClassFigures& figures, RankCriterion criterion) {
   const bool delay = criterion.figure == RankFigure::Delay;
   return {std::move(name), delay ? figures.delay : figures.combinations,
           delay ? figures.combinations : figures.delay};
 }
 
-void rank(std::vector<RankedEntry>& entries) {
+void rank(std::vector<RankedInterval>& entries) {
   ordinascambi(
       entries.size(), Sense::Descending, [&](std::size_t p) { return entries[p].key; },
       [&](std::size_t p, std::size_t q) { std::swap(entries[p], entries[q]); });
@@ -44,7 +44,7 @@ FamilyRanking rankFamily(const Archive& archive, const GroupFamily& family, cons
                          std::optional<RankCriterion> criterion) {
   FamilyRanking ranking;
   for (const CatalogueInterval& interval : family.intervals) {
-    ranking.lastScan = contagruppo(archive, Group(interval.slots), scope);
+    ranking.lastScan = contagruppo(archive, Group(interval.numbers), scope);
     if (criterion)
       ranking.entries.push_back(
           entryOf(std::string(interval.name), ranking.lastScan[criterion->classIndex], *criterion));
@@ -59,7 +59,7 @@ BestRanking rankBestIntervals(const Archive& archive, GroupCatalogue catalogue, 
   for (const GroupFamily& family : catalogue) {
     best.lastFamily = rankFamily(archive, family, scope, criterion);
     if (criterion && !best.lastFamily.entries.empty()) {
-      RankedEntry first = best.lastFamily.entries.front();
+      RankedInterval first = best.lastFamily.entries.front();
       first.name = std::string(family.name) + " " + first.name;
       best.entries.push_back(std::move(first));
     }
@@ -77,7 +77,7 @@ RankLineTexts rankLineTexts(RankCriterion criterion) {
 namespace {
 
 // The pieces of a ranked line after its name: the fixed texts black, the figures red bold.
-void appendFigures(Paragraph& line, const RankedEntry& entry, RankCriterion criterion) {
+void appendFigures(Paragraph& line, const RankedInterval& entry, RankCriterion criterion) {
   const RankLineTexts texts = rankLineTexts(criterion);
   line.push_back(wordsPiece(texts.beforeKey));
   line.push_back(figurePiece(entry.key));
@@ -90,7 +90,7 @@ Piece headingPiece(const std::string& text, bool large) { return {text, Ink::Gre
 
 }  // namespace
 
-std::vector<Paragraph> familyReport(const std::string& title, const std::vector<RankedEntry>& entries,
+std::vector<Paragraph> familyReport(const std::string& title, const std::vector<RankedInterval>& entries,
                                     RankCriterion criterion) {
   std::vector<Paragraph> report(3);
   report.push_back({headingPiece(title, true)});
@@ -105,7 +105,7 @@ std::vector<Paragraph> familyReport(const std::string& title, const std::vector<
 }
 
 std::vector<Paragraph> bestReport(const std::string& heading, const std::string& criterionLine,
-                                  const std::vector<RankedEntry>& entries, std::optional<RankCriterion> criterion) {
+                                  const std::vector<RankedInterval>& entries, std::optional<RankCriterion> criterion) {
   std::vector<Paragraph> report(3);
   report.push_back({headingPiece(heading, true)});
   report.push_back({headingPiece(criterionLine, false)});

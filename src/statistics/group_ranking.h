@@ -27,16 +27,16 @@ struct RankCriterion {
 // the first `classes` class names), exact texts; none for any other pair.
 std::optional<RankCriterion> readRankCriterion(std::string_view figure, std::string_view cls, int classes);
 
-struct RankedEntry {
+struct RankedInterval {
   std::string name;
   int key = 0;    // the ranking figure
   int other = 0;  // the second figure
-  bool operator==(const RankedEntry&) const = default;
+  bool operator==(const RankedInterval&) const = default;
 };
 
 struct FamilyRanking {
   // The intervals, best first; empty when there is no criterion.
-  std::vector<RankedEntry> entries;
+  std::vector<RankedInterval> entries;
   // The scan of the family's last interval, as it stays on display.
   GroupResult lastScan;
 };
@@ -49,7 +49,7 @@ FamilyRanking rankFamily(const Archive& archive, const GroupFamily& family, cons
 struct BestRanking {
   // "family interval" of each family's first-ranked interval, best first; empty when
   // there is no criterion.
-  std::vector<RankedEntry> entries;
+  std::vector<RankedInterval> entries;
   // The ranking of the catalogue's last family, whose state stays on display.
   FamilyRanking lastFamily;
 };
@@ -68,11 +68,11 @@ RankLineTexts rankLineTexts(RankCriterion criterion);
 
 // The report of a family ranking: three empty paragraphs, the title, an empty
 // paragraph, one line an entry: the rank, twelve blanks, the interval and its figures.
-std::vector<Paragraph> familyReport(const std::string& title, const std::vector<RankedEntry>& entries,
+std::vector<Paragraph> familyReport(const std::string& title, const std::vector<RankedInterval>& entries,
                                     RankCriterion criterion);
 // The report of the best intervals: three empty paragraphs, the heading, the criterion
 // line and an empty paragraph, then (with a criterion) one line a family.
 std::vector<Paragraph> bestReport(const std::string& heading, const std::string& criterionLine,
-                                  const std::vector<RankedEntry>& entries, std::optional<RankCriterion> criterion);
+                                  const std::vector<RankedInterval>& entries, std::optional<RankCriterion> criterion);
 
 }  // namespace qv

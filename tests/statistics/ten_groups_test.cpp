@@ -31,12 +31,12 @@ TEST(GroupCatalogue, TwelveFamiliesInListOrderWithTheirIntervals) {
     std::set<std::string_view> names;
     for (const qv::CatalogueInterval& interval : family.intervals) {
       SCOPED_TRACE(std::string(family.name) + " " + std::string(interval.name));
-      ASSERT_EQ(interval.slots.size(), 10u);
+      ASSERT_EQ(interval.numbers.size(), 10u);
       const std::vector<int> used = qv::usedSlots(interval);
       // Families 1 to 5 hold ten numbers, the others nine with 0 in slot 10.
       EXPECT_EQ(used.size(), f < 5 ? 10u : 9u);
       (f < 5 ? ten : nine) += 1;
-      if (f >= 5) EXPECT_EQ(interval.slots[9], 0);
+      if (f >= 5) EXPECT_EQ(interval.numbers[9], 0);
       EXPECT_EQ(interval.name, std::to_string(used.front()) + "-" + std::to_string(used.back()));
       EXPECT_EQ(std::set<int>(used.begin(), used.end()).size(), used.size());
       for (const int n : used) EXPECT_TRUE(n >= 1 && n <= 90) << n;
@@ -54,12 +54,12 @@ TEST(GroupCatalogue, AnIntervalIsFoundByFamilyAndTextTogether) {
   for (int i = 0; i < 3; ++i) {
     const qv::CatalogueInterval* interval = qv::findInterval(catalogue, families[i], "2-82");
     ASSERT_NE(interval, nullptr);
-    EXPECT_EQ(interval->slots, kSlots2_82[i]) << families[i];
+    EXPECT_EQ(interval->numbers, kSlots2_82[i]) << families[i];
   }
   // "5-86" holds the same numbers in two families; out of order groups keep their slots.
-  EXPECT_EQ(qv::findInterval(catalogue, "Decine Somma 19", "5-86")->slots,
-            qv::findInterval(catalogue, "Figure", "5-86")->slots);
-  EXPECT_EQ(qv::findInterval(catalogue, "Lunghe a Base Gemellare", "88-9")->slots,
+  EXPECT_EQ(qv::findInterval(catalogue, "Decine Somma 19", "5-86")->numbers,
+            qv::findInterval(catalogue, "Figure", "5-86")->numbers);
+  EXPECT_EQ(qv::findInterval(catalogue, "Lunghe a Base Gemellare", "88-9")->numbers,
             (std::vector<int>{88, 87, 89, 79, 7, 78, 8, 77, 9, 0}));
   EXPECT_EQ(qv::findInterval(catalogue, "Decine Naturali", "2-82"), nullptr);
   EXPECT_EQ(qv::findInterval(catalogue, "Lunghe a Base Gemellare", "5-82"), nullptr);
@@ -102,7 +102,7 @@ std::vector<RefEntry> literalVai(const std::vector<qv::DrawRecord>& draws, const
   const int n = static_cast<int>(family.intervals.size());
   std::array<int, 11> ritardiambo{}, ritarditerno{}, sortiteambo{}, sortiteterno{};
   for (int i = 1; i <= n; ++i) {
-    const auto rows = qvref::contagruppo(draws, family.intervals[i - 1].slots, first, last, wheel, true);
+    const auto rows = qvref::contagruppo(draws, family.intervals[i - 1].numbers, first, last, wheel, true);
     ritardiambo[i] = rows[0].delay;
     ritarditerno[i] = rows[1].delay;
     sortiteambo[i] = rows[0].total;
@@ -163,7 +163,7 @@ std::vector<RefEntry> literalMigliore(const std::vector<qv::DrawRecord>& draws, 
   return out;
 }
 
-void expectSame(const std::vector<qv::RankedEntry>& engine, const std::vector<RefEntry>& literal) {
+void expectSame(const std::vector<qv::RankedInterval>& engine, const std::vector<RefEntry>& literal) {
   ASSERT_EQ(engine.size(), literal.size());
   for (size_t i = 0; i < engine.size(); ++i) {
     EXPECT_EQ(engine[i].name, literal[i].name) << "place " << i + 1;
@@ -199,20 +199,20 @@ TEST(GroupRanking, BatchesFollowTheLiteralAlgorithmTiesIncluded) {
         const qv::FamilyRanking ranking = qv::rankFamily(archive, family, scope, criterion);
         const auto literal = literalVai(draws, family, first, last, wheel, figure, cls);
         expectSame(ranking.entries, literal);
-        EXPECT_EQ(ranking.lastScan, referenceScan(draws, family.intervals.back().slots, first, last, wheel));
+        EXPECT_EQ(ranking.lastScan, referenceScan(draws, family.intervals.back().numbers, first, last, wheel));
         for (size_t i = 1; i < literal.size(); ++i) ties += literal[i].key == literal[i - 1].key;
       }
       const qv::BestRanking best = qv::rankBestIntervals(archive, catalogue, scope, criterion);
       expectSame(best.entries, literalMigliore(draws, catalogue, first, last, wheel, figure, cls));
       EXPECT_EQ(best.lastFamily.lastScan,
-                referenceScan(draws, catalogue.back().intervals.back().slots, first, last, wheel));
+                referenceScan(draws, catalogue.back().intervals.back().numbers, first, last, wheel));
     }
   }
   EXPECT_GT(ties, 100);  // the fixture does exercise the order of equal figures
 }
 
 TEST(GroupRanking, ReportsWriteTheRankedLinesOfTheCriterion) {
-  const std::vector<qv::RankedEntry> entries = {{"31-40", 12, 140}, {"1-10", 7, 90}};
+  const std::vector<qv::RankedInterval> entries = {{"31-40", 12, 140}, {"1-10", 7, 90}};
   const auto report = qv::familyReport("Decine Naturali Su Bari", entries, {qv::RankFigure::Delay, 0});
   ASSERT_EQ(report.size(), 7u);
   EXPECT_EQ(qv::plainText(report[3]), "Decine Naturali Su Bari");
