@@ -60,9 +60,18 @@ TEST_F(TenGroupsOnRealArchive, ScanVaiAndIlMigliore) {
   EXPECT_EQ(Form42->freq2->text(), QString::number(ref[2].frequency.value_or(0)));
   EXPECT_EQ(Form42->ComboBox3->count(), static_cast<int>(ref[3].list.size()));
 
-  // "Vai" on all wheels asks first: the whole archive is above the threshold.
+  // "Vai" on all wheels asks first: the whole archive is above the threshold. No
+  // changes nothing.
+  const QString shownDraw = Form1->tot->text();
+  platform.confirmAnswers = {false};
   Form42->BitBtn6->click();
   ASSERT_EQ(platform.questions.size(), 1);
+  EXPECT_FALSE(Form43->isVisible());
+  EXPECT_EQ(Form43->windowTitle(), "Form43");
+  EXPECT_EQ(Form1->tot->text(), shownDraw);
+  EXPECT_EQ(Form42->classificagruppi, 0);
+  Form42->BitBtn6->click();
+  ASSERT_EQ(platform.questions.size(), 2);
   const QStringList lines = Form43->Memo1->toPlainText().split('\n').mid(5);
   const QStringList expected = rankedByAmboDelay(qv::catalogogruppi().front(), 0);
   ASSERT_EQ(lines.size(), expected.size());

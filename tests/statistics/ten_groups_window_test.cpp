@@ -167,6 +167,15 @@ TEST_F(TenGroups, ScansOneWheelAndAllWheelsWithTheBariTest) {
   Form42->UpDown1->stepBy(-1);
   EXPECT_EQ(Form42->ComboBox7->text(), "28");
   EXPECT_EQ(Form42->Label21->text(), "all'Estrazione: 28");
+
+  // Shown again with "Ultima Estrazione" picked after a scan: the spinner on the last draw.
+  platform.clearRecords();
+  Form42->ComboBox7->write("Ultima Estrazione");
+  Form42->close();
+  Form1->BitBtn34->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(Form42->ComboBox7->text(), QString::number(kDraws));
+  EXPECT_EQ(Form42->UpDown1->value(), kDraws);
 }
 
 TEST_F(TenGroups, RefusalsChangeNothing) {
@@ -284,8 +293,10 @@ TEST_F(TenGroups, VaiRanksTheFamilyAndLeavesTheFirstIntervalChosen) {
   EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
   EXPECT_FALSE(Form42->SpeedButton3->isEnabled());  // no scan of the user yet
 
-  // The report window's choices run the ranking again.
+  // The report window's choices run the ranking again; a partial word typed does not.
   platform.clearRecords();
+  QTest::keyClicks(Form43->ComboBox12, "Cifra");
+  EXPECT_EQ(Form42->ComboBox12->text(), "Figure");
   choose(Form43->ComboBox5, "Su Bari");
   EXPECT_EQ(Form42->ComboBox5->text(), "Su Bari");
   EXPECT_EQ(Form43->windowTitle(), "Figure - Sortite di Terno Su Bari");
