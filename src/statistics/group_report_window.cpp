@@ -43,11 +43,7 @@ GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList&
     ComboBox12 = new ComboBox("ComboBox12", criteria, families, families.front());
     grid->addWidget(ComboBox12, 1, 2);
   }
-  ProgressBar1 = new QProgressBar(criteria);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setFixedHeight(6);
-  azzeraBarra(ProgressBar1, 0);
+  ProgressBar1 = barra("ProgressBar1", criteria);
   grid->addWidget(ProgressBar1, 2, 0, 1, 3);
   layout->addWidget(criteria);
 

@@ -75,15 +75,6 @@ void scriviCoppia(qv::Label* a, qv::Label* b, const QString& text) {
   b->setText(text);
 }
 
-QProgressBar* barra(const QString& name, QWidget* parent) {
-  auto* bar = new QProgressBar(parent);
-  bar->setObjectName(name);
-  bar->setTextVisible(false);
-  bar->setFixedHeight(6);
-  qv::azzeraBarra(bar, 0);
-  return bar;
-}
-
 // Raises a flag for the time of a batch, on every way out.
 class Alzata {
  public:
@@ -140,7 +131,7 @@ TForm42::TForm42()
   auto* search = new QHBoxLayout;
   button1 = new qv::Button("button1", selection, "Cerca");
   search->addWidget(button1);
-  ProgressBar2 = barra("ProgressBar2", selection);
+  ProgressBar2 = qv::barra("ProgressBar2", selection);
   search->addWidget(ProgressBar2, 1);
   selectionLayout->addLayout(search);
   left->addWidget(selection);
@@ -259,7 +250,7 @@ TForm42::TForm42()
   BitBtn6 = new qv::Button("BitBtn6", ranking, "Vai");
   r1->addWidget(BitBtn6);
   rankingLayout->addLayout(r1, 1, 0, 1, 2);
-  ProgressBar1 = barra("ProgressBar1", ranking);
+  ProgressBar1 = qv::barra("ProgressBar1", ranking);
   rankingLayout->addWidget(ProgressBar1, 2, 0, 1, 2);
   right->addWidget(ranking);
 
@@ -575,14 +566,18 @@ void TForm42::classifica(const qv::GroupFamily& family, const Ambito& scope) {
       Form43->showWindow();
     }
   }
-  Form43->scriviStato({.caption = Label50->text() + " - " + ComboBox10->text() + " di " + ComboBox11->text() + " " +
-                                  ComboBox5->text(),
-                       .figura = ComboBox10->text(),
-                       .classe = ComboBox11->text(),
-                       .famiglia = ComboBox12->text(),
-                       .ruota = ComboBox5->text(),
-                       .dalla = ComboBox6->text(),
-                       .alla = ComboBox7->text()});
+  Form43->scriviStato(statoClassifica());
+}
+
+qv::GroupReportWindow::Stato TForm42::statoClassifica() const {
+  const QString criterion = ComboBox10->text() + " di " + ComboBox11->text() + " " + ComboBox5->text();
+  return {.caption = Label50->text() + " - " + criterion,
+          .figura = ComboBox10->text(),
+          .classe = ComboBox11->text(),
+          .famiglia = ComboBox12->text(),
+          .ruota = ComboBox5->text(),
+          .dalla = ComboBox6->text(),
+          .alla = ComboBox7->text()};
 }
 
 void TForm42::chiudiBatch() {
@@ -611,25 +606,15 @@ void TForm42::BitBtn8Click() {
   cambiadecina();
   mostraRisultati(best.lastFamily.lastScan, qs(catalogue.back().intervals.back().name));
   if (criterion) Form43->svuota();
-  Form43->scriviStato({.caption = Label50->text() + " - " + ComboBox10->text() + " di " + ComboBox11->text() + " " +
-                                  ComboBox5->text(),
-                       .figura = ComboBox10->text(),
-                       .classe = ComboBox11->text(),
-                       .famiglia = ComboBox12->text(),
-                       .ruota = ComboBox5->text(),
-                       .dalla = ComboBox6->text(),
-                       .alla = ComboBox7->text()});
+  Form43->scriviStato(statoClassifica());
   chiudiBatch();
 
   const QString criterionLine = ComboBox10->text() + " di " + ComboBox11->text() + " " + ComboBox5->text();
   Form47->scriviTesto(
       qv::bestReport("I Migliori Intervalli fra Tutti", criterionLine.toStdString(), best.entries, criterion));
-  Form47->scriviStato({.caption = "I Migliori Intervalli fra Tutti - Ordinati per " + criterionLine,
-                       .figura = ComboBox10->text(),
-                       .classe = ComboBox11->text(),
-                       .ruota = ComboBox5->text(),
-                       .dalla = ComboBox6->text(),
-                       .alla = ComboBox7->text()});
+  qv::GroupReportWindow::Stato stato = statoClassifica();
+  stato.caption = "I Migliori Intervalli fra Tutti - Ordinati per " + criterionLine;
+  Form47->scriviStato(stato);
   Form47->showWindow();
 }
 

@@ -12,6 +12,7 @@
 #include "shared/panel_window.h"
 #include "statistics/group_catalogue.h"
 #include "statistics/group_ranking.h"
+#include "statistics/group_report_window.h"
 #include "statistics/ten_groups.h"
 
 class QProgressBar;
@@ -130,6 +131,8 @@ class TForm42 : public qv::PanelWindow {
   void classifica(const qv::GroupFamily& family, const Ambito& ambito);
   // Writes a scan's figures, lists and titles into the results panel.
   void mostraRisultati(const qv::GroupResult& result, const QString& interval);
+  // The caption, combos and span label the family ranking leaves in its window.
+  qv::GroupReportWindow::Stato statoClassifica() const;
   // After a batch: the viewer on the span's last draw, the interval box on the
   // family's first interval as a user's choice leaves it.
   void chiudiBatch();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "collectors/memorandum_window.h"
+#include "statistics/combo_choice.h"
 #include "statistics/group_catalogue.h"
 #include "statistics/group_reference.h"
 #include "statistics/ninety_windows.h"
@@ -16,6 +17,9 @@
 #include "systems/reduced_systems_window.h"
 
 namespace {
+
+using qvtest::choose;
+using qvtest::items;
 
 constexpr int kDraws = 60;
 
@@ -28,17 +32,6 @@ class TenGroups : public qvtest::NinetyWindows {
     start(qvref::tieHeavyDraws(kDraws, 24, 42));
     Form1->BitBtn34->click();
     platform.clearRecords();
-  }
-  static void choose(qv::ComboBox* combo, const QString& item) {
-    const int index = combo->findText(item);
-    ASSERT_GE(index, 0) << item.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList texts;
-    for (int k = 0; k < combo->count(); ++k) texts << combo->itemText(k);
-    return texts;
   }
   static QStringList shown() {
     QStringList texts;
@@ -350,11 +343,18 @@ TEST_F(TenGroups, ExportsTheGroup) {
   EXPECT_EQ(sistem->ris1->text(), "Ritardi e Frequenze su vari gruppi: Cadenze 3-83");
   EXPECT_EQ(sistem->Label50->text(), QString::number(kDraws));
   EXPECT_EQ(Form42->ComboBox7->text(), QString::number(kDraws));
-  sistem->close();
+  // Its back-link leads here.
+  Form42->close();
+  sistem->ris1Click();
+  EXPECT_TRUE(Form42->isVisible());
+  EXPECT_FALSE(sistem->isVisible());
 
   choose(Form42->ComboBox12, "Figure");
   Form42->BitBtn7->click();
   EXPECT_TRUE(Form31->isVisible());
   for (int k = 0; k < 10; ++k)
     EXPECT_EQ(Form31->e[k]->text().toInt(), qv::findInterval(qv::catalogogruppi(), "Figure", "1-82")->numbers[k]);
+  Form42->close();
+  Form31->Label5Click();
+  EXPECT_TRUE(Form42->isVisible());
 }
