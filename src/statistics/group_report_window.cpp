@@ -32,19 +32,17 @@ GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList&
   };
   ComboBox10 = new ComboBox("ComboBox10", criteria, {"Ritardo", "Sortite"}, "Ritardo");
   ComboBox11 = new ComboBox("ComboBox11", criteria, {"Ambo", "Terno"}, "Ambo");
-  int column = 0;
-  for (const QString& text : heading) {
-    grid->addWidget(caption(text), 0, column);
-    ++column;
-  }
-  grid->addWidget(ComboBox10, 1, 0);
-  grid->addWidget(ComboBox11, 1, 1);
+  // The first caption heads the panel, the others stand over their combos.
+  grid->addWidget(caption(heading.front()), 0, 0, 1, 3);
+  for (int column = 1; column < heading.size(); ++column) grid->addWidget(caption(heading[column]), 1, column - 1);
+  grid->addWidget(ComboBox10, 2, 0);
+  grid->addWidget(ComboBox11, 2, 1);
   if (!families.isEmpty()) {
     ComboBox12 = new ComboBox("ComboBox12", criteria, families, families.front());
-    grid->addWidget(ComboBox12, 1, 2);
+    grid->addWidget(ComboBox12, 2, 2);
   }
   ProgressBar1 = barra("ProgressBar1", criteria);
-  grid->addWidget(ProgressBar1, 2, 0, 1, 3);
+  grid->addWidget(ProgressBar1, 3, 0, 1, 3);
   layout->addWidget(criteria);
 
   auto* foot = new QHBoxLayout;

@@ -16,7 +16,7 @@ namespace qv {
 class GroupReportWindow : public Window {
   Q_OBJECT
  public:
-  // `heading`: the captions of the criterion panel; `families`: the items of the family
+  // `heading`: the title of the criterion panel, then the captions over its combos; `families`: the items of the family
   // combo, none for a window without one.
   GroupReportWindow(const QString& formName, const QStringList& heading, const QStringList& families);
 

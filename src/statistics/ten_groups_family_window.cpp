@@ -7,7 +7,7 @@
 TForm43* Form43 = nullptr;
 
 TForm43::TForm43()
-    : qv::GroupReportWindow("Form43", {"INTERVALLI IN ORDINE DI", "DI", "DEL GRUPPO:"},
+    : qv::GroupReportWindow("Form43", {"MOSTRA TUTTI GLI", "INTERVALLI IN ORDINE DI", "DI", "DEL GRUPPO:"},
                             {"Decine Naturali", "Decine Cabalistiche", "Decine Simmetriche", "Decine Somma 19",
                              "Figure", "Controfigure", "Figura Consecutiva", "Cadenze", "Cifra Pura", "Cifra Impura",
                              "Triploni"}) {

@@ -49,7 +49,7 @@ QStringList intervalli(const qv::GroupFamily& family) {
 
 qv::Label* valore(const QString& name, QWidget* parent) {
   auto* label = new qv::Label(name, parent, "0");
-  label->setStyleSheet("font-weight:bold; color:#FF0000;");
+  label->setStyleSheet("font-weight:bold; color:#FFFF00;");
   label->setMinimumWidth(36);
   return label;
 }
@@ -165,7 +165,7 @@ TForm42::TForm42()
   Label34 = title.coloured, Label2 = title.white;
   const auto subtitle = coppia(results, resultsLayout, "Label71", "Label72", "I Risultati della Ricerca", kYellow, 380);
   Label71 = subtitle.coloured, Label72 = subtitle.white;
-  for (auto* label : {Label71, Label72}) label->hide();
+  Label71->parentWidget()->hide();
   struct Classe {
     const char *heading, *headingShadow, *headingText, *list, *count, *delay, *frequency, *verb, *after;
   };
@@ -443,7 +443,7 @@ void TForm42::mostraRisultati(const qv::GroupResult& result, const QString& inte
   }
   scriviCoppia(Label2, Label34, ComboBox12->text());
   scriviCoppia(Label71, Label72, " " + interval + " " + ComboBox5->text());
-  for (auto* label : {Label71, Label72}) label->show();
+  Label71->parentWidget()->show();
   UpDown1->setEnabled(true);
   UpDown1->setToolTip("Clicca sulle freccette per spostarti di estrazione");
   const QScopedValueRollback<bool> writing(spinnerWriting_, true);

@@ -87,7 +87,7 @@ TEST_F(TenGroups, FirstOpeningAndTheFamiliesOfTheCatalogue) {
   EXPECT_EQ(Form42->UpDown1->value(), kDraws);
   EXPECT_FALSE(Form42->SpeedButton3->isEnabled());
   EXPECT_FALSE(Form42->ComboBox4->isEnabled());
-  EXPECT_TRUE(Form42->Label71->isHidden());
+  EXPECT_FALSE(Form42->Label71->isVisibleTo(Form42));
   EXPECT_EQ(Form42->Label54->text(), "1 - 10");
   EXPECT_EQ(hidden(), shown());
 
