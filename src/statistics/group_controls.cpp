@@ -51,6 +51,15 @@ int sceltaFine(ComboBox* end) {
   return last;
 }
 
+QProgressBar* barra(const QString& name, QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(name);
+  bar->setTextVisible(false);
+  bar->setFixedHeight(6);
+  azzeraBarra(bar, 0);
+  return bar;
+}
+
 void azzeraBarra(QProgressBar* bar, int maximum) {
   bar->setRange(0, std::max(maximum, 1));
   bar->setValue(0);

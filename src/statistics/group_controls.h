@@ -31,6 +31,8 @@ std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end);
 // into it: the draw that the exports hand over with the numbers.
 int sceltaFine(ComboBox* end);
 
+// A thin progress bar without text, at 0.
+QProgressBar* barra(const QString& name, QWidget* parent);
 // A progress bar from 0 to `maximum`, at 0 (a range of 0..0 would show the busy animation).
 void azzeraBarra(QProgressBar* bar, int maximum);
 // Fills a draw list with the draw numbers in one call; its text reads "Estrazioni" when

@@ -1,13 +1,18 @@
 #pragma once
-// The best group of every family of ten-number groups; its caption is set when it is
-// filled. Still to be built: for now it has its caption. Building it gives it its own
-// ten_groups_best_window.cpp.
-#include "platform/widgets.h"
+// The best interval of every family of nine- and ten-number groups ("Il Migliore");
+// its caption is set by each run.
+#include "statistics/group_report_window.h"
 
 // "Form47"
-class TForm47 : public qv::Window {
+class TForm47 : public qv::GroupReportWindow {
+  Q_OBJECT
  public:
-  TForm47() : qv::Window("Form47", "Form47") {}
+  TForm47();
+
+  void ComboBox10Change();
+  void ComboBox11Change();
+  void ComboBox5Change();
+  void BitBtn6Click();  // "Stampa"
 };
 
-inline TForm47* Form47 = nullptr;
+extern TForm47* Form47;

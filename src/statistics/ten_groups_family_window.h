@@ -1,13 +1,19 @@
 #pragma once
-// The ranking of the groups of one family of ten-number groups; its caption is set when
-// it is filled. Still to be built: for now it has its caption. Building it gives it its
-// own ten_groups_family_window.cpp.
-#include "platform/widgets.h"
+// The ranking of every interval of one family of nine- and ten-number groups ("Vai");
+// its caption is set by each run.
+#include "statistics/group_report_window.h"
 
 // "Form43"
-class TForm43 : public qv::Window {
+class TForm43 : public qv::GroupReportWindow {
+  Q_OBJECT
  public:
-  TForm43() : qv::Window("Form43", "Form43") {}
+  TForm43();
+
+  void ComboBox10Change();
+  void ComboBox11Change();
+  void ComboBox12Change();
+  void ComboBox5Change();
+  void BitBtn6Click();  // "Stampa"
 };
 
-inline TForm43* Form43 = nullptr;
+extern TForm43* Form43;

@@ -103,11 +103,7 @@ TForm4::TForm4()
     numeri[i] = box;
     qv::bind(box, this, &TForm4::EditChange, i + 9);
   }
-  ProgressBar1 = new QProgressBar(boxes);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setFixedHeight(6);
-  qv::azzeraBarra(ProgressBar1, 0);
+  ProgressBar1 = qv::barra("ProgressBar1", boxes);
   grid->addWidget(ProgressBar1, 2, 0, 1, 8);
   left->addWidget(boxes);
   setTabOrder(button1, numeri[0]);

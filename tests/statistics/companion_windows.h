@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/main_window.h"
+#include "statistics/combo_choice.h"
 #include "statistics/companions_reference.h"
 #include "statistics/companions_window.h"
 #include "statistics/pair_delay_window.h"
@@ -23,18 +24,8 @@ class CompanionWindows : public WindowsTest {
     startProgram();
     platform.clearRecords();
   }
-  // The user's choice of an item of a combo.
-  static void choose(qv::ComboBox* combo, const QString& item) {
-    const int index = combo->findText(item);
-    ASSERT_GE(index, 0) << item.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-    return texts;
-  }
+  static void choose(qv::ComboBox* combo, const QString& item) { qvtest::choose(combo, item); }
+  static QStringList items(const QComboBox* combo) { return qvtest::items(combo); }
   template <class Boxes>
   static QStringList texts(const Boxes& boxes) {
     QStringList out;
