@@ -1,14 +1,32 @@
 #pragma once
-// The seven fortune methods. Still to be built: for now it has its caption and its draw
-// panel, which its opener fills. Building it gives it its own fortune_methods_window.cpp.
-#include "shared/panel_window.h"
+// The seven fortune methods: four numbers from the complements to 90 of four fixed cells
+// of the shown draw, on all wheels or raised by a chosen wheel's first extract; their
+// marking in the draws that follow, their back-test, their prints and their export to
+// the Memorandum.
+#include "methods/grid_method_window.h"
 
 // "I Metodi della Fortuna di Quadrivento"
-class TForm41 : public qv::PanelWindow {
+class TForm41 : public GridMethodWindow {
+  Q_OBJECT
  public:
-  TForm41()
-      : qv::PanelWindow("Form41", "I Metodi della Fortuna di Quadrivento", qv::BoxNames::Lower,
-                        {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {}
+  TForm41();
+
+  std::array<qv::Button*, 7> metodi{};  // button1, BitBtn5, BitBtn6, BitBtn8, BitBtn9, BitBtn10, BitBtn11
+  qv::ComboBox* ComboBox1;               // the wheel, "Esegui il calcolo basandoti"
+  qv::ComboBox *ComboBox2, *ComboBox3;   // span of the back-test
+  qv::Button *SpeedButton2, *SpeedButton3;  // prints: the numbers, the back-test results
+  qv::Button* BitBtn15;                     // export to the Memorandum
+  qv::Button *BitBtn7, *SpeedButton4, *SpeedButton5;  // help
+  int numericalcolati = 0;
+
+  void metodoClick(int m);  // button1Click, BitBtn5Click .. BitBtn11Click (m = 0..6)
+  void BitBtn12Click();     // "Controlla l'Andamento di Tutti i Metodi della Fortuna"
+  void SpeedButton2Click(); // "Stampa i Numeri del Metodo"
+  void SpeedButton3Click(); // "Stampa i Risultati"
+  void BitBtn15Click();     // export to the Memorandum
+  void BitBtn7Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
 };
 
-inline TForm41* Form41 = nullptr;
+extern TForm41* Form41;
