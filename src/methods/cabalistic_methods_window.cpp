@@ -16,8 +16,9 @@ namespace {
 
 // The title under which the window's numbers reach the system windows.
 const char* kTitolo = "I 7 Metodi Cabalistici";
-// "5 numeri in 4 terzine - garanzia Ambo con due estratti", for five numbers.
-constexpr int kSistemaCinque = 50;
+// "5 numeri in 4 terzine - garanzia Ambo con due estratti" (system 49, the button
+// SpeedButton50 of "Sistemi Ridotti"), for five numbers.
+constexpr int kSistemaCinque = 49;
 
 bool noveNumeri(int m) { return qv::cabalisticMethods()[static_cast<size_t>(m)].cells.size() == 9; }
 

@@ -7,7 +7,6 @@
 
 // "I Metodi Cabalistici di Quadrivento"
 class TForm39 : public GridMethodWindow {
-  Q_OBJECT
  public:
   TForm39();
 

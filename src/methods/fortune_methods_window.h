@@ -7,7 +7,6 @@
 
 // "I Metodi della Fortuna di Quadrivento"
 class TForm41 : public GridMethodWindow {
-  Q_OBJECT
  public:
   TForm41();
 

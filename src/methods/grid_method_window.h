@@ -14,7 +14,6 @@ class QProgressBar;
 class QVBoxLayout;
 
 class GridMethodWindow : public qv::PanelWindow {
-  Q_OBJECT
  public:
   // One row of the back-test panel: its caption label and the fixed labels' names.
   struct RigaAndamento {

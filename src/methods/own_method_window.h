@@ -6,7 +6,6 @@
 
 // "Crea il Tuo Metodo Personalizzato"
 class TForm45 : public GridMethodWindow {
-  Q_OBJECT
  public:
   TForm45();
 

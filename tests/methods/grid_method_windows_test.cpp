@@ -56,6 +56,13 @@ QStringList texts(const std::vector<qv::Label*>& labels) {
   for (const qv::Label* l : labels) out << l->text();
   return out;
 }
+// The lines of a printed report (every line ends with a line end, and the job with one more).
+QStringList printed(const QString& text) {
+  QStringList lines = text.split('\n');
+  EXPECT_EQ(lines.takeLast(), "");
+  EXPECT_EQ(lines.takeLast(), "");
+  return lines;
+}
 QColor ink(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor base(const QWidget* w) { return w->palette().color(QPalette::Base); }
 QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
@@ -174,6 +181,15 @@ TEST_F(GridWindows, PanelCopiesMarksOnlyAwayFromTheComputedDraw) {
   EXPECT_EQ(Form39->panel->tot->text(), "1");
   EXPECT_TRUE(Form39->panel->aggiorna->isVisible());
 
+  // A five-number method before a draw that lacks Genova: its four "0" labels are no
+  // numbers and match nothing there.
+  show(Form39, 9);
+  Form39->metodi[0]->click();
+  Form39->panel->avanti->click();
+  EXPECT_EQ(Form39->totalequaterne->text(), "0");
+  EXPECT_EQ(Form39->totalecinquine->text(), "0");
+  for (int p = 15; p < 20; ++p) EXPECT_EQ(base(Form39->panel->caselle[p]), windowColour()) << p;
+
   Form39->panel->ultima->click();
   platform.clearRecords();
   Form39->panel->avanti->click();  // at the end: the message, the same draw
@@ -243,12 +259,12 @@ TEST_F(GridWindows, OwnMethodPicksSignsAndResets) {
 
   Form45->segni[1]->write("-");
   Form45->button1->click();
-  std::array<int, 16> slots{};
-  for (size_t s = 0; s < 16; ++s) slots[s] = Form45->panel->caselle[Form45->posizioniscelte[s] - 1]->text().toInt();
+  std::array<int, 16> cellNumbers{};
+  for (size_t s = 0; s < 16; ++s) cellNumbers[s] = Form45->panel->caselle[Form45->posizioniscelte[s] - 1]->text().toInt();
   std::array<std::string, 12> signs;
   signs.fill("+");
   signs[1] = "-";
-  const auto numbers = qv::ownNumbers(slots, signs);
+  const auto numbers = qv::ownNumbers(cellNumbers, signs);
   for (size_t b = 0; b < 4; ++b) {
     EXPECT_EQ(Form45->best[b]->text(), QString::number(numbers[b]));
     EXPECT_EQ(Form45->blocchi[b]->text(), QString::number(numbers[b]));
@@ -298,9 +314,17 @@ TEST_F(GridWindows, BacktestsMatchTheRunClickedThroughThePanel) {
     EXPECT_EQ(shown, clickedBacktest(run.w, run.methods, 1, kDraws));
     EXPECT_EQ(texts(run.w->best), numbersLeft);  // the last method, computed on the draw before the last
   }
-  // Undrawn wheels give no false quaterne: the five-number methods' "0" labels hold no number.
-  for (size_t m = 0; m < 4; ++m) EXPECT_EQ(Form39->qua[m]->text(), "0") << m;
-  EXPECT_EQ(Form39->cin[4]->text(), "1");  // Incognito's five on Bari of draw 31
+  // The same figures computed here from the draws, wheels not drawn and labels of 0 left out.
+  qv::Archive fixture;
+  fixture.draws = fixtureDraws();
+  for (int m = 0; m < 7; ++m) {
+    const auto expected = independentBacktest(fixture, 1, kDraws, [m](const qv::GridCells& c) {
+      const auto n = qv::cabalisticNumbers(m, c, qv::gridWheelChoice("Su Tutte le Ruote"));
+      return std::vector<int>(n.begin(), n.end());
+    });
+    EXPECT_EQ(shownFigures(Form39)[m], expected[0]) << m;
+  }
+  EXPECT_GE(Form39->cin[4]->text().toInt(), 1);  // Incognito's five on Bari of draw 31
   EXPECT_EQ(Form39->Label14->text(), QString("Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. %1").arg(kDraws));
   EXPECT_TRUE(Form39->SpeedButton3->isVisible());
   EXPECT_EQ(Form39->numericalcolati, 1);
@@ -411,13 +435,13 @@ TEST_F(GridWindows, ReportsLineByLine) {
                        QString(16, ' ') + "calcolato Su Roma", rule, "", texts(Form39->best).join(' '), "", "", "", "",
                        "I Numeri dei Metodi di Quadrivento - www.quadrivento.it"};
   ASSERT_EQ(platform.printedTexts.size(), 1);
-  EXPECT_EQ(platform.printedTexts[0], lines.join('\n') + '\n');
+  EXPECT_EQ(printed(platform.printedTexts[0]), lines);
 
   Form39->ComboBox2->write("40");
   Form39->BitBtn12->click();
   Form39->SpeedButton3->click();
-  const QStringList results = platform.printedTexts.last().split('\n');
-  ASSERT_EQ(results.size(), 22);  // 21 lines and the final line end
+  const QStringList results = printed(platform.printedTexts.last());
+  ASSERT_EQ(results.size(), 21);
   EXPECT_EQ(results[1], QString(24, ' ') + "Andamento dei Metodi dall'Estrazione N. 40 all'Estrazione N. 44");
   EXPECT_EQ(results[4], "La Grande Croce:   Ritardo Ambo: " + Form39->rit[0]->text() + " Tot. Ambi: " +
                             Form39->amb[0]->text() + " Tot.Terni: " + Form39->ter[0]->text() + " Tot.Quat: " +
@@ -432,8 +456,8 @@ TEST_F(GridWindows, ReportsLineByLine) {
   pickSixteen();
   Form45->button1->click();
   Form45->SpeedButton3->click();
-  const QStringList own = platform.printedTexts.last().split('\n');
-  ASSERT_EQ(own.size(), 11);
+  const QStringList own = printed(platform.printedTexts.last());
+  ASSERT_EQ(own.size(), 10);
   EXPECT_EQ(own[4], "I Numeri da Giocare: " + texts(Form45->best).join(' '));
 }
 
@@ -450,10 +474,10 @@ TEST_F(GridWindows, ExportsTakeOnlyNumbersFrom1To90) {
   }();
   ASSERT_LT(valid.size(), 4);
   Form41->BitBtn15->click();
-  QStringList slots;
+  QStringList cellNumbers;
   for (const qv::EditBox* e : Form49->Edit)
-    if (!e->text().isEmpty()) slots << e->text();
-  EXPECT_EQ(slots, valid);
+    if (!e->text().isEmpty()) cellNumbers << e->text();
+  EXPECT_EQ(cellNumbers, valid);
   if (!valid.isEmpty())
     EXPECT_EQ(Form49->Edit[0]->toolTip(), "Numero Importato da I Metodi della Fortuna: Metodo del Quadrato");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Tutte le Ruote");
@@ -488,9 +512,11 @@ TEST_F(GridWindows, ExportsTakeOnlyNumbersFrom1To90) {
 
   show(Form39, 30);
   Form39->metodi[0]->click();
+  platform.clearRecords();
   Form39->BitBtn14->click();  // five numbers: the five-number system, directly
+  EXPECT_EQ(platform.allBoxes(), QStringList());
   EXPECT_TRUE(Form31->isVisible());
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Form31->e[i]->text(), Form39->best[i]->text()) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Form31->e[i]->text().toInt(), Form39->best[i]->text().toInt()) << i;
 }
 
 // --- The real archive ---------------------------------------------------------------------------
