@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTest>
 
 #include "main/finestre.h"
 #include "main/main_window.h"

@@ -13,6 +13,7 @@
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "shared/report.h"
 #include "shared/look.h"
 #include "shared/web.h"
 
@@ -451,3 +452,88 @@ QStringList GridMethodWindow::numeriValidi() const {
 void GridMethodWindow::esportaMemo(const QString& prefix) {
   esportainmemorandum(numeriValidi(), prefix + Label3->text(), "Su Tutte le Ruote");
 }
+
+// --- The seven-method windows ------------------------------------------------------------
+
+SevenMethodsWindow::SevenMethodsWindow(const QString& formName, int labels, bool cinquine,
+                                       const std::array<qv::GridMethod, 7>& methods, const Testi& testi)
+    : GridMethodWindow(formName, testi.caption, labels, cinquine), methods_(methods), testi_(testi) {
+  BitBtn7 = aiuto("BitBtn7", this);
+  SpeedButton4 = aiuto("SpeedButton4", this);
+  SpeedButton5 = aiuto("SpeedButton5", this);
+  SpeedButton2 = stampante("SpeedButton2", this, "Stampa i Numeri del Metodo");
+  SpeedButton3 = stampante("SpeedButton3", this, "Stampa i Risultati");
+  SpeedButton3->hide();
+
+  titolo(testi.caption, BitBtn7);
+  metodi = pulsantiMetodi(methods);
+  ComboBox1 = rigaRuota(SpeedButton5);
+  colonna->addWidget(rigaRisultati(SpeedButton2, SpeedButton4));
+  colonna->addWidget(rigaTotali());
+  esportazioni = new QHBoxLayout;
+  BitBtn15 = new qv::Button("BitBtn15", this, "Esporta i Numeri a \"MemoranduM\"");
+  BitBtn15->setEnabled(false);
+  esportazioni->addWidget(BitBtn15);
+  esportazioni->addStretch();
+  colonna->addLayout(esportazioni);
+  colonna->addWidget(pannelloAndamento(testi.andamento, "Andamento dei Metodi", righeMetodi(methods), "ComboBox2",
+                                       "ComboBox3", SpeedButton3));
+  colonna->addStretch();
+  ComboBox2 = dalla;
+  ComboBox3 = alla;
+
+  for (int m = 0; m < 7; ++m) qv::bind(metodi[static_cast<size_t>(m)], this, &SevenMethodsWindow::metodoClick, m);
+  qv::bind(BitBtn12, this, &SevenMethodsWindow::BitBtn12Click);
+  qv::bind(SpeedButton2, this, &SevenMethodsWindow::SpeedButton2Click);
+  qv::bind(SpeedButton3, this, &SevenMethodsWindow::SpeedButton3Click);
+  qv::bind(BitBtn15, this, &SevenMethodsWindow::BitBtn15Click);
+  qv::bind(BitBtn7, this, &SevenMethodsWindow::BitBtn7Click);
+  qv::bind(SpeedButton4, this, &SevenMethodsWindow::SpeedButton4Click);
+  qv::bind(SpeedButton5, this, &SevenMethodsWindow::SpeedButton5Click);
+}
+
+void SevenMethodsWindow::metodoClick(int m) {
+  const qv::GridMethod& method = methods_[static_cast<size_t>(m)];
+  numericalcolati = 1;
+  pulsantiMetodo(m);
+  iniziaCalcolo();
+  // A method of fewer numbers than labels leaves "0" in the others.
+  for (size_t i = method.cells.size(); i < best.size(); ++i) best[i]->setText("0");
+  Label3->setText(qs(method.name));
+  SpeedButton2->setToolTip("Stampa i Numeri del " + Label3->text());
+  Label11->setText(QString("Calcolato alla estrazione numero %1").arg(estrazionecalcolata));
+  const qv::GridWheelChoice wheel = qv::gridWheelChoice(ComboBox1->text().toStdString());
+  std::vector<int> positions = method.cells;
+  if (wheel.basePosition) positions.push_back(wheel.basePosition);
+  std::vector<int> numbers = numeriMetodo(m, celle(positions), wheel);
+  numbers.resize(method.cells.size());
+  scriviNumeri(numbers);
+}
+
+void SevenMethodsWindow::BitBtn12Click() {
+  const qv::GridWheelChoice wheel = qv::gridWheelChoice(ComboBox1->text().toStdString());
+  std::vector<qv::GridMethodFunction> methods;
+  for (int m = 0; m < 7; ++m)
+    methods.push_back([this, m, wheel](const qv::GridCells& cells) { return numeriMetodo(m, cells, wheel); });
+  if (!andamento(false, methods, metodi.back())) return;
+  SpeedButton3->show();
+  Label14->setText("Andamento dei Metodi dall'Estrazione N. " + ComboBox2->text() + " all'Estrazione N. " +
+                   ComboBox3->text());
+  numericalcolati = 1;
+}
+
+void SevenMethodsWindow::SpeedButton2Click() {
+  if (numericalcolati != 1) {
+    qv::showMessage("Attenzione: Per stampare devi prima calcolare dei numeri tramite uno dei metodi a disposizione.");
+    return;
+  }
+  qv::stampaanteprima(righeNumeri(true, ComboBox1->text(), {}));
+}
+
+void SevenMethodsWindow::SpeedButton3Click() { qv::stampaanteprima(righeAndamento()); }
+
+void SevenMethodsWindow::BitBtn15Click() { esportaMemo(testi_.prefissoMemo); }
+
+void SevenMethodsWindow::BitBtn7Click() { qv::showMessage(aiutoMetodi(testi_.aiutoFinale)); }
+void SevenMethodsWindow::SpeedButton4Click() { qv::showMessage(kAiutoSegreti); }
+void SevenMethodsWindow::SpeedButton5Click() { qv::showMessage(kAiutoRuota); }

@@ -4,6 +4,7 @@
 // (red labels, yellow cells, the totals of wheels with two to five hits), the back-test
 // panel with its span and results, the prints and the export to the Memorandum.
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "methods/grid_methods.h"
@@ -93,4 +94,46 @@ class GridMethodWindow : public qv::PanelWindow {
   void scriviLabel2();
   void mostraEstrazione(int draw);
   std::vector<std::vector<qv::Label*>> righe_;  // per row: caption, rit, label, amb, label, ter, ...
+};
+
+// The cabalistic and the fortune windows: seven fixed-cell methods on a wheel choice,
+// their back-test, the print of their numbers and results, the export to the Memorandum.
+class SevenMethodsWindow : public GridMethodWindow {
+ public:
+  struct Testi {
+    QString caption;         // the window's caption and title
+    QString andamento;       // the back-test button
+    QString prefissoMemo;    // the source of the numbers in the Memorandum
+    QString aiutoFinale;     // the last sentence of the methods' help
+  };
+  SevenMethodsWindow(const QString& formName, int labels, bool cinquine,
+                     const std::array<qv::GridMethod, 7>& methods, const Testi& testi);
+
+  std::array<qv::Button*, 7> metodi{};  // button1, BitBtn5, BitBtn6, BitBtn8, BitBtn9, BitBtn10, BitBtn11
+  qv::ComboBox* ComboBox1;               // the wheel, "Esegui il calcolo basandoti"
+  qv::ComboBox *ComboBox2, *ComboBox3;   // span of the back-test
+  qv::Button *SpeedButton2, *SpeedButton3;  // prints: the numbers, the back-test results
+  qv::Button* BitBtn15;                     // export to the Memorandum
+  qv::Button *BitBtn7, *SpeedButton4, *SpeedButton5;  // help
+  int numericalcolati = 0;
+
+  void metodoClick(int m);   // button1Click, BitBtn5Click .. BitBtn11Click (m = 0..6)
+  void BitBtn12Click();      // "Controlla l'Andamento di Tutti i Metodi ..."
+  void SpeedButton2Click();  // "Stampa i Numeri del Metodo"
+  void SpeedButton3Click();  // "Stampa i Risultati"
+  void BitBtn15Click();      // export to the Memorandum
+  void BitBtn7Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+
+ protected:
+  QHBoxLayout* esportazioni;  // the row of the export buttons
+  // The numbers of method m, one a result label.
+  virtual std::vector<int> numeriMetodo(int m, const qv::GridCells& cells, const qv::GridWheelChoice& wheel) const = 0;
+  // The export buttons as method m leaves them.
+  virtual void pulsantiMetodo(int m) = 0;
+
+ private:
+  const std::array<qv::GridMethod, 7>& methods_;
+  Testi testi_;
 };
