@@ -1,15 +1,23 @@
 #pragma once
-// The seven cabalistic methods. Still to be built: for now it has its caption and its
-// draw panel, which its opener fills. Building it gives it its own
-// cabalistic_methods_window.cpp.
-#include "shared/panel_window.h"
+// The seven cabalistic methods: five or nine numbers taken from fixed cells of the shown
+// draw, on all wheels or added to a chosen wheel's first extract; their marking in the
+// draws that follow, their back-test over a span, their prints, and their export to the
+// Memorandum, "Crea il Tuo Sistema Ridotto" and "Sistemi Ridotti".
+#include "methods/grid_method_window.h"
 
 // "I Metodi Cabalistici di Quadrivento"
-class TForm39 : public qv::PanelWindow {
+class TForm39 : public SevenMethodsWindow {
  public:
-  TForm39()
-      : qv::PanelWindow("Form39", "I Metodi Cabalistici di Quadrivento", qv::BoxNames::Lower,
-                        {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {}
+  TForm39();
+
+  qv::Button *BitBtn13, *BitBtn14;  // exports: "Crea il Tuo Sistema Ridotto", "Sistemi Ridotti"
+
+  void BitBtn13Click();  // export to "Crea il Tuo Sistema Ridotto"
+  void BitBtn14Click();  // export to "Sistemi Ridotti"
+
+ protected:
+  std::vector<int> numeriMetodo(int m, const qv::GridCells& cells, const qv::GridWheelChoice& wheel) const override;
+  void pulsantiMetodo(int m) override;
 };
 
-inline TForm39* Form39 = nullptr;
+extern TForm39* Form39;

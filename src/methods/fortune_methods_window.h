@@ -1,14 +1,18 @@
 #pragma once
-// The seven fortune methods. Still to be built: for now it has its caption and its draw
-// panel, which its opener fills. Building it gives it its own fortune_methods_window.cpp.
-#include "shared/panel_window.h"
+// The seven fortune methods: four numbers from the complements to 90 of four fixed cells
+// of the shown draw, on all wheels or raised by a chosen wheel's first extract; their
+// marking in the draws that follow, their back-test, their prints and their export to
+// the Memorandum.
+#include "methods/grid_method_window.h"
 
 // "I Metodi della Fortuna di Quadrivento"
-class TForm41 : public qv::PanelWindow {
+class TForm41 : public SevenMethodsWindow {
  public:
-  TForm41()
-      : qv::PanelWindow("Form41", "I Metodi della Fortuna di Quadrivento", qv::BoxNames::Lower,
-                        {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {}
+  TForm41();
+
+ protected:
+  std::vector<int> numeriMetodo(int m, const qv::GridCells& cells, const qv::GridWheelChoice& wheel) const override;
+  void pulsantiMetodo(int m) override;
 };
 
-inline TForm41* Form41 = nullptr;
+extern TForm41* Form41;
