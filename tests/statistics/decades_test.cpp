@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -194,14 +195,17 @@ using qvref::literalAllGroups;
 using qvref::literalPairs;
 using qvref::LiteralRows;
 
-// Draws whose wheels hold few distinct numbers, some wheels not drawn: many ties.
+// Draws whose wheels take five different numbers from a pool of ten, some wheels not
+// drawn: many ties.
 qv::Archive tieHeavyArchive(unsigned seed, int count) {
   std::mt19937 rng(seed);
+  std::array<int, 10> pool = {1, 2, 9, 10, 11, 20, 21, 81, 82, 90};
   std::vector<qv::DrawRecord> draws(count);
   for (qv::DrawRecord& r : draws)
     for (int w = 0; w < 10; ++w) {
       if (rng() % 7 == 0) continue;  // wheel not drawn
-      for (int i = 0; i < 5; ++i) r[5 * w + i] = static_cast<std::uint8_t>(1 + (rng() % 6) * 15 + rng() % 2);
+      std::shuffle(pool.begin(), pool.end(), rng);
+      for (int i = 0; i < 5; ++i) r[5 * w + i] = static_cast<std::uint8_t>(pool[i]);
     }
   return archiveOf(std::move(draws));
 }
