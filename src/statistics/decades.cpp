@@ -15,6 +15,12 @@ std::optional<int> indexOf(const std::array<std::string_view, N>& items, std::st
 
 int quotient(int dividend, int outings) { return outings == 0 ? 0 : dividend / outings; }
 
+std::vector<Group> groupsOf(std::span<const CellSet> sets) {
+  std::vector<Group> groups;
+  for (const CellSet& s : sets) groups.emplace_back(s);
+  return groups;
+}
+
 }  // namespace
 
 CellSet decadeNumbers(int d) {
@@ -122,12 +128,21 @@ Sense senseOf(GroupOrder order) { return order == GroupOrder::Frequency ? Sense:
 AllGroupsAnalysis analyseAllGroups(const Archive& archive, std::span<const CellSet> groups, int wheel, Span span,
                                    int threshold, DelayRule rule, std::optional<GroupOrder> order) {
   AllGroupsAnalysis a;
-  const GroupScope scope{wheel, span, rule == DelayRule::BariDrawn};
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const ClassFigures figures = std::move(contagruppo(archive, Group(groups[g]), scope)[threshold - 2]);
-    const int outings = static_cast<int>(figures.draws.size());
-    a.rows.push_back({static_cast<int>(g), figures.delay, outings, quotient(span.last - span.first, outings)});
-  }
+  const std::size_t n = groups.size();
+  std::vector<int> delay(n), outings(n);
+  // A wheel-draw with threshold..5 hits is an outing and ends the group's delay.
+  contagruppi(
+      archive, groupsOf(groups), {wheel, span, rule == DelayRule::BariDrawn},
+      [&](int, bool counted) {
+        if (counted)
+          for (int& dl : delay) ++dl;
+      },
+      [&](int, int, std::span<const int> hits) {
+        for (std::size_t g = 0; g < n; ++g)
+          if (hits[g] >= threshold) delay[g] = 0, ++outings[g];
+      });
+  for (std::size_t g = 0; g < n; ++g)
+    a.rows.push_back({static_cast<int>(g), delay[g], outings[g], quotient(span.last - span.first, outings[g])});
   const auto pass = [&](GroupOrder key, Sense sense) {
     exchangePass(a.rows, sense, [key](const GroupRow& row) { return rowKey(row, key); });
     return a.rows.empty() ? 0 : rowKey(a.rows.front(), key);
@@ -154,27 +169,27 @@ int pairValue(const DecadePair& pair, GroupOrder order) {
 
 std::vector<DecadePair> rankDecadeWheelPairs(const Archive& archive, Span span, int threshold, PairDelayRule rule,
                                              std::optional<GroupOrder> order) {
+  // Pair 9(w - 1) + d is decade d on wheel w.
   std::vector<DecadePair> pairs;
   pairs.reserve(kDecadePairs);
-  for (int w = 1; w <= kWheels; ++w) {
-    const int firstCell = 5 * (w - 1);
-    for (int d = 0; d < kDecades; ++d) {
-      DecadePair p{.decade = d, .wheel = w};
-      const auto onDraw = [&](int draw, bool) {
-        const bool drawn = draw <= archive.count() && archive.draws[draw - 1][firstCell] != 0;
-        if (rule == PairDelayRule::EveryDraw || drawn) ++p.delay;
-      };
-      const auto onWheel = [&](int, int, int hits) {
-        if (hits < threshold) return;
-        if (p.delay > p.longest) p.longest = p.delay;
-        p.delay = 0;
-        ++p.outings;
-      };
-      contagruppo(archive, Group(decadeNumbers(d)), {w, span, false}, onDraw, onWheel);
-      p.frequency = quotient(span.last - span.first, p.outings);
-      pairs.push_back(p);
-    }
-  }
+  for (int w = 1; w <= kWheels; ++w)
+    for (int d = 0; d < kDecades; ++d) pairs.push_back({.decade = d, .wheel = w});
+  const auto decades = allDecades();
+  contagruppi(
+      archive, groupsOf(decades), {kAllWheels, span, false}, [](int, bool) {},
+      [&](int draw, int w, std::span<const int> hits) {
+        const bool drawn = draw <= archive.count() && archive.draws[draw - 1][5 * (w - 1)] != 0;
+        const bool counted = rule == PairDelayRule::EveryDraw || drawn;
+        for (int d = 0; d < kDecades; ++d) {
+          DecadePair& p = pairs[kDecades * (w - 1) + d];
+          if (counted) ++p.delay;
+          if (hits[d] < threshold) continue;
+          if (p.delay > p.longest) p.longest = p.delay;
+          p.delay = 0;
+          ++p.outings;
+        }
+      });
+  for (DecadePair& p : pairs) p.frequency = quotient(span.last - span.first, p.outings);
   if (order) exchangePass(pairs, senseOf(*order), [o = *order](const DecadePair& p) { return pairValue(p, o); });
   return pairs;
 }
