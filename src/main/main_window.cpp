@@ -22,12 +22,10 @@
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/decade_ranking_window.h"
-#include "statistics/decades.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
 #include "statistics/group_controls.h"
 #include "statistics/ninety_numbers.h"
-#include "statistics/statistics_state.h"
 #include "statistics/wheel_pairs.h"
 #include "statistics/wheel_pairs_window.h"
 
@@ -811,18 +809,14 @@ void TForm1::BitBtn29Click() {
   if (!span) return;
   if (typedEnd && *typedEnd > last && Form30->principale())
     qv::showMessage("Non esistono estrazioni successive alla " + num(last));
-  const std::optional<qv::GroupOrder> order = qv::pairOrder(ComboBox10->text().toStdString());
   // The main window counts a draw for a pair's delay when the pair's wheel was drawn.
-  const std::vector<qv::DecadePair> pairs =
-      qv::rankDecadeWheelPairs(archiveState.archivio, *span, *classe + 2, qv::PairDelayRule::WheelDrawn, order);
-  statisticsState.dallaestrazione.main = span->first;
-  statisticsState.allaestrazione.main = span->last;
-  Form30->mostraCoppie({.ranked = pairs,
-                        .order = order,
-                        .ordine = ComboBox10->text(),
-                        .classe = ComboBox9->text(),
-                        .fine = ComboBox4->text(),
-                        .principale = true});
+  Form30->calcolaCoppie({.span = *span,
+                         .threshold = *classe + 2,
+                         .rule = qv::PairDelayRule::WheelDrawn,
+                         .ordine = ComboBox10->text(),
+                         .classe = ComboBox9->text(),
+                         .fine = ComboBox4->text(),
+                         .principale = true});
 }
 
 void TForm1::mostraAmbi(bool frequenti) {

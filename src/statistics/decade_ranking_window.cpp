@@ -160,16 +160,21 @@ void TForm30::zeroprog() {
   }
 }
 
-void TForm30::mostraCoppie(const RisultatiCoppie& r) {
+void TForm30::calcolaCoppie(const RichiestaCoppie& r) {
+  const std::optional<qv::GroupOrder> order = qv::pairOrder(r.ordine.toStdString());
+  const std::vector<qv::DecadePair> ranked =
+      qv::rankDecadeWheelPairs(archiveState.archivio, r.span, r.threshold, r.rule, order);
+  statisticsState.dallaestrazione.main = r.span.first;
+  statisticsState.allaestrazione.main = r.span.last;
   zeroprog();
-  if (r.order) {
+  if (order) {
     static const char* const kBars[] = {"GRAFICA RITARDO", "GRAFICA SORTITE", "GRAFICA FREQUENZA"};
     static const char* const kValues[] = {"RITARDO", "SORTITE", "FREQ."};
-    const int o = static_cast<int>(*r.order);
-    const qv::BarRange range = qv::pairBarRange(r.ranked, *r.order);
+    const int o = static_cast<int>(*order);
+    const qv::BarRange range = qv::pairBarRange(ranked, *order);
     for (int n = 0; n < 10; ++n) {
-      const qv::DecadePair& pair = r.ranked[n];
-      const int value = qv::pairValue(pair, *r.order);
+      const qv::DecadePair& pair = ranked[n];
+      const int value = qv::pairValue(pair, *order);
       ris[n]->setText(QString::fromStdString(pair.caption()));
       mr[n]->setText(QString::number(pair.longest));
       rr[n]->setText(QString::number(value));

@@ -12,12 +12,13 @@
 #include "statistics/decades.h"
 #include "statistics/gauge.h"
 
-// What a run hands the window.
-struct RisultatiCoppie {
-  std::vector<qv::DecadePair> ranked;  // the 90 pairs as ranked
-  std::optional<qv::GroupOrder> order;  // none: nothing ranked, no row written
-  QString ordine, classe;  // the texts of the order and class combos
-  QString fine;            // the span end
+// A run of the ten best pairs as its source hands it over.
+struct RichiestaCoppie {
+  qv::Span span;
+  int threshold = 2;             // the class, 2 (ambo) .. 5 (cinquina)
+  qv::PairDelayRule rule = qv::PairDelayRule::EveryDraw;
+  QString ordine, classe;  // the texts of the order and class combos; an order that is none of the items ranks nothing
+  QString fine;            // the span end as the source's combo shows it
   bool principale = false; // the main window's run (`sorgentedecine` "super")
 };
 
@@ -47,8 +48,8 @@ class TForm30 : public qv::Window {
   qv::Button* BitBtn1;   // "Chiudi"
   qv::EditBox* Edit1;    // hidden: the wheel code of the chosen pair
 
-  // Entry methods of the runs.
-  void mostraCoppie(const RisultatiCoppie& risultati);
+  // Entry method of the runs: the 90 pairs over the span, ranked, the first ten shown.
+  void calcolaCoppie(const RichiestaCoppie& richiesta);
   // The ten bars back to 0 on 0..10000.
   void zeroprog();
   // `ruotadecina`: the wheel of the pair that the export captions name.

@@ -10,7 +10,6 @@
 #include "statistics/all_decades_window.h"
 #include "statistics/decade_ranking_window.h"
 #include "statistics/group_controls.h"
-#include "statistics/statistics_state.h"
 
 TForm5* Form5 = nullptr;
 
@@ -44,18 +43,14 @@ void TForm5::BitBtn8Click() {
   if (!classe) return;
   const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
   if (!span) return;
-  const std::optional<qv::GroupOrder> order = qv::pairOrder(ComboBox10->text().toStdString());
   // The decade window counts every draw for the delays of every pair.
-  const std::vector<qv::DecadePair> pairs =
-      qv::rankDecadeWheelPairs(archiveState.archivio, *span, *classe + 2, qv::PairDelayRule::EveryDraw, order);
-  statisticsState.dallaestrazione.main = span->first;
-  statisticsState.allaestrazione.main = span->last;
-  Form30->mostraCoppie({.ranked = pairs,
-                        .order = order,
-                        .ordine = ComboBox10->text(),
-                        .classe = ComboBox9->text(),
-                        .fine = ComboBox8->text(),
-                        .principale = false});
+  Form30->calcolaCoppie({.span = *span,
+                         .threshold = *classe + 2,
+                         .rule = qv::PairDelayRule::EveryDraw,
+                         .ordine = ComboBox10->text(),
+                         .classe = ComboBox9->text(),
+                         .fine = ComboBox8->text(),
+                         .principale = false});
 }
 
 void TForm5::rilanciaMigliori(CampoMigliori campo, const QString& text) {
