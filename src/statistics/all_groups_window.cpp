@@ -26,7 +26,7 @@ void coloraGruppo(qv::Label* label, bool chosen) {
 }
 
 qv::Label* numero(const QString& name, QWidget* parent, const QColor& colour) {
-  auto* label = new qv::Label(name, parent, name);
+  auto* label = new qv::Label(name, parent, "0");
   label->setStyleSheet(QString("font-weight:bold; color:%1;").arg(colour.name()));
   label->setMinimumWidth(40);
   return label;
