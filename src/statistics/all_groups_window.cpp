@@ -10,8 +10,6 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "statistics/group_controls.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 namespace {
 
@@ -247,12 +245,12 @@ std::optional<int> AllGroupsWindow::gruppoEsportato() {
   return group;
 }
 
-void AllGroupsWindow::BitBtn13Click() {
+std::optional<EsportazioneSistema> AllGroupsWindow::esportazione() {
   const std::optional<int> group = gruppoEsportato();
-  if (!group) return;
+  if (!group) return std::nullopt;
   GroupAnalysisWindow* source = sorgente();
   const std::optional<QString> ruota = source->ruotaEsportazione();
-  if (!ruota) return;
+  if (!ruota) return std::nullopt;
   EsportazioneSistema e;
   e.numeri = source->testiSistema(*group);
   e.titolo = source->titolo();
@@ -261,21 +259,15 @@ void AllGroupsWindow::BitBtn13Click() {
   e.estrazione = source->fineEsportazione();
   e.ruota = *ruota;
   e.chiude = this;
-  sistem->esportainsistema(e);
+  return e;
+}
+
+void AllGroupsWindow::BitBtn13Click() {
+  if (const auto e = esportazione()) sistem->esportainsistema(*e);
 }
 
 void AllGroupsWindow::BitBtn1Click() {
-  const std::optional<int> group = gruppoEsportato();
-  if (!group) return;
-  GroupAnalysisWindow* source = sorgente();
-  const std::optional<QString> ruota = source->ruotaEsportazione();
-  if (!ruota) return;
-  Form31->esportainridotti({.numeri = source->testiSistema(*group),
-                            .titolo = source->titolo(),
-                            .estrazione = source->fineEsportazione(),
-                            .ruota = *ruota,
-                            .massimo = kMassimoStaffetta,
-                            .chiude = this});
+  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
 }
 
 void AllGroupsWindow::BitBtn2Click() {

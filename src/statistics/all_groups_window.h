@@ -61,6 +61,7 @@ class AllGroupsWindow : public qv::Window {
   QString parola() const;  // "Decina" / "Cadenza"
   void didascalie(const QString& lead, const QString& group);
   std::optional<int> gruppoEsportato();
+  std::optional<EsportazioneSistema> esportazione();
 
   GroupAnalysisWindow::Kind kind_;
   int rows_;

@@ -15,7 +15,6 @@
 #include "statistics/decades_window.h"
 #include "statistics/statistics_state.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm30* Form30 = nullptr;
 
@@ -271,9 +270,9 @@ std::optional<int> TForm30::decinaEsportata() {
 
 QString TForm30::titolo() const { return principale() ? "Ritardi e Frequenze Decine" : "Analisi Decine"; }
 
-void TForm30::BitBtn13Click() {
+std::optional<EsportazioneSistema> TForm30::esportazione() {
   const std::optional<int> decade = decinaEsportata();
-  if (!decade) return;
+  if (!decade) return std::nullopt;
   trovaruota();
   EsportazioneSistema e;
   for (const std::string& t : qv::decadeSystemTexts(*decade)) e.numeri << QString::fromStdString(t);
@@ -285,21 +284,15 @@ void TForm30::BitBtn13Click() {
   e.estrazione = Label113->text();
   e.ruota = QString::fromStdString(statisticsState.ruotadecina);
   e.chiude = this;
-  sistem->esportainsistema(e);
+  return e;
+}
+
+void TForm30::BitBtn13Click() {
+  if (const auto e = esportazione()) sistem->esportainsistema(*e);
 }
 
 void TForm30::BitBtn2Click() {
-  const std::optional<int> decade = decinaEsportata();
-  if (!decade) return;
-  trovaruota();
-  QStringList numbers;
-  for (const std::string& t : qv::decadeSystemTexts(*decade)) numbers << QString::fromStdString(t);
-  Form31->esportainridotti({.numeri = numbers,
-                            .titolo = titolo(),
-                            .estrazione = Label113->text(),
-                            .ruota = QString::fromStdString(statisticsState.ruotadecina),
-                            .massimo = kMassimoStaffetta,
-                            .chiude = this});
+  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
 }
 
 void TForm30::BitBtn3Click() {

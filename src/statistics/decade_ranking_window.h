@@ -11,6 +11,7 @@
 #include "platform/widgets.h"
 #include "statistics/decades.h"
 #include "statistics/gauge.h"
+#include "systems/build_your_own_window.h"
 
 // A run of the ten best pairs as its source hands it over.
 struct RichiestaCoppie {
@@ -75,6 +76,8 @@ class TForm30 : public qv::Window {
   void passo(int delta);
   // The decade of the export captions; refused with a message when there is none.
   std::optional<int> decinaEsportata();
+  // What the exports to the system windows send; none without a decade.
+  std::optional<EsportazioneSistema> esportazione();
   QString titolo() const;
 };
 

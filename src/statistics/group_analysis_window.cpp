@@ -18,7 +18,6 @@
 #include "statistics/group_controls.h"
 #include "statistics/statistics_state.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 namespace {
 
@@ -342,11 +341,11 @@ std::optional<int> GroupAnalysisWindow::gruppoEsportato() {
   return group;
 }
 
-void GroupAnalysisWindow::BitBtn13Click() {
+std::optional<EsportazioneSistema> GroupAnalysisWindow::esportazione() {
   const std::optional<int> group = gruppoEsportato();
-  if (!group) return;
+  if (!group) return std::nullopt;
   const std::optional<QString> ruota = ruotaEsportazione();
-  if (!ruota) return;
+  if (!ruota) return std::nullopt;
   EsportazioneSistema e;
   e.numeri = testiSistema(*group);
   e.titolo = titolo();
@@ -354,19 +353,15 @@ void GroupAnalysisWindow::BitBtn13Click() {
   e.didascalia = "Numeri Importati da '" + titolo() + "' " + parola().toLower() + " " + decina->text();
   e.estrazione = fineEsportazione();
   e.ruota = *ruota;
-  sistem->esportainsistema(e);
+  return e;
+}
+
+void GroupAnalysisWindow::BitBtn13Click() {
+  if (const auto e = esportazione()) sistem->esportainsistema(*e);
 }
 
 void GroupAnalysisWindow::esportaRidotti() {
-  const std::optional<int> group = gruppoEsportato();
-  if (!group) return;
-  const std::optional<QString> ruota = ruotaEsportazione();
-  if (!ruota) return;
-  Form31->esportainridotti({.numeri = testiSistema(*group),
-                            .titolo = titolo(),
-                            .estrazione = fineEsportazione(),
-                            .ruota = *ruota,
-                            .massimo = kMassimoStaffetta});
+  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
 }
 
 void GroupAnalysisWindow::BitBtn10Click() {

@@ -10,6 +10,7 @@
 
 #include "shared/panel_window.h"
 #include "statistics/decades.h"
+#include "systems/build_your_own_window.h"
 
 class QProgressBar;
 class QVBoxLayout;
@@ -83,8 +84,10 @@ class GroupAnalysisWindow : public qv::PanelWindow {
   qv::Button* ridotti_;   // the button of that export
   QVBoxLayout* sinistra_;  // the left column, for the window's own panels
 
-  // Refuses an unknown group; `refusal` names it.
+  // Refuses an unknown group with a message.
   std::optional<int> gruppoEsportato();
+  // What the exports to the system windows send; none when the group or the wheel is refused.
+  std::optional<EsportazioneSistema> esportazione();
 
  private:
   virtual AllGroupsWindow* risultati() const = 0;
