@@ -21,8 +21,10 @@
 #include "shared/look.h"
 #include "shared/state.h"
 #include "shared/web.h"
+#include "statistics/decade_ranking_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/group_controls.h"
 #include "statistics/ninety_numbers.h"
 #include "statistics/wheel_pairs.h"
 #include "statistics/wheel_pairs_window.h"
@@ -138,6 +140,7 @@ void TForm1::collegaVisore() {
   qv::bind(Edit7, this, &TForm1::Edit7Change);
   qv::bind(BitBtn5, this, &TForm1::BitBtn5Click);
   qv::bind(BitBtn8, this, &TForm1::BitBtn8Click);
+  qv::bind(BitBtn29, this, &TForm1::BitBtn29Click);
   qv::bind(BitBtn20, this, &TForm1::BitBtn20Click);
   qv::bind(BitBtn21, this, &TForm1::BitBtn21Click);
 }
@@ -781,7 +784,9 @@ void TForm1::scegliCalcolo(const SceltaCalcolo& scelta) {
   const std::pair<const QString&, qv::ComboBox*> choices[] = {{scelta.ruotaRitardi, ComboBox1},
                                                               {scelta.ruotaFrequenze, ComboBox2},
                                                               {scelta.dalla, ComboBox3},
-                                                              {scelta.alla, ComboBox4}};
+                                                              {scelta.alla, ComboBox4},
+                                                              {scelta.classeDecine, ComboBox9},
+                                                              {scelta.ordineDecine, ComboBox10}};
   for (const auto& [text, combo] : choices)
     if (!text.isEmpty()) combo->write(text);
 }
@@ -790,6 +795,28 @@ void TForm1::BitBtn8Click() {
   const NinetyChoice choice = sceltaNovanta(ComboBox2, ComboBox3, ComboBox4);
   Form3->mostraSortite(qv::computeOutings(archiveState.archivio, choice.wheel, choice.span), choice.span,
                        ComboBox2->text(), ComboBox4->text(), false);
+}
+
+void TForm1::BitBtn29Click() {
+  // The class and the span are checked before anything changes; an order that is none
+  // of the items ranks nothing.
+  const std::optional<int> classe = qv::sceltaVoce(
+      ComboBox9, qv::kClassItems, "Attenzione: scegli la classe dall'elenco (ambo, terno, quaterna o cinquina)");
+  if (!classe) return;
+  const int last = archiveState.ultimaestrazione;
+  const std::optional<int> typedEnd = qv::tryStrToInt(ComboBox4->text().toStdString());
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4);
+  if (!span) return;
+  if (typedEnd && *typedEnd > last && Form30->principale())
+    qv::showMessage("Non esistono estrazioni successive alla " + num(last));
+  // The main window counts a draw for a pair's delay when the pair's wheel was drawn.
+  Form30->calcolaCoppie({.span = *span,
+                         .threshold = *classe + 2,
+                         .rule = qv::PairDelayRule::WheelDrawn,
+                         .ordine = ComboBox10->text(),
+                         .classe = ComboBox9->text(),
+                         .fine = ComboBox4->text(),
+                         .principale = true});
 }
 
 void TForm1::mostraAmbi(bool frequenti) {

@@ -192,6 +192,10 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // over the span of ComboBox3..ComboBox4: they fill the pair window.
   void BitBtn20Click();  // "Mostra i Ambi piu' Ritardatari"
   void BitBtn21Click();  // "Mostra i Ambi piu' Frequenti"
+  // "Calcola le Decine che Hanno Maggiore": the ten best decade-and-wheel pairs by the
+  // order of ComboBox10 for the class of ComboBox9 over the span of ComboBox3..ComboBox4;
+  // they fill the pairs' window.
+  void BitBtn29Click();
   // The pair window's change of wheel or count: the text goes into the wheel or count
   // combo of the button of the mode (an empty text leaves it as it is) and the button
   // runs; when the press fails the combo gets its previous text back.
@@ -201,9 +205,11 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // as it is. The borrower then calls BitBtn5Click or BitBtn8Click, reads the rows of the
   // delay or frequency window, and writes the choices back.
   struct SceltaCalcolo {
-    QString ruotaRitardi;    // ComboBox1
-    QString ruotaFrequenze;  // ComboBox2
-    QString dalla, alla;     // ComboBox3, ComboBox4
+    QString ruotaRitardi{};    // ComboBox1
+    QString ruotaFrequenze{};  // ComboBox2
+    QString dalla{}, alla{};   // ComboBox3, ComboBox4
+    QString classeDecine{};    // ComboBox9
+    QString ordineDecine{};    // ComboBox10
   };
   void scegliCalcolo(const SceltaCalcolo& scelta);
 

@@ -1,13 +1,16 @@
 #pragma once
-// The results of all the cadences at once, filled by the cadence window; its caption is
-// set when it is filled. Still to be built: for now it has its caption. Building it gives
-// it its own all_cadences_window.cpp.
-#include "platform/widgets.h"
+// The delays, outings and frequencies of all ten cadences, ranked, filled by the cadence
+// window's "Calcola Tutte le Cadenze"; its caption is set when it is filled.
+#include "statistics/all_groups_window.h"
 
 // "Form19"
-class TForm19 : public qv::Window {
+class TForm19 : public AllGroupsWindow {
+  Q_OBJECT
  public:
-  TForm19() : qv::Window("Form19", "Form19") {}
+  TForm19();
+
+ private:
+  GroupAnalysisWindow* sorgente() const override;
 };
 
-inline TForm19* Form19 = nullptr;
+extern TForm19* Form19;

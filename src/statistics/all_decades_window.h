@@ -1,13 +1,16 @@
 #pragma once
-// The results of all the decades at once, filled by the decade window; its caption is set
-// when it is filled. Still to be built: for now it has its caption. Building it gives it
-// its own all_decades_window.cpp.
-#include "platform/widgets.h"
+// The delays, outings and frequencies of all nine decades, ranked, filled by the decade
+// window's "Calcola Tutte le Decine"; its caption is set when it is filled.
+#include "statistics/all_groups_window.h"
 
 // "Form18"
-class TForm18 : public qv::Window {
+class TForm18 : public AllGroupsWindow {
+  Q_OBJECT
  public:
-  TForm18() : qv::Window("Form18", "Form18") {}
+  TForm18();
+
+ private:
+  GroupAnalysisWindow* sorgente() const override;
 };
 
-inline TForm18* Form18 = nullptr;
+extern TForm18* Form18;

@@ -1,15 +1,21 @@
 #pragma once
-// The statistics of the cadences (numbers with the same final digit). Still to be built:
-// for now it has its caption and its draw panel, which its opener fills. Building it
-// gives it its own cadences_window.cpp.
-#include "shared/panel_window.h"
+// "Analisi Cadenze": one cadence (the nine numbers that end in one digit) for a class on
+// one wheel or all ten over a span, all ten cadences at once into their result window;
+// the cadence's exports, report and draw panel.
+#include "statistics/group_analysis_window.h"
 
 // "Analisi Cadenze"
-class TForm6 : public qv::PanelWindow {
+class TForm6 : public GroupAnalysisWindow {
+  Q_OBJECT
  public:
-  TForm6()
-      : qv::PanelWindow("Form6", "Analisi Cadenze", qv::BoxNames::Lower,
-                        {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {}
+  TForm6();
+
+  qv::Button* BitBtn8;  // to "Sistemi Ridotti"
+
+  void BitBtn8Click();  // to "Sistemi Ridotti"
+
+ private:
+  AllGroupsWindow* risultati() const override;
 };
 
-inline TForm6* Form6 = nullptr;
+extern TForm6* Form6;

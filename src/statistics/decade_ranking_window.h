@@ -1,14 +1,84 @@
 #pragma once
-// The decades with the largest delay, outings or frequency, filled by the main window's
-// "Calcola le Decine che Hanno Maggiore"; its caption is set when it is filled. Still to
-// be built: for now it has its caption. Building it gives it its own
-// decade_ranking_window.cpp.
+// The ten best of the 90 decade-and-wheel pairs by delay, outings or frequency, filled
+// by the main window's "Calcola le Decine che Hanno Maggiore" or by the decade window's
+// "Calcola i Migliori"; its combos and span steps run the source that filled it again.
+// It prints its rows and sends the decade of the chosen pair on, with the pair's wheel.
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "platform/widgets.h"
+#include "statistics/decades.h"
+#include "statistics/gauge.h"
+#include "systems/build_your_own_window.h"
+
+// A run of the ten best pairs as its source hands it over.
+struct RichiestaCoppie {
+  qv::Span span;
+  int threshold = 2;             // the class, 2 (ambo) .. 5 (cinquina)
+  qv::PairDelayRule rule = qv::PairDelayRule::EveryDraw;
+  QString ordine, classe;  // the texts of the order and class combos; an order that is none of the items ranks nothing
+  QString fine;            // the span end as the source's combo shows it
+  bool principale = false; // the main window's run (`sorgentedecine` "super")
+};
 
 // "Form30"
 class TForm30 : public qv::Window {
+  Q_OBJECT
  public:
-  TForm30() : qv::Window("Form30", "Form30") {}
+  TForm30();
+
+  std::array<qv::CheckBox*, 10> CheckBox{};
+  std::array<qv::Label*, 10> ris{};       // the pair captions
+  std::array<qv::Gauge*, 10> ProgressBar{};
+  std::array<qv::Label*, 10> rr{};        // the values
+  std::array<qv::Label*, 10> mr{};        // the longest delays
+  qv::Label *Label10, *Label16;  // heading of the bars
+  qv::Label *Label12, *Label18;  // heading of the values
+  qv::ComboBox* ComboBox10;      // order
+  qv::ComboBox* ComboBox9;       // class
+  qv::Button* SpeedButton2;      // "Spostati alla Estrazione Precedente"
+  qv::Button* SpeedButton1;      // "Spostati alla Estrazione Successiva"
+  qv::Label *Label113, *Label114;  // the span end
+  qv::Label *Label26, *Label27;    // the export title
+  qv::Button* BitBtn13;  // to "Crea il Tuo Sistema Ridotto"
+  qv::Button* BitBtn2;   // to "Sistemi Ridotti"
+  qv::Button* BitBtn3;   // to "MemoranduM"
+  qv::Button* BitBtn16;  // "Stampa"
+  qv::Button* BitBtn1;   // "Chiudi"
+  qv::EditBox* Edit1;    // hidden: the wheel code of the chosen pair
+
+  // Entry method of the runs: the 90 pairs over the span, ranked, the first ten shown.
+  void calcolaCoppie(const RichiestaCoppie& richiesta);
+  // The ten bars back to 0 on 0..10000.
+  void zeroprog();
+  // `ruotadecina`: the wheel of the pair that the export captions name.
+  void trovaruota();
+  // The window shows the main window's run.
+  bool principale() const;
+
+  void CheckBoxClick(int row);  // CheckBox1Click .. CheckBox10Click
+  void risClick(int row);       // ris1Click .. ris10Click
+  void ComboBox10Change();
+  void ComboBox9Change();
+  void SpeedButton2Click();
+  void SpeedButton1Click();
+  void BitBtn13Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn16Click();
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void passo(int delta);
+  // The decade of the export captions; refused with a message when there is none.
+  std::optional<int> decinaEsportata();
+  // What the exports to the system windows send; none without a decade.
+  std::optional<EsportazioneSistema> esportazione();
+  QString titolo() const;
 };
 
-inline TForm30* Form30 = nullptr;
+extern TForm30* Form30;

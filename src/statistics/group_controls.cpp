@@ -35,6 +35,14 @@ std::optional<int> sceltaRuota(const ComboBox* combo) {
   return wheel.value;
 }
 
+std::optional<int> sceltaVoce(const ComboBox* combo, std::span<const std::string_view> items, const QString& refusal) {
+  const std::string text = combo->text().toStdString();
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (items[k] == text) return static_cast<int>(k);
+  showMessage(refusal);
+  return std::nullopt;
+}
+
 std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end) {
   const Checked<Span> span =
       readGroupSpan(start->text().toStdString(), end->text().toStdString(), archiveState.ultimaestrazione);

@@ -4,6 +4,8 @@
 // lists, the help button and the logo.
 #include <QStringList>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets.h"
@@ -22,6 +24,9 @@ QStringList wheelComboItems();
 
 // The wheel of a wheel combo; a text that is none of its items is refused with a message.
 std::optional<int> sceltaRuota(const ComboBox* combo);
+// The index of a combo's text among `items` (exact match); a text that is none of them
+// is refused with `refusal`.
+std::optional<int> sceltaVoce(const ComboBox* combo, std::span<const std::string_view> items, const QString& refusal);
 // The span of a start and an end combo ("Prima Estrazione" 1, "Ultima Estrazione" and any
 // end past the last draw the last draw), written back into them as numbers; a start
 // below 1 is refused with a message. A text that is not a whole number ends the handler

@@ -202,4 +202,23 @@ GroupResult contagruppo(const Archive& archive, const Group& group, const GroupS
 // The class figures alone.
 GroupResult contagruppo(const Archive& archive, const Group& group, const GroupScope& scope);
 
+// The scan of several groups at once: for each draw of the scope's span
+// onDraw(d, counted), then for each wheel in scope, Bari to Venezia,
+// onWheel(d, wheel, hits) with hits[g] the hit count of groups[g]; each wheel's
+// cells are read once for all the groups.
+template <class OnDraw, class OnWheel>
+void contagruppi(const Archive& archive, std::span<const Group> groups, const GroupScope& scope, OnDraw&& onDraw,
+                 OnWheel&& onWheel) {
+  const WheelRange wheels = wheelsOf(scope.wheel);
+  std::vector<int> hits(groups.size());
+  forEachDraw(archive, scope.span, [&](int d, const DrawRecord& record) {
+    onDraw(d, !scope.heldDrawTest || record[0] != 0);
+    for (int w = wheels.first; w <= wheels.last; ++w) {
+      const CellSet cells = wheelNumbers(record, w);
+      for (std::size_t g = 0; g < groups.size(); ++g) hits[g] = groups[g].hits(cells);
+      onWheel(d, w, std::span<const int>(hits));
+    }
+  });
+}
+
 }  // namespace qv

@@ -21,5 +21,9 @@ struct StatisticsState {
   // and the top and bottom given to its bars.
   std::string modografico;
   int massimografico = 0, minimografico = 0;
+  // The ten best decade-and-wheel pairs: "super" while their window shows the main
+  // window's run, empty while it shows the decade window's; the wheel item of the pair
+  // its exports last sent.
+  std::string sorgentedecine, ruotadecina;
 };
 extern StatisticsState statisticsState;
