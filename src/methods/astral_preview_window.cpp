@@ -28,6 +28,6 @@ TForm37::TForm37() : qv::Window("Form37", "Anteprima Blocco Notes - Metodo Astra
 void TForm37::BitBtn5Click() {
   QStringList lines = qv::reportHeading(
       180, {QString("      Blocco Notes Simulazione Metodo Astrale - Quadrivento by ") + qv::web::kProductAddress});
-  if (!Memo1->toPlainText().isEmpty()) lines << Memo1->toPlainText().split('\n');
+  for (int i = 0; i < Memo1->lineCount(); ++i) lines << Memo1->line(i);
   qv::stampaanteprima(lines);
 }

@@ -235,7 +235,8 @@ void CompanionMethodWindow::stampaSistemaCarta() {
   QStringList lines = reportHeading(180, {"      " + design_.systemTitle + web::kProductAddress});
   QStringList numbers;
   for (Label* label : risultati()) numbers << label->text();
-  lines << "Numeri: " + numbers.join(' ') << "" << Memo1->toPlainText().split('\n');
+  lines << "Numeri: " + numbers.join(' ') << "";
+  for (int i = 0; i < Memo1->lineCount(); ++i) lines << Memo1->line(i);
   if (design_.formName == "Form33") lines << "" << "" << "" << QString("Il Metodo delle Distanze - by ") + web::kProductAddress;
   stampaanteprima(lines);
 }

@@ -30,7 +30,7 @@ using qv::CompanionMethodWindow;
 
 constexpr int kDraws = 40;
 
-QStringList six(const CompanionMethodWindow* w) {
+QStringList labelTexts(const CompanionMethodWindow* w) {
   QStringList out;
   for (const qv::Label* label : w->risultati()) out << label->text();
   return out;
@@ -58,7 +58,11 @@ QList<bool> colours(const CompanionMethodWindow* w) {
   return out;
 }
 
-QStringList lines(const QString& text) { return text.isEmpty() ? QStringList{} : text.split('\n'); }
+// The lines of a memo's text (a memo's text ends with a line end).
+QStringList lines(QString text) {
+  if (text.endsWith('\n')) text.chop(1);
+  return text.isEmpty() ? QStringList{} : text.split('\n');
+}
 
 class CompanionWindows : public qvtest::WindowsTest {
  protected:
@@ -90,7 +94,7 @@ TEST_F(CompanionWindows, LampCercaProposesTheCompanionsBesideTheBorrowedDelays) 
   Form27->ComboBox2->write("5");
   Form27->button1->click();
   ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
-  EXPECT_EQ(six(Form27), texts(literalLamp(archive, 6, at(25, 6, 3), 5, 25)));
+  EXPECT_EQ(labelTexts(Form27), texts(literalLamp(archive, 6, at(25, 6, 3), 5, 25)));
   EXPECT_EQ(Form27->ComboBox2->text(), "5");
   EXPECT_EQ(Form27->ComboBox3->text(), "25");
   EXPECT_EQ(Form27->Memo1->toPlainText().split('\n').size() >= 4, true);
@@ -107,7 +111,7 @@ TEST_F(CompanionWindows, LampCercaProposesTheCompanionsBesideTheBorrowedDelays) 
     EXPECT_EQ(CompanionMethodWindow::colpito(label), drawn.count(label->text().toInt()) > 0) << label->objectName().toStdString();
   for (int p = 1; p <= 50; ++p) {
     const bool yellow = Form27->panel->caselle[p - 1]->palette().color(QPalette::Base) == QColor(255, 255, 0);
-    const bool expected = p > 25 && p <= 30 && six(Form27).contains(Form27->panel->caselle[p - 1]->text());
+    const bool expected = p > 25 && p <= 30 && labelTexts(Form27).contains(Form27->panel->caselle[p - 1]->text());
     EXPECT_EQ(yellow, expected) << p;
   }
   EXPECT_EQ(Form27->ComboBox3->text(), "26");
@@ -176,7 +180,7 @@ TEST_F(CompanionWindows, DistanceCercaListsChartsAndPicks) {
   Form33->button1->click();
   ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
   const qv::DistanceResult r = qv::distanceMethod(archive, 4, 1, kDraws, first);
-  EXPECT_EQ(six(Form33), texts(r.forecast));
+  EXPECT_EQ(labelTexts(Form33), texts(r.forecast));
   EXPECT_EQ(Form33->ComboBox3->text(), QString::number(kDraws)) << "clipped to the last draw";
   EXPECT_EQ(Form33->panel->tot->text(), QString::number(kDraws));
   ASSERT_EQ(Form33->ComboBox1->count(), 179);
@@ -207,7 +211,7 @@ TEST_F(CompanionWindows, PrintsAndExportFollowTheirLayouts) {
   const QStringList sys = platform.printedTexts[0].split('\n');
   EXPECT_EQ(sys[0], QString(180, '-'));
   EXPECT_EQ(sys[1], "      Il Sistema con i 6 Numeri del Metodo del Gemio ~ Quadrivento ~ by www.quadrivento.it");
-  EXPECT_EQ(sys[4], "Numeri: " + six(Form27).join(' '));
+  EXPECT_EQ(sys[4], "Numeri: " + labelTexts(Form27).join(' '));
   EXPECT_EQ(sys.mid(6, 4), Form27->Memo1->toPlainText().split('\n').mid(0, 4));
   Form27->SpeedButton6->click();
   const QStringList report = platform.printedTexts[1].split('\n');
@@ -217,12 +221,12 @@ TEST_F(CompanionWindows, PrintsAndExportFollowTheirLayouts) {
   EXPECT_EQ(report[5], "Estrazione di Partenza: 1");
   EXPECT_EQ(report[6], "Estrazione di Arrivo: 33");
   EXPECT_EQ(report[7], "Calcoli eseguiti: Su Roma prendendo in considerazione il 2° Estratto");
-  EXPECT_EQ(report[9], "I tre migliori: " + six(Form27).mid(0, 3).join(" - "));
-  EXPECT_EQ(report[10], "I tre ritardatari: " + six(Form27).mid(3, 3).join(" - "));
+  EXPECT_EQ(report[9], "I tre migliori: " + labelTexts(Form27).mid(0, 3).join(" - "));
+  EXPECT_EQ(report[10], "I tre ritardatari: " + labelTexts(Form27).mid(3, 3).join(" - "));
 
   Form27->BitBtn11->click();
   EXPECT_FALSE(Form27->BitBtn11->isEnabled());
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(Form49->Edit[k]->text(), six(Form27)[k]);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(Form49->Edit[k]->text(), labelTexts(Form27)[k]);
   EXPECT_EQ(Form49->Edit[0]->toolTip(), "Numero Importato da Metodo del Genio calcolato Su Roma in base al 2° Estratto");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Roma");
 
@@ -275,7 +279,7 @@ TEST_F(CompanionWindows, EseguiSimulazioneEndsAsTheDrivenRunAndItsClosingForecas
   EXPECT_EQ(Form27->ComboBox2->text(), "1");
   EXPECT_EQ(Form27->ComboBox3->text(), QString::number(to));
   EXPECT_EQ(Form27->panel->tot->text(), QString::number(to));
-  EXPECT_EQ(six(Form27), texts(literalLamp(archive, 8, at(to, 8, best), 1, to)));
+  EXPECT_EQ(labelTexts(Form27), texts(literalLamp(archive, 8, at(to, 8, best), 1, to)));
   EXPECT_EQ(colours(Form27), QList<bool>(6, false));
   EXPECT_EQ(sharedFlags.simulazione, 0);
   expectMainCombosBack();
@@ -325,7 +329,7 @@ TEST_F(CompanionWindows, CercaEsclamativoLogsTheDrivenHitsAndEndsOnTheSpanEnd) {
                           Form27->panel->tot->text() + (all ? QString(" con %1° Estratto").arg(e) : "");
       }
     }
-    driven.finalLabels = six(Form27);
+    driven.finalLabels = labelTexts(Form27);
     driven.finalColours = colours(Form27);
     ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
 
@@ -347,10 +351,10 @@ TEST_F(CompanionWindows, CercaEsclamativoLogsTheDrivenHitsAndEndsOnTheSpanEnd) {
                         .arg(to)
                         .arg(driven.ambi)
                         .arg(driven.terni);
-    EXPECT_EQ(lines(MainForm->Memo1->toPlainText()), driven.log);
+    EXPECT_EQ(lines(MainForm->Memo1->toPlainText()).join('|').toStdString(), driven.log.join('|').toStdString());
     EXPECT_EQ(Form27->SpeedButton5->isEnabled(), driven.ambi + driven.terni > 0);
     EXPECT_EQ(Form27->panel->tot->text(), QString::number(to));
-    EXPECT_EQ(six(Form27), driven.finalLabels);
+    EXPECT_EQ(labelTexts(Form27), driven.finalLabels);
     EXPECT_EQ(colours(Form27), driven.finalColours);
     EXPECT_EQ(Form27->ComboBox1->text(), all ? "5" : "4");
     expectMainCombosBack();
@@ -390,7 +394,7 @@ TEST_F(CompanionWindows, AnalisiApprofonditaCountsEveryCombinationAsTheDrivenPas
         if (h >= 2) c.delay = 0;
       }
     }
-  const QStringList finalLabels = six(Form27);
+  const QStringList finalLabels = labelTexts(Form27);
   ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
   std::vector<qv::LampCombination> byAmbi = list;
   qv::sortCombinationsByAmbi(byAmbi);
@@ -413,7 +417,7 @@ TEST_F(CompanionWindows, AnalisiApprofonditaCountsEveryCombinationAsTheDrivenPas
   EXPECT_EQ(Form27->ComboBox5->text(), "Su Venezia");
   EXPECT_EQ(Form27->ComboBox1->text(), "5");
   EXPECT_EQ(Form27->panel->tot->text(), QString::number(to));
-  EXPECT_EQ(six(Form27), finalLabels);
+  EXPECT_EQ(labelTexts(Form27), finalLabels);
 
   // The results window's re-sorts work on the table from the order it has.
   Form38->BitBtn2->click();
@@ -451,7 +455,7 @@ TEST_F(CompanionWindows, PartiAndTheMonthRunScoreAsTheDrivenColpi) {
   };
   const int total5 = drive(5);
   ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
-  const QStringList finalLabels = six(Form35);
+  const QStringList finalLabels = labelTexts(Form35);
 
   Form35->ComboBox1->write(QString::number(from));
   Form35->ComboBox4->write("Ultima Estrazione");
@@ -463,7 +467,7 @@ TEST_F(CompanionWindows, PartiAndTheMonthRunScoreAsTheDrivenColpi) {
   EXPECT_EQ(Form35->quant->text(), "Ambate");
   EXPECT_EQ(Form35->dat->text(), "Con la data 5/2/12 si sono realizzati un totale di:");
   EXPECT_EQ(Form35->panel->tot->text(), QString::number(kDraws)) << "the last turn's draw";
-  EXPECT_EQ(six(Form35), finalLabels);
+  EXPECT_EQ(labelTexts(Form35), finalLabels);
   EXPECT_EQ(colours(Form35), QList<bool>(6, false));
   EXPECT_EQ(Form35->ComboBox3->text(), QString::number(kDraws));
   EXPECT_EQ(sharedFlags.simulazione + Form35->calcoloincorso, 0);
@@ -527,7 +531,7 @@ TEST_F(CompanionWindows, NumerologyWritesItsNumbersWhereAsked) {
   Form35->Label35Click();
   EXPECT_EQ(Form35->Edit2->text(), "10");
   Form35->BitBtn10->click();
-  EXPECT_EQ(Form37->Memo1->toPlainText(), "Il numero fortunato per la data 7 3 2025 è il 10");
+  EXPECT_EQ(lines(Form37->Memo1->toPlainText()), QStringList{"Il numero fortunato per la data 7 3 2025 è il 10"});
   EXPECT_TRUE(Form35->BitBtn13->isEnabled());
   Form35->Edit10->write("Mario");
   Form35->Edit12->write("ROSSI");
@@ -577,14 +581,14 @@ TEST_F(RealCompanionWindows, OneSearchOfEachMethodAndOneRunOfEachBackTest) {
   Form27->ComboBox1->write("2");
   Form27->posiziona(last);
   Form27->button1->click();
-  EXPECT_EQ(six(Form27), texts(literalLamp(a, 5, a.number(last, 5, 2), 1, last)));
+  EXPECT_EQ(labelTexts(Form27), texts(literalLamp(a, 5, a.number(last, 5, 2), 1, last)));
   Form35->Edit2->write("25");
   Form35->Edit3->write("12");
   Form35->Edit4->write("80");
   Form35->ComboBox5->write("Su Roma");
   Form35->posiziona(last);
   Form35->button1->click();
-  EXPECT_EQ(six(Form35), texts(literalAstral(a, 8, {25, 12, 80}, 1, last)));
+  EXPECT_EQ(labelTexts(Form35), texts(literalAstral(a, 8, {25, 12, 80}, 1, last)));
   ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
 
   // The back-tests over the last draws, against turns computed here.
