@@ -1,6 +1,7 @@
 #include "methods/companion_method_window.h"
 
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -26,10 +27,10 @@ Label* resultLabel(const QString& name, QWidget* parent) {
   auto* label = new Label(name, parent, "xx");
   QFont bold = label->font();
   bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 4);
+  bold.setPixelSize(20);
   label->setFont(bold);
   label->setAlignment(Qt::AlignCenter);
-  label->setMinimumWidth(36);
+  label->setMinimumSize(36, QFontMetrics(bold).height() + 4);
   look::setColour(label, QPalette::WindowText, kBlu);
   return label;
 }
