@@ -48,18 +48,7 @@ qv::EditBox* box(const QString& name, QWidget* parent, int length, const QString
   return b;
 }
 
-qv::Button* help(const QString& name, QWidget* parent) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::helpIcon());
-  button->setToolTip("Help");
-  return button;
-}
 
-QStringList items(int from, int to) {
-  QStringList list;
-  for (int n = from; n <= to; ++n) list << QString::number(n);
-  return list;
-}
 
 }  // namespace
 
@@ -79,7 +68,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   dateRow->addWidget(new QLabel("O Tre Numeri", this));
   dateRow->addWidget(new QLabel("Di Massimo 2 Cifre", this));
   dateRow->addStretch();
-  BitBtn7 = help("BitBtn7", this);
+  BitBtn7 = qv::methodHelpButton("BitBtn7", this);
   dateRow->addWidget(BitBtn7);
   sinistra->addLayout(dateRow);
   auto* wheelRow = new QHBoxLayout;
@@ -102,7 +91,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   ComboBox1 = new qv::ComboBox("ComboBox1", sim, qv::methodSpanItems(true), "Prima Estrazione");
   ComboBox4 = new qv::ComboBox("ComboBox4", sim, qv::methodSpanItems(false), "Ultima Estrazione");
   ComboBox7 = new qv::ComboBox("ComboBox7", sim, {"Ambate", "Ambi", "Terni", "Quaterne", "Cinquine"}, "Ambate");
-  ComboBox6 = new qv::ComboBox("ComboBox6", sim, items(1, 5), "1");
+  ComboBox6 = new qv::ComboBox("ComboBox6", sim, qv::methodNumberItems(1, 5), "1");
   ComboBox6->changeOnEveryEdit();
   for (auto* c : {ComboBox1, ComboBox4, ComboBox6}) c->setToolTip(kSpanHint);
   g->addWidget(new QLabel("Parti dalla estrazione numero ", sim), 1, 0);
@@ -117,7 +106,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   colpiRow->addWidget(new QLabel("estrazioni successive", sim));
   colpiRow->addStretch();
   BitBtn11 = new qv::Button("BitBtn11", sim, "Parti");
-  BitBtn14 = help("BitBtn14", sim);
+  BitBtn14 = qv::methodHelpButton("BitBtn14", sim);
   colpiRow->addWidget(BitBtn11);
   colpiRow->addWidget(BitBtn14);
   g->addLayout(colpiRow, 3, 0, 1, 4);
@@ -148,7 +137,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   Edit9->setText("00");
   BitBtn16 = new qv::Button("BitBtn16", month, "Stampa");
   BitBtn16->setEnabled(false);
-  BitBtn15 = help("BitBtn15", month);
+  BitBtn15 = qv::methodHelpButton("BitBtn15", month);
   m->addWidget(SpeedButton4, 1, 0);
   m->addWidget(ComboBox8, 1, 1);
   m->addWidget(new QLabel("Dell' Anno:", month), 1, 2);
@@ -195,7 +184,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   auto* n = new QGridLayout(nameNum);
   n->addWidget(new QLabel("Calcola il numero del", nameNum), 0, 0, 1, 2);
   n->addWidget(new QLabel("tuo nome e cognome", nameNum), 1, 0, 1, 2);
-  BitBtn8 = help("BitBtn8", nameNum);
+  BitBtn8 = qv::methodHelpButton("BitBtn8", nameNum);
   n->addWidget(BitBtn8, 0, 2);
   Edit10 = new qv::EditBox("Edit10", nameNum);
   Edit12 = new qv::EditBox("Edit12", nameNum);

@@ -50,6 +50,19 @@ QStringList methodSpanItems(bool start) {
   return items;
 }
 
+QStringList methodNumberItems(int from, int to) {
+  QStringList items;
+  for (int n = from; n <= to; ++n) items << QString::number(n);
+  return items;
+}
+
+Button* methodHelpButton(const QString& name, QWidget* parent) {
+  auto* button = new Button(name, parent);
+  button->setIcon(look::helpIcon());
+  button->setToolTip("Help");
+  return button;
+}
+
 MethodNumbers ritardiPrestati(const QString& ruota, const QString& dalla, const QString& alla) {
   // The flag and the main window's combos are set back on every path, errors included.
   struct Restore {

@@ -44,9 +44,7 @@ TForm33::TForm33() : qv::CompanionMethodWindow(design()) {
   wheelRow->addWidget(new QLabel("Il calcolo verra effettuato su", this));
   wheelRow->addWidget(ComboBox5);
   wheelRow->addStretch();
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::methodHelpButton("BitBtn7", this);
   wheelRow->addWidget(BitBtn7);
   sinistra->addLayout(wheelRow);
   sinistra->addWidget(spanWidget());

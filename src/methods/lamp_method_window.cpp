@@ -37,11 +37,6 @@ qv::CompanionMethodDesign design() {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList numberItems(int from, int to) {
-  QStringList items;
-  for (int n = from; n <= to; ++n) items << QString::number(n);
-  return items;
-}
 
 QStringList lampSpanItems(bool start, int upTo) {
   QStringList items;
@@ -51,12 +46,6 @@ QStringList lampSpanItems(bool start, int upTo) {
   return items;
 }
 
-qv::Button* help(const QString& name, QWidget* parent) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::helpIcon());
-  button->setToolTip("Help");
-  return button;
-}
 
 // The estimate question of the lamp back-tests.
 bool chiediStima(int n, int s) {
@@ -81,7 +70,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   wheelRow->addWidget(new QLabel("Il Genio Calcolera' i Numeri:", this));
   wheelRow->addWidget(ComboBox5);
   wheelRow->addWidget(new QLabel("Esegui il calcolo basandoti sul", this));
-  ComboBox1 = new qv::ComboBox("ComboBox1", this, numberItems(1, 5), "1");
+  ComboBox1 = new qv::ComboBox("ComboBox1", this, qv::methodNumberItems(1, 5), "1");
   ComboBox1->setToolTip(kSpanHint);
   wheelRow->addWidget(ComboBox1);
   wheelRow->addWidget(new QLabel("° estratto", this));
@@ -91,7 +80,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   migliore->hide();
   wheelRow->addWidget(migliore);
   wheelRow->addStretch();
-  BitBtn27 = help("BitBtn27", this);
+  BitBtn27 = qv::methodHelpButton("BitBtn27", this);
   wheelRow->addWidget(BitBtn27);
   sinistra->addLayout(wheelRow);
   sinistra->addWidget(spanWidget());
@@ -121,7 +110,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   ComboBox7 = new qv::ComboBox("ComboBox7", Panel6,
                                {"500", "1000", "1500", "2000", "2500", "3000", "4000", "Ultima Estrazione"},
                                "Ultima Estrazione");
-  ComboBox4 = new qv::ComboBox("ComboBox4", Panel6, numberItems(1, 5), "1");
+  ComboBox4 = new qv::ComboBox("ComboBox4", Panel6, qv::methodNumberItems(1, 5), "1");
   for (auto* box : {ComboBox6, ComboBox7, ComboBox4}) box->setToolTip(kSpanHint);
   sim->addWidget(new QLabel("Effettua il calcolo dalla estrazione", Panel6), 1, 0);
   sim->addWidget(ComboBox6, 1, 1);
@@ -133,7 +122,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
                  3, 0, 1, 4);
   sim->addWidget(new QLabel("Clicca il pulsante \"Esegui Simulazione\".", Panel6), 4, 0, 1, 2);
   BitBtn5 = new qv::Button("BitBtn5", Panel6, "Esegui Simulazione");
-  BitBtn6 = help("BitBtn6", Panel6);
+  BitBtn6 = qv::methodHelpButton("BitBtn6", Panel6);
   sim->addWidget(BitBtn5, 4, 2);
   sim->addWidget(BitBtn6, 4, 3);
   for (int e = 1; e <= 5; ++e) {
@@ -167,7 +156,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   ComboBox10 = new qv::ComboBox("ComboBox10", Panel8, qv::methodWheelItems(), "Su Bari");
   ComboBox11 = new qv::ComboBox("ComboBox11", Panel8, {"No", "Si"}, "No");
   ComboBox12 = new qv::ComboBox("ComboBox12", Panel8, {"Ambo e Terno", "Solo Ambo", "Solo Terno"}, "Ambo e Terno");
-  ComboBox13 = new qv::ComboBox("ComboBox13", Panel8, numberItems(1, 5), "1");
+  ComboBox13 = new qv::ComboBox("ComboBox13", Panel8, qv::methodNumberItems(1, 5), "1");
   for (auto* box : {ComboBox8, ComboBox9, ComboBox13}) box->setToolTip(kSpanHint);
   search->addWidget(new QLabel("Dalla Estrazione:", Panel8), 1, 0);
   search->addWidget(ComboBox8, 1, 1);
@@ -184,7 +173,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   search->addWidget(CheckBox1, 4, 0, 1, 2);
   BitBtn8 = new qv::Button("BitBtn8", Panel8, "Cerca!");
   BitBtn9 = new qv::Button("BitBtn9", Panel8, "Analisi Approfondita");
-  BitBtn10 = help("BitBtn10", Panel8);
+  BitBtn10 = qv::methodHelpButton("BitBtn10", Panel8);
   search->addWidget(BitBtn8, 4, 2);
   search->addWidget(BitBtn10, 4, 3);
   ambi = new qv::Label("ambi", Panel8, "0");
