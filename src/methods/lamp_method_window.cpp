@@ -266,7 +266,7 @@ void TForm27::button1Click() {
 // --- Panels and boxes in step ----------------------------------------------------------------
 
 void TForm27::SpeedButton1Click() {
-  if (Panel8->isVisible() || !Panel8->isHidden()) {
+  if (!Panel8->isHidden()) {
     Panel8->hide();
     BitBtn10->hide();
     SpeedButton4->setText(kApri);

@@ -239,6 +239,35 @@ TEST_F(CompanionWindows, PrintsAndExportFollowTheirLayouts) {
   EXPECT_TRUE(distance.contains("12 33"));
 }
 
+TEST_F(CompanionWindows, LampPanelsSwitchAndItsBoxesKeepInStep) {
+  Form27->SpeedButton1->click();
+  EXPECT_TRUE(Form27->Panel7->isHidden()) << "the simulation panel is uncovered";
+  EXPECT_EQ(Form27->SpeedButton1->text(), "Fai Riposare il Genio della Lampada");
+  Form27->SpeedButton4->click();
+  EXPECT_FALSE(Form27->Panel7->isHidden());
+  EXPECT_FALSE(Form27->Panel8->isHidden());
+  EXPECT_EQ(Form27->SpeedButton1->text(), "Consulta il Genio della Lampada");
+  EXPECT_EQ(Form27->SpeedButton4->text(), "Chiudi Il Cerca Risultati");
+  Form27->SpeedButton1->click();
+  EXPECT_TRUE(Form27->Panel8->isHidden());
+  EXPECT_TRUE(Form27->Panel7->isHidden());
+  EXPECT_EQ(Form27->SpeedButton4->text(), "Apri Il Cerca Risultati");
+
+  Form27->ComboBox13->write("3");
+  Form27->ComboBox13Change();
+  EXPECT_EQ(Form27->ComboBox1->text(), "3");
+  Form27->ComboBox5->write("Su Roma");
+  Form27->ComboBox5Change();
+  EXPECT_EQ(Form27->ComboBox10->text(), "Su Roma");
+  Form27->ComboBox10->write("Su Bari");
+  Form27->ComboBox10Change();
+  EXPECT_EQ(Form27->ComboBox5->text(), "Su Bari");
+  Form27->CheckBox1->click();
+  EXPECT_FALSE(Form27->ComboBox13->isEnabled());
+  Form27->CheckBox1->click();
+  EXPECT_TRUE(Form27->ComboBox13->isEnabled());
+}
+
 // --- Back-tests driven through the window --------------------------------------------------
 
 TEST_F(CompanionWindows, EseguiSimulazioneEndsAsTheDrivenRunAndItsClosingForecast) {
