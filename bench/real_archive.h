@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive/archive.h"
+#include "archive/national.h"
 
 namespace qvbench {
 
@@ -25,6 +26,17 @@ inline const qv::Archive& realArchive() {
   static const qv::Archive archive = [] {
     qv::Archive a;
     a.draws = qv::parseArchiveFile(readArchiveFile("arcena.sl1")).draws;
+    return a;
+  }();
+  return archive;
+}
+
+// The same with the national wheel of "ruotanazionale.dat".
+inline const qv::Archive& realArchiveWithNational() {
+  static const qv::Archive archive = [] {
+    qv::Archive a = realArchive();
+    a.national = qv::parseNationalFile(readArchiveFile("ruotanazionale.dat")).draws;
+    a.nationalLoaded = true;
     return a;
   }();
   return archive;

@@ -53,4 +53,65 @@ std::string formatNationalLine(const NationalDraw& draw) {
   return out;
 }
 
+bool isValidNationalDraw(const NationalDraw& draw) {
+  if (std::all_of(draw.begin(), draw.end(), [](int n) { return n == 0; })) return true;
+  for (int i = 0; i < 5; ++i) {
+    if (draw[i] < 1 || draw[i] > 90) return false;
+    for (int j = 0; j < i; ++j) {
+      if (draw[i] == draw[j]) return false;
+    }
+  }
+  return true;
+}
+
+NationalEntry readNationalEntry(const std::array<std::string, 5>& texts) {
+  NationalDraw draw{};
+  for (int i = 0; i < 5; ++i) {
+    const std::string& text = texts[i];
+    const bool digits = (text.size() == 1 || text.size() == 2) &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int value = digits ? std::stoi(text) : -1;
+    if (value < 0 || value > 90) {
+      return {std::nullopt, "Attenzione: \"" + cp1252ToUtf8(text) +
+                                "\" non è un numero valido. Scrivi cinque numeri diversi da 1 a 90 "
+                                "(oppure cinque zeri per un'estrazione non disputata)."};
+    }
+    draw[i] = static_cast<std::uint8_t>(value);
+  }
+  if (!isValidNationalDraw(draw)) {
+    return {std::nullopt,
+            "Attenzione: i cinque numeri dell'estrazione devono essere diversi tra loro e compresi tra 1 e 90 "
+            "(oppure cinque zeri per un'estrazione non disputata)."};
+  }
+  return {draw, {}};
+}
+
+std::optional<int> validNationalLineCount(std::string_view text) {
+  const std::vector<std::string> lines = splitLines(text);
+  if (lines.size() > static_cast<std::size_t>(kMaxDraws)) return std::nullopt;
+  for (const std::string& line : lines) {
+    if (line.size() != 14) return std::nullopt;
+    NationalDraw draw{};
+    for (int j = 0; j < 5; ++j) {
+      const char hi = line[3 * j], lo = line[3 * j + 1];
+      if (hi < '0' || hi > '9' || lo < '0' || lo > '9' || (j < 4 && line[3 * j + 2] != ' ')) return std::nullopt;
+      draw[j] = static_cast<std::uint8_t>((hi - '0') * 10 + (lo - '0'));
+    }
+    if (!isValidNationalDraw(draw)) return std::nullopt;
+  }
+  return static_cast<int>(lines.size());
+}
+
+std::string nationalFileText(const std::vector<NationalDraw>& draws) {
+  std::vector<std::string> lines;
+  lines.reserve(draws.size());
+  for (const NationalDraw& draw : draws) lines.push_back(formatNationalLine(draw));
+  return joinLinesCrlf(lines);
+}
+
+std::optional<int> lastNationalDraw(int mainDraws, int nationalLines) {
+  if (nationalLines <= 0 || mainDraws <= kNationalOffset) return std::nullopt;
+  return std::min(mainDraws, kNationalOffset + nationalLines);
+}
+
 }  // namespace qv

@@ -1,51 +1,370 @@
 #include "archive/national_wheel_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "archive/archive.h"
+#include "archive/archive_state.h"
+#include "archive/national.h"
 #include "archive/national_add_window.h"
+#include "archive/national_edit_window.h"
+#include "archive/national_loader_window.h"
+#include "archive/national_pairs_window.h"
+#include "archive/national_update_window.h"
 #include "main/main_window.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "shared/look.h"
+#include "shared/span_combos.h"
 #include "shared/state.h"
+#include "statistics/delay_window.h"
+#include "statistics/frequency_window.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 TForm72* Form72 = nullptr;
 
+namespace {
+
+constexpr int kFirstNational = qv::kNationalOffset + 1;  // main draw of national draw 1
+const char* kNationalWheel = "sulla Ruota Nazionale";
+const char* kNoNationalDraw = "Attenzione: l'archivio non contiene estrazioni della Ruota Nazionale.";
+
+// The main draw of the last national draw, or nullopt when there is none.
+std::optional<int> ultimaNazionale() {
+  return qv::lastNationalDraw(archiveState.ultimaestrazione,
+                              static_cast<int>(archiveState.archivio.national.size()));
+}
+
+}  // namespace
+
 TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
+  centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
+  auto* title = new QLabel("Ruota Nazionale", this);
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet("background:#800000; color:white; font-weight:bold; font-size:20px; padding:4px;");
+  layout->addWidget(title);
+
   auto* row = new QHBoxLayout;
+  QFont big = font();
+  big.setBold(true);
+  big.setPixelSize(22);
   for (int i = 0; i < 5; ++i) {
-    rn[i] = new qv::EditBox(QString("rn%1").arg(i + 1), this);
-    rn[i]->setFixedWidth(36);
+    rn[i] = new qv::EditBox(QString("rn%1").arg(i + 1), this, "22");
+    rn[i]->setReadOnly(true);
+    rn[i]->setFont(big);
+    rn[i]->setAlignment(Qt::AlignCenter);
+    rn[i]->setFixedWidth(48);
     row->addWidget(rn[i]);
   }
-  tot = new qv::Label("tot", this, "tot");
-  giornoo = new qv::Label("giornoo", this);
-  gg = new qv::Label("gg", this);
-  mm = new qv::Label("mm", this);
-  aa = new qv::Label("aa", this);
-  for (QWidget* w : {tot, giornoo, gg, mm, aa}) row->addWidget(w);
   layout->addLayout(row);
+  tot = new qv::Label("tot", this, "tot");
+  giornoo = new qv::Label("giornoo", this, "_______");
+  gg = new qv::Label("gg", this, "___");
+  mm = new qv::Label("mm", this, "___");
+  aa = new qv::Label("aa", this, "___");
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel("Estrazione Ruota Nazionale N°", this));
+  number->addWidget(tot);
+  number->addStretch();
+  layout->addLayout(number);
+  auto* date = new QHBoxLayout;
+  date->addWidget(new QLabel("Di", this));
+  for (QWidget* w : {giornoo, gg, mm, aa}) date->addWidget(w);
+  date->addStretch();
+  layout->addLayout(date);
+
+  auto* moves = new QGridLayout;
+  BitBtn1 = new qv::Button("BitBtn1", this, "Indietro");
+  BitBtn2 = new qv::Button("BitBtn2", this, "Avanti");
+  BitBtn3 = new qv::Button("BitBtn3", this, "1° Estrazione");
   BitBtn4 = new qv::Button("BitBtn4", this, "Ultima Estraz.");
+  moves->addWidget(BitBtn1, 0, 0);
+  moves->addWidget(BitBtn2, 0, 1);
+  moves->addWidget(BitBtn3, 1, 0);
+  moves->addWidget(BitBtn4, 1, 1);
+  layout->addLayout(moves);
+
+  auto* search = new QHBoxLayout;
+  search->addWidget(new QLabel("Cerca Estrazione N:", this));
+  Edit7 = new qv::EditBox("Edit7", this);
+  Edit7->setFixedWidth(60);
+  search->addWidget(Edit7);
+  SpeedButton3 = new qv::Button("SpeedButton3", this);
+  SpeedButton3->setIcon(qv::look::refreshIcon());
+  SpeedButton3->setToolTip("Aggiorna");
+  SpeedButton3->hide();
+  search->addWidget(SpeedButton3);
+  search->addStretch();
+  layout->addLayout(search);
+  auto* count = new QHBoxLayout;
+  count->addWidget(new QLabel("Spostati di ", this));
+  Edit8 = new qv::EditBox("Edit8", this);
+  Edit8->setFixedWidth(60);
+  count->addWidget(Edit8);
+  count->addWidget(new QLabel("Estrazioni", this));
+  BitBtn6 = new qv::Button("BitBtn6", this, "Indietro");
+  BitBtn7 = new qv::Button("BitBtn7", this, "Avanti");
+  count->addWidget(BitBtn6);
+  count->addWidget(BitBtn7);
+  layout->addLayout(count);
+
+  BitBtn73 = new qv::Button("BitBtn73", this, "Aggiornam. Rapido");
+  layout->addWidget(BitBtn73);
+  auto* file = new QHBoxLayout;
   BitBtn12 = new qv::Button("BitBtn12", this, "Aggiungi Estrazione");
-  layout->addWidget(BitBtn4);
-  layout->addWidget(BitBtn12);
+  BitBtn26 = new qv::Button("BitBtn26", this, "Modifica Estrazione");
+  file->addWidget(BitBtn12);
+  file->addWidget(BitBtn26);
+  layout->addLayout(file);
+
+  auto* span = new QHBoxLayout;
+  ComboBox3 = new qv::ComboBox("ComboBox3", this, qv::spanStartItems(), "Prima Estrazione");
+  ComboBox4 = new qv::ComboBox("ComboBox4", this, qv::spanEndItems(), "Ultima Estrazione");
+  for (auto* combo : {ComboBox3, ComboBox4}) combo->setToolTip(qv::kSpanHint);
+  span->addWidget(new qv::Label("Label1", this, "Il calcolo verra' effettuato dalla estrazione"));
+  span->addWidget(ComboBox3, 1);
+  span->addWidget(new qv::Label("Label2", this, "alla estrazione"));
+  span->addWidget(ComboBox4, 1);
+  layout->addLayout(span);
+  BitBtn5 = new qv::Button("BitBtn5", this, "Ritardi dei 90 numeri");
+  BitBtn8 = new qv::Button("BitBtn8", this, "Frequenze dei 90 numeri");
+  layout->addWidget(BitBtn5);
+  layout->addWidget(BitBtn8);
+  auto* pairs = new QHBoxLayout;
+  BitBtn21 = new qv::Button("BitBtn21", this, "Mostra i                     Ambi piu'");
+  ComboBox7 = new qv::ComboBox("ComboBox7", BitBtn21,
+                               {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, "100");
+  ComboBox7->setGeometry(62, 3, 64, 22);
+  QStringList kinds;
+  for (const std::string_view item : qv::kPairRankingItems) kinds << QString::fromUtf8(item.data(), item.size());
+  ComboBox1 = new qv::ComboBox("ComboBox1", this, kinds, "Frequenti");
+  BitBtn21->setMinimumSize(200, 28);
+  pairs->addWidget(BitBtn21, 1);
+  pairs->addWidget(ComboBox1);
+  layout->addLayout(pairs);
+
+  qv::bind(BitBtn1, this, &TForm72::BitBtn1Click);
+  qv::bind(BitBtn2, this, &TForm72::BitBtn2Click);
+  qv::bind(BitBtn3, this, &TForm72::BitBtn3Click);
+  qv::bind(BitBtn4, this, &TForm72::BitBtn4Click);
+  qv::bind(BitBtn6, this, &TForm72::BitBtn6Click);
+  qv::bind(BitBtn7, this, &TForm72::BitBtn7Click);
+  qv::bind(Edit7, this, &TForm72::Edit7Change);
+  qv::bind(SpeedButton3, this, &TForm72::SpeedButton3Click);
+  qv::bind(BitBtn73, this, &TForm72::BitBtn73Click);
   qv::bind(BitBtn12, this, &TForm72::BitBtn12Click);
+  qv::bind(BitBtn26, this, &TForm72::BitBtn26Click);
+  qv::bind(BitBtn5, this, &TForm72::BitBtn5Click);
+  qv::bind(BitBtn8, this, &TForm72::BitBtn8Click);
+  qv::bind(BitBtn21, this, &TForm72::BitBtn21Click);
 }
 
 void TForm72::apri(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale) {
+  scrivi(estrazione, nazionale);
+  showWindow();
+  BitBtn4->setFocus();
+}
+
+void TForm72::scrivi(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale) {
   for (int i = 0; i < 5; ++i) rn[i]->setText(nazionale[i]);
   tot->setText(QString::number(qv::toInt(estrazione.tot) - qv::kNationalOffset));
   giornoo->setText(estrazione.giornoo);
   gg->setText(estrazione.gg);
   mm->setText(estrazione.mm);
   aa->setText(estrazione.aa);
-  showWindow();
-  BitBtn4->setFocus();
 }
+
+void TForm72::copianazionale() {
+  scrivi(Form1->estrazioneMostrata(), {Form1->rn[0]->text(), Form1->rn[1]->text(), Form1->rn[2]->text(),
+                                       Form1->rn[3]->text(), Form1->rn[4]->text()});
+}
+
+int TForm72::mostrata() { return qv::toInt(Form1->estrazioneMostrata().tot); }
+
+void TForm72::vaiA(int main) {
+  qv::MainViewer& viewer = qv::mainViewer();
+  viewer.cerca("");
+  viewer.cerca(QString::number(main));
+}
+
+bool TForm72::ultimanazionale() {
+  const std::optional<int> last = ultimaNazionale();
+  if (!last) {
+    qv::showMessage(kNoNationalDraw);
+    return false;
+  }
+  vaiA(*last);
+  copianazionale();
+  return true;
+}
+
+void TForm72::BitBtn1Click() {
+  if (mostrata() - 1 < kFirstNational) {
+    qv::showMessage("Nessuna Estrazione Precedente...");
+  } else {
+    qv::mainViewer().muovi(qv::Move::Back);
+  }
+  copianazionale();
+}
+
+void TForm72::BitBtn2Click() {
+  const std::optional<int> last = ultimaNazionale();
+  const int shown = mostrata();
+  if (shown >= archiveState.ultimaestrazione) {
+    qv::mainViewer().muovi(qv::Move::Forward);  // the main window says there is none
+  } else if (!last || shown >= *last) {
+    qv::showMessage("Ultima Estrazione già raggiunta!");
+  } else {
+    qv::mainViewer().muovi(qv::Move::Forward);
+  }
+  copianazionale();
+}
+
+void TForm72::BitBtn3Click() {
+  if (!ultimaNazionale()) {
+    qv::showMessage(kNoNationalDraw);
+    return;
+  }
+  vaiA(kFirstNational);
+  copianazionale();
+}
+
+void TForm72::BitBtn4Click() { ultimanazionale(); }
+
+std::optional<int> TForm72::conteggio() const {
+  if (Edit8->text().isEmpty() || Edit8->text() == "0") return std::nullopt;
+  const int n = qv::toInt(Edit8->text());
+  if (n < 1) {
+    qv::showMessage("Attenzione: il numero di estrazioni di cui spostarsi deve essere maggiore di 0.");
+    return std::nullopt;
+  }
+  return n;
+}
+
+void TForm72::BitBtn6Click() {
+  const std::optional<int> n = conteggio();
+  if (!n) return;
+  sharedFlags.risultatinazionale = 1;
+  const int target = mostrata() - *n;
+  if (target < kFirstNational) {
+    qv::showMessage("Questa Estrazione Non Esiste!");
+    BitBtn3Click();
+    return;
+  }
+  vaiA(target);
+  copianazionale();
+}
+
+void TForm72::BitBtn7Click() {
+  const std::optional<int> n = conteggio();
+  if (!n) return;
+  sharedFlags.risultatinazionale = 1;
+  const int target = mostrata() + *n;
+  if (target > archiveState.ultimaestrazione) {
+    qv::showMessage("Questa estrazione non esiste");
+    vaiA(archiveState.ultimaestrazione);
+  } else {
+    vaiA(target);
+  }
+  copianazionale();
+}
+
+void TForm72::Edit7Change() {
+  const QString text = Edit7->text();
+  const bool search = !text.isEmpty() && text != "0";
+  SpeedButton3->setVisible(search);
+  if (!search) return;
+  const int n = qv::toInt(text);
+  if (n < 1) {
+    qv::showMessage("Nessuna Estrazione Precedente...");
+    return;
+  }
+  if (n > archiveState.ultimaestrazione - qv::kNationalOffset) {
+    qv::showMessage("Estrazione non esistente");
+    return;
+  }
+  sharedFlags.risultatinazionale = 1;
+  vaiA(n + qv::kNationalOffset);
+  copianazionale();
+}
+
+void TForm72::SpeedButton3Click() {
+  const QString saved = Edit7->text();
+  Edit7->write("1");
+  Edit7->write(saved);
+}
+
+void TForm72::BitBtn73Click() { Form74->showWindow(); }
 
 void TForm72::BitBtn12Click() { Form73->apri(); }
 
+void TForm72::BitBtn26Click() {
+  std::array<QString, 5> numbers;
+  for (int i = 0; i < 5; ++i) numbers[i] = rn[i]->text();
+  Form26->apri(numbers, tot->text(), {giornoo->text(), gg->text(), mm->text(), aa->text()});
+}
+
+std::vector<qv::NationalDraw> TForm72::disegniNazionali() {
+  Form71->Button2Click();
+  const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
+  if (file.error) throw qv::Error(*file.error + " Correggi il file prima di modificarlo.");
+  return file.draws;
+}
+
+void TForm72::salvaNazionale(const std::vector<qv::NationalDraw>& draws) {
+  try {
+    qv::writeFileAtomically(qv::kNationalFileName, qv::nationalFileText(draws));
+  } catch (const qv::Error&) {
+    Form1->caricarn();
+    throw;
+  }
+  Form1->caricarn();
+}
+
+qv::CountedSpan TForm72::intervallonazionale() {
+  const int count = archiveState.ultimaestrazione - qv::kNationalOffset;
+  const qv::CountedSpan span =
+      qv::resolveCountedSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(), count);
+  ComboBox3->write(QString::number(span.first));
+  ComboBox4->write(QString::number(span.last));
+  if (span.clamped && sorgentedecinenazionale == "super") {
+    qv::showMessage("Non esistono estrazioni successive alla " + QString::number(count));
+  }
+  return span;
+}
+
+void TForm72::BitBtn5Click() {
+  const qv::CountedSpan span = intervallonazionale();
+  Form2->ritardiNazionali(span.first, span.last, ComboBox4->text());
+}
+
+void TForm72::BitBtn8Click() {
+  const qv::CountedSpan span = intervallonazionale();
+  Form3->sortiteNazionali(span.first, span.last, ComboBox4->text());
+}
+
+void TForm72::BitBtn21Click() {
+  const std::optional<qv::PairRanking> ranking = qv::pairRankingOfItem(ComboBox1->text().toStdString());
+  if (!ranking) {
+    qv::showMessage("Attenzione: scegli fra Frequenti e Ritardatari.");
+    return;
+  }
+  const int count = qv::toInt(ComboBox7->text());
+  const qv::CountedSpan span = intervallonazionale();
+  // The exports take the first five pairs, whatever the count listed.
+  Form75->mostra(qv::nationalPairs(archiveState.archivio, span.first, span.last, *ranking, std::max(count, 5)),
+                 count, ComboBox7->text(), ComboBox1->text(), span, tot->text());
+  if (isVisible()) sharedFlags.risultatinazionale = 1;
+}
+
 void TForm72::FormClose() {
   sharedFlags.risultatinazionale = 0;
+  // Numbers exported from the national results do not outlive the national window;
+  // whatever else the system windows hold stays.
+  if (sistem->ComboBox10->text() == kNationalWheel) sistem->Pulisci1Click();
+  if (Form31->ComboBox10->text() == kNationalWheel) Form31->pulisci();
   Form1->show();
 }

@@ -286,7 +286,8 @@ void TForm49::mostraModale() {
   modale_ = false;
 }
 
-bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota) {
+bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
+                         const QString& successo) {
   TForm49& memo = *Form49;
   memo.contaquanti();
   if (collectorsState.memopieno == 1) {
@@ -304,8 +305,9 @@ bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, 
       return false;
     }
   }
-  qv::showMessage(
-      "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> Memorandum per consultarli.");
+  qv::showMessage(successo.isEmpty() ? "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> "
+                                       "Memorandum per consultarli."
+                                     : successo);
   memo.impostaruota(ruota);
   return true;
 }

@@ -17,8 +17,10 @@
 // as its source, and sets the wheel to play; the numbers that are 0 or empty are
 // skipped. A full Memorandum takes nothing and is shown; one that fills up on the
 // way keeps what it took and is shown; otherwise the success message follows.
-// Returns true when every number was written.
-bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota);
+// Returns true when every number was written. `successo`, when given, takes the
+// place of the family's success message.
+bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
+                         const QString& successo = {});
 
 // The title under which the Memorandum's numbers reach the system windows.
 inline constexpr const char* kTitoloMemorandum = "\"MemoranduM\"";

@@ -299,7 +299,7 @@ void AbsoluteRankingWindow::Image6Click() { Form1->lanciabrowser(); }
 
 // The exports hand on the head of the last ranking, with the draw at which it ends.
 EsportazioneClassifica AbsoluteRankingWindow::esportazione() const {
-  return esportazioneClassifica(qv::rankingExport(classifica_), design_.importCaption, "\"" + design_.title + "\"",
+  return esportazioneClassifica(qv::rankingExport(classifica_), design_.importCaption, design_.title,
                              QString::number(classifica_.span.last), "Su Tutte le Ruote");
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shared/look.h"
+#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -176,6 +177,14 @@ QStringList numberTexts(const std::vector<int>& numbers) {
   QStringList texts;
   for (int n : numbers) texts << QString::number(n);
   return texts;
+}
+
+EsportazioneSistema esportazioneSistema(const CompanionHandOver& consegna) {
+  return {.numeri = consegna.numbers,
+          .titolo = consegna.title,
+          .didascalia = consegna.caption,
+          .estrazione = consegna.draw,
+          .ruota = consegna.wheel};
 }
 
 QStringList wheelItems() {

@@ -21,6 +21,8 @@
 #include "shared/panel_window.h"
 #include "statistics/companions.h"
 
+struct EsportazioneSistema;
+
 // Colours of the result boxes and of the bars.
 inline const QColor kCompanionGreen(0x00, 0x80, 0x00);
 inline const QColor kCompanionBlue(0x00, 0x00, 0xFF);
@@ -93,12 +95,16 @@ bool isMarked(const QLineEdit* cell);
 struct CompanionHandOver {
   QStringList numbers;  // in plain decimal, in the order they go into the slots
   int count = 0;        // how many numbers go
-  QString title;        // the source title, quoted, for the back-links
+  QString title;        // the source title, without quotes, for the back-links
   QString caption;      // the import caption of "Crea il Tuo Sistema Ridotto"
   QString draw;         // the span end the numbers were computed at
   QString endText;      // what the window's span-end combo reads afterwards
   QString wheel;        // the wheel to play
 };
+
+// The hand-over as "Crea il Tuo Sistema Ridotto" takes it, also for the relay to
+// "Sistemi Ridotti".
+EsportazioneSistema esportazioneSistema(const CompanionHandOver& consegna);
 
 // Plain decimal texts of numbers.
 QStringList numberTexts(const std::vector<int>& numbers);

@@ -11,11 +11,12 @@
 #include "main/notices.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 TForm8* Form8 = nullptr;
 
@@ -447,7 +448,7 @@ std::optional<CompanionHandOver> TForm8::consegna(int minimum, const char* tooFe
   }
   return CompanionHandOver{.numbers = numberTexts(numbers),
                            .count = static_cast<int>(numbers.size()),
-                           .title = QString("\"%1\"").arg(kTitolo),
+                           .title = kTitolo,
                            .caption = QString("Numeri Importati da '%1'").arg(kTitolo),
                            .draw = QString::number(draw.value.draw),
                            .endText = q(draw.value.text),
@@ -459,13 +460,21 @@ void TForm8::BitBtn6Click() {
     qv::showMessage("Attenzione: puoi esportare al massimo dieci numeri a \"Crea il Tuo Sistema Ridotto\"");
     return;
   }
-  if (consegna(qv::kMinBuildYourOwnPicks, "Attenzione: devi esportare almeno sette numeri"))
-    qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto");
+  const auto handOver = consegna(qv::kMinBuildYourOwnPicks, "Attenzione: devi esportare almeno sette numeri");
+  if (!handOver) return;
+  ComboBox4->write(handOver->endText);
+  sistem->esportainsistema(esportazioneSistema(*handOver));
 }
 
 void TForm8::BitBtn8Click() {
-  if (consegna(qv::kMinReducedPicks, "Attenzione: devi esportare almeno cinque numeri"))
-    qv::showNotYetAvailable("Sistemi Ridotti");
+  const auto handOver = consegna(qv::kMinReducedPicks, "Attenzione: devi esportare almeno cinque numeri");
+  if (!handOver) return;
+  ComboBox4->write(handOver->endText);
+  Form31->esportainridotti({.numeri = handOver->numbers,
+                            .titolo = handOver->title,
+                            .estrazione = handOver->draw,
+                            .ruota = handOver->wheel,
+                            .massimo = qv::kPicks});
 }
 
 void TForm8::BitBtn17Click() {

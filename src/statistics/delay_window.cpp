@@ -1,5 +1,6 @@
 #include "statistics/delay_window.h"
 
+#include "archive/archive_state.h"
 #include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "shared/look.h"
@@ -85,6 +86,11 @@ void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QSt
   BitBtn4->press();
   scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
+}
+
+void TForm2::ritardiNazionali(int first, int last, const QString& spanEnd) {
+  const qv::Span span{first, last};
+  mostraRitardi(qv::computeNationalDelays(archiveState.archivio, span), span, "sulla Ruota Nazionale", spanEnd, true);
 }
 
 void TForm2::cambiacombo() { cambiaRuota(Form1->ComboBox1); }

@@ -31,6 +31,10 @@ class TForm2 : public NinetyWindow {
   void mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel, const QString& spanEnd,
                      bool national);
 
+  // The national wheel's delays over national draws first..last, shown in national
+  // mode; `spanEnd` is the end as the national wheel's window reads it.
+  void ritardiNazionali(int first, int last, const QString& spanEnd);
+
   // Recomputes the rows for the wheel of ComboBox1 through the main window.
   void cambiacombo();
   // Every row plain.

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "archive/archive_state.h"
 #include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "shared/look.h"
@@ -72,6 +73,11 @@ void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const Q
   scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
   if (sharedFlags.nonmostrare != 1) showWindow();
+}
+
+void TForm3::sortiteNazionali(int first, int last, const QString& spanEnd) {
+  const qv::Span span{first, last};
+  mostraSortite(qv::computeNationalOutings(archiveState.archivio, span), span, "sulla Ruota Nazionale", spanEnd, true);
 }
 
 void TForm3::cambiacombo() { cambiaRuota(Form1->ComboBox2); }

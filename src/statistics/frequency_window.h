@@ -29,6 +29,10 @@ class TForm3 : public NinetyWindow {
   void mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel, const QString& spanEnd,
                      bool national);
 
+  // The national wheel's outings over national draws first..last, shown in national
+  // mode; `spanEnd` is the end as the national wheel's window reads it.
+  void sortiteNazionali(int first, int last, const QString& spanEnd);
+
   // Recomputes the rows for the wheel of ComboBox1 through the main window.
   void cambiacombo();
 

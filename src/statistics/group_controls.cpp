@@ -13,15 +13,7 @@
 
 namespace qv {
 
-const char* const kSpanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
-
 namespace {
-
-QStringList steps() {
-  QStringList items;
-  for (int d = 500; d <= 6500; d += 500) items << QString::number(d);
-  return items;
-}
 
 // Shows a refusal; true when there was none.
 bool accettato(const std::string& refusal) {
@@ -36,10 +28,6 @@ QStringList wheelComboItems() {
   for (const std::string_view item : kWheelItems) items << QString::fromUtf8(item.data(), item.size());
   return items;
 }
-
-QStringList spanStartItems() { return QStringList{QString::fromUtf8(kFirstDrawItem.data())} + steps(); }
-
-QStringList spanEndItems() { return steps() << QString::fromUtf8(kLastDrawItem.data()); }
 
 std::optional<int> sceltaRuota(const ComboBox* combo) {
   const Checked<int> wheel = readWheelChoice(combo->text().toStdString());

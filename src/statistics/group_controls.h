@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "shared/span_combos.h"
 #include "statistics/ninety_numbers.h"
 
 class QProgressBar;
@@ -16,12 +17,8 @@ namespace qv {
 
 class PanelWindow;
 
-// The items of the wheel combo and of the span start and end combos.
+// The items of the wheel combo (the span combos' are in shared/span_combos.h).
 QStringList wheelComboItems();
-QStringList spanStartItems();
-QStringList spanEndItems();
-// The hint of the span combos.
-extern const char* const kSpanHint;
 
 // The wheel of a wheel combo; a text that is none of its items is refused with a message.
 std::optional<int> sceltaRuota(const ComboBox* combo);

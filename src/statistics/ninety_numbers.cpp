@@ -30,6 +30,17 @@ void rankByDelay(DelayTable& t) { ordinascambi(Sense::Descending, t.ritardi, t.o
 
 void rankByOutings(OutingsTable& t) { ordinascambi(Sense::Descending, t.sortite, t.ordine); }
 
+// The outings counted by number (entry n for number n), ranked.
+OutingsTable rankedOutings(const std::array<int, kNumbers + 1>& count) {
+  OutingsTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.sortite[n - 1] = count[n];
+  }
+  rankByOutings(t);
+  return t;
+}
+
 }  // namespace
 
 std::optional<int> wheelOfItem(std::string_view text) {
@@ -103,13 +114,7 @@ OutingsTable computeOutings(const Archive& archive, int wheel, Span span) {
     const DrawRecord& draw = archive.draws[d - 1];
     for (int p = scan.first; p <= scan.last; ++p) ++count[draw[p - 1]];
   }
-  OutingsTable t;
-  for (int n = 1; n <= kNumbers; ++n) {
-    t.ordine[n - 1] = n;
-    t.sortite[n - 1] = count[n];
-  }
-  rankByOutings(t);
-  return t;
+  return rankedOutings(count);
 }
 
 void rankOutings(OutingsTable& t, OutingsSort sort) {
@@ -118,6 +123,39 @@ void rankOutings(OutingsTable& t, OutingsSort sort) {
   } else {
     rankByOutings(t);
   }
+}
+
+DelayTable computeNationalDelays(const Archive& archive, Span span) {
+  std::array<int, kNumbers + 1> lastOuting;
+  lastOuting.fill(span.first - 1);
+  std::array<int, kNumbers + 1> longest{};
+  for (int k = span.first; k <= span.last; ++k) {
+    for (int p = kPositions + 1; p <= kPositions + 5; ++p) {
+      const int x = archive.cell(p, k);
+      if (x < 1 || x > kNumbers) continue;
+      longest[x] = std::max(longest[x], k - lastOuting[x]);
+      lastOuting[x] = k;
+    }
+  }
+  DelayTable t;
+  for (int n = 1; n <= kNumbers; ++n) {
+    t.ordine[n - 1] = n;
+    t.ritardi[n - 1] = span.last < span.first ? 0 : span.last - lastOuting[n];
+    t.ritardimassimi[n - 1] = longest[n];
+  }
+  rankByDelay(t);
+  return t;
+}
+
+OutingsTable computeNationalOutings(const Archive& archive, Span span) {
+  std::array<int, kNumbers + 1> count{};
+  for (int k = span.first; k <= span.last; ++k) {
+    for (int p = kPositions + 1; p <= kPositions + 5; ++p) {
+      const int x = archive.cell(p, k);
+      if (x >= 1 && x <= kNumbers) ++count[x];
+    }
+  }
+  return rankedOutings(count);
 }
 
 double frequency(Span span, int outings) {

@@ -78,6 +78,12 @@ OutingsTable computeOutings(const Archive& archive, int wheel, Span span);
 // Re-ranks the rows from their present order: by number (ascending) or by outings.
 void rankOutings(OutingsTable& table, OutingsSort sort);
 
+// The same on the national wheel, over national draws first..last: every draw of
+// the span counts, also one whose national cells read 0 (no draw held, or past the
+// national file), and a national draw offers each of its numbers once.
+DelayTable computeNationalDelays(const Archive& archive, Span span);
+OutingsTable computeNationalOutings(const Archive& archive, Span span);
+
 // The frequency of a number: the draws of the span per outing; 0 for a number that
 // never came out.
 double frequency(Span span, int outings);

@@ -12,11 +12,9 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -95,7 +93,7 @@ void NinetyWindow::SpeedButton1Click() { passo(+1); }
 
 void NinetyWindow::BitBtn6Click() { qv::stampaSchermata(this); }
 
-void NinetyWindow::BitBtn13Click() {
+EsportazioneSistema NinetyWindow::esportazioneSistema() const {
   const bool national = nazionale();
   EsportazioneSistema esportazione;
   for (int row = 0; row < 10; ++row) esportazione.numeri << numeri[row]->text();
@@ -104,20 +102,12 @@ void NinetyWindow::BitBtn13Click() {
   esportazione.estrazione = national ? Form72->tot->text() : Label113->text();
   esportazione.ruota = national ? "sulla Ruota Nazionale" : ruota_;
   esportazione.nazionale = national;
-  sistem->esportainsistema(esportazione);
+  return esportazione;
 }
 
-void NinetyWindow::BitBtn8Click() {
-  QStringList numbers;
-  for (int row = 0; row < 10; ++row) numbers << numeri[row]->text();
-  const bool national = nazionale();
-  Form31->esportainridotti({.numeri = numbers,
-                            .titolo = national ? systemTitle_ + " sulla R. Naz." : systemTitle_,
-                            .estrazione = national ? Form72->tot->text() : Label113->text(),
-                            .ruota = national ? "sulla Ruota Nazionale" : ruota_,
-                            .massimo = kMassimoStaffetta,
-                            .nazionale = national});
-}
+void NinetyWindow::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+
+void NinetyWindow::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);

@@ -9,6 +9,8 @@
 #include "platform/widgets.h"
 #include "statistics/ninety_numbers.h"
 
+struct EsportazioneSistema;
+
 class QFrame;
 class TForm1;
 class TForm72;
@@ -115,6 +117,9 @@ class NinetyWindow : public qv::Window {
   void esportaNelMemorandum(const QString& title);
 
  private:
+  // The first ten rows as "Crea il Tuo Sistema Ridotto" takes them, with the title,
+  // draw and wheel of the rows; also for the relay to "Sistemi Ridotti".
+  EsportazioneSistema esportazioneSistema() const;
   // The five blocks of rows, and the buttons of the fifth.
   void buildBlocks(const Design& design);
   // The wheel, the chart button, the exports and the span end with its steps.

@@ -9,10 +9,10 @@
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
+#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ std::optional<CompanionHandOver> PairWindow::consegna() {
     }
   return CompanionHandOver{.numbers = numberTexts(numbers.value),
                            .count = static_cast<int>(numbers.value.size()),
-                           .title = titolo(),
+                           .title = design_.caption,
                            .caption = "Numeri Importati da '" + design_.caption + "'",
                            .draw = QString::number(draw.value.draw),
                            .endText = q(draw.value.text),
@@ -319,11 +319,17 @@ std::optional<CompanionHandOver> PairWindow::consegna() {
 }
 
 void PairWindow::BitBtn13Click() {
-  if (consegna()) qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto");
+  const auto handOver = consegna();
+  if (!handOver) return;
+  fine->write(handOver->endText);
+  sistem->esportainsistema(esportazioneSistema(*handOver));
 }
 
 void PairWindow::BitBtn6Click() {
-  if (consegna()) qv::showNotYetAvailable("Sistemi Ridotti");
+  const auto handOver = consegna();
+  if (!handOver) return;
+  fine->write(handOver->endText);
+  sistem->staffettaridotti(esportazioneSistema(*handOver));
 }
 
 void PairWindow::BitBtn17Click() {

@@ -104,7 +104,6 @@ class PairWindow : public qv::PanelWindow {
   void storia(const PairInputs& inputs);
   // Picks the companion of box k (0 = ris1 for the search's own pick, which paints nothing).
   void scegli(int k, bool paint);
-  QString titolo() const { return "\"" + design_.caption + "\""; }
   // The texts of the nine boxes whose companions the exports send.
   std::vector<std::string> compagni() const;
 

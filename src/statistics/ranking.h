@@ -24,8 +24,12 @@ enum class Sense { Descending, Ascending };
 // Ranks n entries. keyOf(p) gives the key of entry p; it may be computed from the
 // entry's columns, as long as it depends on that entry alone (it then moves with
 // the entry). exchange(p, q) swaps every column of entries p and q.
+//
+// Pass i settles place i for good, so a caller that shows or hands over only the
+// first `places` entries may stop after that many passes: those places come out
+// exactly as after the whole ranking (the entries behind them are left unranked).
 template <class KeyOf, class Exchange>
-void ordinascambi(std::size_t n, Sense sense, KeyOf keyOf, Exchange exchange) {
+void ordinascambiPlaces(std::size_t n, std::size_t places, Sense sense, KeyOf keyOf, Exchange exchange) {
   if (n < 2) return;
   using Key = std::decay_t<decltype(keyOf(std::size_t{0}))>;
   // True when key a must stand before key b: the exchange rule.
@@ -34,13 +38,18 @@ void ordinascambi(std::size_t n, Sense sense, KeyOf keyOf, Exchange exchange) {
   // The keys as they stand, moved with their entries.
   std::vector<Key> key(n);
   for (std::size_t p = 0; p < n; ++p) key[p] = keyOf(p);
-  for (std::size_t i = 0; i + 1 < n; ++i) {
+  for (std::size_t i = 0; i + 1 < n && i < places; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       if (!beats(key[j], key[i])) continue;
       exchange(i, j);
       std::swap(key[i], key[j]);
     }
   }
+}
+
+template <class KeyOf, class Exchange>
+void ordinascambi(std::size_t n, Sense sense, KeyOf keyOf, Exchange exchange) {
+  ordinascambiPlaces(n, n, sense, keyOf, exchange);
 }
 
 // The usual form: the key is a stored column, moved together with the carried

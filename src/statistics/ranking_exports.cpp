@@ -2,7 +2,7 @@
 
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/placeholder.h"
+#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -12,19 +12,27 @@ QStringList texts(const qv::ExportList& list) {
   return out;
 }
 
+// The intake of "Crea il Tuo Sistema Ridotto": a dropped position leaves its slot empty,
+// and the message on the repeated numbers follows the numbers into the slots.
+EsportazioneSistema perIlSistema(const EsportazioneClassifica& e) {
+  return {.numeri = e.numeri,
+          .titolo = e.titolo,
+          .didascalia = e.importazione,
+          .estrazione = e.estrazione,
+          .ruota = e.ruota,
+          .avviso = e.avviso};
+}
+
 }  // namespace
 
 EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
                                         const QString& titolo, const QString& estrazione, const QString& ruota) {
-  return {texts(list), qv::kExportPositions - list.dropped, QString::fromStdString(qv::repeatsMessage(list.dropped)),
-          importazione, titolo, estrazione, ruota};
+  return {texts(list), QString::fromStdString(qv::repeatsMessage(list.dropped)), importazione, titolo, estrazione, ruota};
 }
 
-// "Crea il Tuo Sistema Ridotto" and "Sistemi Ridotti" are still to come: their
-// windows take these values once they are built.
-void inviaAlSistema(const EsportazioneClassifica&) { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+void inviaAlSistema(const EsportazioneClassifica& esportazione) { sistem->esportainsistema(perIlSistema(esportazione)); }
 
-void inviaAiRidotti(const EsportazioneClassifica&) { qv::showNotYetAvailable("Sistemi Ridotti"); }
+void inviaAiRidotti(const EsportazioneClassifica& esportazione) { sistem->staffettaridotti(perIlSistema(esportazione)); }
 
 void inviaAlMemorandum(const qv::ExportList& list, const QString& provenienza, const QString& ruota) {
   if (esportainmemorandum(texts(list), provenienza, ruota) && list.dropped > 0)

@@ -11,10 +11,9 @@
 // Ridotti".
 struct EsportazioneClassifica {
   QStringList numeri;    // the ten slots in order, "" where a repeated number was dropped
-  int quanti = 0;        // the numbers kept
   QString avviso;        // the message on repeated numbers, "" when none was dropped
   QString importazione;  // the import caption of "Crea il Tuo Sistema Ridotto"
-  QString titolo;        // the title of the source, between double quotes (the back-links read it)
+  QString titolo;        // the title of the source, without quotes (the back-links read it)
   QString estrazione;    // the draw
   QString ruota;         // the wheel to play
 };

@@ -14,13 +14,14 @@
 #include "main/notices.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/group_controls.h"
 #include "statistics/group_inputs.h"
 #include "statistics/group_scan.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
 
 TForm4* Form4 = nullptr;
 
@@ -338,8 +339,14 @@ void TForm4::BitBtn6Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
-  qv::sceltaFine(ComboBox7);
-  qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto");
+  EsportazioneSistema esportazione;
+  for (const int n : qv::buildYourOwnSlots(selezione_.entries()))
+    esportazione.numeri << (n == 0 ? QString() : QString::number(n));
+  esportazione.titolo = kTitolo;
+  esportazione.didascalia = QString("Numeri Importati da '%1'").arg(kTitolo);
+  esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
+  esportazione.ruota = ComboBox5->text();
+  sistem->esportainsistema(esportazione);
 }
 
 void TForm4::BitBtn7Click() {
@@ -348,8 +355,13 @@ void TForm4::BitBtn7Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
-  qv::sceltaFine(ComboBox7);
-  qv::showNotYetAvailable("Sistemi Ridotti");
+  QStringList numbers;
+  for (const int n : selezione_.entries()) numbers << (n == 0 ? QString() : QString::number(n));
+  Form31->esportainridotti({.numeri = numbers,
+                            .titolo = kTitolo,
+                            .estrazione = QString::number(qv::sceltaFine(ComboBox7)),
+                            .ruota = ComboBox5->text(),
+                            .massimo = qv::TwelveSelection::kBoxes});
 }
 
 void TForm4::BitBtn17Click() {

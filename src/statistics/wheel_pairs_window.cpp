@@ -329,7 +329,7 @@ qv::ExportList primiCinque(const qv::WheelPairs& list) {
 }  // namespace
 
 EsportazioneClassifica TForm17::esportazione() const {
-  return esportazioneClassifica(primiCinque(elenco()), "Numeri Importati da '" + titolo() + "'", "\"" + titolo() + "\"",
+  return esportazioneClassifica(primiCinque(elenco()), "Numeri Importati da '" + titolo() + "'", titolo(),
                              QString::number(elenco().span.last), ruote_[static_cast<size_t>(*modo_)]);
 }
 

@@ -439,31 +439,4 @@ HandOverReading readCheckerHandOver(const SystemSnapshot& window, int lastDraw) 
   return reading;
 }
 
-PrinterStake printerStake(std::string_view stake) {
-  const auto cents = parseStake(stake);
-  if (stake.empty() || cents == 0) return {};
-  if (cents && *cents % 10 == 0 && *cents >= 10 && *cents <= 90) {
-    if (*cents <= 50) return {true, formatAmount(*cents) + "0", ""};
-    return {true, "0,50", formatAmount(*cents - 50) + "0"};
-  }
-  return {true, std::string(stake), ""};
-}
-
-int printerWheelBox(std::string_view wheel) {
-  const auto item = std::find(kSystemWheels.begin(), kSystemWheels.end(), wheel);
-  if (item == kSystemWheels.end()) return 0;
-  if (wheel == kNationalWheel) return 41;
-  return wheel == kAllWheelsItem ? 11 : static_cast<int>(item - kSystemWheels.begin());
-}
-
-std::vector<PrinterSlip> printerSlips(const std::vector<BetLine>& lines, const StakeTexts& stakes,
-                                      std::string_view wheel) {
-  PrinterSlip slip;
-  for (int kind = 0; kind < 4; ++kind) slip.stakes[kind] = printerStake(stakes[kind]);
-  slip.wheelBox = printerWheelBox(wheel);
-  std::vector<PrinterSlip> slips(lines.size(), slip);
-  for (size_t i = 0; i < lines.size(); ++i) slips[i].numbers = lines[i];
-  return slips;
-}
-
 }  // namespace qv

@@ -223,31 +223,4 @@ HandOverReading readCheckerHandOver(const SystemSnapshot& window, int lastDraw);
 // The draw a checker starts from: the one after the system's draw, at most the last.
 int checkerStartDraw(int systemDraw, int lastDraw);
 
-// One bet kind of the slip printer: whether its box is ticked, and the texts of its
-// two stake boxes (an empty second text: that box is not written).
-struct PrinterStake {
-  bool ticked = false;
-  std::string first;
-  std::string second;
-  bool operator==(const PrinterStake&) const = default;
-};
-// A stake of 0 ticks nothing; 0,1 to 0,5 go into the first box with two decimals;
-// 0,6 to 0,9 are 0,50 in the first box and the rest in the second; any other stake
-// goes into the first box as it is written.
-PrinterStake printerStake(std::string_view stake);
-// The slip printer's wheel box for the wheel: 1..10 Bari .. Venezia, 11 every wheel,
-// 41 the national wheel, 0 for any other text.
-int printerWheelBox(std::string_view wheel);
-
-// One slip of the feed to the slip printer: the line's numbers, the four bet kinds
-// (ambo, terno, quaterna, cinquina) and the wheel box.
-struct PrinterSlip {
-  BetLine numbers{};
-  std::array<PrinterStake, 4> stakes;
-  int wheelBox = 0;
-  bool operator==(const PrinterSlip&) const = default;
-};
-std::vector<PrinterSlip> printerSlips(const std::vector<BetLine>& lines, const StakeTexts& stakes,
-                                      std::string_view wheel);
-
 }  // namespace qv

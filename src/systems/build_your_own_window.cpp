@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "play/slip_checker_window.h"
+#include "play/slip_printer_window.h"
 #include "play/system_checker_window.h"
 #include "shared/look.h"
 #include "shared/placeholder.h"
@@ -607,6 +608,7 @@ void Tsistem::esportainsistema(const EsportazioneSistema& e) {
   systemsState.numeriimportati = 1;
   systemsState.provenienzatuosistema = qs(qv::quotedTitle(e.titolo.toStdString()));
   mostraOrigine();
+  if (!e.avviso.isEmpty()) qv::showMessage(e.avviso);
   if (e.staffetta && systemsState.esportaridotti == 1) return;
   Label50->setText(e.estrazione);
   if (qv::isSystemWheel(e.ruota.toStdString())) ComboBox10->write(e.ruota);
@@ -1034,11 +1036,36 @@ std::optional<NumeriPerSistemi> Tsistem::numeriPerRidotti() {
   return n;
 }
 
-// "Sistemi Ridotti" and "Sistemi in Sestine" take the numbers once they are built.
-void Tsistem::BitBtn10Click() {
-  if (numeriPerRidotti()) qv::showNotYetAvailable("Sistemi Ridotti");
+bool Tsistem::esportaInRidotti() {
+  const std::optional<NumeriPerSistemi> n = numeriPerRidotti();
+  return n && Form31->esportainridotti({.numeri = n->numeri,
+                                        .titolo = kTitolo,
+                                        .estrazione = n->estrazione,
+                                        .ruota = n->ruota,
+                                        .massimo = kMassimoStaffetta,
+                                        .nazionale = n->nazionale,
+                                        .chiude = this});
 }
 
+void Tsistem::BitBtn10Click() { esportaInRidotti(); }
+
+bool Tsistem::staffettaridotti(const EsportazioneSistema& e) {
+  if (!qv::isSystemWheel(e.ruota.toStdString())) {
+    qv::showMessage(QString("Attenzione: la ruota \"%1\" non è una delle ruote di \"Sistemi Ridotti\".").arg(e.ruota));
+    return false;
+  }
+  bool relayed = false;
+  {
+    const Raised relay(systemsState.esportaridotti);
+    esportainsistema(e);
+    relayed = esportaInRidotti();
+  }
+  Pulisci1Click();
+  if (relayed) Form31->scriviProvenienza(e.titolo, e.estrazione, e.ruota, e.nazionale);
+  return relayed;
+}
+
+// "Sistemi in Sestine" takes the numbers once it is built.
 void Tsistem::BitBtn63Click() { qv::showNotYetAvailable("Sistemi in Sestine"); }
 
 void Tsistem::EsportaNumeriinSistemiRidotti1Click() { BitBtn10->press(); }
@@ -1108,14 +1135,23 @@ void Tsistem::BitBtn9Click() {
 void Tsistem::EsportainControlloVinciteSchede1Click() { BitBtn11->press(); }
 void Tsistem::EsportainControlloVinciteSistema1Click() { BitBtn9->press(); }
 
-std::optional<std::vector<qv::PrinterSlip>> Tsistem::schedePerStampa() {
+std::optional<std::vector<qv::BetLine>> Tsistem::schedePerStampa() {
   BitBtn5->press();
   if (systemsState.speseaggiornate != 1) return std::nullopt;
   if (!sistemaPronto(kStampaDaConfermare, kStampaDaCalcolare)) return std::nullopt;
-  return qv::printerSlips(corrente_, puntate(), ComboBox10->text().toStdString());
+  return corrente_;
 }
 
-// The slip printer takes the slips once it is built.
 void Tsistem::SpeedButton2Click() {
-  if (schedePerStampa()) qv::showNotYetAvailable("Stampa Schedine");
+  const std::optional<std::vector<qv::BetLine>> lines = schedePerStampa();
+  if (!lines) return;
+  const std::array<QString, 4> stakes = {Edit15->text(), Edit21->text(), Edit19->text(), Edit20->text()};
+  // From a cleared slip, so that nothing left on the slip printer is printed with the lines.
+  Form69->SpeedButton6Click();
+  for (const qv::BetLine& line : *lines) {
+    QStringList numbers;
+    for (int n : line) numbers << QString::number(n);
+    Form69->inviaschedina(numbers, stakes, ComboBox10->text());
+  }
+  Form69->SpeedButton6Click();
 }

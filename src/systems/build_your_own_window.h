@@ -27,6 +27,7 @@ struct EsportazioneSistema {
   bool nazionale = false;   // national-wheel results: the two slip exports are disabled
   bool staffetta = true;    // the member stops at the relay to "Sistemi Ridotti" (`esportaridotti`)
   qv::Window* chiude = nullptr;  // the exporting window, when it closes itself
+  QString avviso = {};  // a message shown once the numbers are in the slots ("" for none)
 };
 
 // What "Esporta Numeri in Sistemi Ridotti" and "... in Sistemi in Sestine" hand over.
@@ -104,6 +105,13 @@ class Tsistem : public qv::Window {
   // in slot order, the source and its back-link; unless the relay to "Sistemi
   // Ridotti" is running, the draw, the wheel and the show.
   void esportainsistema(const EsportazioneSistema& esportazione);
+  // Another window's numbers to "Sistemi Ridotti" through this window (`esportaridotti`
+  // raised while they pass): its own export into this window, then "Esporta Numeri in
+  // Sistemi Ridotti", which chooses the system for their count and develops it; this
+  // window is emptied again and "Sistemi Ridotti" names the exporting window, its draw and
+  // wheel. A refused relay leaves "Sistemi Ridotti" as it was. True when the numbers went
+  // through.
+  bool staffettaridotti(const EsportazioneSistema& esportazione);
 
   // Pad
   void bClick(int n);  // b1Click .. b90Click
@@ -164,7 +172,7 @@ class Tsistem : public qv::Window {
   std::optional<NumeriPerSistemi> numeriPerRidotti();
   NumeriPerSistemi numeriPerSestine() const;
   std::optional<qv::CheckerHandOver> schedePerControllo();
-  std::optional<std::vector<qv::PrinterSlip>> schedePerStampa();
+  std::optional<std::vector<qv::BetLine>> schedePerStampa();
 
   const std::vector<qv::BetLine>& sistemaCorrente() const { return corrente_; }
   const std::vector<qv::BetLine>& righeInAttesa() const { return inAttesa_; }
@@ -174,6 +182,8 @@ class Tsistem : public qv::Window {
   void FormClose() override;
 
  private:
+  // "Esporta Numeri in Sistemi Ridotti": true when "Sistemi Ridotti" took the numbers.
+  bool esportaInRidotti();
   QMenuBar* buildMenus();
   QWidget* buildPad();
   QWidget* buildReduction();

@@ -18,7 +18,6 @@
 #include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
-#include "shared/placeholder.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
@@ -114,18 +113,6 @@ qv::SystemHandOver consegna(const qv::ReducedCheckerHandOver& reading, const std
   return {lines,        reading.numbersPerLine, reading.stakes,           reading.wheel,
           reading.drawLabel, reading.title,      qv::SystemSender::Reduced};
 }
-
-// Keeps a flag raised for the life of the guard, and lowers it on every way out.
-class Raised {
- public:
-  explicit Raised(int& flag) : flag_(flag) { flag_ = 1; }
-  ~Raised() { flag_ = 0; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  int& flag_;
-};
 
 }  // namespace
 
@@ -481,19 +468,25 @@ bool TForm31::esportainridotti(const EsportazioneRidotti& esportazione) {
   pulisci();
   sistemi[intake.system - 1]->press();
   for (size_t i = 0; i < intake.numbers.size(); ++i) e[i]->write(qs(intake.numbers[i]));
-  scriviImportazione("\"" + esportazione.titolo + "\"");
-  scriviEstrazione(esportazione.estrazione);
-  ComboBox10->write(esportazione.ruota);
-  aggiornacombo();
   if (esportazione.chiude) esportazione.chiude->close();
   showWindow();
   SpeedButton49->press();
-  if (esportazione.nazionale) {
+  // "Elabora" reads none of the source's texts: they are written over its lines.
+  scriviProvenienza(esportazione.titolo, esportazione.estrazione, esportazione.ruota, esportazione.nazionale);
+  activateWindow();
+  return true;
+}
+
+void TForm31::scriviProvenienza(const QString& titolo, const QString& estrazione, const QString& ruota,
+                                bool nazionale) {
+  scriviImportazione("\"" + titolo + "\"");
+  scriviEstrazione(estrazione);
+  ComboBox10->write(ruota);
+  aggiornacombo();
+  if (nazionale) {
     BitBtn9->setEnabled(false);
     BitBtn4->setEnabled(false);
   }
-  activateWindow();
-  return true;
 }
 
 void TForm31::pulisci() {
@@ -907,14 +900,28 @@ std::optional<QStringList> TForm31::numeriPerTuoSistema() {
   return numbers;
 }
 
-// "Crea il Tuo Sistema Ridotto" takes the numbers once it is built.
 void TForm31::BitBtn10Click() {
-  if (numeriPerTuoSistema()) qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto");
+  const std::optional<QStringList> numbers = numeriPerTuoSistema();
+  if (!numbers) return;
+  sistem->esportainsistema({.numeri = *numbers,
+                            .titolo = "Sistemi Ridotti",
+                            .didascalia = "Numeri Importati da 'Sistemi Ridotti'",
+                            .estrazione = Label12->text(),
+                            .ruota = ComboBox10->text(),
+                            .nazionale = sharedFlags.risultatinazionale == 1,
+                            .staffetta = false,
+                            .chiude = this});
 }
 
 void TForm31::EsportaNumeriinCreailTuoSistemaRidotto1Click() { BitBtn10->press(); }
 
-void TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click() { qv::showNotYetAvailable("Crea il Tuo Sistema Ridotto"); }
+void TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click() {
+  if (qv::toInt(sistem->numeri->text()) < qv::kMinReducedExport) {
+    qv::showMessage("Attenzione: numeri da importare insufficienti");
+    return;
+  }
+  sistem->BitBtn10->press();
+}
 
 void TForm31::ImportaNumeridaMemoranduM1Click() {
   Form49->containseriti();

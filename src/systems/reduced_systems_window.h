@@ -94,6 +94,10 @@ class TForm31 : public qv::Window {
   // source with its caption and back-link, the draw number and the wheel, the show and
   // "Elabora". False on a refusal.
   bool esportainridotti(const EsportazioneRidotti& esportazione);
+  // Where the numbers came from: the source title (without quotes) on the import
+  // caption with its back-link, the draw number, the wheel with its outcome scope; for
+  // national-wheel numbers the two exports of the lines are disabled.
+  void scriviProvenienza(const QString& titolo, const QString& estrazione, const QString& ruota, bool nazionale);
   // The reset of the window.
   void pulisci();
   // The outcome scope follows the wheel to play: "Tutte" for every wheel, "Ruota" otherwise.

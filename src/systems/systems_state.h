@@ -38,3 +38,16 @@ struct SystemsState {
   int chiamanteandamento = 0;  // the window that opened the trend window: 67 reduced, 71 sestine systems
 };
 extern SystemsState systemsState;
+
+// Keeps a flag of the system windows raised for the life of the guard, and lowers it on
+// every way out.
+class Raised {
+ public:
+  explicit Raised(int& flag) : flag_(flag) { flag_ = 1; }
+  ~Raised() { flag_ = 0; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  int& flag_;
+};

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <map>
 
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
@@ -17,6 +18,10 @@
 #include "statistics/statistics_state.h"
 #include "statistics/top_thirty_chart_window.h"
 #include "statistics/wheel_pairs_window.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
+#include "systems/systems_state.h"
 
 namespace {
 
@@ -396,11 +401,65 @@ TEST_F(RankingWindows, ExportsToTheMemorandumDropRepeatedNumbers) {
   EXPECT_EQ(collectorsState.provenienzamemo, "Ambi Più Frequenti Su Milano");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Milano");
 
-  // The system windows are not built yet.
+}
+
+TEST_F(RankingWindows, ExportsToTheSystemWindowsKeepTheLastOfARepeatedNumber) {
+  search(Form44, "Frequenti", "1", "Ultima Estrazione");
+  QList<int> numbers;
+  for (const auto* box : Form44->ris) numbers << box->text().split(' ')[1].toInt();
+  QStringList expected, kept;
+  for (int k = 0; k < 10; ++k) {
+    const bool repeated = numbers.mid(k + 1).contains(numbers[k]);
+    expected << (repeated ? QString() : QString::number(numbers[k]));
+    if (!repeated) kept << expected.last();
+  }
+  const int dropped = 10 - static_cast<int>(kept.size());
+  const QStringList repeats = dropped == 0   ? QStringList()
+                              : dropped == 1 ? QStringList{"Attenzione: 1 Numero non è stato esportato perchè doppio"}
+                                             : QStringList{QString("Attenzione: %1 Numeri non sono stati esportati "
+                                                                   "perchè doppi")
+                                                               .arg(dropped)};
+  const QString last = QString::number(draws.size());
+
+  // "Crea il Tuo Sistema Ridotto": a dropped position leaves its slot empty.
   platform.clearRecords();
-  Form17->BitBtn13->click();
+  Form44->BitBtn13->click();
+  EXPECT_EQ(platform.messages, repeats);
+  EXPECT_EQ(qvtest::caselleTuoSistema(), expected);
+  EXPECT_EQ(sistem->numeri->text(), QString::number(kept.size()));
+  EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'I Numeri Più Ritard. o Freq. in Assoluto'");
+  EXPECT_EQ(sistem->Label50->text(), last);
+  EXPECT_EQ(sistem->ComboBox10->text(), "Su Tutte le Ruote");
+  EXPECT_TRUE(sistem->isVisible());
+
+  // "Sistemi Ridotti" through the build-your-own window, with this window's title.
+  ASSERT_GE(kept.size(), 5) << "the fixture ranks at least five different numbers first";
+  const std::map<int, int> systemFor = {{5, 49}, {6, 50}, {7, 1}, {8, 2}, {9, 4}, {10, 51}};
+  platform.clearRecords();
   Form44->BitBtn8->click();
-  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(platform.messages, repeats);
+  EXPECT_EQ(systemsState.sistemasceltoridotti, systemFor.at(static_cast<int>(kept.size())));
+  EXPECT_EQ(qvtest::numeriRidotti(), kept);
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"I Numeri Più Ritardatari o Frequenti in Assoluto\"");
+  EXPECT_EQ(Form31->Label13->text(), last);
+  EXPECT_FALSE(sistem->isVisible());
+  EXPECT_EQ(sistem->numeri->text(), "0");
+  Form44->hide();
+  Form31->close();
+  EXPECT_TRUE(Form44->isVisible()) << "closing leads back";
+
+  // The pair window hands its own wheel and its mode's title.
+  pairs(true, "Su Milano", "10");
+  Form17->BitBtn6->click();
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Ambi Più Frequenti\"");
+  EXPECT_EQ(Form31->ComboBox10->text(), "Su Milano");
+  EXPECT_EQ(Form31->ComboBox3->text(), "Ruota");
+  Form17->hide();
+  Form31->Label5->onClick();
+  EXPECT_TRUE(Form17->isVisible());
+  Form17->BitBtn13->click();
+  EXPECT_EQ(sistem->ComboBox10->text(), "Su Milano");
+  EXPECT_EQ(systemsState.provenienzatuosistema, "\"Ambi Più Frequenti\"");
 }
 
 // --- The real archive ---------------------------------------------------------------------

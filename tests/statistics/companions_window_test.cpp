@@ -10,6 +10,10 @@
 #include "shared/preview_window.h"
 #include "shared/state.h"
 #include "statistics/companion_windows.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
+#include "systems/systems_state.h"
 
 namespace {
 
@@ -231,17 +235,35 @@ TEST_F(CompanionsWindow, SelectionPicksNumbersOnceAndDrivesTheExports) {
   ASSERT_TRUE(handOver);
   EXPECT_EQ(handOver->numbers.first(), best[next]);
   EXPECT_EQ(handOver->numbers.mid(1, 6), best.mid(1, 6));
-  EXPECT_EQ(handOver->title, "\"Frequenze su Più Numeri\"");
+  EXPECT_EQ(handOver->title, "Frequenze su Più Numeri");
   EXPECT_EQ(handOver->caption, "Numeri Importati da 'Frequenze su Più Numeri'");
   EXPECT_EQ(handOver->draw, "6");
   EXPECT_EQ(handOver->wheel, "Su Tutte le Ruote");
   EXPECT_EQ(handOver->count, handOver->numbers.size());
 
+  // Seven numbers into both system windows, which lead back here.
   platform.clearRecords();
   Form8->BitBtn8->click();
-  EXPECT_EQ(platform.messages,
-            QStringList{"Attenzione: la finestra \"Sistemi Ridotti\" non è ancora disponibile in questa versione di "
-                        "Quadrivento."});
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(systemsState.sistemasceltoridotti, 1) << "7 numeri in 7 terzine";
+  EXPECT_EQ(qvtest::numeriRidotti(), handOver->numbers);
+  EXPECT_EQ(Form31->Memo1->lines().size(), 7);
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Frequenze su Più Numeri\"");
+  EXPECT_EQ(Form31->Label13->text(), "6");
+  EXPECT_EQ(Form31->ComboBox10->text(), "Su Tutte le Ruote");
+  Form8->BitBtn6->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(qvtest::caselleTuoSistema(), handOver->numbers + QStringList(3, ""));
+  EXPECT_EQ(sistem->numeri->text(), "7");
+  EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Frequenze su Più Numeri'");
+  EXPECT_EQ(sistem->Label50->text(), "6");
+  for (qv::Window* target : {static_cast<qv::Window*>(sistem), static_cast<qv::Window*>(Form31)}) {
+    target->showWindow();
+    Form8->hide();
+    target->close();
+    EXPECT_TRUE(Form8->isVisible());
+  }
+  EXPECT_TRUE(Form8->modoSelezione()) << "the exports keep the picks";
 
   Form8->BitBtn17->click();
   EXPECT_EQ(Form49->Edit[0]->text(), best[next]);

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "statistics/ninety_reference.h"
+#include "support/national_fixture.h"
 
 namespace {
 
@@ -245,4 +246,55 @@ TEST(NinetyNumbers, FrequencyIsTheDrawsOfTheSpanPerOuting) {
   EXPECT_EQ(qv::frequency({11, 20}, 3), 10.0 / 3);
   EXPECT_EQ(qv::frequency({1, 60}, 0), 0.0) << "never out";
   EXPECT_EQ(qv::frequency({5, 5}, 1), 1.0);
+}
+
+namespace {
+
+// National draws of the numbers 1..10 only.
+qv::Archive tieHeavyNational(int count) { return qvtest::tieHeavyNational(count, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+
+}  // namespace
+
+TEST(NationalNumbers, MatchTheLiteralScanAndRanking) {
+  const qv::Archive a = tieHeavyNational(40);
+  for (const qv::Span span : {qv::Span{1, 40}, qv::Span{7, 30}, qv::Span{9, 9}, qv::Span{20, 19}, qv::Span{35, 45}}) {
+    // Every draw ages every delay; the maxima of the draw's numbers first, then the resets.
+    int delay[91] = {}, longest[91] = {}, count[91] = {};
+    for (int k = span.first; k <= span.last; ++k) {
+      for (int n = 1; n <= 90; ++n) ++delay[n];
+      for (int p = 51; p <= 55; ++p)
+        if (const int x = a.cell(p, k); x >= 1 && x <= 90 && delay[x] > longest[x]) longest[x] = delay[x];
+      for (int p = 51; p <= 55; ++p)
+        if (const int x = a.cell(p, k); x >= 1 && x <= 90) delay[x] = 0, ++count[x];
+    }
+    std::vector<qvref::Row> delays, outings;
+    for (int n = 1; n <= 90; ++n) {
+      delays.push_back({n, delay[n], longest[n]});
+      outings.push_back({n, count[n], 0});
+    }
+    qvref::exchangeSort<qvref::Row>(delays, [](const qvref::Row& r) { return r.value; }, true);
+    qvref::exchangeSort<qvref::Row>(outings, [](const qvref::Row& r) { return r.value; }, true);
+
+    const qv::DelayTable d = qv::computeNationalDelays(a, span);
+    const qv::OutingsTable o = qv::computeNationalOutings(a, span);
+    for (int r = 0; r < 90; ++r) {
+      EXPECT_EQ((qvref::Row{d.ordine[r], d.ritardi[r], d.ritardimassimi[r]}), delays[r]) << span.first << " row " << r;
+      EXPECT_EQ((qvref::Row{o.ordine[r], o.sortite[r], 0}), outings[r]) << span.first << " row " << r;
+    }
+  }
+}
+
+TEST(NationalNumbers, ThreeDrawExample) {
+  qv::Archive a;
+  a.national = {{1, 2, 3, 4, 5}, {1, 7, 20, 21, 22}, {1, 30, 31, 32, 33}};
+  const qv::DelayTable d = qv::computeNationalDelays(a, {1, 3});
+  const auto row = [&d](int n) {
+    for (int r = 0; r < 90; ++r)
+      if (d.ordine[r] == n) return std::pair{d.ritardi[r], d.ritardimassimi[r]};
+    return std::pair{-1, -1};
+  };
+  EXPECT_EQ(row(7), (std::pair{1, 2}));
+  EXPECT_EQ(row(30), (std::pair{0, 3}));
+  EXPECT_EQ(row(90), (std::pair{3, 0}));
+  EXPECT_EQ(row(1), (std::pair{0, 1}));
 }

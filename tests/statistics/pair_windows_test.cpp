@@ -6,6 +6,10 @@
 #include "shared/preview_window.h"
 #include "shared/web.h"
 #include "statistics/companion_windows.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
+#include "systems/systems_state.h"
 
 namespace {
 
@@ -178,7 +182,7 @@ TEST_F(PairWindows, ExportsSendTheSearchNumberAndNineCompanions) {
     ASSERT_TRUE(handOver);
     EXPECT_EQ(handOver->numbers, QStringList{"5"} + texts(window->ris).mid(0, 9));
     EXPECT_EQ(handOver->count, 10);
-    EXPECT_EQ(handOver->title, "\"" + window->windowTitle() + "\"");
+    EXPECT_EQ(handOver->title, window->windowTitle());
     EXPECT_EQ(handOver->caption, "Numeri Importati da '" + window->windowTitle() + "'");
     EXPECT_EQ(handOver->draw, "6");
     EXPECT_EQ(handOver->wheel, "Su Tutte le Ruote");
@@ -194,11 +198,38 @@ TEST_F(PairWindows, ExportsSendTheSearchNumberAndNineCompanions) {
     EXPECT_EQ(platform.messages, QStringList{"Attenzione: \"abc\" non è un numero da 1 a 90: correggi il numero nella "
                                              "casella bianca prima di esportare"});
     window->Edit7->write("5");
+    const QStringList ten = QStringList{"5"} + texts(window->ris).mid(0, 9);
+    window->fine->write("Ultima Estrazione");
     platform.clearRecords();
     window->BitBtn13->click();
-    EXPECT_EQ(platform.messages,
-              QStringList{"Attenzione: la finestra \"Crea il Tuo Sistema Ridotto\" non è ancora disponibile in questa "
-                          "versione di Quadrivento."});
+    EXPECT_TRUE(platform.allBoxes().isEmpty());
+    EXPECT_EQ(qvtest::caselleTuoSistema(), ten);
+    EXPECT_EQ(sistem->numeri->text(), "10");
+    EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da '" + window->windowTitle() + "'");
+    EXPECT_EQ(sistem->Label50->text(), "6");
+    EXPECT_EQ(window->fine->text(), "6") << "the span end is written back as the draw it names";
+    EXPECT_TRUE(sistem->isVisible());
+
+    // The relay with an empty search box: the nine companions choose their system.
+    window->Edit7->write("");
+    window->BitBtn6->click();
+    EXPECT_TRUE(platform.allBoxes().isEmpty());
+    EXPECT_EQ(systemsState.sistemasceltoridotti, 4) << "9 numeri in 12 terzine";
+    EXPECT_EQ(qvtest::numeriRidotti(), ten.mid(1));
+    EXPECT_FALSE(Form31->Memo1->lines().isEmpty());
+    EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"" + window->windowTitle() + "\"");
+    EXPECT_EQ(Form31->Label13->text(), "6");
+    EXPECT_EQ(Form31->ComboBox10->text(), "Su Tutte le Ruote");
+    EXPECT_TRUE(Form31->isVisible());
+    EXPECT_FALSE(sistem->isVisible());
+    EXPECT_EQ(sistem->numeri->text(), "0") << "the relay leaves the build-your-own window empty";
+    EXPECT_TRUE(systemsState.provenienzatuosistema.isEmpty());
+    EXPECT_EQ(systemsState.esportaridotti, 0);
+    window->hide();
+    Form31->Label5->onClick();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Form31->isVisible());
+    window->Edit7->write("5");
   }
 
   Form9->ComboBox5->write("Su Bari");

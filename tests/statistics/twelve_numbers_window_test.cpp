@@ -13,6 +13,10 @@
 #include "statistics/group_reference.h"
 #include "statistics/ninety_windows.h"
 #include "statistics/twelve_numbers_window.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
+#include "systems/system_slots.h"
+#include "systems/systems_state.h"
 
 namespace {
 
@@ -299,16 +303,17 @@ TEST_F(TwelveNumbers, ExportsToTheSystemWindowsNeedTheirCounts) {
   // past the last draw being the last draw; a typed end within the archive as it stands.
   const QString last = QString::number(kDraws);
   const std::pair<QString, QString> ends[] = {{"Ultima Estrazione", last}, {"9000", last}, {"40", "40"}};
-  for (const auto& [typed, shown] : ends)
-    for (qv::Button* button : {Form4->BitBtn7, Form4->BitBtn6}) {
-      Form4->ComboBox7->write(typed);
-      platform.clearRecords();
-      button->click();
-      EXPECT_EQ(Form4->ComboBox7->text(), shown) << typed.toStdString();
-      ASSERT_EQ(platform.messages.size(), 1);
-      const char* target = button == Form4->BitBtn7 ? "\"Sistemi Ridotti\"" : "\"Crea il Tuo Sistema Ridotto\"";
-      EXPECT_TRUE(platform.messages[0].contains(QString(target) + " non è ancora disponibile"));
-    }
+  for (const auto& [typed, shown] : ends) {
+    Form4->ComboBox7->write(typed);
+    platform.clearRecords();
+    Form4->BitBtn7->click();
+    Form4->ComboBox7->write(typed);
+    Form4->BitBtn6->click();
+    EXPECT_EQ(Form4->ComboBox7->text(), shown) << typed.toStdString();
+    EXPECT_EQ(Form31->Label13->text(), shown) << typed.toStdString();
+    EXPECT_EQ(sistem->Label50->text(), shown) << typed.toStdString();
+    EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  }
   // A wheel that is none of the combo's items exports nothing, anywhere.
   Form4->ComboBox5->write("Roma");
   Form4->ComboBox7->write("Ultima Estrazione");
@@ -319,6 +324,61 @@ TEST_F(TwelveNumbers, ExportsToTheSystemWindowsNeedTheirCounts) {
   }
   EXPECT_EQ(Form4->ComboBox7->text(), "Ultima Estrazione");
   EXPECT_TRUE(Form49->Edit[0]->text().isEmpty());
+}
+
+TEST_F(TwelveNumbers, SelectedNumbersFillTheSystemWindowsAndLeadBack) {
+  numbers({"3", "15", "27", "40", "51", "66", "78", "84", "9", "20", "33", "44"});
+  Form4->ComboBox5->write("Su Napoli");
+  Form4->ComboBox7->write("50");
+  Form4->BitBtn13->click();
+  // Twelve selected, three of the first ten let go: entries 11 and 12 take the first free slots.
+  select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  select({1, 4, 8});
+  Form4->BitBtn6->click();
+  EXPECT_EQ(qvtest::caselleTuoSistema(), (QStringList{"3", "33", "27", "40", "44", "66", "78", "84", "", "20"}));
+  EXPECT_EQ(sistem->numeri->text(), "9");
+  EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Ritardi e Frequenze di 12 Numeri'");
+  EXPECT_EQ(systemsState.provenienzatuosistema, "\"Ritardi e Frequenze di 12 Numeri\"");
+  EXPECT_EQ(sistem->Label50->text(), "50");
+  EXPECT_EQ(sistem->ComboBox10->text(), "Su Napoli");
+  EXPECT_TRUE(sistem->isVisible());
+
+  // "Sistemi Ridotti": the system for the count, developed over the numbers in entry order.
+  struct Case {
+    std::initializer_list<int> toggle;
+    int system;
+    QStringList numbers;
+  };
+  const Case cases[] = {{{1, 4}, 12, {"3", "15", "27", "40", "51", "66", "78", "84", "20", "33", "44"}},
+                        {{11, 10}, 4, {"3", "15", "27", "40", "51", "66", "78", "84", "20"}}};
+  for (const Case& c : cases) {
+    select(c.toggle);
+    platform.clearRecords();
+    Form4->BitBtn7->click();
+    EXPECT_TRUE(platform.allBoxes().isEmpty());
+    EXPECT_EQ(systemsState.sistemasceltoridotti, c.system);
+    EXPECT_EQ(qvtest::numeriRidotti(), c.numbers);
+    EXPECT_FALSE(Form31->Memo1->lines().isEmpty());
+  }
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Ritardi e Frequenze di 12 Numeri\"");
+  EXPECT_EQ(Form31->Label12->text(), "50");
+  EXPECT_EQ(Form31->ComboBox10->text(), "Su Napoli");
+
+  // Both windows lead back here, on their import caption and on closing.
+  for (qv::Window* target : {static_cast<qv::Window*>(Form31), static_cast<qv::Window*>(sistem)}) {
+    target->showWindow();
+    Form4->hide();
+    if (target == Form31)
+      Form31->Label5->onClick();
+    else
+      sistem->ris1->onClick();
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_FALSE(target->isVisible());
+    Form4->hide();
+    target->showWindow();
+    target->close();
+    EXPECT_TRUE(Form4->isVisible()) << "closing leads back too";
+  }
 }
 
 TEST_F(TwelveNumbers, PrintsItsReportOfTwentyEightLines) {

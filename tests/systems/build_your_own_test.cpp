@@ -479,37 +479,3 @@ TEST(Exports, HandOverToTheWinCheckersIsCheckedFirst) {
   EXPECT_EQ(qv::checkerStartDraw(8999, 9000), 9000);
   EXPECT_EQ(qv::checkerStartDraw(9500, 9000), 9000);
 }
-
-TEST(Exports, SlipPrinterStakesAndWheels) {
-  struct Case { const char* stake; qv::PrinterStake boxes; };
-  const Case cases[] = {
-      {"0", {}},
-      {"", {}},
-      {"0,00", {}},
-      {"0,1", {true, "0,10", ""}},
-      {"0,2", {true, "0,20", ""}},
-      {"0,5", {true, "0,50", ""}},
-      {"0,6", {true, "0,50", "0,10"}},
-      {"0,8", {true, "0,50", "0,30"}},
-      {"0,80", {true, "0,50", "0,30"}},
-      {"0,9", {true, "0,50", "0,40"}},
-      {"1", {true, "1", ""}},
-      {"0,25", {true, "0,25", ""}},
-      {"1,5", {true, "1,5", ""}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(qv::printerStake(c.stake), c.boxes) << c.stake;
-
-  struct Wheel { const char* text; int box; };
-  const Wheel wheels[] = {{"Su Bari", 1},           {"Su Venezia", 10}, {"Su Tutte le Ruote", 11},
-                          {"sulla Ruota Nazionale", 41}, {"Su Nazionale", 0}, {"", 0}};
-  for (const auto& w : wheels) EXPECT_EQ(qv::printerWheelBox(w.text), w.box) << w.text;
-
-  const auto lines = qv::developSystem(kWorkedExample);
-  const auto slips = qv::printerSlips(lines, qv::kDefaultStakes, "Su Bari");
-  ASSERT_EQ(slips.size(), 7u);
-  for (size_t i = 0; i < slips.size(); ++i) {
-    EXPECT_EQ(slips[i].numbers, lines[i]);
-    EXPECT_EQ(slips[i].stakes, (std::array<qv::PrinterStake, 4>{{{true, "0,50", "0,30"}, {true, "0,20", ""}, {}, {}}}));
-    EXPECT_EQ(slips[i].wheelBox, 1);
-  }
-}

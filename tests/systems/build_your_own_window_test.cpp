@@ -11,6 +11,7 @@
 #include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
 #include "play/play_state.h"
+#include "play/slip_printer_window.h"
 #include "play/slip_checker_window.h"
 #include "play/system_checker_window.h"
 #include "shared/state.h"
@@ -606,10 +607,98 @@ TEST_F(BuildYourOwn, NumbersForTheReducedAndSestineSystems) {
   EXPECT_EQ(reduced->ruota, "Su Bari");
   EXPECT_EQ(sistem->numeriPerSestine().sistema, 1);
   platform.clearRecords();
-  sistem->BitBtn10->click();
   sistem->BitBtn63->click();
-  EXPECT_EQ(platform.messages, (QStringList{QString(kNotAvailable).arg("Sistemi Ridotti"),
-                                            QString(kNotAvailable).arg("Sistemi in Sestine")}));
+  EXPECT_EQ(platform.messages, (QStringList{QString(kNotAvailable).arg("Sistemi in Sestine")}));
+}
+
+TEST_F(BuildYourOwn, ReducedSystemsTakeTheNumbersAndLeadBack) {
+  // A pending random fill of "Sistemi Ridotti" does not swallow the numbers.
+  Form31->SpeedButton55Click();
+  pick({4, 15, 23, 42, 90});
+  sistem->b[14]->click();  // a gap in slot 2
+  pick({8, 61});
+  sistem->ComboBox10->write("Su Bari");
+  platform.clearRecords();
+  sistem->BitBtn10->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  EXPECT_EQ(systemsState.sistemasceltoridotti, 50) << "6 numeri in 6 terzine";
+  QStringList reduced;
+  for (auto* slot : Form31->e) reduced << slot->text();
+  EXPECT_EQ(reduced.mid(0, 7), (QStringList{"04", "08", "23", "42", "90", "61", ""}));
+  EXPECT_EQ(Form31->Memo1->lines().size(), 6);
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Crea il Tuo Sistema Ridotto\"");
+  EXPECT_EQ(Form31->Label13->text(), "60");
+  EXPECT_EQ(Form31->ComboBox10->text(), "Su Bari");
+  EXPECT_EQ(Form31->ComboBox3->text(), "Ruota");
+  EXPECT_TRUE(Form31->isVisible());
+  EXPECT_FALSE(sistem->isVisible());
+  EXPECT_EQ(sistem->numeri->text(), "6") << "the window keeps its numbers";
+  EXPECT_EQ(systemsState.casualiallasceltaridotti, 0);
+
+  // The import caption leads back here; closing does not.
+  Form31->close();
+  EXPECT_FALSE(sistem->isVisible());
+  Form31->showWindow();
+  Form31->Label5->onClick();
+  EXPECT_TRUE(sistem->isVisible());
+  EXPECT_FALSE(Form31->isVisible());
+
+  // "Sistemi Ridotti" imports them too, from five numbers on.
+  Form31->showWindow();
+  Form31->pulisci();
+  Form31->ImportaNumeridaCreailTuoSistemaRidotto1->trigger();
+  EXPECT_EQ(Form31->Memo1->lines().size(), 6);
+  sistem->b[89]->click();
+  sistem->b[7]->click();
+  sistem->b[60]->click();
+  platform.clearRecords();
+  Form31->ImportaNumeridaCreailTuoSistemaRidotto1->trigger();
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: numeri da importare insufficienti"});
+}
+
+TEST_F(BuildYourOwn, RelayOfAnotherWindowLeavesThisWindowEmpty) {
+  sistem->close();
+  Form31->showWindow();
+  Form31->sistemi[0]->click();
+  for (int i = 0; i < 7; ++i) Form31->e[i]->write(QString::number(i + 1));
+  Form31->SpeedButton49->click();
+  const QStringList before = Form31->Memo1->lines();
+  const QString caption = Form31->Label5->text();
+
+  // Fewer than five numbers: the message, and "Sistemi Ridotti" stays as it was.
+  EsportazioneSistema fewer{{"5", "5", "12", "33", "0", "48"}, "Ambologia", "Numeri Importati da 'Ambologia'", "41",
+                            "Su Roma"};
+  platform.clearRecords();
+  EXPECT_FALSE(sistem->staffettaridotti(fewer));
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: non puoi esportare meno di 5 numeri"});
+  EXPECT_EQ(Form31->Memo1->lines(), before);
+  EXPECT_EQ(Form31->Label5->text(), caption);
+  EXPECT_EQ(systemsState.esportaridotti, 0);
+  EXPECT_EQ(sistem->numeri->text(), "0");
+  EXPECT_FALSE(sistem->isVisible());
+
+  // A wheel "Sistemi Ridotti" does not have changes nothing.
+  EsportazioneSistema eight{{"5", "12", "33", "48", "61", "77", "80", "90"}, "Ambologia",
+                            "Numeri Importati da 'Ambologia'", "41", "Roma"};
+  platform.clearRecords();
+  EXPECT_FALSE(sistem->staffettaridotti(eight));
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(Form31->Memo1->lines(), before);
+
+  eight.ruota = "Su Roma";
+  platform.clearRecords();
+  EXPECT_TRUE(sistem->staffettaridotti(eight));
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(systemsState.sistemasceltoridotti, 2) << "8 numeri in 11 terzine";
+  EXPECT_EQ(Form31->Memo1->lines().size(), 11);
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Ambologia\"");
+  EXPECT_EQ(systemsState.provenienzaridotti, "\"Ambologia\"");
+  EXPECT_EQ(Form31->Label12->text(), "41");
+  EXPECT_EQ(Form31->ComboBox10->text(), "Su Roma");
+  EXPECT_EQ(systemsState.esportaridotti, 0);
+  EXPECT_EQ(sistem->numeri->text(), "0");
+  EXPECT_TRUE(systemsState.provenienzatuosistema.isEmpty());
+  EXPECT_FALSE(sistem->isVisible());
 }
 
 TEST_F(BuildYourOwn, LinesForTheWinCheckersAreCheckedFirst) {
@@ -711,24 +800,42 @@ TEST_F(BuildYourOwn, WinCheckersTakeTheConfirmedLinesFromTheNextDraw) {
   }
 }
 
-TEST_F(BuildYourOwn, FeedToTheSlipPrinterUpdatesTheCostsFirst) {
+TEST_F(BuildYourOwn, FeedToTheSlipPrinterPrintsOneSlipALine) {
+  // Left over in the slip window: numbers in boxes 7 and 8 and another wheel.
+  Form69->caselle[6]->write("70");
+  Form69->caselle[7]->write("71");
+  Form69->CheckBox[8]->setChecked(true);
+
   developed({1, 2, 3, 4, 5, 6, 7});
   sistem->ComboBox10->write("Su Bari");
-  const auto slips = sistem->schedePerStampa();
-  ASSERT_TRUE(slips);
-  ASSERT_EQ(slips->size(), 7u);
-  EXPECT_EQ((*slips)[0].numbers, (qv::BetLine{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ((*slips)[0].stakes[0], (qv::PrinterStake{true, "0,50", "0,30"}));
-  EXPECT_EQ((*slips)[0].wheelBox, 1);
+  platform.clearRecords();
+  sistem->SpeedButton2Click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  ASSERT_EQ(platform.printedJobs.size(), 7);
   EXPECT_EQ(systemsState.speseaggiornate, 1);
+  EXPECT_EQ(Form69->numeri->text(), "0") << "the slip window is cleared afterwards";
+  EXPECT_FALSE(Form69->isVisible());
 
+  // Every slip is the first slip's marks with its own numbers: the same count of squares,
+  // and a slip of other numbers differs.
+  for (qsizetype k = 1; k < platform.printedJobs.size(); ++k) {
+    EXPECT_EQ(platform.printedJobs[k].size(), platform.printedJobs[0].size()) << k;
+    EXPECT_NE(platform.printedJobs[k], platform.printedJobs[0]) << k;
+  }
+  // The same line fed by hand with the window's stakes and wheel prints the same marks.
+  const QList<QRect> first = platform.printedJobs[0];
+  platform.clearRecords();
+  Form69->SpeedButton6Click();
+  ASSERT_TRUE(Form69->inviaschedina({"1", "2", "3", "4", "5", "6"}, {"0,8", "0,2", "0", "0"}, "Su Bari"));
+  ASSERT_EQ(platform.printedJobs.size(), 1);
+  EXPECT_EQ(platform.printedJobs[0], first);
+  Form69->SpeedButton6Click();
+
+  // Stakes that "Aggiorna Spese" refuses print nothing.
   sistem->Edit15->write("0,1");
   platform.clearRecords();
   sistem->SpeedButton2Click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: La giocata minima su una schedina del Lotto è di 1,00 euro, "
                                            "la massima 200,00 euro."});
-  sistem->Edit15->write("0,8");
-  platform.clearRecords();
-  sistem->SpeedButton2Click();
-  EXPECT_EQ(platform.messages, QStringList{QString(kNotAvailable).arg("Stampa Schedine")});
+  EXPECT_TRUE(platform.printedJobs.isEmpty());
 }

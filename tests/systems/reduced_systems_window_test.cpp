@@ -1,7 +1,6 @@
 // "Sistemi Ridotti": the choice of a system, the completion checks and the deferred
 // development, "Elabora", the reset, costs and winnings, the print, the ".SIR"
-// document, the imports, exports and back-links, and the hand-overs still waiting
-// for their windows.
+// document, the imports, exports and back-links.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -28,6 +27,7 @@
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_document.h"
+#include "systems/system_slots.h"
 #include "systems/systems_state.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_systems_window.h"
@@ -35,7 +35,6 @@
 
 namespace {
 
-const QString kNotYet = "Attenzione: la finestra \"%1\" non è ancora disponibile in questa versione di Quadrivento.";
 const QString kChoose =
     "Attenzione: devi prima selezionare un sistema da elaborare ed inserire i numeri nelle apposite caselle";
 const QString kInvalidFile = "Attenzione: il file che stai cercando di aprire non è valido";
@@ -721,10 +720,44 @@ TEST_F(ReducedWindow, NumbersToCreaIlTuoSistemaRidottoAreCheckedFirst) {
   platform.clearRecords();
   EXPECT_EQ(Form31->numeriPerTuoSistema(),
             (QStringList{"5", "12", "23", "34", "45", "56", "67", "", "78", ""}));
-  Form31->EsportaNumeriinCreailTuoSistemaRidotto1->trigger();
-  EXPECT_EQ(platform.messages, QStringList{kNotYet.arg("Crea il Tuo Sistema Ridotto")});
   type({"1", "2", "3"}, 10);
   EXPECT_FALSE(Form31->BitBtn10->isEnabled()) << "eleven numbers";
+  type({"", "", ""}, 10);
+}
+
+TEST_F(ReducedWindow, NumbersGoToCreaIlTuoSistemaRidottoInTheirSlots) {
+  choose(51);
+  type({"5", "12", "23", "34", "45", "", "67", "78"});
+  Form31->ComboBox10->write("Su Genova");
+  Form31->Label12->setText("3850");
+  Form31->Label13->setText("3850");
+  systemsState.provenienzaridotti = "\"MemoranduM\"";
+  Form49->hide();
+  Form31->EsportaNumeriinCreailTuoSistemaRidotto1->trigger();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  EXPECT_EQ(qvtest::caselleTuoSistema(), (QStringList{"5", "12", "23", "34", "45", "", "67", "78", "", ""}));
+  EXPECT_EQ(sistem->numeri->text(), "7");
+  EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Sistemi Ridotti'");
+  EXPECT_EQ(systemsState.provenienzatuosistema, "\"Sistemi Ridotti\"");
+  EXPECT_EQ(systemsState.numeriimportati, 1);
+  EXPECT_EQ(sistem->Label50->text(), "3850");
+  EXPECT_EQ(sistem->ComboBox10->text(), "Su Genova");
+  EXPECT_TRUE(sistem->BitBtn1->isEnabled());
+  EXPECT_FALSE(Form31->isVisible());
+  EXPECT_TRUE(Form49->isVisible()) << "the closing step leads back to the source";
+  EXPECT_TRUE(sistem->isVisible());
+
+  // The build-your-own window's caption leads back here.
+  sistem->ris1->onClick();
+  EXPECT_TRUE(Form31->isVisible());
+  EXPECT_FALSE(sistem->isVisible());
+
+  // In national-wheel mode its exports to the win checkers are disabled.
+  sharedFlags.risultatinazionale = 1;
+  Form31->BitBtn10->click();
+  EXPECT_FALSE(sistem->BitBtn9->isEnabled());
+  EXPECT_FALSE(sistem->BitBtn11->isEnabled());
+  sharedFlags.risultatinazionale = 0;
 }
 
 TEST_F(ReducedWindow, TheLinesGoToTheWinCheckersOnlyWhenValid) {

@@ -1,0 +1,78 @@
+#include "shared/result_controls.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/dialogs.h"
+#include "platform/widgets.h"
+#include "shared/look.h"
+
+namespace qv {
+
+namespace {
+
+Button* stepButton(const QString& name, QWidget* parent, bool forward) {
+  auto* button = new Button(name, parent);
+  button->setIcon(look::arrowIcon(forward));
+  button->setToolTip(forward ? "Spostati alla Estrazione Successiva" : "Spostati alla Estrazione Precedente");
+  button->setIconSize(QSize(20, 20));
+  button->setFixedSize(49, 25);
+  return button;
+}
+
+}  // namespace
+
+QFont boldPixels(int pixels) {
+  QFont f;
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+Button* helpButton(const QString& name, QWidget* parent) {
+  auto* button = new Button(name, parent);
+  button->setIcon(look::helpIcon());
+  button->setToolTip("Help");
+  button->setFixedWidth(28);
+  return button;
+}
+
+SpanEndPanel spanEndPanel(const QString& name, QWidget* parent) {
+  SpanEndPanel p{};
+  p.frame = look::panel(name, parent, look::kOlive);
+  p.layout = new QVBoxLayout(p.frame);
+  const QFont small = boldPixels(13);
+  p.layout->addWidget(
+      look::shadowedBox(p.frame, "Label103", "Label104", "Estrazione Attuale", Qt::red, small, 200, Qt::AlignCenter).box);
+  const auto end =
+      look::shadowedBox(p.frame, "Label114", "Label113", "4000", QColor(0, 0, 255), boldPixels(18), 200, Qt::AlignCenter);
+  p.Label113 = end.labels.white;
+  p.Label114 = end.labels.coloured;
+  p.layout->addWidget(end.box);
+  auto* steps = new QHBoxLayout;
+  p.SpeedButton2 = stepButton("SpeedButton2", p.frame, false);
+  p.SpeedButton1 = stepButton("SpeedButton1", p.frame, true);
+  steps->addStretch();
+  steps->addWidget(p.SpeedButton2);
+  steps->addWidget(p.SpeedButton1);
+  steps->addStretch();
+  p.layout->addLayout(steps);
+  p.layout->addWidget(
+      look::shadowedBox(p.frame, "Label111", "Label112", "Cambia Estrazione", Qt::red, small, 200, Qt::AlignCenter).box);
+  return p;
+}
+
+std::optional<int> passoFine(int delta, const QString& shownEnd, const QString& spanEnd, int lastDraw) {
+  if (delta > 0 && toInt(shownEnd) == lastDraw) {
+    showMessage("Nessuna estrazione successiva");
+    return std::nullopt;
+  }
+  const int end = toInt(spanEnd) + delta;
+  if (end < 1) {
+    showMessage("Nessuna estrazione precedente");
+    return std::nullopt;
+  }
+  return end;
+}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// What the result windows that step their span end share: bold captions, the help
+// button, the panel of the span end with its one-draw steps, and the step itself.
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QFrame;
+class QVBoxLayout;
+class QWidget;
+
+namespace qv {
+
+class Button;
+class Label;
+
+// The application's font, bold, `pixels` high.
+QFont boldPixels(int pixels);
+// A small "Help" button with the help picture.
+Button* helpButton(const QString& name, QWidget* parent);
+
+// The olive panel "Estrazione Attuale": the span end (Label113, white over its blue
+// shadow Label114), the steps back (SpeedButton2) and forward (SpeedButton1), and
+// "Cambia Estrazione"; `layout` takes more rows above them.
+struct SpanEndPanel {
+  QFrame* frame;
+  QVBoxLayout* layout;
+  Label *Label113, *Label114;
+  Button *SpeedButton2, *SpeedButton1;
+};
+SpanEndPanel spanEndPanel(const QString& name, QWidget* parent);
+
+// The span end one draw back (-1) or forward (+1) from the text of the computation's
+// span-end combo. Forward from a shown end at `lastDraw` says "Nessuna estrazione
+// successiva", back below draw 1 "Nessuna estrazione precedente": nullopt then. A text
+// that is not a whole number throws the conversion error.
+std::optional<int> passoFine(int delta, const QString& shownEnd, const QString& spanEnd, int lastDraw);
+
+}  // namespace qv

@@ -1,0 +1,306 @@
+// The national wheel's moves, and the three writers of its file: the add, the edit and
+// the internet update (against a small HTTP server on 127.0.0.1), each file compared
+// byte for byte.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cerrno>
+
+#include "archive/archive_state.h"
+#include "archive/national.h"
+#include "archive/national_add_window.h"
+#include "archive/national_edit_window.h"
+#include "archive/national_update_window.h"
+#include "archive/national_wheel_window.h"
+#include "main/main_window.h"
+#include "platform/http.h"
+#include "shared/state.h"
+#include "support/disk_fault.h"
+#include "support/http_server.h"
+#include "support/program_folder.h"
+#include "systems/build_your_own_window.h"
+#include "systems/reduced_systems_window.h"
+
+namespace {
+
+// 3910 draws and 8 national lines: main draws 3901..3910 have no national draw.
+constexpr int kDraws = 3910;
+constexpr int kLines = 8;
+
+// A national file of valid draws: line k reads k 81 82 83 84 (k up to 80).
+std::string validFile(int lines) {
+  std::string text;
+  for (int k = 1; k <= lines; ++k) text += qv::formatNationalLine({std::uint8_t(k), 81, 82, 83, 84}) + "\r\n";
+  return text;
+}
+
+class NationalFile : public qvtest::WindowsTest {
+ protected:
+  void SetUp() override {
+    qvtest::writeSampleArchive(folder, kDraws, kLines);
+    folder.write("ruotanazionale.dat", validFile(kLines));
+    startProgram();
+    Form1->BitBtn74->click();
+    platform.clearRecords();
+  }
+  static QString shown() { return Form72->tot->text(); }
+  static QStringList boxes() {
+    QStringList texts;
+    for (auto* box : Form72->rn) texts << box->text();
+    return texts;
+  }
+  static void type(const std::array<qv::EditBox*, 5>& target, const QStringList& texts) {
+    for (int i = 0; i < 5; ++i) target[i]->setText(texts[i]);
+  }
+};
+
+TEST_F(NationalFile, TheMovesStopAtTheFirstAndAtTheLastNationalDraw) {
+  ASSERT_TRUE(Form72->isVisible());
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(shown(), "8") << "the opener steps back to the last draw with a national draw";
+  Form72->BitBtn2->click();
+  EXPECT_EQ(platform.messages, QStringList{"Ultima Estrazione già raggiunta!"});
+  EXPECT_EQ(shown(), "8");
+  Form72->BitBtn3->click();
+  EXPECT_EQ(shown(), "1");
+  Form72->BitBtn1->click();
+  EXPECT_EQ(platform.messages.last(), "Nessuna Estrazione Precedente...");
+  EXPECT_EQ(shown(), "1");
+  Form72->BitBtn2->click();
+  EXPECT_EQ(shown(), "2");
+  EXPECT_EQ(boxes(), (QStringList{"2", "81", "82", "83", "84"}));
+  Form72->BitBtn4->click();
+  EXPECT_EQ(shown(), "8");
+
+  // The search, and what it refuses without moving.
+  platform.clearRecords();
+  Form72->Edit7->write("5");
+  EXPECT_EQ(shown(), "5");
+  EXPECT_FALSE(Form72->SpeedButton3->isHidden());
+  EXPECT_EQ(sharedFlags.risultatinazionale, 1);
+  for (const char* text : {"0", "-3", "100"}) {
+    Form72->Edit7->write(text);
+    EXPECT_EQ(shown(), "5") << text;
+  }
+  EXPECT_EQ(platform.messages.size(), 2);
+  Form72->Edit7->write("0");
+  EXPECT_TRUE(Form72->SpeedButton3->isHidden());
+  Form72->Edit7->write("12");
+  EXPECT_EQ(shown(), "12") << "past the national file, within the archive";
+  EXPECT_EQ(boxes(), (QStringList{"0", "0", "0", "0", "0"}));
+
+  // By a count.
+  Form72->Edit8->setText("10");
+  Form72->BitBtn3->click();
+  Form72->BitBtn6->click();
+  EXPECT_EQ(platform.messages.last(), "Questa Estrazione Non Esiste!");
+  EXPECT_EQ(shown(), "1");
+  Form72->BitBtn7->click();
+  EXPECT_EQ(shown(), "11");
+  Form72->Edit8->setText("0");
+  Form72->BitBtn7->click();
+  EXPECT_EQ(shown(), "11");
+
+  Form72->close();
+  EXPECT_EQ(sharedFlags.risultatinazionale, 0);
+  EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(NationalFile, AnAddAppendsACheckedLineAndShowsIt) {
+  type(Form73->rn, {"5", "17", "44", "62", "90"});
+  platform.confirmAnswers = {true};
+  Form72->BitBtn12->click();
+  Form73->BitBtn1->click();
+  const std::string expected = validFile(kLines) + "05 17 44 62 90\r\n";
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_EQ(shown(), "9");
+  EXPECT_EQ(boxes(), (QStringList{"5", "17", "44", "62", "90"}));
+  EXPECT_TRUE(Form73->isVisible());
+  EXPECT_EQ(Form73->rn[0]->text(), "");
+
+  // A draw that was not held is five zeros; a "No" closes the window.
+  type(Form73->rn, {"0", "00", "0", "0", "0"});
+  platform.confirmAnswers = {false};
+  Form73->BitBtn1->click();
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), expected + "00 00 00 00 00\r\n");
+  EXPECT_FALSE(Form73->isVisible());
+}
+
+TEST_F(NationalFile, AnAddOrEditThatDoesNotReadChangesNothing) {
+  const std::string before = folder.read("ruotanazionale.dat");
+  const QStringList bad[] = {{"5", "17", "", "62", "90"},  {"0", "17", "44", "62", "90"},
+                             {"5", "123", "44", "62", "90"}, {"5", "ab", "44", "62", "90"},
+                             {"5", "17", "17", "62", "90"},  {"5", "91", "44", "62", "90"},
+                             {"5", "1 7", "44", "62", "90"}};
+  for (const QStringList& texts : bad) {
+    platform.clearRecords();
+    type(Form73->rn, texts);
+    Form73->BitBtn1->click();
+    EXPECT_EQ(platform.messages.size(), 1) << texts.join(",").toStdString();
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), before);
+    Form72->BitBtn26->click();
+    type(Form26->rn, texts);
+    Form26->BitBtn1->click();
+    EXPECT_EQ(platform.messages.size(), 2) << texts.join(",").toStdString();
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), before);
+  }
+  EXPECT_EQ(archiveState.archivio.national.size(), static_cast<std::size_t>(kLines));
+
+  // A disk that fails the write leaves the file and the wheel as they were.
+  platform.clearRecords();
+  {
+    qvtest::DiskFault full(qv::WriteStep::Write, ENOSPC);
+    type(Form73->rn, {"5", "17", "44", "62", "90"});
+    Form73->BitBtn1->click();
+  }
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_TRUE(platform.questions.isEmpty());
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), before);
+  EXPECT_EQ(archiveState.archivio.national.size(), static_cast<std::size_t>(kLines));
+}
+
+TEST_F(NationalFile, AnEditReplacesItsOwnLineOnly) {
+  Form72->Edit7->write("3");
+  Form72->BitBtn26->click();
+  ASSERT_TRUE(Form26->isVisible());
+  EXPECT_EQ(Form26->Label17->text(), "Modifica Estrazione 3");
+  Form72->Edit7->write("6");  // the national window moves on; the edit keeps its draw
+  type(Form26->rn, {"7", "17", "44", "62", "9"});
+  platform.confirmAnswers = {true, true};
+  Form26->BitBtn1->click();
+  std::string expected = validFile(kLines);
+  expected.replace(2 * 16, 14, "07 17 44 62 09");
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+  EXPECT_EQ(platform.questions,
+            (QStringList{"Attenzione: stai per modificare l'Estrazione N° 3, vuoi continuare?",
+                         "L'Estrazione N° 3 è stata modificata con successo. Vuoi modificare altre estrazioni?"}));
+  EXPECT_EQ(shown(), "3");
+  EXPECT_EQ(Form26->rn[0]->text(), "7") << "the stored numbers as the viewer shows them";
+  EXPECT_TRUE(Form26->isVisible());
+
+  // A "No" to the first question, and a draw past the national file, change nothing.
+  platform.clearRecords();
+  platform.confirmAnswers = {false};
+  type(Form26->rn, {"1", "2", "3", "4", "5"});
+  Form26->BitBtn1->click();
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+  Form72->Edit7->write("12");
+  Form72->BitBtn26->click();
+  type(Form26->rn, {"1", "2", "3", "4", "5"});
+  platform.clearRecords();
+  Form26->BitBtn1->click();
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.questions.isEmpty());
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+
+  // The edit window's moves follow the national window's.
+  Form72->BitBtn4->click();
+  Form72->BitBtn26->click();
+  Form26->BitBtn5->click();
+  EXPECT_EQ(platform.messages.last(), "Ultima Estrazione già raggiunta!");
+  EXPECT_EQ(Form26->tot->text(), "8");
+  Form26->BitBtn3->click();
+  EXPECT_EQ(Form26->tot->text(), "7");
+}
+
+TEST_F(NationalFile, ClosingResetsOnlySystemWindowsHoldingNationalNumbers) {
+  sistem->ComboBox10->write("Su Roma");
+  sistem->caselle[0]->setText("12");
+  Form31->ComboBox10->write("sulla Ruota Nazionale");
+  Form31->e[0]->setText("33");
+  Form72->close();
+  EXPECT_EQ(sistem->caselle[0]->text(), "12");
+  EXPECT_EQ(Form31->e[0]->text(), "");
+}
+
+class NationalUpdate : public NationalFile {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    qv::setDownloadHost(server.base());
+    NationalFile::SetUp();
+    Form72->BitBtn73->click();
+  }
+  void serve(const std::string& body, int status = 200, bool drop = false) {
+    qvtest::HttpReply reply;
+    reply.status = status;
+    reply.body = QByteArray::fromStdString(body);
+    reply.dropMidway = drop;
+    server.replies["/ruotanazionale.dat"] = reply;
+  }
+  QTemporaryDir config;
+  qvtest::HttpServer server;
+};
+
+TEST_F(NationalUpdate, OnlyAValidLongerFileIsInstalled) {
+  const std::string live = validFile(kLines);
+  struct Case {
+    const char* what;
+    std::string body;
+  };
+  const Case refused[] = {{"the same file", live},
+                          {"a shorter file", validFile(kLines - 1)},
+                          {"a longer body that is no national file", live + "<html>errore</html>\r\n"}};
+  for (const Case& c : refused) {
+    platform.clearRecords();
+    serve(c.body);
+    Form74->showWindow();
+    Form74->BitBtn1->click();
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
+    EXPECT_EQ(platform.messages.size(), 1) << c.what;
+    EXPECT_FALSE(Form74->isVisible()) << c.what;
+    EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
+  }
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: il file scaricato non è un archivio valido della Ruota "
+                                           "Nazionale. La Ruota Nazionale non è stata modificata."});
+
+  platform.clearRecords();
+  const std::string longer = validFile(kLines) + "11 22 33 44 55\r\n";
+  serve(longer);
+  Form74->showWindow();
+  Form74->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), longer);
+  EXPECT_EQ(archiveState.archivio.national.size(), static_cast<std::size_t>(kLines + 1));
+  EXPECT_EQ(shown(), "9");
+  EXPECT_EQ(boxes(), (QStringList{"11", "22", "33", "44", "55"}));
+  EXPECT_EQ(Form74->StatusBar1->text(), "Terminato");
+}
+
+TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
+  const std::string live = folder.read("ruotanazionale.dat");
+  const std::string longer = validFile(kLines + 3);
+  struct Case {
+    const char* what;
+    int status;
+    bool drop;
+  };
+  for (const Case c : {Case{"an error status", 500, false}, Case{"a dropped connection", 200, true}}) {
+    platform.clearRecords();
+    serve(longer, c.status, c.drop);
+    Form74->showWindow();
+    Form74->BitBtn1->click();
+    EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
+    EXPECT_TRUE(Form74->isVisible()) << c.what;
+    EXPECT_TRUE(platform.messages.isEmpty()) << c.what;
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
+    EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
+  }
+}
+
+TEST_F(NationalUpdate, WithoutALiveFileAnyValidFileIsInstalled) {
+  QFile::remove("ruotanazionale.dat");
+  const std::string body = validFile(2);
+  serve(body);
+  Form74->showWindow();
+  Form74->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), body);
+}
+
+}  // namespace
