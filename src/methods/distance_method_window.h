@@ -1,14 +1,45 @@
 #pragma once
-// The distance method. Still to be built: for now it has its caption and its draw panel,
-// which its opener fills. Building it gives it its own distance_method_window.cpp.
-#include "shared/panel_window.h"
+// The distance method: over a span, the distances from the first extract of each draw
+// to the five extracts of the next on one wheel; the three most frequent, added to the
+// first extract of the shown draw, are the forecast. The distances are listed and the
+// ten most frequent charted.
+#include <QChartView>
+#include <array>
+
+#include "methods/companion_method_window.h"
+
+class QStackedBarSeries;
 
 // "Metodo delle Distanze"
-class TForm33 : public qv::PanelWindow {
+class TForm33 : public qv::CompanionMethodWindow {
+  Q_OBJECT
  public:
-  TForm33()
-      : qv::PanelWindow("Form33", "Metodo delle Distanze", qv::BoxNames::Lower,
-                        {.searchBox = "Edit1", .refresh = "SpeedButton3"}) {}
+  TForm33();
+
+  qv::ComboBox* ComboBox1;     // every distance, most frequent first
+  qv::Label *distanza, *quante;  // the distance picked and its count
+  QChartView* Chart1;          // "Grafico Distanze"
+  QStackedBarSeries* Series1;  // "Distanze": ranks 1-4 red, 5-7 blue, 8-10 green
+  qv::Button* BitBtn7;         // help
+  qv::Button *SpeedButton1, *SpeedButton2, *BitBtn6;  // prints and export (the design's buttons)
+
+  void button1Click();  // "Cerca"
+  void ComboBox1Change();
+  void BitBtn7Click();
+  void SpeedButton1Click() { stampaMetodo(); }
+  void SpeedButton2Click() { stampaSistemaCarta(); }
+  void BitBtn6Click() { esportaMemorandum(); }
+  void Image6Click() { apriSito(); }
+
+  // The distances of the last search's chart, in rank order: label and count.
+  std::vector<std::pair<QString, int>> barre() const { return barre_; }
+
+ protected:
+  QString provenienza() const override;
+
+ private:
+  std::array<int, 181> conteggi_{};  // the count of each distance -90..90 for the pick
+  std::vector<std::pair<QString, int>> barre_;
 };
 
-inline TForm33* Form33 = nullptr;
+extern TForm33* Form33;
