@@ -19,6 +19,8 @@ inline constexpr int kRecordSize = 50;
 inline constexpr int kHeaderSize = 2;
 // National draw k belongs to draw k + kNationalOffset ("scartonazionale").
 inline constexpr int kNationalOffset = 3892;
+// The result classes of a combo, item k the class of k + 2 numbers.
+inline constexpr std::array<std::string_view, 4> kClassItems = {"ambo", "terno", "quaterna", "cinquina"};
 
 using DrawRecord = std::array<std::uint8_t, kRecordSize>;
 using NationalDraw = std::array<std::uint8_t, 5>;

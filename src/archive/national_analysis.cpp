@@ -103,17 +103,6 @@ std::string decadeLabel(int decade) {
   return decade == 1 ? "90-09" : std::to_string(10 * (decade - 1)) + "-" + std::to_string(10 * (decade - 1) + 9);
 }
 
-std::array<int, 10> decadeNumbers(int decade) {
-  std::array<int, 10> numbers{};
-  if (decade == 1) {
-    for (int i = 0; i < 9; ++i) numbers[i] = i + 1;
-    numbers[9] = 90;
-  } else {
-    for (int i = 0; i < 10; ++i) numbers[i] = 10 * (decade - 1) + i;
-  }
-  return numbers;
-}
-
 std::optional<int> classThresholdOfItem(std::string_view text) {
   const auto index = indexOfItem(kClassItems, text);
   return index ? std::optional(static_cast<int>(*index) + 2) : std::nullopt;

@@ -73,11 +73,8 @@ struct DecadeFigures {
   bool operator==(const DecadeFigures&) const = default;
 };
 std::string decadeLabel(int decade);
-// The ten numbers of a decade, in ascending order ("90-09": 1..9, then 90).
-std::array<int, 10> decadeNumbers(int decade);
 
-// The result classes and their thresholds: "ambo" 2 .. "cinquina" 5.
-inline constexpr std::array<std::string_view, 4> kClassItems = {"ambo", "terno", "quaterna", "cinquina"};
+// The result classes ("ambo" 2 .. "cinquina" 5) are kClassItems.
 std::optional<int> classThresholdOfItem(std::string_view text);
 
 // "ritardo" by current delay, "sortita" by outings (largest first), "frequenza"

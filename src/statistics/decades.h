@@ -35,8 +35,6 @@ inline constexpr std::array<std::string_view, kDecades> kDecadeItems = {
     "90-09", "10-19", "20-29", "30-39", "40-49", "50-59", "60-69", "70-79", "80-89"};
 inline constexpr std::array<std::string_view, kCadences> kCadenceItems = {"0", "1", "2", "3", "4",
                                                                            "5", "6", "7", "8", "9"};
-// The class items and their thresholds (item k is the class of k + 2 numbers).
-inline constexpr std::array<std::string_view, 4> kClassItems = {"ambo", "terno", "quaterna", "cinquina"};
 // The wheel codes of the pair captions, Bari to Venezia.
 inline constexpr std::array<std::string_view, kWheels> kWheelCodes = {"BA", "CA", "FI", "GE", "MI",
                                                                       "NA", "PA", "RO", "TO", "VE"};

@@ -74,15 +74,6 @@ Label* etichetta(const QString& name, QWidget* parent, const QString& text, cons
   return label;
 }
 
-QProgressBar* barra(const QString& name, QWidget* parent) {
-  auto* bar = new QProgressBar(parent);
-  bar->setObjectName(name);
-  bar->setTextVisible(false);
-  bar->setFixedHeight(6);
-  azzeraBarra(bar, 0);
-  return bar;
-}
-
 // A flag of the window raised for the length of a step, lowered on every way out.
 class Alzata {
  public:

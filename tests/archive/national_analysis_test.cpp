@@ -105,11 +105,9 @@ TEST(NationalDecades, MatchTheLiteralScanAndRanking) {
   }
 }
 
-TEST(NationalDecades, LabelsNumbersAndItems) {
+TEST(NationalDecades, LabelsAndItems) {
   EXPECT_EQ(qv::decadeLabel(1), "90-09");
   EXPECT_EQ(qv::decadeLabel(9), "80-89");
-  EXPECT_EQ(qv::decadeNumbers(1), (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));
-  EXPECT_EQ(qv::decadeNumbers(3), (std::array<int, 10>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
   EXPECT_EQ(qv::classThresholdOfItem("ambo"), 2);
   EXPECT_EQ(qv::classThresholdOfItem("cinquina"), 5);
   EXPECT_EQ(qv::decadeMeasureOfItem("frequenza"), qv::DecadeMeasure::Frequency);
