@@ -49,7 +49,7 @@ void TForm39::pulsantiMetodo(int m) {
   BitBtn15->setEnabled(true);
 }
 
-void TForm39::BitBtn13Click() {
+EsportazioneSistema TForm39::esportazioneSistema(const QString& estrazione) const {
   EsportazioneSistema esportazione;
   for (const qv::Label* label : best) {
     const std::optional<int> n = qv::tryStrToInt(label->text().toStdString());
@@ -57,26 +57,30 @@ void TForm39::BitBtn13Click() {
   }
   esportazione.titolo = kTitolo;
   esportazione.didascalia = QString("Numeri Importati da '") + kTitolo + "'";
-  esportazione.estrazione = panel->tot->text();
+  esportazione.estrazione = estrazione;
   esportazione.ruota = "Su Tutte le Ruote";
-  sistem->esportainsistema(esportazione);
+  return esportazione;
 }
 
+void TForm39::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema(panel->tot->text())); }
+
 void TForm39::BitBtn14Click() {
+  // Nine numbers go through "Crea il Tuo Sistema Ridotto", which leaves the archive's
+  // last draw as their draw; five fill the five-number system directly.
+  if (BitBtn13->isEnabled()) {
+    sistem->staffettaridotti(esportazioneSistema(QString::number(archiveState.ultimaestrazione)));
+    return;
+  }
   const QStringList numbers = numeriValidi();
-  const bool nine = BitBtn13->isEnabled();
-  if (!nine && numbers.size() < 5) {
+  if (numbers.size() < 5) {
     qv::showMessage("Attenzione: non puoi esportare meno di 5 numeri");
     return;
   }
-  // Nine numbers go as "Crea il Tuo Sistema Ridotto" relays them (the archive's last
-  // draw, the system for their count); five fill the five-number system directly.
   Form31->esportainridotti({.numeri = numbers,
                             .titolo = kTitolo,
-                            .estrazione = nine ? QString::number(archiveState.ultimaestrazione)
-                                               : qv::mainViewer().estrazioneMostrata().tot,
+                            .estrazione = qv::mainViewer().estrazioneMostrata().tot,
                             .ruota = "Su Tutte le Ruote",
                             .massimo = kMassimoStaffetta,
-                            .sistema = nine ? 0 : kSistemaCinque});
+                            .sistema = kSistemaCinque});
 }
 

@@ -5,6 +5,8 @@
 // Memorandum, "Crea il Tuo Sistema Ridotto" and "Sistemi Ridotti".
 #include "methods/grid_method_window.h"
 
+struct EsportazioneSistema;
+
 // "I Metodi Cabalistici di Quadrivento"
 class TForm39 : public SevenMethodsWindow {
  public:
@@ -18,6 +20,10 @@ class TForm39 : public SevenMethodsWindow {
  protected:
   std::vector<int> numeriMetodo(int m, const qv::GridCells& cells, const qv::GridWheelChoice& wheel) const override;
   void pulsantiMetodo(int m) override;
+
+ private:
+  // The nine labels for the system windows, with the draw they are said to come from.
+  EsportazioneSistema esportazioneSistema(const QString& estrazione) const;
 };
 
 extern TForm39* Form39;

@@ -14,7 +14,6 @@
 #include "shared/rich_edit.h"
 #include "shared/web.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm80* Form80 = nullptr;
 
@@ -176,25 +175,20 @@ QString TForm80::descrizione() const {
   return "I " + quanti_ + " Estratti Determinati Più " + classifica_ + " fra Tutte le Posizioni";
 }
 
-void TForm80::BitBtn13Click() {
+EsportazioneSistema TForm80::esportazioneSistema() const {
   const qv::ExportList list = qv::bestCasesExport(cases_);
-  sistem->esportainsistema({.numeri = numberTexts(list),
-                            .titolo = kTitolo,
-                            .didascalia = "Numeri Importati da '" + descrizione() + "'",
-                            .estrazione = Label113->text(),
-                            .ruota = kTutte});
-  avvisaDoppi(list);
+  return {.numeri = numberTexts(list),
+          .titolo = kTitolo,
+          .didascalia = "Numeri Importati da '" + descrizione() + "'",
+          .estrazione = Label113->text(),
+          .ruota = kTutte,
+          .avviso = list.dropped > 0 ? QString::fromStdString(qv::repeatsMessage(list.dropped)) : QString()};
 }
 
-void TForm80::BitBtn8Click() {
-  const qv::ExportList list = qv::bestCasesExport(cases_);
-  avvisaDoppi(list);
-  Form31->esportainridotti({.numeri = numberTexts(list),
-                            .titolo = kTitolo,
-                            .estrazione = Label113->text(),
-                            .ruota = kTutte,
-                            .massimo = kMassimoStaffetta});
-}
+void TForm80::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+
+// To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
+void TForm80::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
 
 void TForm80::BitBtn1Click() {
   const qv::ExportList list = qv::bestCasesExport(cases_);

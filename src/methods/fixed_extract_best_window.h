@@ -9,6 +9,8 @@
 #include "methods/fixed_extract.h"
 #include "platform/widgets.h"
 
+struct EsportazioneSistema;
+
 // The caption is set when the list is filled.
 class TForm80 : public qv::Window {
   Q_OBJECT
@@ -45,6 +47,8 @@ class TForm80 : public qv::Window {
   void BitBtn16Click();  // "Stampa"
 
  private:
+  // What the two system exports hand over.
+  EsportazioneSistema esportazioneSistema() const;
   // The parent's combo takes the text and its "Tutte le Posizioni" runs; on a failure
   // both windows' combos keep what they held.
   void ricalcola(qv::ComboBox* parentCombo, const QString& text);

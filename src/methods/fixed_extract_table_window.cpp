@@ -12,7 +12,6 @@
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm79* Form79 = nullptr;
 
@@ -311,21 +310,18 @@ QStringList TForm79::primiDieci() const {
   return numbers;
 }
 
-void TForm79::BitBtn13Click() {
-  sistem->esportainsistema({.numeri = primiDieci(),
-                            .titolo = kTitolo,
-                            .didascalia = QString("Numeri Importati da '") + kTitolo + "'",
-                            .estrazione = Label113->text(),
-                            .ruota = ruota_});
+EsportazioneSistema TForm79::esportazioneSistema() const {
+  return {.numeri = primiDieci(),
+          .titolo = kTitolo,
+          .didascalia = QString("Numeri Importati da '") + kTitolo + "'",
+          .estrazione = Label113->text(),
+          .ruota = ruota_};
 }
 
-void TForm79::BitBtn8Click() {
-  Form31->esportainridotti({.numeri = primiDieci(),
-                            .titolo = kTitolo,
-                            .estrazione = Label113->text(),
-                            .ruota = ruota_,
-                            .massimo = kMassimoStaffetta});
-}
+void TForm79::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+
+// To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
+void TForm79::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
 
 void TForm79::BitBtn7Click() { esportainmemorandum(primiDieci(), windowTitle(), ruota_); }
 

@@ -9,6 +9,8 @@
 #include "methods/fixed_extract.h"
 #include "platform/widgets.h"
 
+struct EsportazioneSistema;
+
 // The caption is set when the table is filled.
 class TForm79 : public qv::Window {
   Q_OBJECT
@@ -66,6 +68,8 @@ class TForm79 : public qv::Window {
   const QString& ordinamentoposizione() const { return ordinamento_; }
 
  private:
+  // What the two system exports hand over.
+  EsportazioneSistema esportazioneSistema() const;
   void ordina(qv::PositionSort sort);
   void riapplica();
   // The parent's combo takes the text and its "90 Numeri" runs; on a failure the

@@ -648,26 +648,25 @@ void TForm42::BitBtn9Click() {
                       ComboBox5->text());
 }
 
-void TForm42::BitBtn13Click() {
-  if (!qv::sceltaRuota(ComboBox5)) return;
+// The group on display as an export to the system windows; nullopt after a refusal.
+std::optional<EsportazioneSistema> TForm42::esportazioneSistema() const {
+  if (!qv::sceltaRuota(ComboBox5)) return std::nullopt;
   EsportazioneSistema esportazione;
   for (const qv::Label* label : i) esportazione.numeri << label->text();
   esportazione.titolo = kTitolo;
   esportazione.didascalia = "Ritardi e Frequenze su vari gruppi: " + Label58->text() + " " + Label54->text();
   esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
   esportazione.ruota = ComboBox5->text();
-  sistem->esportainsistema(esportazione);
+  return esportazione;
 }
 
+void TForm42::BitBtn13Click() {
+  if (const auto esportazione = esportazioneSistema()) sistem->esportainsistema(*esportazione);
+}
+
+// To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
 void TForm42::BitBtn7Click() {
-  if (!qv::sceltaRuota(ComboBox5)) return;
-  QStringList numbers;
-  for (const qv::Label* label : i) numbers << label->text();
-  Form31->esportainridotti({.numeri = numbers,
-                            .titolo = kTitolo,
-                            .estrazione = QString::number(qv::sceltaFine(ComboBox7)),
-                            .ruota = ComboBox5->text(),
-                            .massimo = kMassimoStaffetta});
+  if (const auto esportazione = esportazioneSistema()) sistem->staffettaridotti(*esportazione);
 }
 
 // --- Help and logo --------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "statistics/ten_groups.h"
 
 class QProgressBar;
+struct EsportazioneSistema;
 
 // A change made in a ranking window: the group window's combos it rewrites before the
 // ranking runs again. Unset fields stay as they are.
@@ -138,6 +139,8 @@ class TForm42 : public qv::PanelWindow {
   void chiudiBatch();
   void applicaGruppo(const qv::CatalogueInterval& interval);
   std::vector<int> gruppo() const;
+  // The group on display for the system windows; none after a refusal.
+  std::optional<EsportazioneSistema> esportazioneSistema() const;
   QStringList numeriMostrati() const;
 
   const qv::GroupFamily* famiglia_;  // the family the interval box lists

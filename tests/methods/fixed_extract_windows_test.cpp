@@ -229,6 +229,9 @@ TEST_F(FixedExtract, TheTablesFirstTenRowsGoToTheCollectingWindows) {
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Statistiche Estratto Determinato sui 90 Numeri\"");
   EXPECT_EQ(Form31->e[0]->text().toInt(), ten[0].toInt());
   EXPECT_EQ(systemsState.esportaridotti, 0);
+  // Relayed through "Crea il Tuo Sistema Ridotto", which ends empty and closed.
+  EXPECT_FALSE(sistem->isVisible());
+  EXPECT_TRUE(sistem->caselle[0]->text().isEmpty());
 }
 
 TEST_F(FixedExtract, TheBestCasesListRecomputesAndExportsTheLastOfARepeat) {

@@ -494,6 +494,10 @@ TEST_F(GridWindows, ExportsTakeOnlyNumbersFrom1To90) {
   Form39->BitBtn14->click();
   EXPECT_TRUE(Form31->isVisible());
   EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"I 7 Metodi Cabalistici\"");
+  EXPECT_EQ(Form31->Label12->text(), QString::number(archiveState.ultimaestrazione));
+  // Relayed through "Crea il Tuo Sistema Ridotto", which ends empty and closed.
+  EXPECT_FALSE(sistem->isVisible());
+  EXPECT_TRUE(sistem->caselle[0]->text().isEmpty());
   Form39->hide();
   Form31->Label5Click();  // the back-link
   EXPECT_TRUE(Form39->isVisible());

@@ -352,6 +352,10 @@ TEST_F(TenGroups, ExportsTheGroup) {
   choose(Form42->ComboBox12, "Figure");
   Form42->BitBtn7->click();
   EXPECT_TRUE(Form31->isVisible());
+  // The relay leaves "Crea il Tuo Sistema Ridotto" empty and closed.
+  EXPECT_FALSE(sistem->isVisible());
+  EXPECT_TRUE(sistem->caselle[0]->text().isEmpty());
+  EXPECT_EQ(Form31->Label5->text(), "Numeri Importati da: \"Ritardi e Frequenze su vari gruppi\"");
   for (int k = 0; k < 10; ++k)
     EXPECT_EQ(Form31->e[k]->text().toInt(), qv::findInterval(qv::catalogogruppi(), "Figure", "1-82")->numbers[k]);
   Form42->close();
