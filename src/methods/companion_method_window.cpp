@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "collectors/memorandum_window.h"
@@ -111,6 +113,9 @@ CompanionMethodWindow::CompanionMethodWindow(const CompanionMethodDesign& design
   rit3 = resultLabel("rit3", this);
   Memo1 = new Memo("Memo1", this);
   Memo1->setMaximumHeight(110);
+  QTextOption centred = Memo1->document()->defaultTextOption();  // the minisystem reads centred
+  centred.setAlignment(Qt::AlignHCenter);
+  Memo1->document()->setDefaultTextOption(centred);
   stampaNumeri = new Button(design.reportButton, this);
   stampaNumeri->setIcon(look::printerIcon());
   stampaNumeri->setFlat(true);
