@@ -137,14 +137,6 @@ CompanionColumns companionColumns(qv::PanelWindow* window) {
   return out;
 }
 
-qv::Button* helpButton(const QString& name, QWidget* parent) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::helpIcon());
-  button->setToolTip("Help");
-  button->setFixedWidth(28);
-  return button;
-}
-
 qv::Button* printButton(const QString& name, QWidget* parent) {
   auto* button = new qv::Button(name, parent);
   button->setIcon(qv::look::printerIcon());

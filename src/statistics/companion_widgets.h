@@ -77,8 +77,6 @@ struct CompanionColumns {
   qv::Label* logo;
 };
 CompanionColumns companionColumns(qv::PanelWindow* window);
-// A help button with the hint "Help".
-qv::Button* helpButton(const QString& name, QWidget* parent);
 // The print button, hidden until there is something to print.
 qv::Button* printButton(const QString& name, QWidget* parent);
 // `ProgressBar1`, at 0 and without text.

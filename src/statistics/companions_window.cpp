@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
@@ -66,7 +67,7 @@ TForm8::TForm8()
   wheelRow->addWidget(captionLabel("Il calcolo verra effettuato", entry));
   ComboBox5 = new qv::ComboBox("ComboBox5", entry, wheelItems(), "Su Tutte le Ruote");
   wheelRow->addWidget(ComboBox5);
-  SpeedButton2 = helpButton("SpeedButton2", entry);
+  SpeedButton2 = qv::helpButton("SpeedButton2", entry);
   wheelRow->addWidget(SpeedButton2);
   entryGrid->addLayout(wheelRow, 4, 0, 1, 6);
   auto* bestRow = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
+#include "shared/result_controls.h"
 
 TForm9* Form9 = nullptr;
 
@@ -24,7 +25,7 @@ TForm9::TForm9()
   Label8 = valueLabel("Label8", this, kCompanionRed);
   volte = valueLabel("volte", this, kCompanionRed);
   quantii = valueLabel("quantii", this, kCompanionRed);
-  BitBtn5 = helpButton("BitBtn5", this);
+  BitBtn5 = qv::helpButton("BitBtn5", this);
   QHBoxLayout* line = sentence(this, {"Il numero", Label8, "si e' accoppiato", volte, "volte con il", quantii});
   line->addWidget(BitBtn5);
   sottoRisultati->insertLayout(0, line);

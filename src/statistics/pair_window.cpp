@@ -8,6 +8,7 @@
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/result_controls.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/web.h"
@@ -48,7 +49,7 @@ PairWindow::PairWindow(const Design& design)
   entryGrid->addWidget(Edit7, 0, 0, 2, 1);
   button1 = new qv::Button("button1", entry, "Cerca");
   entryGrid->addWidget(button1, 0, 1);
-  BitBtn7 = helpButton("BitBtn7", entry);
+  BitBtn7 = qv::helpButton("BitBtn7", entry);
   BitBtn7->setCursor(Qt::WhatsThisCursor);
   entryGrid->addWidget(BitBtn7, 1, 1);
   Memo1 = new qv::Memo("Memo1", entry);
