@@ -187,17 +187,17 @@ TForm68::TForm68()
   auto* savedTitle = new QLabel("I Numeri Salvati", Panel2);
   savedTitle->setStyleSheet("font-weight:bold; color:white;");
   saved->addWidget(savedTitle);
-  auto* slots = new QHBoxLayout;
-  slots->setSpacing(2);
+  auto* slotRow = new QHBoxLayout;
+  slotRow->setSpacing(2);
   for (size_t k = 0; k < s.size(); ++k) {
     s[k] = digitsBox(QString("s%1").arg(k + 1), Panel2, "",
                      "font-weight:bold; color:#800000; background:#fffbf0; border:1px solid #404040;", 26);
     s[k]->setFixedHeight(22);
     s[k]->hide();
-    slots->addWidget(s[k]);
+    slotRow->addWidget(s[k]);
   }
-  slots->addStretch();
-  saved->addLayout(slots);
+  slotRow->addStretch();
+  saved->addLayout(slotRow);
   Label13 = new qv::Label("Label13", Panel2, "* Impossibile salvare altri numeri, libera degli spazi.");
   Label13->setStyleSheet("color:yellow;");
   Label13->hide();

@@ -11,6 +11,7 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
+#include "methods/digits_method.h"
 #include "methods/digits_method_window.h"
 #include "support/program_folder.h"
 
