@@ -100,7 +100,6 @@ TForm68::TForm68()
   Image8 = qv::look::productLogo(this);
   Image8->setObjectName("Image8");
   left->addWidget(Image8);
-  panel->setObjectName("Panel1");
   left->addWidget(panel);
   left->addStretch();
 
