@@ -65,14 +65,21 @@ class Pyramids : public qvtest::SampleProgramTest {
     Form59->e3->write(QString::number(c));
     Form59->BitBtn1->click();
   }
-  // `count` distinct results listed by typed pyramids; their values in order.
+  // A triple whose result is not listed yet.
+  std::array<int, 3> freshTriple() const {
+    const QStringList shown = listed();
+    for (int a = 1; a <= 90; ++a)
+      for (int b = 1; b <= 90; ++b)
+        if (!shown.contains(QString::number(qv::reducePyramid(a, b, 1).result))) return {a, b, 1};
+    return {};
+  }
+  // Typed pyramids until `count` results are listed; the values added, in order.
   std::vector<int> fill(int count) {
     std::vector<int> values;
-    for (int a = 1; static_cast<int>(values.size()) < count; ++a) {
-      const int result = qv::reducePyramid(a, 1, 1).result;
-      if (std::find(values.begin(), values.end(), result) != values.end()) continue;
-      typed(a, 1, 1);
-      values.push_back(result);
+    while (Form58->containseriti() < count) {
+      const auto [a, b, c] = freshTriple();
+      typed(a, b, c);
+      values.push_back(qv::reducePyramid(a, b, c).result);
     }
     return values;
   }
@@ -185,7 +192,7 @@ TEST_F(Pyramids, PiramidizzaRefusesWhatIsNotThreeNumbersOneToNinety) {
   }
   // After a move, with nothing chosen: the three numbers are asked for.
   platform.clearRecords();
-  Form58->panel->avanti->click();
+  Form58->panel->indietro->click();
   Form58->button1->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: per eseguire una Piramidazione devi prima scegliere 3 numeri."});
   EXPECT_EQ(listed().join(""), "");
@@ -201,18 +208,16 @@ TEST_F(Pyramids, TheListKeepsItsPlacesThroughRemovalsAndRefusesWhenFull) {
   EXPECT_FALSE(Form58->BitBtn8->isEnabled());
   Form58->p[4]->onClick();  // a free slot does nothing
   EXPECT_EQ(Form58->Label2->text(), "Piramidazioni Calcolate 6");
-  typed(23, 67, 11);
-  EXPECT_EQ(listed()[4], "72");
+  const auto [a, b, c] = freshTriple();
+  typed(a, b, c);
+  EXPECT_EQ(listed()[4], QString::number(qv::reducePyramid(a, b, c).result));
   EXPECT_TRUE(Form58->BitBtn8->isEnabled());
   EXPECT_TRUE(Form58->BitBtn9->isEnabled());
 
-  fill(21);  // repeats of listed results are skipped by fill, the rest go in
+  fill(21);
   platform.clearRecords();
-  int extra = 1;
-  while (std::find(listed().begin(), listed().end(), QString::number(qv::reducePyramid(extra, 1, 2).result)) !=
-         listed().end())
-    ++extra;
-  typed(extra, 1, 2);
+  const auto [x, y, z] = freshTriple();
+  typed(x, y, z);
   EXPECT_EQ(platform.messages,
             QStringList{"Attenzione: le piramidi sono tutte piene, libera degli spazi per inserire nuove Piramidazioni."});
   EXPECT_EQ(Form58->Label2->text(), "Piramidazioni Calcolate 21");
@@ -290,6 +295,8 @@ TEST_F(Pyramids, ExampleReducesTwentyThreeSixtySevenElevenOnAnUntouchedBoard) {
   EXPECT_EQ(platform.messages, QStringList{kRefusedUntouched});
   Form58->BitBtn5->click();
   EXPECT_TRUE(platform.messages.last().contains("MemoranduM.          NOTA BENE:"));
+  Form58->Image15->onClick();
+  EXPECT_EQ(platform.openedUrls.size(), 1);
 }
 
 // The random pyramids click the cells the generator gives, after the one pass against
@@ -314,6 +321,7 @@ TEST_F(Pyramids, RandomPyramidsClickTheDrawnCells) {
     const int result = qv::reducePyramid(*a, *b, *c).result;
     if (std::find(expected.begin(), expected.end(), result) == expected.end()) expected.push_back(result);
   }
+  ASSERT_GE(expected.size(), 10u);
   QStringList expectedSlots;
   for (int k = 0; k < 21; ++k) expectedSlots << (k < static_cast<int>(expected.size()) ? QString::number(expected[k]) : "");
   EXPECT_EQ(listed(), expectedSlots);
