@@ -260,7 +260,7 @@ QWidget* TForm58::buildResults() {
   BitBtn6 = new qv::Button("BitBtn6", box, "Rimuovi Tutte");
   BitBtn11 = new qv::Button("BitBtn11", box, "Azzera Tutto");
   BitBtn7 = new qv::Button("BitBtn7", box, "Inserisci Numeri Manualmente");
-  SpeedButton2 = new qv::Button("SpeedButton2", box, "Casuali");
+  SpeedButton2 = new qv::Button("SpeedButton2", box, "Genera Piramidazioni Casuali");
   SpeedButton2->setToolTip("Genera Piramidazioni Casuali");
   buttons->addWidget(BitBtn6, 0, 0);
   buttons->addWidget(BitBtn11, 0, 1);
