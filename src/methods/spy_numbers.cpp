@@ -1,5 +1,6 @@
 #include "methods/spy_numbers.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "methods/companion_methods.h"
@@ -63,16 +64,22 @@ SpyResult spySearch(const Archive& archive, const SpySearch& search) {
   SpyResult r;
   r.search = search;
   const int x = search.spy;
-  const int scope = search.allWheels ? 0 : search.wheel;
-  if (x >= 1 && x <= 90) {
-    for (int d = search.first; d < search.last; ++d) {
-      if (!drawnOn(archive, d, scope).test(static_cast<std::size_t>(x))) continue;
-      const std::bitset<91> next = drawnOn(archive, d + 1, scope);
-      for (int n = 1; n <= 90; ++n) {
-        if (!next.test(static_cast<std::size_t>(n))) continue;
-        ++r.counts[n - 1];
-        r.lastSpied[n - 1] = d;
-      }
+  // The cells in scope: one wheel's five or all fifty.
+  const int from = search.allWheels ? 0 : 5 * search.wheel - 5;
+  const int to = search.allWheels ? kPositions : 5 * search.wheel;
+  const int first = std::max(search.first, 1);
+  const int last = std::min(search.last, archive.count());
+  for (int d = first; d < last && x >= 1 && x <= 90; ++d) {
+    const DrawRecord& draw = archive.draws[static_cast<std::size_t>(d - 1)];
+    if (std::find(draw.begin() + from, draw.begin() + to, x) == draw.begin() + to) continue;
+    const DrawRecord& next = archive.draws[static_cast<std::size_t>(d)];
+    std::bitset<91> counted;
+    for (int p = from; p < to; ++p) {
+      const int n = next[static_cast<std::size_t>(p)];
+      if (n == 0 || counted.test(static_cast<std::size_t>(n))) continue;
+      counted.set(static_cast<std::size_t>(n));
+      ++r.counts[n - 1];
+      r.lastSpied[n - 1] = d;
     }
   }
   for (int n = 1; n <= 90; ++n) r.numbers[n - 1] = n;
