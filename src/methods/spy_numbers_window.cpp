@@ -141,7 +141,7 @@ TForm63::TForm63()
   }
   Image47 = qv::tipIcon("Image47", choice, "TIP: Clicca sui Numeri in Questa Finestra per Scoprire i Relativi Numeri Spiati");
   Image47->show();
-  choiceGrid->addWidget(Image47, 3, 5);
+  choiceGrid->addWidget(Image47, 3, 5, Qt::AlignCenter);
   CheckBox1 = new qv::CheckBox("CheckBox1", choice, "Cerca Su Tutte le Ruote");
   qv::look::setColour(CheckBox1, QPalette::WindowText, Qt::white);
   choiceGrid->addWidget(CheckBox1, 4, 0, 1, 4);
