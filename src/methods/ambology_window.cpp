@@ -56,7 +56,10 @@ TForm57::TForm57()
     : qv::PanelWindow("Form57", "Ambologia - Quadrivento", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
-  auto* columns = new QHBoxLayout(this);
+  auto* outer = static_cast<QBoxLayout*>(layout());
+  outer->removeWidget(panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   columns->addLayout(left);

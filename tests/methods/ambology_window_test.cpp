@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <set>
 
@@ -41,6 +43,16 @@ std::vector<qv::DrawRecord> twinDraws() {
   return draws;
 }
 
+// The user's pick of an item, and a text typed key by key.
+void pick(qv::ComboBox* combo, const QString& item) {
+  combo->setCurrentIndex(combo->findText(item));
+  emit combo->activated(combo->currentIndex());
+}
+void type(qv::ComboBox* combo, const QString& text) {
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), text);
+}
+
 QColor fill(const QWidget* w) { return w->palette().color(QPalette::Window); }
 
 QStringList column(const std::array<qv::Label*, 10>& labels) {
@@ -58,7 +70,7 @@ class AmbologyWindow : public qvtest::WindowsTest {
     platform.clearRecords();
   }
   void search(const QString& family, const QString& key, const QString& wheel) {
-    w->ComboBox12->setCurrentText(family);
+    pick(w->ComboBox12, family);
     w->ComboBox1->write(key);
     w->ComboBox5->write(wheel);
     w->button1->click();
@@ -81,7 +93,7 @@ TEST_F(AmbologyWindow, FamiliesFillThePairLabels) {
   };
   for (const Case c : {Case{"Simmetrici", 45, "45 46"}, Case{"Complementari", 44, "44 46"},
                        Case{"Triplicati", 30, "30 90"}, Case{"Gemelli", 28, "77 88"}}) {
-    w->ComboBox12->setCurrentText(c.family);
+    pick(w->ComboBox12, c.family);
     EXPECT_EQ(w->Label5->text(), QString::number(c.visible)) << c.family;
     EXPECT_EQ(w->i[c.visible - 1]->text(), c.last) << c.family;
     for (int k = 0; k < 45; ++k) EXPECT_EQ(w->i[k]->isVisibleTo(w), k < c.visible) << c.family << k;
@@ -89,9 +101,11 @@ TEST_F(AmbologyWindow, FamiliesFillThePairLabels) {
   // Hidden labels keep the captions of the earlier families; a typed text that is no family changes nothing.
   EXPECT_EQ(w->i[44]->text(), "45 46");
   EXPECT_EQ(w->i[29]->text(), "30 90");
-  w->ComboBox12->setCurrentText("Gemel");
-  EXPECT_EQ(w->Label5->text(), "28");
-  EXPECT_EQ(w->i[0]->text(), "11 22");
+  pick(w->ComboBox12, "Simmetrici");
+  type(w->ComboBox12, "Xyz");
+  EXPECT_EQ(w->ComboBox12->text(), "Xyz");
+  EXPECT_EQ(w->Label5->text(), "45");
+  EXPECT_EQ(w->i[0]->text(), "1 90");
 }
 
 TEST_F(AmbologyWindow, SearchRanksFillsThePanelAndMarksTheBestThree) {
@@ -121,7 +135,7 @@ TEST_F(AmbologyWindow, SearchRanksFillsThePanelAndMarksTheBestThree) {
   EXPECT_EQ(w->ProgressBar1->value(), 0);
 
   // A change of family takes the marks off and keeps the results.
-  w->ComboBox12->setCurrentText("Vertibili");
+  pick(w->ComboBox12, "Vertibili");
   for (int k = 0; k < 45; ++k) EXPECT_EQ(fill(w->i[k]), kPurple);
   EXPECT_EQ(w->ambo[0]->text(), "11 22");
 
@@ -138,7 +152,7 @@ TEST_F(AmbologyWindow, SearchRanksFillsThePanelAndMarksTheBestThree) {
 
 TEST_F(AmbologyWindow, RefusedSearchesChangeNothing) {
   search("Gemelli", "Sortite", "Su Bari");
-  w->ComboBox12->setCurrentText("Simmetrici");
+  pick(w->ComboBox12, "Simmetrici");
   struct Case {
     const char *wheel, *key, *first, *last;
     bool conversion;
@@ -188,7 +202,7 @@ TEST_F(AmbologyWindow, PanelMovesEndTheSpanAtTheShownDraw) {
 
 TEST_F(AmbologyWindow, ReportShowsTheSearchNotTheCombosChangedSince) {
   search("Gemelli", "Sortite", "Su Bari");
-  w->ComboBox12->setCurrentText("Simmetrici");
+  pick(w->ComboBox12, "Simmetrici");
   w->ComboBox1->write("Ritardo");
   w->ComboBox5->write("Su Roma");
   w->SpeedButton3->click();
@@ -360,7 +374,7 @@ TEST_F(AmbologyRealArchive, OneWheelAndAllWheelsAgainstCountsMadeHere) {
   };
   for (const Case c : {Case{"Gemelli", &twins, "Su Napoli", 6}, Case{"Diametrali", &diametrals, "Su Tutte le Ruote", 0}}) {
     platform.clearRecords();
-    w->ComboBox12->setCurrentText(c.family);
+    pick(w->ComboBox12, c.family);
     w->ComboBox1->write("Sortite");
     w->ComboBox5->write(c.wheel);
     w->ComboBox6->write("Prima Estrazione");
