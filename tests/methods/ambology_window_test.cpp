@@ -195,6 +195,14 @@ TEST_F(AmbologyWindow, PanelMovesEndTheSpanAtTheShownDraw) {
   EXPECT_EQ(w->ComboBox7->text(), "11");
   w->panel->avanti->click();
   EXPECT_EQ(w->ComboBox7->text(), "2");
+  // The search box and "Aggiorna" follow the main viewer and leave the span alone.
+  EXPECT_EQ(w->panel->cerca->objectName(), "Edit7");
+  EXPECT_EQ(w->panel->aggiorna->objectName(), "SpeedButton1");
+  w->panel->cerca->write("5");
+  EXPECT_EQ(w->panel->tot->text(), "5");
+  EXPECT_EQ(Form1->tot->text(), "5");
+  EXPECT_TRUE(w->panel->aggiorna->isVisibleTo(w));
+  EXPECT_EQ(w->ComboBox7->text(), "2");
   w->BitBtn5->click();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].startsWith("Scegli il gruppo di Ambi da analizzare"));
@@ -218,6 +226,9 @@ TEST_F(AmbologyWindow, ReportShowsTheSearchNotTheCombosChangedSince) {
 
 TEST_F(AmbologyWindow, ExportsOfFourTwins) {
   search("Gemelli", "Sortite", "Su Bari");
+  // The exports hand over the search's family, wheel and span, not the combos changed since.
+  pick(w->ComboBox12, "Simmetrici");
+  w->ComboBox5->write("Su Roma");
   // Into "Crea il Tuo Sistema": the gaps stay, the count is 4, the numbers marked.
   w->BitBtn8->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: 6 Numeri non sono stati esportati perchè doppi"});
