@@ -1,11 +1,14 @@
 #include "methods/crossed_results_window.h"
 
+#include "methods/best_of_week_window.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
+#include "methods/best_of_week_window.h"
 #include "methods/companion_methods.h"
 #include "methods/distance_method_window.h"
 #include "methods/lamp_method_window.h"
@@ -308,12 +311,21 @@ std::optional<std::array<QString, 3>> TForm54::metodo(qv::CompanionMethodWindow*
   return std::array<QString, 3>{window->best1->text(), window->best2->text(), window->best3->text()};
 }
 
-std::optional<std::array<QString, 12>> TForm54::migliori(const QString& /*draw*/, const QString& /*wheel*/) {
-  // The best numbers of the week are not available yet: their twelve picks read "0",
-  // which is no number and crosses nothing.
-  std::array<QString, 12> none;
-  none.fill("0");
-  return none;
+std::optional<std::array<QString, 12>> TForm54::migliori(const QString& draw, const QString& wheel) {
+  CrossedBoxWatch watch;
+  Form20->panel->cerca->write(draw);
+  Form20->panel->aggiorna->press();
+  Form20->ComboBox5->write(wheel);
+  Form20->BitBtn1->press();
+  if (watch.refused()) return std::nullopt;
+  Form20->BitBtn2->press();
+  if (watch.refused()) return std::nullopt;
+  std::array<QString, 12> out;
+  for (int k = 0; k < 6; ++k) {
+    out[k] = Form20->i[k]->text();
+    out[6 + k] = Form20->c[k]->text();
+  }
+  return out;
 }
 
 std::array<QString, 12> TForm54::ritardatariFrequenti() {

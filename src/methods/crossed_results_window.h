@@ -70,6 +70,8 @@ class TForm54 : public qv::PanelWindow {
   // The distance or the lamp method: "Cerca" of its window on the draw and the wheel.
   static std::optional<std::array<QString, 3>> metodo(qv::CompanionMethodWindow* window, const QString& draw,
                                                       const QString& wheel);
+  // The best numbers of the week: the decade pick, then the pick among all ninety, on
+  // the span that ends at the draw.
   static std::optional<std::array<QString, 12>> migliori(const QString& draw, const QString& wheel);
   // The six most delayed and the six most frequent numbers on all wheels.
   static std::array<QString, 12> ritardatariFrequenti();

@@ -13,6 +13,8 @@
 #include "archive/archive_state.h"
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
+#include "methods/best_of_week.h"
+#include "methods/best_of_week_window.h"
 #include "methods/companion_reference.h"
 #include "methods/crossed_results_window.h"
 #include "methods/distance_method_window.h"
@@ -57,9 +59,15 @@ QStringList expectedPicks(const Archive& a, int d, int w) {
   const qv::MethodForecast lamp = companionref::literalLamp(a, w, a.number(d, w, 1), 1, d);
   const qv::DelayTable delays = qv::computeDelays(a, qv::kAllWheels, {1, last});
   const qv::OutingsTable outings = qv::computeOutings(a, qv::kAllWheels, {1, last});
-  QStringList picks = numbers(distance.best, 3) + numbers(lamp.best, 3);
-  for (int i = 0; i < 12; ++i) picks << "0";  // the best of the week is not there yet
-  return picks + numbers(delays.ordine, 6) + numbers(outings.ordine, 6);
+  // The week window as the search leaves it: span 1..d, class "ambo", six numbers.
+  const qv::BestOfWeekLayout six = qv::readBestOfWeekCount("6").value;
+  const auto week = [&](const qv::BestOfWeekSix& pick) {
+    QStringList out;
+    for (int n : qv::bestOfWeekShown(pick, six).labels) out << QString::number(n);
+    return out;
+  };
+  return numbers(distance.best, 3) + numbers(lamp.best, 3) + week(qv::bestDecadeNumbers(a, 1, d, w, 2)) +
+         week(qv::bestAmongNinety(a, 1, d, w)) + numbers(delays.ordine, 6) + numbers(outings.ordine, 6);
 }
 
 // The numbers standing in two or more of the six lists, by first pick.
@@ -176,6 +184,9 @@ TEST_F(CrossedWindow, SearchCrossesThePicksOfTheDrivenWindowsAndLeavesThemHidden
   EXPECT_EQ(Form3->ComboBox1->text(), "Su Tutte le Ruote");
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_FALSE(Form3->isVisible());
+  EXPECT_EQ(Form20->ComboBox8->text(), QString::number(d));
+  EXPECT_EQ(Form20->ComboBox5->text(), "Su Napoli");
+  EXPECT_FALSE(Form20->isVisible());
   EXPECT_EQ(Form1->estrazioneMostrata().tot, QString::number(d));
   EXPECT_EQ(Form1->ComboBox1->text(), "Su Tutte le Ruote");
   EXPECT_EQ(Form1->ComboBox2->text(), "Su Tutte le Ruote");
@@ -360,7 +371,7 @@ class CrossedWideArchive : public qvtest::WindowsTest {
 
 TEST_F(CrossedWideArchive, SearchThatFindsNothingTurnsPrintAndExportOff) {
   bool sawFound = false, nothingAfterFound = false;
-  for (int d = 100; d <= 110 && !nothingAfterFound; ++d) {
+  for (int d = 10; d <= 120 && !nothingAfterFound; ++d) {
     Form1->Edit7->write(QString::number(d));
     Form1->BitBtn50Click();
     for (const QString& wheel : qv::methodWheelItems()) {
