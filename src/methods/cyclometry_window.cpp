@@ -99,7 +99,7 @@ TForm67::TForm67()
   auto* printRows = new QVBoxLayout(Panel5);
   printRows->addWidget(
       qv::look::shadowedBox(Panel5, "Label56", "Label17", "Stampa i Numeri della Ciclometria", qv::look::kNavy,
-                            headingFont, 250)
+                            headingFont, 280)
           .box);
   auto* printRow = new QHBoxLayout;
   SpeedButton3 = new qv::Button("SpeedButton3", Panel5, "Stampa");
@@ -204,7 +204,7 @@ TForm67::TForm67()
   auto* exportRows = new QVBoxLayout(Panel3);
   auto* exportTitle = new QHBoxLayout;
   exportTitle->addWidget(qv::look::shadowedBox(Panel3, "Label1", "Label2", "Esporta i Numeri della Ciclometria",
-                                               qv::look::kNavy, headingFont, 260)
+                                               qv::look::kNavy, headingFont, 280)
                              .box);
   Image31 = qv::tipIcon("Image31", Panel3, "TIP: Scegli i Numeri da Esportare a MemoranduM Cliccandoci Sopra");
   exportTitle->addWidget(Image31);

@@ -12,7 +12,6 @@
 
 // "Ciclometria - Quadrivento"
 class TForm67 : public qv::PanelWindow {
-  Q_OBJECT
  public:
   TForm67();
 

@@ -242,9 +242,9 @@ TEST_F(CyclometryWindow, ExportChoiceAndExportToTheMemorandum) {
   platform.clearRecords();
   Form67->BitBtn10->click();
   EXPECT_EQ(Form67->numeridaesportare, (std::array<int, 6>{65, 20, 50, 80, 0, 35}));
-  QStringList slots;
-  for (int k = 0; k < 6; ++k) slots << Form49->Edit[k]->text();
-  EXPECT_EQ(slots, (QStringList{"65", "20", "50", "80", "35", ""}));
+  QStringList memo;
+  for (int k = 0; k < 6; ++k) memo << Form49->Edit[k]->text();
+  EXPECT_EQ(memo, (QStringList{"65", "20", "50", "80", "35", ""}));
   EXPECT_EQ(Form49->Edit[0]->toolTip(), "Numero Importato da Ciclometria calcolata Su Bari alla Estrazione N° 3");
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Bari");
   ASSERT_EQ(platform.messages.size(), 1);
