@@ -140,15 +140,15 @@ TForm67::TForm67()
   Image1->setGeometry(354, 6, 20, 20);
   // r1 at the top, the numbers rising clockwise like the hours of a clock of ninety.
   const QPointF centre(190, 215);
-  const double radius = 168;
-  const QFont tiny = qv::boldPixels(8);
+  const double radius = 170;
+  const QFont tiny = qv::boldPixels(7);
   for (int n = 1; n <= 90; ++n) {
     const double angle = (n - 1) * 4.0 * std::numbers::pi / 180.0;
     const QPointF at = centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
     auto* label = new qv::Label(QString("r%1").arg(n), Panel8, number(n));
     label->setFont(tiny);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(qRound(at.x()) - 7, qRound(at.y()) - 6, 14, 12);
+    label->setGeometry(qRound(at.x()) - 6, qRound(at.y()) - 5, 12, 11);
     r[n - 1] = label;
   }
   const QFont smallHeading = qv::boldPixels(11);
