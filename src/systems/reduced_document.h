@@ -1,34 +1,21 @@
 #pragma once
-// The document of "Sistemi Ridotti" (kind 67, ".sir", first line "sistemi ridotti").
-#include <optional>
-#include <string>
-#include <vector>
-
+// The document of "Sistemi Ridotti" (kind 67, ".sir", first line "sistemi ridotti"):
+// 21 slots, 32 lines before the bet lines. An empty stake line reads "0"; the count of
+// bet lines is bounded by the lines present, and lines after the bet lines are ignored.
 #include "systems/reduced_systems.h"
+#include "systems/catalogue_document.h"
 
 namespace qv {
 
-// The document's values, each the text its control shows. Its lines: "sistemi ridotti",
-// the system K, the 21 slots, the cost of one slip and of the system, the four stakes,
-// the draw number, the wheel, the number of bet lines (32 lines), then the bet lines.
-struct ReducedDocument {
-  int system = 0;
-  ReducedSlotTexts slotTexts;
-  std::string slipCost, totalCost;
-  StakeTexts stakes;
-  std::string drawNumber;
-  std::string wheel;
-  std::vector<std::string> lines;
-  bool operator==(const ReducedDocument&) const = default;
-};
-inline constexpr size_t kReducedDocumentFixedLines = 32;
+using ReducedDocument = CatalogueDocument<kReducedSlots>;
+inline constexpr size_t kReducedDocumentFixedLines = ReducedDocument::kFixedLines;
+inline constexpr CatalogueDocumentFormat kReducedDocumentFormat{67, catalogoridotti, true, false};
 
-std::vector<std::string> reducedDocumentLines(const ReducedDocument& document);
-// The document of these lines, checked whole: the first line, a system of 1 to 53,
-// slots empty or 1 to 90, the costs and stakes amounts (an empty stake reads "0"), a
-// draw number, a wheel of the window's combo, a count of bet lines bounded by the
-// lines present, and bet lines that are none or the developed lines of the system.
-// Nothing when any of it fails; lines after the bet lines are ignored.
-std::optional<ReducedDocument> readReducedDocument(const std::vector<std::string>& lines);
+inline std::vector<std::string> reducedDocumentLines(const ReducedDocument& document) {
+  return catalogueDocumentLines(kReducedDocumentFormat, document);
+}
+inline std::optional<ReducedDocument> readReducedDocument(const std::vector<std::string>& lines) {
+  return readCatalogueDocument<kReducedSlots>(kReducedDocumentFormat, lines);
+}
 
 }  // namespace qv

@@ -17,12 +17,6 @@ constexpr int kButtonsBeforeElabora = 48;
 
 const StakeTexts kQuaternaStakes = {"0,6", "0,3", "0,1", "0"};
 
-std::string joined(const ReducedSlotTexts& slots, int from, int to) {
-  std::string text;
-  for (int i = from; i < to; ++i) text += (i > from ? " " : "") + slots[i];
-  return text;
-}
-
 // Slots 1..count: numbers of 1 to 90, none twice; an empty slot reads 0 when it is
 // allowed, and is a problem otherwise.
 ReducedSlotsReading readSlots(std::span<const std::string> slots, int count, bool emptyAllowed) {
@@ -248,6 +242,29 @@ CheckerReading readCheckerHandOver(const CatalogueSystem* system, const std::vec
 
 // --- The print ------------------------------------------------------------------------------
 
+void appendSystemReportBody(std::vector<std::string>& out, const SystemReportBody& body) {
+  out.push_back("Puntata per Bolletta: € " + std::string(body.slipCost));
+  out.push_back("Puntata per Ambo: € " + body.stakes[0]);
+  out.push_back("Puntata per Terno: € " + body.stakes[1]);
+  if (body.stakes[2] != "0") out.push_back("Puntata per Quaterna: € " + body.stakes[2]);
+  if (body.stakes[3] != "0") out.push_back("Puntata per Cinquina: € " + body.stakes[3]);
+  out.push_back("Spesa Totale: € " + std::string(body.totalCost));
+  out.push_back("");
+  out.push_back("Numeri messi in gioco: (" + std::to_string(body.count) + ")");
+  // Rows of ten, then of eleven.
+  const size_t slots = body.slotTexts.size();
+  for (size_t from = 0, to = std::min<size_t>(10, slots); from < slots; from = to, to = std::min(to + 11, slots)) {
+    std::string row;
+    for (size_t i = from; i < to; ++i) row += (i > from ? " " : "") + body.slotTexts[i];
+    out.push_back(row);
+  }
+  out.push_back("");
+  out.push_back("Colonne Sistema Ridotto");
+  out.insert(out.end(), body.lines.begin(), body.lines.end());
+  out.insert(out.end(), 3, "");
+  out.push_back(std::string(body.product) + " by " + web::kProductAddress);
+}
+
 std::vector<std::string> reducedReportLines(const ReducedReport& report) {
   const std::string rule(180, '-');
   std::vector<std::string> out = {rule,
@@ -258,21 +275,8 @@ std::vector<std::string> reducedReportLines(const ReducedReport& report) {
   if (report.guaranteeClass >= 1 && report.guaranteeClass <= 3)
     out.push_back("Garanzia: " + std::string(classWord(report.guaranteeClass)));
   out.push_back("");
-  out.push_back("Puntata per Bolletta: € " + report.slipCost);
-  out.push_back("Puntata per Ambo: € " + report.stakes[0]);
-  out.push_back("Puntata per Terno: € " + report.stakes[1]);
-  if (report.stakes[2] != "0") out.push_back("Puntata per Quaterna: € " + report.stakes[2]);
-  if (report.stakes[3] != "0") out.push_back("Puntata per Cinquina: € " + report.stakes[3]);
-  out.push_back("Spesa Totale: € " + report.totalCost);
-  out.push_back("");
-  out.push_back("Numeri messi in gioco: (" + std::to_string(report.count) + ")");
-  out.push_back(joined(report.slotTexts, 0, 10));
-  out.push_back(joined(report.slotTexts, 10, kReducedSlots));
-  out.push_back("");
-  out.push_back("Colonne Sistema Ridotto");
-  out.insert(out.end(), report.lines.begin(), report.lines.end());
-  out.insert(out.end(), 3, "");
-  out.push_back(std::string("Sistemi Ridotti by ") + web::kProductAddress);
+  appendSystemReportBody(out, {report.slipCost, report.totalCost, report.stakes, report.count, report.slotTexts,
+                               report.lines, "Sistemi Ridotti"});
   return out;
 }
 

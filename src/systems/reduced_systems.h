@@ -163,6 +163,19 @@ CheckerReading readCheckerHandOver(const CatalogueSystem* system, const std::vec
 
 // --- The print ------------------------------------------------------------------------------
 
+// What the prints of the reduced and the sestine systems share after their heading.
+struct SystemReportBody {
+  std::string_view slipCost, totalCost;
+  const StakeTexts& stakes;
+  int count;
+  std::span<const std::string> slotTexts;
+  const std::vector<std::string>& lines;
+  std::string_view product;  // the closing line's name
+};
+// The stakes, the cost, the numbers played (rows of ten, then of eleven), the bet lines,
+// and the closing line naming the window and the program's web site.
+void appendSystemReportBody(std::vector<std::string>& out, const SystemReportBody& body);
+
 struct ReducedReport {
   std::string title;     // the chosen system's caption
   int guaranteeClass = 0;

@@ -1,21 +1,12 @@
 #include "systems/reduced_systems_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QMenuBar>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <chrono>
 
-#include "archive/archive_state.h"
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "play/play_state.h"
-#include "play/prize_result_window.h"
-#include "play/slip_checker_window.h"
-#include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
 #include "shared/report.h"
@@ -25,7 +16,6 @@
 #include "systems/reduced_document.h"
 #include "systems/systems_state.h"
 #include "systems/sestine_systems_window.h"
-#include "systems/system_trend_window.h"
 
 TForm31* Form31 = nullptr;
 
@@ -34,11 +24,6 @@ namespace {
 using namespace qv::systemwindow;
 
 const char* kCaption = "I Sistemi Ridotti di Quadrivento: ";
-const char* kNuovoSistema = "Nuovo Sistema";
-const CostMessages kCostMessages = {
-    "Attenzione: La giocata minima su una schedina del Lotto è di 1 euro, la massima 200 euro.",
-    "Attenzione: una schedina lotto può avere solo un valore multiplo di 0.50 centesimi di euro"};
-
 constexpr int kDocumentKind = 67;
 const QColor kAqua(0x00, 0xFF, 0xFF);
 // The systems of the two columns of the list, top to bottom.
@@ -46,84 +31,52 @@ constexpr std::array<int, 26> kLeftColumn = {49, 50, 1, 2, 3, 52, 4, 53, 51, 5, 
                                              9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 constexpr int kRightColumnFirst = 22;
 
-// What the win checkers receive: the developed lines as the lines box holds them, with
-// the values the checks of this window read.
-qv::SystemHandOver consegna(const qv::ReducedCheckerHandOver& reading, const std::vector<std::string>& lines) {
-  return {lines,        reading.numbersPerLine, reading.stakes,           reading.wheel,
-          reading.drawLabel, reading.title,      qv::SystemSender::Reduced};
-}
+const CatalogueSetup kSetup = {
+    .formName = "Form31",
+    .caption = kCaption,
+    .fileCaption = kCaption,
+    .kind = kDocumentKind,
+    .catalogue = qv::catalogoridotti,
+    .slotCount = qv::kReducedSlots,
+    .slotColumns = 7,
+    .sender = qv::SystemSender::Reduced,
+    .costMessages = {"Attenzione: La giocata minima su una schedina del Lotto è di 1 euro, la massima 200 euro.",
+                     "Attenzione: una schedina lotto può avere solo un valore multiplo di 0.50 centesimi di euro"},
+    .labelReader = qv::BackLinkReader::ReducedLabel,
+    .otherCatalogueItem = "Vai a \"Sistemi in Sestine\"",
+    .crosswordItem = "VaiaCruciverba1"};
+const CatalogueState kState = {systemsState.sistemasceltoridotti,
+                               systemsState.righeridotti,
+                               systemsState.ridottinonsalvati,
+                               systemsState.elaborainattesaridotti,
+                               systemsState.provenienzaridotti,
+                               {systemsState.spesatotaleridotti, systemsState.spesabollettaridotti,
+                                systemsState.puntateridotti}};
 
 }  // namespace
 
-TForm31::TForm31()
-    : qv::Window("Form31", QString(kCaption) + kNuovoSistema),
-      casuale_(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-  centreAtFirstShow();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  buildMenus();
-
-  auto* list = new QWidget(this);
-  qv::look::paint(list, qv::look::kNavy);
-  buildSystems(list);
-  layout->addWidget(list);
-
-  auto* lower = new QWidget(this);
-  qv::look::paint(lower, qv::look::kMaroon);
-  auto* lowerLayout = new QVBoxLayout(lower);
-  lowerLayout->setContentsMargins(6, 4, 6, 4);
-  lowerLayout->addWidget(shadowed(lower, Label5, Label11, "Label5", "Label11", kManuale, 770, Qt::AlignCenter));
-  lowerLayout->addWidget(
-      shadowed(lower, quale, quale2, "quale", "quale2", "Sistema Selezionato: nessuno", 770, Qt::AlignCenter));
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(buildSlots(lower));
-  columns->addWidget(buildCosts(lower));
-  columns->addWidget(buildLines(lower), 1);
-  lowerLayout->addLayout(columns);
-  layout->addWidget(lower);
-  layout->addWidget(buildExports(this));
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(3000);
-  connect(Timer1, &QTimer::timeout, this, [this] { qv::runGuarded([this] { Timer1Timer(); }); });
+TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
+  VaiaCruciverba1 = findChild<QAction*>("VaiaCruciverba1");
+  monta(buildSystems(),
+        {{{"garambo", "Garanzia Ambo"}, {"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}}}, "Ambo",
+        [this](QWidget* parent) {
+          return shadowed(parent, Label44, Label45, "Label44", "Label45", "Sviluppo Sistema", 160, Qt::AlignLeft);
+        });
+  garambo = garanzie_[0];
+  garterno = garanzie_[1];
+  garquaterna = garanzie_[2];
 
   for (int k = 1; k <= qv::kRidotti; ++k) qv::bind(sistemi[k - 1], this, &TForm31::SpeedButtonClick, k);
   for (int i = 1; i <= qv::kReducedSlots; ++i) qv::bind(e[i - 1], this, &TForm31::eChange, i);
-  for (auto* stake : {Edit1, Edit2, Edit3, Edit4}) qv::bind(stake, this, &TForm31::PuntataChange);
-  for (auto* label : {Label5, Label7, Label10, Label12, Label13}) qv::bind(label, this, &TForm31::Label5Click);
-  qv::bind(SpeedButton49, this, &TForm31::SpeedButton49Click);
   qv::bind(SpeedButton55, this, &TForm31::SpeedButton55Click);
-  qv::bind(BitBtn28, this, &TForm31::BitBtn28Click);
-  qv::bind(BitBtn5, this, &TForm31::BitBtn5Click);
-  qv::bind(BitBtn1, this, &TForm31::BitBtn1Click);
-  qv::bind(BitBtn2, this, &TForm31::BitBtn2Click);
-  qv::bind(BitBtn3, this, &TForm31::BitBtn3Click);
-  qv::bind(ComboBox10, this, &TForm31::ComboBox10Change);
-  qv::bind(BitBtn9, this, &TForm31::BitBtn9Click);
-  qv::bind(BitBtn4, this, &TForm31::BitBtn4Click);
-  qv::bind(BitBtn10, this, &TForm31::BitBtn10Click);
-  qv::bind(Salva1, this, &TForm31::Salva1Click);
-  qv::bind(SalvaconNome1, this, &TForm31::SalvaconNome1Click);
-  qv::bind(Apri1, this, &TForm31::Apri1Click);
-  qv::bind(Stampa1, this, &TForm31::Stampa1Click);
-  qv::bind(GeneraNumeriCasuali1, this, &TForm31::GeneraNumeriCasuali1Click);
-  qv::bind(Pulisci1, this, &TForm31::Pulisci1Click);
-  qv::bind(Chiudi1, this, &TForm31::Chiudi1Click);
   qv::bind(ImportaNumeridaCreailTuoSistemaRidotto1, this, &TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click);
   qv::bind(ImportaNumeridaMemoranduM1, this, &TForm31::ImportaNumeridaMemoranduM1Click);
-  qv::bind(EsportaSchedeinControlloVincite1, this, &TForm31::EsportaSchedeinControlloVincite1Click);
-  qv::bind(EsportaSchedeinControlloVinciteSchede1, this, &TForm31::EsportaSchedeinControlloVinciteSchede1Click);
-  qv::bind(EsportaNumeriinCreailTuoSistemaRidotto1, this, &TForm31::EsportaNumeriinCreailTuoSistemaRidotto1Click);
-  qv::bind(VaiaCreailTuoSistemaRidotto1, this, &TForm31::VaiaCreailTuoSistemaRidotto1Click);
   qv::bind(VaiaSistemiinSestine1, this, &TForm31::VaiaSistemiinSestine1Click);
   qv::bind(VaiaCruciverba1, this, &TForm31::VaiaCruciverba1Click);
-  qv::bind(VaiaMemoranduM1, this, &TForm31::VaiaMemoranduM1Click);
 
   registraDocumento(kDocumentKind, {&systemsState.ridottinonsalvati,
                                     [this](const QString& name) {
-                                      setWindowTitle(kCaption + name);
+                                      titoloDocumento(name);
                                       Salva1->setEnabled(false);
                                     },
                                     [this] { Salva1->setEnabled(true); },
@@ -147,47 +100,9 @@ TForm31::TForm31()
 
 // --- Building ------------------------------------------------------------------------------
 
-void TForm31::buildMenus() {
-  auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu("File");
-  file->setObjectName("File1");
-  Salva1 = qv::addMenuItem(file, "Salva1", "Salva");
-  SalvaconNome1 = qv::addMenuItem(file, "SalvaconNome1", "SalvaConNome");
-  Apri1 = qv::addMenuItem(file, "Apri1", "Apri");
-  Stampa1 = qv::addMenuItem(file, "Stampa1", "Stampa su Carta");
-  file->addSeparator();
-  GeneraNumeriCasuali1 = qv::addMenuItem(file, "GeneraNumeriCasuali1", "Genera Numeri Casuali");
-  Pulisci1 = qv::addMenuItem(file, "Pulisci1", "Pulisci");
-  Chiudi1 = qv::addMenuItem(file, "Chiudi1", "Chiudi");
-  QMenu* imports = bar->addMenu("Importa");
-  imports->setObjectName("Importa1");
-  ImportaNumeridaCreailTuoSistemaRidotto1 = qv::addMenuItem(imports, "ImportaNumeridaCreailTuoSistemaRidotto1",
-                                                            "Importa Numeri da \"Crea il Tuo Sistema Ridotto\"");
-  ImportaNumeridaMemoranduM1 =
-      qv::addMenuItem(imports, "ImportaNumeridaMemoranduM1", "Importa Numeri da \"MemoranduM\"");
-  QMenu* exports = bar->addMenu("Esporta");
-  exports->setObjectName("Esporta1");
-  EsportaSchedeinControlloVincite1 = qv::addMenuItem(exports, "EsportaSchedeinControlloVincite1",
-                                                     "Esporta Schede in \"Controllo Vincite Sistema\"");
-  EsportaSchedeinControlloVinciteSchede1 = qv::addMenuItem(exports, "EsportaSchedeinControlloVinciteSchede1",
-                                                           "Esporta Schede in \"Controllo Vincite Schede\"");
-  EsportaNumeriinCreailTuoSistemaRidotto1 = qv::addMenuItem(exports, "EsportaNumeriinCreailTuoSistemaRidotto1",
-                                                            "Esporta Numeri in \"Crea il Tuo Sistema Ridotto\"");
-  QMenu* go = bar->addMenu("Vai");
-  go->setObjectName("Vai1");
-  VaiaCreailTuoSistemaRidotto1 =
-      qv::addMenuItem(go, "VaiaCreailTuoSistemaRidotto1", "Vai a \"Crea il Tuo Sistema Ridotto\"");
-  VaiaSistemiinSestine1 = qv::addMenuItem(go, "VaiaSistemiinSestine1", "Vai a \"Sistemi in Sestine\"");
-  VaiaCruciverba1 = qv::addMenuItem(go, "VaiaCruciverba1", "Vai a \"Cruciverba\"");
-  go->addSeparator();
-  VaiaMemoranduM1 = qv::addMenuItem(go, "VaiaMemoranduM1", "Apri \"MemoranduM\"");
-  for (QAction* item : {Salva1, EsportaSchedeinControlloVincite1, EsportaSchedeinControlloVinciteSchede1,
-                        EsportaNumeriinCreailTuoSistemaRidotto1})
-    item->setEnabled(false);
-  layout()->setMenuBar(bar);
-}
-
-void TForm31::buildSystems(QWidget* panel) {
+QWidget* TForm31::buildSystems() {
+  auto* panel = new QWidget(this);
+  qv::look::paint(panel, qv::look::kNavy);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setHorizontalSpacing(8);
@@ -206,90 +121,10 @@ void TForm31::buildSystems(QWidget* panel) {
   for (int row = 0; row < static_cast<int>(kLeftColumn.size()); ++row) place(kLeftColumn[row], row, 0);
   for (int k = kRightColumnFirst; k <= 48; ++k) place(k, k - kRightColumnFirst, 1);
   segna(0);
-}
-
-QWidget* TForm31::buildSlots(QWidget* parent) {
-  auto* box = new QWidget(parent);
-  auto* layout = new QVBoxLayout(box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* grid = new QGridLayout;
-  grid->setSpacing(3);
-  for (int i = 1; i <= qv::kReducedSlots; ++i) {
-    auto* slot = new qv::EditBox(QString("e%1").arg(i), box);
-    slot->setFont(boldFont(12));
-    slot->setAlignment(Qt::AlignCenter);
-    slot->setFixedSize(30, 22);
-    slot->setEnabled(false);
-    e[i - 1] = slot;
-    grid->addWidget(slot, (i - 1) / 7, (i - 1) % 7);
-  }
-  for (auto* slot : e) colora(slot, palette().color(QPalette::Button));
-  layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  SpeedButton55 = new qv::Button("SpeedButton55", box, "Numeri Casuali");
-  SpeedButton55->setToolTip("Genera Numeri Casuali");
-  BitBtn28 = new qv::Button("BitBtn28", box, "?");
-  BitBtn28->setToolTip("Help");
-  BitBtn28->setCursor(Qt::WhatsThisCursor);
-  BitBtn28->setFixedWidth(28);
-  buttons->addWidget(SpeedButton55);
-  buttons->addWidget(BitBtn28);
-  layout->addLayout(buttons);
-  layout->addStretch();
-  return box;
-}
-
-QWidget* TForm31::buildCosts(QWidget* parent) {
-  const CostsPanel p = buildCostsPanel(
-      parent, {{{"garambo", "Garanzia Ambo"}, {"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}}},
-      "Ambo");
-  Edit1 = p.Edit1;
-  Edit2 = p.Edit2;
-  Edit3 = p.Edit3;
-  Edit4 = p.Edit4;
-  Label32 = p.Label32;
-  spesatot = p.spesatot;
-  BitBtn5 = p.BitBtn5;
-  garambo = p.pictures[0];
-  garterno = p.pictures[1];
-  garquaterna = p.pictures[2];
-  ComboBox3 = p.ComboBox3;
-  ComboBox2 = p.ComboBox2;
-  BitBtn1 = p.BitBtn1;
-  return p.box;
-}
-
-QWidget* TForm31::buildLines(QWidget* parent) {
-  const LinesPanel p = buildLinesPanel(parent);
-  p.layout->insertWidget(
-      0, shadowed(p.box, Label44, Label45, "Label44", "Label45", "Sviluppo Sistema", 160, Qt::AlignLeft));
-  Memo1 = p.Memo1;
-  SpeedButton49 = p.SpeedButton49;
-  CheckBox1 = p.CheckBox1;
-  BitBtn2 = p.BitBtn2;
-  BitBtn3 = p.BitBtn3;
-  Label10 = p.Label10;
-  Label7 = p.Label7;
-  Label13 = p.Label13;
-  Label12 = p.Label12;
-  ComboBox10 = p.ComboBox10;
-  return p.box;
-}
-
-QWidget* TForm31::buildExports(QWidget* parent) {
-  const ExportsBand e = buildExportsBand(parent);
-  BitBtn9 = e.BitBtn9;
-  BitBtn4 = e.BitBtn4;
-  BitBtn10 = e.BitBtn10;
-  return e.band;
+  return panel;
 }
 
 // --- Entry methods -------------------------------------------------------------------------
-
-void TForm31::apri(const QString& estrazione) {
-  scriviEstrazione(estrazione);
-  showWindow();
-}
 
 bool TForm31::esportainridotti(const EsportazioneRidotti& esportazione) {
   const qv::ReducedIntake intake = qv::reducedIntake(fromQt(esportazione.numeri), esportazione.massimo,
@@ -369,8 +204,6 @@ void TForm31::pulisci() {
   for (auto* button : {BitBtn9, BitBtn4, BitBtn10}) button->setEnabled(false);
 }
 
-void TForm31::aggiornacombo() { ComboBox3->write(ComboBox10->text() == kTutteLeRuote ? "Tutte" : "Ruota"); }
-
 bool TForm31::containseriti() const { return qv::filledSlotCount(caselle()) >= 7; }
 
 // --- The choice of a system ------------------------------------------------------------------
@@ -438,19 +271,12 @@ void TForm31::segna(int k) {
   marcato_ = k;
 }
 
-void TForm31::colora(qv::EditBox* slot, const QColor& colour) { qv::look::setColour(slot, QPalette::Base, colour); }
-
-void TForm31::coloraVuote() {
-  for (auto* slot : e)
-    if (slot->text().isEmpty() && slot->isEnabled()) colora(slot, kRed);
-}
-
 void TForm31::containseriti2() {
   if (qv::filledSlotCount(caselle()) < qv::expectedCount(systemsState.nomesistemaridotti.toStdString())) {
     coloraVuote();
     return;
   }
-  for (auto* slot : e) colora(slot, palette().color(QPalette::Button));
+  coloraGrigie();
   if (CheckBox1->isChecked()) SpeedButton49->press();
 }
 
@@ -464,7 +290,7 @@ void TForm31::containseriti3() {
     coloraVuote();
     return;
   }
-  for (auto* slot : e) colora(slot, palette().color(QPalette::Button));
+  coloraGrigie();
   systemsState.elaborainattesaridotti = 1;
   if (CheckBox1->isChecked() && systemsState.puliziaridotti == 0 && !Timer1->isActive()) Timer1->start();
 }
@@ -474,43 +300,6 @@ void TForm31::quantinumeristampa() {
 }
 
 void TForm31::eChange(int) { containseriti3(); }
-
-void TForm31::Timer1Timer() {
-  if (systemsState.elaborainattesaridotti != 1) return;
-  SpeedButton49->press();
-  systemsState.elaborainattesaridotti = 0;
-  Timer1->stop();
-}
-
-void TForm31::Memo1Change() {
-  const bool lines = !Memo1->toPlainText().isEmpty();
-  EsportaSchedeinControlloVincite1->setEnabled(lines);
-  EsportaSchedeinControlloVinciteSchede1->setEnabled(lines);
-  BitBtn3->setEnabled(lines);
-  BitBtn9->setEnabled(lines && sharedFlags.risultatinazionale != 1);
-  BitBtn4->setEnabled(lines && sharedFlags.risultatinazionale != 1);
-}
-
-void TForm31::PuntataChange() { BitBtn5->setEnabled(true); }
-
-void TForm31::ComboBox10Change() { aggiornacombo(); }
-
-void TForm31::SpeedButton49Click() {
-  const int k = systemsState.sistemasceltoridotti;
-  const qv::CatalogueSystem* system = qv::catalogoridotti(k);
-  if (!system || e[0]->text().isEmpty()) {
-    qv::showMessage(kSelezionaSistema);
-    return;
-  }
-  if (!slotsAccepted(qv::readReducedSlots(caselle(), system->numbers))) return;
-  for (auto* slot : e) slot->write(qs(qv::withLeadingZero(slot->text().toStdString())));
-  const qv::ReducedSlotTexts testi = caselle();
-  Memo1->setLines(toQt(qv::developSystem(*system, testi)));
-  Memo1Change();
-  systemsState.ridottinonsalvati = 1;
-  setWindowTitle(QString(kCaption) + kNuovoSistema);
-  Salva1->setEnabled(true);
-}
 
 void TForm31::SpeedButton55Click() {
   if (marcato_ == 0) {
@@ -524,52 +313,13 @@ void TForm31::SpeedButton55Click() {
   for (int i = 0; i < qv::kReducedSlots; ++i) e[i]->write(qs(testi[i]));
 }
 
-void TForm31::GeneraNumeriCasuali1Click() { SpeedButton55->press(); }
-
-void TForm31::Pulisci1Click() { pulisci(); }
-
-void TForm31::Chiudi1Click() { close(); }
-
-void TForm31::BitBtn28Click() { qv::showMessage(kAiuto); }
-
 void TForm31::FormShow() {
   systemsState.elaborainattesaridotti = 0;
   systemsState.nomesistemaridotti = "0";
   systemsState.puliziaridotti = 0;
 }
 
-// --- Costs and winnings --------------------------------------------------------------------
-
-void TForm31::BitBtn5Click() {
-  const int lines = systemsState.sistemasceltoridotti != 0 ? systemsState.righeridotti : 0;
-  aggiornaSpese(costi(), lines, accettate(), kCostMessages);
-}
-
-CostsPanel TForm31::costi() const {
-  return {nullptr, Edit1, Edit2, Edit3, Edit4, Label32, spesatot, BitBtn5, {garambo, garterno, garquaterna},
-          ComboBox3, ComboBox2, BitBtn1};
-}
-
-AcceptedCosts TForm31::accettate() const {
-  return {systemsState.spesatotaleridotti, systemsState.spesabollettaridotti, systemsState.puntateridotti};
-}
-
-std::optional<qv::LinePricingRequest> TForm31::prezzoDellaRiga() {
-  const qv::PricingReading reading =
-      qv::linePricingRequest(systemsState.sistemasceltoridotti, puntate(), ComboBox3->text().toStdString(),
-                             ComboBox2->text().toStdString(), ComboBox10->text().toStdString());
-  if (!pricingAccepted(reading.problem, costi())) return std::nullopt;
-  return reading.request;
-}
-
-void TForm31::BitBtn1Click() {
-  const std::optional<qv::LinePricingRequest> request = prezzoDellaRiga();
-  if (!request) return;
-  Form53->pilotacalcolo({request->numbersPerLine, request->stakes, request->scope, request->prizeClass,
-                         request->wheel, request->caller});
-}
-
-// --- Print, document, trend ------------------------------------------------------------------
+// --- Print and document ------------------------------------------------------------------
 
 void TForm31::BitBtn2Click() {
   if (!sviluppate()) {
@@ -583,43 +333,15 @@ void TForm31::BitBtn2Click() {
                                  spesatot->text().toStdString(),
                                  puntate(),
                                  systemsState.quantinumeriridotti,
-                                 caselle(),
+                                 caselle<qv::kReducedSlots>(),
                                  righe()};
   qv::stampaanteprima(toQt(qv::reducedReportLines(report)));
 }
 
-void TForm31::Stampa1Click() { BitBtn2->press(); }
-
-void TForm31::salva(bool conNome) {
-  if (!sviluppate()) {
-    qv::showMessage(kNoSalva);
-    return;
-  }
-  int bad = 0;
-  if (!qv::slipStake(puntate(), &bad)) {
-    qv::showMessage(QString(kPuntataNonValida).arg(qs(puntate()[bad])));
-    return;
-  }
-  const qv::ReducedDocument document{systemsState.sistemasceltoridotti,
-                                     caselle(),
-                                     Label32->text().toStdString(),
-                                     spesatot->text().toStdString(),
-                                     puntate(),
-                                     Label13->text().toStdString(),
-                                     ComboBox10->text().toStdString(),
-                                     righe()};
-  MainForm->salvaDocumento(kDocumentKind, toQt(qv::reducedDocumentLines(document)), conNome);
-}
-
-void TForm31::Salva1Click() { salva(false); }
-
-void TForm31::SalvaconNome1Click() { salva(true); }
-
-void TForm31::Apri1Click() {
-  if (!Memo1->toPlainText().isEmpty() &&
-      !qv::askYesNo(kAprendo))
-    return;
-  MainForm->apriDocumento(kDocumentKind);
+std::vector<std::string> TForm31::documento() const {
+  return qv::reducedDocumentLines({systemsState.sistemasceltoridotti, caselle<qv::kReducedSlots>(),
+                                   Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
+                                   Label13->text().toStdString(), ComboBox10->text().toStdString(), righe()});
 }
 
 DocumentOwner::Opened TForm31::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
@@ -639,37 +361,10 @@ DocumentOwner::Opened TForm31::apriDocumento(const std::vector<std::string>& lin
     Memo1Change();
     scegli(document->system, true);
     systemsState.ridottinonsalvati = 0;
-    setWindowTitle(kCaption + name);
+    titoloDocumento(name);
   }
-  ricordaSpese(costi(), accettate());
+  ricordaSpese(costi(), state_.costs);
   return DocumentOwner::Opened::Loaded;
-}
-
-void TForm31::BitBtn3Click() {
-  if (!sviluppate()) {
-    qv::showMessage(kNonElaborato);
-    return;
-  }
-  Form32->apri(67, Memo1->lines(), quale->text(), ComboBox10->text());
-}
-
-// --- Imports, links and back-links -------------------------------------------------------------
-
-QWidget* TForm31::origine(qv::BackLinkReader reader) const {
-  const std::string_view name = qv::backLinkWindow(systemsState.provenienzaridotti.toStdString(), reader);
-  if (name.empty()) return nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return window;
-  return nullptr;
-}
-
-void TForm31::Label5Click() {
-  QWidget* window = origine(qv::BackLinkReader::ReducedLabel);
-  if (!window) return;
-  window->show();
-  window->raise();
-  close();
-  window->activateWindow();
 }
 
 void TForm31::FormClose() {
@@ -680,17 +375,6 @@ void TForm31::FormClose() {
   }
   BitBtn9->setEnabled(true);
   BitBtn4->setEnabled(true);
-}
-
-std::optional<QStringList> TForm31::numeriPerTuoSistema() {
-  if (!containseriti()) {
-    qv::showMessage("Attenzione: devi esportare almeno 7 numeri, i numeri presenti sono insufficienti.");
-    return std::nullopt;
-  }
-  if (!slotsAccepted(qv::readSlotsToBuildYourOwn(caselle()))) return std::nullopt;
-  QStringList numbers;
-  for (int i = 0; i < qv::kSlotsToBuildYourOwn; ++i) numbers << e[i]->text();
-  return numbers;
 }
 
 void TForm31::BitBtn10Click() {
@@ -705,8 +389,6 @@ void TForm31::BitBtn10Click() {
                             .staffetta = false,
                             .chiude = this});
 }
-
-void TForm31::EsportaNumeriinCreailTuoSistemaRidotto1Click() { BitBtn10->press(); }
 
 void TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click() {
   if (qv::toInt(sistem->numeri->text()) < qv::kMinReducedExport) {
@@ -734,80 +416,6 @@ void TForm31::ImportaNumeridaMemoranduM1Click() {
   Form49->BitBtn7Click();
 }
 
-void TForm31::vaiA(QWidget* target) {
-  target->show();
-  target->raise();
-  close();
-}
-
-void TForm31::VaiaCreailTuoSistemaRidotto1Click() { vaiA(sistem); }
-
 void TForm31::VaiaSistemiinSestine1Click() { vaiA(Form60); }
 
 void TForm31::VaiaCruciverba1Click() { vaiA(Form55); }
-
-void TForm31::VaiaMemoranduM1Click() { Form49->showWindow(); }
-
-// --- The lines to the win checkers ------------------------------------------------------------------
-
-std::optional<qv::ReducedCheckerHandOver> TForm31::schedePerControllo() {
-  const qv::CheckerReading reading = qv::readCheckerHandOver(
-      systemsState.sistemasceltoridotti, righe(), puntate(), ComboBox10->text().toStdString(),
-      Label13->text().toStdString(), quale->text().toStdString(), archiveState.ultimaestrazione);
-  if (!checkerAccepted(reading.problem, reading.text)) return std::nullopt;
-  return reading.handOver;
-}
-
-void TForm31::BitBtn4Click() {
-  if (const auto reading = schedePerControllo()) Form22->esportaincontrollo(consegna(*reading, righe()));
-}
-
-void TForm31::BitBtn9Click() {
-  if (const auto reading = schedePerControllo()) Form46->esportaincontrollo(consegna(*reading, righe()));
-}
-
-void TForm31::EsportaSchedeinControlloVinciteSchede1Click() { BitBtn4->press(); }
-
-void TForm31::EsportaSchedeinControlloVincite1Click() { BitBtn9->press(); }
-
-// --- Reading and writing the controls ------------------------------------------------------------
-
-void TForm31::scriviCaption(qv::Label* face, qv::Label* shadow, const QString& text) {
-  face->setText(text);
-  shadow->setText(text);
-}
-
-void TForm31::scriviEstrazione(const QString& estrazione) { scriviCaption(Label13, Label12, estrazione); }
-
-void TForm31::scriviImportazione(const QString& titolo) {
-  systemsState.provenienzaridotti = titolo;
-  scriviCaption(Label5, Label11, kImportati + titolo);
-  Label5->setCursor(Qt::PointingHandCursor);
-  Label5->setToolTip(kTornaA + titolo);
-}
-
-void TForm31::manuale() {
-  scriviCaption(Label5, Label11, kManuale);
-  Label5->unsetCursor();
-  Label5->setToolTip({});
-}
-
-qv::ReducedSlotTexts TForm31::caselle() const {
-  qv::ReducedSlotTexts testi;
-  for (int i = 0; i < qv::kReducedSlots; ++i) testi[i] = e[i]->text().toStdString();
-  return testi;
-}
-
-std::array<qv::EditBox*, 4> TForm31::puntateBox() const { return {Edit1, Edit2, Edit3, Edit4}; }
-
-qv::StakeTexts TForm31::puntate() const {
-  return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
-          Edit4->text().toStdString()};
-}
-
-std::vector<std::string> TForm31::righe() const { return fromQt(Memo1->lines()); }
-
-std::optional<std::vector<std::vector<int>>> TForm31::sviluppate() const {
-  const qv::CatalogueSystem* system = qv::catalogoridotti(systemsState.sistemasceltoridotti);
-  return system ? qv::readDevelopedLines(righe(), *system) : std::nullopt;
-}

@@ -1,35 +1,21 @@
 #pragma once
-// The document of "Sistemi in Sestine" (kind 71, ".sis", first line "sistemi in sestine").
-#include <optional>
-#include <string>
-#include <vector>
-
+// The document of "Sistemi in Sestine" (kind 71, ".sis", first line "sistemi in
+// sestine"): 32 slots, 43 lines before the bet lines; the count of bet lines equals the
+// lines that follow (blank lines at the end of the file aside).
 #include "systems/sestine_systems.h"
+#include "systems/catalogue_document.h"
 
 namespace qv {
 
-// The document's values, each the text its control shows. Its lines: "sistemi in
-// sestine", the system K, the 32 slots, the cost of one slip and of the system, the
-// four stakes, the draw number, the wheel, the number of bet lines (43 lines), then
-// the bet lines.
-struct SestineDocument {
-  int system = 0;
-  SestineSlotTexts slotTexts;
-  std::string slipCost, totalCost;
-  StakeTexts stakes;
-  std::string drawNumber;
-  std::string wheel;
-  std::vector<std::string> lines;
-  bool operator==(const SestineDocument&) const = default;
-};
-inline constexpr size_t kSestineDocumentFixedLines = 43;
+using SestineDocument = CatalogueDocument<kSestineSlots>;
+inline constexpr size_t kSestineDocumentFixedLines = SestineDocument::kFixedLines;
+inline constexpr CatalogueDocumentFormat kSestineDocumentFormat{71, catalogosestine, false, true};
 
-std::vector<std::string> sestineDocumentLines(const SestineDocument& document);
-// The document of these lines, checked whole: the first line, a system of 1 to 77,
-// slots empty or 1 to 90, the costs and stakes amounts, a draw number, a wheel of the
-// window's combo, a count of bet lines equal to the lines that follow (blank lines at
-// the end of the file aside), and bet lines that are none or the developed lines of
-// the system. Nothing when any of it fails.
-std::optional<SestineDocument> readSestineDocument(const std::vector<std::string>& lines);
+inline std::vector<std::string> sestineDocumentLines(const SestineDocument& document) {
+  return catalogueDocumentLines(kSestineDocumentFormat, document);
+}
+inline std::optional<SestineDocument> readSestineDocument(const std::vector<std::string>& lines) {
+  return readCatalogueDocument<kSestineSlots>(kSestineDocumentFormat, lines);
+}
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/random_numbers.h"
+#include "systems/reduced_systems.h"
 #include "shared/web.h"
 
 namespace qv {
@@ -25,12 +26,6 @@ constexpr std::array<SestineGroup, 9> kGroups = {{
     {67, 72, 2, 0, "Garanzia Cinquina con 5 Numeri Estratti"},
     {73, 77, 2, 1, "Garanzia Cinquina  con 6 Numeri Estratti"},
 }};
-
-std::string joined(const SestineSlotTexts& slots, size_t from, size_t to) {
-  std::string text;
-  for (size_t i = from; i < to; ++i) text += (i > from ? " " : "") + slots[i];
-  return text;
-}
 
 }  // namespace
 
@@ -58,22 +53,9 @@ std::vector<std::string> sestineReportLines(const SestineReport& report) {
       "",
       report.pageTitle,
       "",
-      "Puntata per Bolletta: € " + report.slipCost,
-      "Puntata per Ambo: € " + report.stakes[0],
-      "Puntata per Terno: € " + report.stakes[1]};
-  if (report.stakes[2] != "0") out.push_back("Puntata per Quaterna: € " + report.stakes[2]);
-  if (report.stakes[3] != "0") out.push_back("Puntata per Cinquina: € " + report.stakes[3]);
-  out.push_back("Spesa Totale: € " + report.totalCost);
-  out.push_back("");
-  out.push_back("Numeri messi in gioco: (" + std::to_string(report.count) + ")");
-  out.push_back(joined(report.slotTexts, 0, 10));
-  out.push_back(joined(report.slotTexts, 10, 21));
-  out.push_back(joined(report.slotTexts, 21, kSestineSlots));
-  out.push_back("");
-  out.push_back("Colonne Sistema Ridotto");
-  out.insert(out.end(), report.lines.begin(), report.lines.end());
-  out.insert(out.end(), 3, "");
-  out.push_back(std::string("Sistemi in Sestine by ") + web::kProductAddress);
+  };
+  appendSystemReportBody(out, {report.slipCost, report.totalCost, report.stakes, report.count, report.slotTexts,
+                               report.lines, "Sistemi in Sestine"});
   return out;
 }
 

@@ -1,22 +1,13 @@
 #include "systems/sestine_systems_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <chrono>
 
-#include "archive/archive_state.h"
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "play/play_state.h"
-#include "play/prize_result_window.h"
-#include "play/slip_checker_window.h"
-#include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
 #include "shared/report.h"
@@ -25,7 +16,6 @@
 #include "systems/crossword_window.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_document.h"
-#include "systems/system_trend_window.h"
 #include "systems/systems_state.h"
 
 TForm60* Form60 = nullptr;
@@ -36,83 +26,57 @@ using namespace qv::systemwindow;
 
 const char* kCaption = "I Sistemi in Sestine di Quadrivento: ";
 const char* kCaptionFile = "Sistemi in Sestine di Quadrivento: ";
-const char* kNuovoSistema = "Nuovo Sistema";
 const char* kNessuno = "Sistema Selezionato: nessuno";
 const char* kPerderai = "Attenzione: importando dei numeri perderai i dati attualmente visualizzati. Vuoi Continuare?";
-const CostMessages kCostMessages = {
-    "Attenzione: La giocata minima su una schedina del Lotto è di 1,00 euro, la massima 200,00 euro.",
-    "Attenzione: una schedina lotto può avere solo un valore multiplo di 0,50 centesimi di euro"};
 constexpr int kDocumentKind = 71;
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+const CatalogueSetup kSetup = {
+    .formName = "Form60",
+    .caption = kCaption,
+    .fileCaption = kCaptionFile,
+    .kind = kDocumentKind,
+    .catalogue = qv::catalogosestine,
+    .slotCount = qv::kSestineSlots,
+    .slotColumns = 8,
+    .sender = qv::SystemSender::Sestine,
+    .costMessages = {"Attenzione: La giocata minima su una schedina del Lotto è di 1,00 euro, la massima 200,00 euro.",
+                     "Attenzione: una schedina lotto può avere solo un valore multiplo di 0,50 centesimi di euro"},
+    .labelReader = qv::BackLinkReader::SestineLabel,
+    .otherCatalogueItem = "Vai a \"Sistemi Ridotti\"",
+    .crosswordItem = "Cruciverba1"};
+const CatalogueState kState = {systemsState.sistemasceltosestine,
+                               systemsState.righesestine,
+                               systemsState.sestinenonsalvate,
+                               systemsState.elaborainattesa,
+                               systemsState.provenienzasestine,
+                               {systemsState.spesatotalesestine, systemsState.spesabollettasestine,
+                                systemsState.puntatesestine}};
+
 }  // namespace
 
-TForm60::TForm60()
-    : qv::Window("Form60", QString(kCaption) + kNuovoSistema),
-      casuale_(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-  centreAtFirstShow();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  buildMenus();
-  layout->addWidget(buildSystems(this));
-
-  auto* lower = new QWidget(this);
-  qv::look::paint(lower, qv::look::kMaroon);
-  auto* lowerLayout = new QVBoxLayout(lower);
-  lowerLayout->setContentsMargins(6, 4, 6, 4);
-  lowerLayout->addWidget(shadowed(lower, Label5, Label11, "Label5", "Label11", kManuale, 770, Qt::AlignCenter));
-  lowerLayout->addWidget(shadowed(lower, quale, quale2, "quale", "quale2", kNessuno, 770, Qt::AlignCenter));
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(buildSlots(lower));
-  columns->addWidget(buildCosts(lower));
-  columns->addWidget(buildLines(lower), 1);
-  lowerLayout->addLayout(columns);
-  layout->addWidget(lower);
-  layout->addWidget(buildExports(this));
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(3000);
-  connect(Timer1, &QTimer::timeout, this, [this] { qv::runGuarded([this] { Timer1Timer(); }); });
+TForm60::TForm60() : CatalogueWindow(kSetup, kState) {
+  Cruciverba1 = findChild<QAction*>("Cruciverba1");
+  monta(buildSystems(),
+        {{{"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}, {"garcinquina", "Garanzia Cinquina"}}},
+        "Terno", [](QWidget* parent) { return caption("Sviluppo Sistema", parent); });
+  garterno = garanzie_[0];
+  garquaterna = garanzie_[1];
+  garcinquina = garanzie_[2];
 
   for (int k = 1; k <= qv::kSestine; ++k) qv::bind(b[k - 1], this, &TForm60::bClick, k);
   for (int i = 1; i <= qv::kSestineSlots; ++i) qv::bind(e[i - 1], this, &TForm60::eChange, i);
-  for (auto* stake : {Edit1, Edit2, Edit3, Edit4}) qv::bind(stake, this, &TForm60::PuntataChange);
-  for (auto* label : {Label5, Label7, Label10, Label12, Label13}) qv::bind(label, this, &TForm60::Label5Click);
-  qv::bind(SpeedButton49, this, &TForm60::SpeedButton49Click);
   qv::bind(SpeedButton55, this, &TForm60::SpeedButton55Click);
-  qv::bind(BitBtn28, this, &TForm60::BitBtn28Click);
-  qv::bind(BitBtn5, this, &TForm60::BitBtn5Click);
-  qv::bind(BitBtn1, this, &TForm60::BitBtn1Click);
-  qv::bind(BitBtn2, this, &TForm60::BitBtn2Click);
-  qv::bind(BitBtn3, this, &TForm60::BitBtn3Click);
-  qv::bind(ComboBox10, this, &TForm60::ComboBox10Change);
-  qv::bind(BitBtn9, this, &TForm60::BitBtn9Click);
-  qv::bind(BitBtn4, this, &TForm60::BitBtn4Click);
-  qv::bind(BitBtn10, this, &TForm60::BitBtn10Click);
-  qv::bind(Salva1, this, &TForm60::Salva1Click);
-  qv::bind(SalvaconNome1, this, &TForm60::SalvaconNome1Click);
-  qv::bind(Apri1, this, &TForm60::Apri1Click);
-  qv::bind(Stampa1, this, &TForm60::Stampa1Click);
-  qv::bind(GeneraNumeriCasuali1, this, &TForm60::GeneraNumeriCasuali1Click);
-  qv::bind(Pulisci1, this, &TForm60::Pulisci1Click);
-  qv::bind(Chiudi1, this, &TForm60::Chiudi1Click);
   qv::bind(ImportaNumeridaCreailTuoSistemaRidotto1, this, &TForm60::ImportaNumeridaCreailTuoSistemaRidotto1Click);
   qv::bind(ImportaNumeridaMemoranduM1, this, &TForm60::ImportaNumeridaMemoranduM1Click);
-  qv::bind(EsportaSchedeinControlloVincite1, this, &TForm60::EsportaSchedeinControlloVincite1Click);
-  qv::bind(EsportaSchedeinControlloVinciteSchede1, this, &TForm60::EsportaSchedeinControlloVinciteSchede1Click);
-  qv::bind(EsportaNumeriinCreailTuoSistemaRidotto1, this, &TForm60::EsportaNumeriinCreailTuoSistemaRidotto1Click);
-  qv::bind(VaiaCreailTuoSistemaRidotto1, this, &TForm60::VaiaCreailTuoSistemaRidotto1Click);
   qv::bind(VaiaSistemiinSestine1, this, &TForm60::VaiaSistemiinSestine1Click);
   qv::bind(Cruciverba1, this, &TForm60::Cruciverba1Click);
-  qv::bind(VaiaMemoranduM1, this, &TForm60::VaiaMemoranduM1Click);
 
   registraDocumento(kDocumentKind, {&systemsState.sestinenonsalvate,
                                     [this](const QString& name) {
-                                      setWindowTitle(kCaptionFile + name);
+                                      titoloDocumento(name);
                                       Salva1->setEnabled(false);
                                     },
                                     [this] { Salva1->setEnabled(true); },
@@ -140,48 +104,8 @@ TForm60::TForm60()
 
 // --- Building ------------------------------------------------------------------------------
 
-void TForm60::buildMenus() {
-  auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu("File");
-  file->setObjectName("File1");
-  Salva1 = qv::addMenuItem(file, "Salva1", "Salva");
-  SalvaconNome1 = qv::addMenuItem(file, "SalvaconNome1", "SalvaConNome");
-  Apri1 = qv::addMenuItem(file, "Apri1", "Apri");
-  Stampa1 = qv::addMenuItem(file, "Stampa1", "Stampa su Carta");
-  file->addSeparator();
-  GeneraNumeriCasuali1 = qv::addMenuItem(file, "GeneraNumeriCasuali1", "Genera Numeri Casuali");
-  Pulisci1 = qv::addMenuItem(file, "Pulisci1", "Pulisci");
-  Chiudi1 = qv::addMenuItem(file, "Chiudi1", "Chiudi");
-  QMenu* imports = bar->addMenu("Importa");
-  imports->setObjectName("Importa1");
-  ImportaNumeridaCreailTuoSistemaRidotto1 = qv::addMenuItem(imports, "ImportaNumeridaCreailTuoSistemaRidotto1",
-                                                            "Importa Numeri da \"Crea il Tuo Sistema Ridotto\"");
-  ImportaNumeridaMemoranduM1 =
-      qv::addMenuItem(imports, "ImportaNumeridaMemoranduM1", "Importa Numeri da \"MemoranduM\"");
-  QMenu* exports = bar->addMenu("Esporta");
-  exports->setObjectName("Esporta1");
-  EsportaSchedeinControlloVincite1 = qv::addMenuItem(exports, "EsportaSchedeinControlloVincite1",
-                                                     "Esporta Schede in \"Controllo Vincite Sistema\"");
-  EsportaSchedeinControlloVinciteSchede1 = qv::addMenuItem(exports, "EsportaSchedeinControlloVinciteSchede1",
-                                                           "Esporta Schede in \"Controllo Vincite Schede\"");
-  EsportaNumeriinCreailTuoSistemaRidotto1 = qv::addMenuItem(exports, "EsportaNumeriinCreailTuoSistemaRidotto1",
-                                                            "Esporta Numeri in \"Crea il Tuo Sistema Ridotto\"");
-  QMenu* go = bar->addMenu("Vai");
-  go->setObjectName("Vai1");
-  VaiaCreailTuoSistemaRidotto1 =
-      qv::addMenuItem(go, "VaiaCreailTuoSistemaRidotto1", "Vai a \"Crea il Tuo Sistema Ridotto\"");
-  VaiaSistemiinSestine1 = qv::addMenuItem(go, "VaiaSistemiinSestine1", "Vai a \"Sistemi Ridotti\"");
-  Cruciverba1 = qv::addMenuItem(go, "Cruciverba1", "Vai a \"Cruciverba\"");
-  go->addSeparator();
-  VaiaMemoranduM1 = qv::addMenuItem(go, "VaiaMemoranduM1", "Apri \"MemoranduM\"");
-  for (QAction* item : {Salva1, EsportaSchedeinControlloVincite1, EsportaSchedeinControlloVinciteSchede1,
-                        EsportaNumeriinCreailTuoSistemaRidotto1})
-    item->setEnabled(false);
-  layout()->setMenuBar(bar);
-}
-
-QWidget* TForm60::buildSystems(QWidget* parent) {
-  PageControl1 = new QTabWidget(parent);
+QWidget* TForm60::buildSystems() {
+  PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   std::array<QGridLayout*, qv::kSestinePages> grids{};
   for (int page = 0; page < qv::kSestinePages; ++page) {
@@ -224,87 +148,7 @@ QWidget* TForm60::buildSystems(QWidget* parent) {
   return PageControl1;
 }
 
-QWidget* TForm60::buildSlots(QWidget* parent) {
-  auto* box = new QWidget(parent);
-  auto* layout = new QVBoxLayout(box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* grid = new QGridLayout;
-  grid->setSpacing(3);
-  for (int i = 1; i <= qv::kSestineSlots; ++i) {
-    auto* slot = new qv::EditBox(QString("e%1").arg(i), box);
-    slot->setFont(boldFont(12));
-    slot->setAlignment(Qt::AlignCenter);
-    slot->setFixedSize(30, 22);
-    slot->setEnabled(false);
-    e[i - 1] = slot;
-    grid->addWidget(slot, (i - 1) / 8, (i - 1) % 8);
-  }
-  coloraGrigie();
-  layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  SpeedButton55 = new qv::Button("SpeedButton55", box, "Numeri Casuali");
-  SpeedButton55->setToolTip("Genera Numeri Casuali");
-  BitBtn28 = new qv::Button("BitBtn28", box, "?");
-  BitBtn28->setToolTip("Help");
-  BitBtn28->setCursor(Qt::WhatsThisCursor);
-  BitBtn28->setFixedWidth(28);
-  buttons->addWidget(SpeedButton55);
-  buttons->addWidget(BitBtn28);
-  layout->addLayout(buttons);
-  layout->addStretch();
-  return box;
-}
-
-QWidget* TForm60::buildCosts(QWidget* parent) {
-  const qv::systemwindow::CostsPanel p = qv::systemwindow::buildCostsPanel(
-      parent, {{{"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}, {"garcinquina", "Garanzia Cinquina"}}},
-      "Terno");
-  Edit1 = p.Edit1;
-  Edit2 = p.Edit2;
-  Edit3 = p.Edit3;
-  Edit4 = p.Edit4;
-  Label32 = p.Label32;
-  spesatot = p.spesatot;
-  BitBtn5 = p.BitBtn5;
-  garterno = p.pictures[0];
-  garquaterna = p.pictures[1];
-  garcinquina = p.pictures[2];
-  ComboBox3 = p.ComboBox3;
-  ComboBox2 = p.ComboBox2;
-  BitBtn1 = p.BitBtn1;
-  return p.box;
-}
-
-QWidget* TForm60::buildLines(QWidget* parent) {
-  const qv::systemwindow::LinesPanel p = qv::systemwindow::buildLinesPanel(parent);
-  p.layout->insertWidget(0, caption("Sviluppo Sistema", p.box));
-  Memo1 = p.Memo1;
-  SpeedButton49 = p.SpeedButton49;
-  CheckBox1 = p.CheckBox1;
-  BitBtn2 = p.BitBtn2;
-  BitBtn3 = p.BitBtn3;
-  Label10 = p.Label10;
-  Label7 = p.Label7;
-  Label13 = p.Label13;
-  Label12 = p.Label12;
-  ComboBox10 = p.ComboBox10;
-  return p.box;
-}
-
-QWidget* TForm60::buildExports(QWidget* parent) {
-  const qv::systemwindow::ExportsBand e = qv::systemwindow::buildExportsBand(parent);
-  BitBtn9 = e.BitBtn9;
-  BitBtn4 = e.BitBtn4;
-  BitBtn10 = e.BitBtn10;
-  return e.band;
-}
-
 // --- Entry methods -------------------------------------------------------------------------
-
-void TForm60::apri(const QString& estrazione) {
-  scriviEstrazione(estrazione);
-  showWindow();
-}
 
 void TForm60::esportainsestine(const EsportazioneSestine& esportazione) {
   pulisci();
@@ -361,8 +205,6 @@ void TForm60::pulisci() {
   EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(false);
   BitBtn10->setEnabled(false);
 }
-
-void TForm60::aggiornacombo() { ComboBox3->write(ComboBox10->text() == kTutteLeRuote ? "Tutte" : "Ruota"); }
 
 void TForm60::containseriti() { systemsState.sestinepiene = qv::filledSlotCount(caselle()) >= 7 ? 1 : 0; }
 
@@ -436,17 +278,6 @@ void TForm60::segna(int k) {
   marcato_ = k;
 }
 
-void TForm60::colora(qv::EditBox* slot, const QColor& colour) { qv::look::setColour(slot, QPalette::Base, colour); }
-
-void TForm60::coloraVuote() {
-  for (auto* slot : e)
-    if (slot->text().isEmpty() && slot->isEnabled()) colora(slot, kRed);
-}
-
-void TForm60::coloraGrigie() {
-  for (auto* slot : e) colora(slot, palette().color(QPalette::Button));
-}
-
 void TForm60::containseriti2() {
   if (qv::filledSlotCount(caselle()) >= qv::expectedCount(systemsState.titolosestine.toStdString())) {
     coloraGrigie();
@@ -476,51 +307,11 @@ void TForm60::containseriti3() {
   if (CheckBox1->isChecked() && systemsState.puliziaincorso == 0 && !Timer1->isActive()) Timer1->start();
 }
 
-void TForm60::mettizeri() {
-  for (auto* slot : e) slot->write(qs(qv::withLeadingZero(slot->text().toStdString())));
-}
-
 void TForm60::quantinumeristampa() {
   if (marcato_ != 0) systemsState.quantinumerisestine = qv::catalogosestine(marcato_)->numbers;
 }
 
 void TForm60::eChange(int) { containseriti3(); }
-
-void TForm60::Timer1Timer() {
-  if (systemsState.elaborainattesa != 1) return;
-  SpeedButton49->press();
-  systemsState.elaborainattesa = 0;
-  Timer1->stop();
-}
-
-void TForm60::Memo1Change() {
-  const bool lines = !Memo1->toPlainText().isEmpty();
-  EsportaSchedeinControlloVincite1->setEnabled(lines);
-  EsportaSchedeinControlloVinciteSchede1->setEnabled(lines);
-  BitBtn3->setEnabled(lines);
-  BitBtn9->setEnabled(lines && sharedFlags.risultatinazionale != 1);
-  BitBtn4->setEnabled(lines && sharedFlags.risultatinazionale != 1);
-}
-
-void TForm60::PuntataChange() { BitBtn5->setEnabled(true); }
-
-void TForm60::ComboBox10Change() { aggiornacombo(); }
-
-void TForm60::SpeedButton49Click() {
-  const qv::CatalogueSystem* system = qv::catalogosestine(systemsState.sistemasceltosestine);
-  if (!system || e[0]->text().isEmpty()) {
-    qv::showMessage(kSelezionaSistema);
-    return;
-  }
-  if (!slotsAccepted(qv::readReducedSlots(caselle(), system->numbers))) return;
-  mettizeri();
-  const qv::SestineSlotTexts testi = caselle();
-  Memo1->setLines(toQt(qv::developSystem(*system, testi)));
-  Memo1Change();
-  systemsState.sestinenonsalvate = 1;
-  setWindowTitle(QString(kCaption) + kNuovoSistema);
-  Salva1->setEnabled(true);
-}
 
 void TForm60::SpeedButton55Click() {
   if (marcato_ == 0) {
@@ -534,54 +325,13 @@ void TForm60::SpeedButton55Click() {
   for (int i = 0; i < qv::kSestineSlots; ++i) e[i]->write(qs(testi[i]));
 }
 
-void TForm60::GeneraNumeriCasuali1Click() { SpeedButton55->press(); }
-
-void TForm60::Pulisci1Click() { pulisci(); }
-
-void TForm60::Chiudi1Click() { close(); }
-
-void TForm60::BitBtn28Click() { qv::showMessage(kAiuto); }
-
 void TForm60::FormShow() {
   systemsState.elaborainattesa = 0;
   systemsState.titolosestine = "0";
   systemsState.puliziaincorso = 0;
 }
 
-// --- Costs and winnings --------------------------------------------------------------------
-
-qv::systemwindow::CostsPanel TForm60::costi() const {
-  return {nullptr, Edit1, Edit2, Edit3, Edit4, Label32, spesatot, BitBtn5, {garterno, garquaterna, garcinquina},
-          ComboBox3, ComboBox2, BitBtn1};
-}
-
-qv::systemwindow::AcceptedCosts TForm60::accettate() const {
-  return {systemsState.spesatotalesestine, systemsState.spesabollettasestine, systemsState.puntatesestine};
-}
-
-void TForm60::BitBtn5Click() {
-  const int lines = systemsState.sistemasceltosestine != 0 ? systemsState.righesestine : 0;
-  aggiornaSpese(costi(), lines, accettate(), kCostMessages);
-}
-
-std::optional<qv::LinePricingRequest> TForm60::prezzoDellaRiga() {
-  const qv::PricingReading reading = qv::linePricingRequest(
-      qv::catalogosestine(systemsState.sistemasceltosestine), puntate(), ComboBox3->text().toStdString(),
-      ComboBox2->text().toStdString(), ComboBox10->text().toStdString());
-  if (!pricingAccepted(reading.problem, costi())) return std::nullopt;
-  qv::LinePricingRequest request = reading.request;
-  request.caller = qv::kCallerSestine;
-  return request;
-}
-
-void TForm60::BitBtn1Click() {
-  const std::optional<qv::LinePricingRequest> request = prezzoDellaRiga();
-  if (!request) return;
-  Form53->pilotacalcolo({request->numbersPerLine, request->stakes, request->scope, request->prizeClass,
-                         request->wheel, request->caller});
-}
-
-// --- Print, document, trend ------------------------------------------------------------------
+// --- Print and document ------------------------------------------------------------------
 
 void TForm60::BitBtn2Click() {
   if (!sviluppate()) {
@@ -595,43 +345,15 @@ void TForm60::BitBtn2Click() {
                                  spesatot->text().toStdString(),
                                  puntate(),
                                  systemsState.quantinumerisestine,
-                                 caselle(),
+                                 caselle<qv::kSestineSlots>(),
                                  righe()};
   qv::stampaanteprima(toQt(qv::sestineReportLines(report)));
 }
 
-void TForm60::Stampa1Click() { BitBtn2->press(); }
-
-void TForm60::salva(bool conNome) {
-  if (!sviluppate()) {
-    qv::showMessage(kNoSalva);
-    return;
-  }
-  int bad = 0;
-  if (!qv::slipStake(puntate(), &bad)) {
-    qv::showMessage(QString(kPuntataNonValida).arg(qs(puntate()[bad])));
-    return;
-  }
-  const qv::SestineDocument document{systemsState.sistemasceltosestine,
-                                     caselle(),
-                                     Label32->text().toStdString(),
-                                     spesatot->text().toStdString(),
-                                     puntate(),
-                                     Label13->text().toStdString(),
-                                     ComboBox10->text().toStdString(),
-                                     righe()};
-  MainForm->salvaDocumento(kDocumentKind, toQt(qv::sestineDocumentLines(document)), conNome);
-}
-
-void TForm60::Salva1Click() { salva(false); }
-
-void TForm60::SalvaconNome1Click() { salva(true); }
-
-void TForm60::Apri1Click() {
-  if (!Memo1->toPlainText().isEmpty() &&
-      !qv::askYesNo(kAprendo))
-    return;
-  MainForm->apriDocumento(kDocumentKind);
+std::vector<std::string> TForm60::documento() const {
+  return qv::sestineDocumentLines({systemsState.sistemasceltosestine, caselle<qv::kSestineSlots>(),
+                                   Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
+                                   Label13->text().toStdString(), ComboBox10->text().toStdString(), righe()});
 }
 
 DocumentOwner::Opened TForm60::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
@@ -655,50 +377,15 @@ DocumentOwner::Opened TForm60::apriDocumento(const std::vector<std::string>& lin
     BitBtn5->setEnabled(false);
     systemsState.sestinenonsalvate = 0;
     mostraPagina(qv::sestinePageOf(document->system));
-    setWindowTitle(kCaptionFile + name);
+    titoloDocumento(name);
   }
-  ricordaSpese(costi(), accettate());
+  ricordaSpese(costi(), state_.costs);
   return DocumentOwner::Opened::Loaded;
 }
 
-void TForm60::BitBtn3Click() {
-  if (!sviluppate()) {
-    qv::showMessage(kNonElaborato);
-    return;
-  }
-  Form32->apri(71, Memo1->lines(), quale->text(), ComboBox10->text());
-}
-
-// --- Imports, links and back-links -------------------------------------------------------------
-
-QWidget* TForm60::origine() const {
-  const std::string_view name =
-      qv::backLinkWindow(systemsState.provenienzasestine.toStdString(), qv::BackLinkReader::SestineLabel);
-  if (name.empty()) return nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return window;
-  return nullptr;
-}
-
-void TForm60::Label5Click() {
-  QWidget* window = origine();
-  if (!window) return;
-  window->show();
-  window->raise();
-  close();
-  window->activateWindow();
-}
-
-std::optional<QStringList> TForm60::numeriPerTuoSistema() {
+bool TForm60::settePiene() {
   containseriti();
-  if (systemsState.sestinepiene != 1) {
-    qv::showMessage("Attenzione: devi esportare almeno 7 numeri, i numeri presenti sono insufficienti.");
-    return std::nullopt;
-  }
-  if (!slotsAccepted(qv::readSlotsToBuildYourOwn(caselle()))) return std::nullopt;
-  QStringList numbers;
-  for (int i = 0; i < qv::kSlotsToBuildYourOwn; ++i) numbers << e[i]->text();
-  return numbers;
+  return systemsState.sestinepiene == 1;
 }
 
 void TForm60::BitBtn10Click() {
@@ -707,8 +394,6 @@ void TForm60::BitBtn10Click() {
   sistem->esportainsistema({*numbers, "Sistemi in Sestine", "Numeri Importati da 'Sistemi in Sestine'",
                             Label12->text(), ComboBox10->text(), false, true, this});
 }
-
-void TForm60::EsportaNumeriinCreailTuoSistemaRidotto1Click() { BitBtn10->press(); }
 
 void TForm60::ImportaNumeridaCreailTuoSistemaRidotto1Click() {
   if (!Memo1->toPlainText().isEmpty() && !qv::askYesNo(kPerderai)) return;
@@ -738,84 +423,6 @@ void TForm60::ImportaNumeridaMemoranduM1Click() {
   Form49->BitBtn4Click();
 }
 
-void TForm60::vaiA(QWidget* target) {
-  target->show();
-  target->raise();
-  close();
-}
-
-void TForm60::VaiaCreailTuoSistemaRidotto1Click() { vaiA(sistem); }
-
 void TForm60::VaiaSistemiinSestine1Click() { vaiA(Form31); }
 
 void TForm60::Cruciverba1Click() { vaiA(Form55); }
-
-void TForm60::VaiaMemoranduM1Click() { Form49->showWindow(); }
-
-// --- The lines to the win checkers ------------------------------------------------------------------
-
-std::optional<qv::ReducedCheckerHandOver> TForm60::schedePerControllo() {
-  const qv::CheckerReading reading = qv::readCheckerHandOver(
-      qv::catalogosestine(systemsState.sistemasceltosestine), righe(), puntate(), ComboBox10->text().toStdString(),
-      Label13->text().toStdString(), quale->text().toStdString(), archiveState.ultimaestrazione);
-  if (!checkerAccepted(reading.problem, reading.text)) return std::nullopt;
-  return reading.handOver;
-}
-
-void TForm60::BitBtn4Click() {
-  if (const auto reading = schedePerControllo())
-    Form22->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
-                                reading->drawLabel, reading->title, qv::SystemSender::Sestine});
-}
-
-void TForm60::BitBtn9Click() {
-  if (const auto reading = schedePerControllo())
-    Form46->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
-                                reading->drawLabel, reading->title, qv::SystemSender::Sestine});
-}
-
-void TForm60::EsportaSchedeinControlloVinciteSchede1Click() { BitBtn4->press(); }
-
-void TForm60::EsportaSchedeinControlloVincite1Click() { BitBtn9->press(); }
-
-// --- Reading and writing the controls ------------------------------------------------------------
-
-void TForm60::scriviCaption(qv::Label* face, qv::Label* shadow, const QString& text) {
-  face->setText(text);
-  shadow->setText(text);
-}
-
-void TForm60::scriviEstrazione(const QString& estrazione) { scriviCaption(Label13, Label12, estrazione); }
-
-void TForm60::scriviImportazione(const QString& titolo) {
-  systemsState.provenienzasestine = titolo;
-  scriviCaption(Label5, Label11, kImportati + titolo);
-  Label5->setCursor(Qt::PointingHandCursor);
-  Label5->setToolTip(kTornaA + titolo);
-}
-
-void TForm60::manuale() {
-  scriviCaption(Label5, Label11, kManuale);
-  Label5->unsetCursor();
-  Label5->setToolTip({});
-}
-
-qv::SestineSlotTexts TForm60::caselle() const {
-  qv::SestineSlotTexts testi;
-  for (int i = 0; i < qv::kSestineSlots; ++i) testi[i] = e[i]->text().toStdString();
-  return testi;
-}
-
-std::array<qv::EditBox*, 4> TForm60::puntateBox() const { return {Edit1, Edit2, Edit3, Edit4}; }
-
-qv::StakeTexts TForm60::puntate() const {
-  return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
-          Edit4->text().toStdString()};
-}
-
-std::vector<std::string> TForm60::righe() const { return fromQt(Memo1->lines()); }
-
-std::optional<std::vector<std::vector<int>>> TForm60::sviluppate() const {
-  const qv::CatalogueSystem* system = qv::catalogosestine(systemsState.sistemasceltosestine);
-  return system ? qv::readDevelopedLines(righe(), *system) : std::nullopt;
-}

@@ -7,20 +7,16 @@
 // past draws, hands its lines to the win checkers and its numbers to "Crea il Tuo
 // Sistema Ridotto", takes numbers from the Memorandum and from "Crea il Tuo Sistema
 // Ridotto" and leads back to the window that filled it.
-#include <QAction>
 #include <QStringList>
 #include <array>
-#include <optional>
-#include <random>
 
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "systems/reduced_systems.h"
 #include "systems/sestine_systems.h"
-#include "systems/system_window_parts.h"
+#include "systems/catalogue_window.h"
 
 class QTabWidget;
-class QTimer;
 
 // What a window that fills "Sistemi in Sestine" hands over.
 struct EsportazioneSestine {
@@ -37,65 +33,24 @@ struct EsportazioneSestine {
 };
 
 // "I Sistemi in Sestine di Quadrivento: Nuovo Sistema"
-class TForm60 : public qv::Window {
+class TForm60 : public qv::systemwindow::CatalogueWindow {
   Q_OBJECT
  public:
   TForm60();
 
-  // Menus
-  QAction *Salva1, *SalvaconNome1, *Apri1, *Stampa1, *GeneraNumeriCasuali1, *Pulisci1, *Chiudi1;
-  QAction *ImportaNumeridaCreailTuoSistemaRidotto1, *ImportaNumeridaMemoranduM1;
-  QAction *EsportaSchedeinControlloVincite1, *EsportaSchedeinControlloVinciteSchede1,
-      *EsportaNumeriinCreailTuoSistemaRidotto1;
-  QAction *VaiaCreailTuoSistemaRidotto1, *VaiaSistemiinSestine1, *Cruciverba1, *VaiaMemoranduM1;
-
+  QAction* Cruciverba1;
   // The systems: b[K-1] is the button bK of system K, on the page of its class.
   QTabWidget* PageControl1;
   std::array<QWidget*, qv::kSestinePages> TabSheet{};  // TabSheet1 .. TabSheet3
   std::array<qv::Button*, qv::kSestine> b{};
   std::array<qv::Label*, 18> titoli{};  // Label14 .. Label31: each group's title, red under white
-  qv::Label *Label5, *Label11;   // where the numbers came from (white over blue)
-  qv::Label *quale, *quale2;     // "Sistema Selezionato: "
-  std::array<qv::EditBox*, qv::kSestineSlots> e{};  // e1 .. e32
-  qv::Button* SpeedButton55;     // "Genera Numeri Casuali"
-  qv::Button* BitBtn28;          // help
-
-  // Stakes and costs
-  qv::EditBox *Edit1, *Edit2, *Edit3, *Edit4;  // Ambo, Terno, Quat., Cinq.
-  qv::Label *Label32, *spesatot;               // "Spesa per bolletta:", "Spesa Totale:"
-  qv::Button* BitBtn5;                         // "Aggiorna Spese"
   qv::Label *garterno, *garquaterna, *garcinquina;  // the guarantee of the page
-  qv::ComboBox* ComboBox3;  // "Ruota", "Tutte"
-  qv::ComboBox* ComboBox2;  // "Ambo" .. "Cinquina"
-  qv::Button* BitBtn1;      // "Calcola Vincita"
 
-  // The developed lines
-  qv::Memo* Memo1;            // "Sviluppo Sistema"
-  qv::Button* SpeedButton49;  // "Elabora"
-  qv::CheckBox* CheckBox1;    // "AutoElabora"
-  QTimer* Timer1;             // the deferred "Elabora"
-  qv::Button* BitBtn2;        // "Stampa su Carta"
-  qv::Button* BitBtn3;        // "Controlla Andamento"
-  qv::Label *Label10, *Label7;   // "Numeri Calcolati all'Estrazione Numero:"
-  qv::Label *Label13, *Label12;  // the draw number
-  qv::ComboBox* ComboBox10;      // the wheel to play
-
-  // Exports
-  qv::Button* BitBtn9;   // "Schede in "Controllo Sistemi""
-  qv::Button* BitBtn4;   // "Schede in "Controllo Schede""
-  qv::Button* BitBtn10;  // "Numeri in "Crea il Tuo Sistema Ridotto""
-
-  // Entry methods
-  // The main window's "Sistemi in Sestine": the shown draw's number into Label12, then Label13, then the show.
-  void apri(const QString& estrazione);
   // Another window's numbers: the reset, the system button, the numbers into e1 on, the
   // source with its caption and back-link, the draw number and the wheel, the page,
   // the show and what the exporter asks after it.
   void esportainsestine(const EsportazioneSestine& esportazione);
-  // The reset of the window.
-  void pulisci();
-  // The outcome scope follows the wheel to play: "Tutte" for every wheel, "Ruota" otherwise.
-  void aggiornacombo();
+  void pulisci() override;
   // At least seven slots hold text (`sestinepiene`).
   void containseriti();
 
@@ -104,98 +59,31 @@ class TForm60 : public qv::Window {
   void grigio();
   void containseriti2();
   void containseriti3();
-  void mettizeri();
   void quantinumeristampa();
 
-  void eChange(int slot);  // e1Change .. e32Change (slot 1..32)
-  void Timer1Timer();
-  void Memo1Change();
-  void PuntataChange();    // Edit1Change .. Edit4Change
-  void ComboBox10Change();
-  void SpeedButton49Click();  // "Elabora"
+  void eChange(int slot);     // e1Change .. e32Change (slot 1..32)
   void SpeedButton55Click();  // "Genera Numeri Casuali"
-  void GeneraNumeriCasuali1Click();
-  void Pulisci1Click();       // "Pulisci"
-  void Chiudi1Click();        // "Chiudi"
-  void BitBtn28Click();       // help
-
-  // Costs and winnings
-  void BitBtn5Click();  // "Aggiorna Spese"
-  void BitBtn1Click();  // "Calcola Vincita"
-
-  // Print, document, trend
-  void BitBtn2Click();  // "Stampa su Carta"
-  void Stampa1Click();
-  void Salva1Click();         // "Salva"
-  void SalvaconNome1Click();  // "SalvaConNome"
-  void Apri1Click();          // "Apri"
-  void BitBtn3Click();        // "Controlla Andamento"
-
-  // Imports, links and back-links
-  void Label5Click();    // Label5, Label7, Label10, Label12, Label13
-  void BitBtn10Click();  // "Numeri in "Crea il Tuo Sistema Ridotto""
-  void EsportaNumeriinCreailTuoSistemaRidotto1Click();
+  void BitBtn2Click() override;   // "Stampa su Carta"
+  void BitBtn10Click() override;  // "Numeri in "Crea il Tuo Sistema Ridotto""
   void ImportaNumeridaCreailTuoSistemaRidotto1Click();
   void ImportaNumeridaMemoranduM1Click();
-  void VaiaCreailTuoSistemaRidotto1Click();
   void VaiaSistemiinSestine1Click();  // "Vai a "Sistemi Ridotti""
   void Cruciverba1Click();
-  void VaiaMemoranduM1Click();
-
-  // The lines to the win checkers
-  void BitBtn4Click();  // "Schede in "Controllo Schede""
-  void BitBtn9Click();  // "Schede in "Controllo Sistemi""
-  void EsportaSchedeinControlloVinciteSchede1Click();
-  void EsportaSchedeinControlloVincite1Click();
-
-  // What "Calcola Vincita" hands to the prize calculator; nothing after its message.
-  std::optional<qv::LinePricingRequest> prezzoDellaRiga();
-  // What the exports hand to a win checker; nothing after the message of a refusal.
-  std::optional<qv::ReducedCheckerHandOver> schedePerControllo();
-  // The numbers "Numeri in "Crea il Tuo Sistema Ridotto"" hands over: the texts of
-  // e1 .. e10 in slot order (empty where a slot is empty); nothing after a refusal.
-  std::optional<QStringList> numeriPerTuoSistema();
 
  protected:
   void FormShow() override;
+  bool settePiene() override;
+  std::vector<std::string> documento() const override;
 
  private:
-  QWidget* buildSystems(QWidget* parent);
-  QWidget* buildSlots(QWidget* parent);
-  QWidget* buildCosts(QWidget* parent);
-  QWidget* buildLines(QWidget* parent);
-  QWidget* buildExports(QWidget* parent);
-  void buildMenus();
-
+  QWidget* buildSystems();
   // The choice of system K; the opening of a document replays it without the default
   // stakes and without the pending random fill.
   void scegli(int k, bool apertura);
   void segna(int k);  // marks the button of system K, 0 for none
   void mostragar();   // the picture, the class and the default stakes of the active page
   void mostraPagina(int page);  // the page made active with its picture
-  void scriviCaption(qv::Label* face, qv::Label* shadow, const QString& text);
-  void scriviEstrazione(const QString& estrazione);
-  void scriviImportazione(const QString& titolo);
-  void manuale();
-  void colora(qv::EditBox* slot, const QColor& colour);
-  void coloraVuote();
-  void coloraGrigie();
-  qv::SestineSlotTexts caselle() const;
-  std::array<qv::EditBox*, 4> puntateBox() const;  // Edit1 .. Edit4
-  qv::StakeTexts puntate() const;
-  qv::systemwindow::CostsPanel costi() const;
-  qv::systemwindow::AcceptedCosts accettate() const;
-  std::vector<std::string> righe() const;
-  // The developed lines of the chosen system, or nothing.
-  std::optional<std::vector<std::vector<int>>> sviluppate() const;
-  void salva(bool conNome);
   DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name);
-  // The window of the back-link for the stored title, or nullptr.
-  QWidget* origine() const;
-  void vaiA(QWidget* target);
-
-  int marcato_ = 0;  // the marked system, 0 for none
-  std::mt19937 casuale_;
 };
 
 extern TForm60* Form60;

@@ -110,6 +110,7 @@ bool TestPlatform::setupPrinter() {
 }
 bool TestPlatform::drawJob(const std::function<void(PrintSurface&)>& draw) {
   if (device == Device::Declined) return false;
+  if (jobsBeforeDecline >= 0 && printedJobs.size() >= jobsBeforeDecline) return false;
   if (device == Device::Failing) throw Error("Attenzione: impossibile avviare la stampa.");
   printedJobs.append(QList<QRect>());
   RecordingSurface surface(*this, printedJobs.back());

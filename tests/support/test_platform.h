@@ -51,6 +51,8 @@ class TestPlatform : public Dialogs, public Printer, public Registry, public She
   // draws nothing), or failing to start the job (it throws).
   enum class Device { Ready, Declined, Failing };
   Device device = Device::Ready;
+  // When not negative, the device declines every job once this many have been drawn.
+  int jobsBeforeDecline = -1;
 
   // In-memory registry: existing keys and their values.
   QSet<QString> registryKeys;

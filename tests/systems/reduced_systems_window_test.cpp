@@ -494,7 +494,7 @@ TEST_F(ReducedWindow, SavingNeedsDevelopedLinesOfTheChosenSystemAndValidStakes) 
   Form31->CheckBox1->setChecked(false);
   choose(50);  // another system, its lines not developed
   using Handler = void (TForm31::*)();
-  for (Handler refuse : {&TForm31::Salva1Click, &TForm31::BitBtn2Click, &TForm31::BitBtn3Click, &TForm31::BitBtn4Click}) {
+  for (Handler refuse : std::initializer_list<Handler>{&TForm31::Salva1Click, &TForm31::BitBtn2Click, &TForm31::BitBtn3Click, &TForm31::BitBtn4Click}) {
     platform.clearRecords();
     (Form31->*refuse)();
     EXPECT_EQ(platform.messages.size(), 1);
