@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "statistics/decades.h"
 #include "statistics/ranking.h"
 
 namespace qv {
@@ -99,9 +100,7 @@ std::vector<PairFigures> nationalPairs(const Archive& archive, int first, int la
   return pairs;
 }
 
-std::string decadeLabel(int decade) {
-  return decade == 1 ? "90-09" : std::to_string(10 * (decade - 1)) + "-" + std::to_string(10 * (decade - 1) + 9);
-}
+std::string decadeLabel(int decade) { return std::string(kDecadeItems[decade - 1]); }
 
 std::optional<int> classThresholdOfItem(std::string_view text) {
   const auto index = indexOfItem(kClassItems, text);
@@ -136,17 +135,28 @@ std::array<DecadeFigures, 9> nationalDecades(const Archive& archive, int first, 
     rows[i - 1] = {i, outings[i], last < first ? 0 : last - lastOut[i], averageGap(first, last, outings[i]),
                    longest[i]};
   }
-  const auto keyOf = [&rows, measure](std::size_t r) {
-    switch (measure) {
-      case DecadeMeasure::Delay: return rows[r].delay;
-      case DecadeMeasure::Outings: return rows[r].outings;
-      case DecadeMeasure::Frequency: return rows[r].frequency;
-    }
-    return 0;
-  };
+  const auto keyOf = [&rows, measure](std::size_t r) { return nationalDecadeValue(rows[r], measure); };
   ordinascambi(rows.size(), measure == DecadeMeasure::Frequency ? Sense::Ascending : Sense::Descending, keyOf,
                [&rows](std::size_t p, std::size_t q) { std::swap(rows[p], rows[q]); });
   return rows;
+}
+
+int nationalDecadeValue(const DecadeFigures& row, DecadeMeasure measure) {
+  switch (measure) {
+    case DecadeMeasure::Delay: return row.delay;
+    case DecadeMeasure::Outings: return row.outings;
+    case DecadeMeasure::Frequency: return row.frequency;
+  }
+  return 0;
+}
+
+std::optional<int> nationalDecadeOfLabel(std::string_view label) {
+  const std::optional<int> d = decadeOfItem(label);
+  return d ? std::optional(*d + 1) : std::nullopt;
+}
+
+std::vector<std::string> nationalDecadeTexts(int decade, bool twoDigits) {
+  return twoDigits ? decadeMemoTexts(decade - 1) : decadeSystemTexts(decade - 1);
 }
 
 Paragraph pairLine(int place, const PairFigures& pair, int first, int last) {

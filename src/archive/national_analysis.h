@@ -89,4 +89,12 @@ std::optional<DecadeMeasure> decadeMeasureOfItem(std::string_view text);
 std::array<DecadeFigures, 9> nationalDecades(const Archive& archive, int first, int last, int threshold,
                                              DecadeMeasure measure);
 
+// The figure of a decade that `measure` ranks and shows: delay, outings or frequency.
+int nationalDecadeValue(const DecadeFigures& row, DecadeMeasure measure);
+// The decade 1..9 whose label is `label` ("90-09" .. "80-89"), or nullopt.
+std::optional<int> nationalDecadeOfLabel(std::string_view label);
+// The ten numbers of decade 1..9 as the exports send them, "90" first for "90-09":
+// without leading zeros for the system windows, with two digits for the Memorandum.
+std::vector<std::string> nationalDecadeTexts(int decade, bool twoDigits);
+
 }  // namespace qv

@@ -1,13 +1,72 @@
 #pragma once
-// The decades of the national wheel; its caption is set when it is filled. Still to be
-// built: for now it has its caption. Building it gives it its own
-// national_decades_window.cpp.
+// The nine decades of the national wheel ranked by delay, outings or frequency for a
+// result class over the national span, each with its value, a bar and its longest
+// delay; the measure, the class and the span end changed from here; the ranking
+// printed and the ten numbers of a chosen decade exported.
+#include <QProgressBar>
+#include <array>
+
+#include "archive/national_analysis.h"
 #include "platform/widgets.h"
 
-// "Form76"
+struct EsportazioneSistema;
+
+// "Form76"; each run gives it its caption.
 class TForm76 : public qv::Window {
  public:
-  TForm76() : qv::Window("Form76", "Form76") {}
+  TForm76();
+
+  std::array<qv::CheckBox*, 9> CheckBox{};         // "ESPORTA": the decade to export
+  std::array<qv::Label*, 9> ris{};                 // "DECINA"
+  std::array<QProgressBar*, 9> ProgressBar{};
+  std::array<qv::Label*, 9> rr{};                  // the value of the measure
+  std::array<qv::Label*, 9> mr{};                  // "MAX RIT ST."
+  qv::Label *Label10, *Label16;    // heading of the bars, "GRAFICA RITARDO"
+  qv::Label *Label12, *Label18;    // heading of the values, "RITARDO"
+  qv::ComboBox* ComboBox10;        // the measure
+  qv::ComboBox* ComboBox9;         // the class
+  qv::Button* SpeedButton2;        // "Spostati alla Estrazione Precedente"
+  qv::Button* SpeedButton1;        // "Spostati alla Estrazione Successiva"
+  qv::Label *Label113, *Label114;  // the span end of the run
+  qv::Label *Label26, *Label27;    // "Esporta i Numeri della Decina " and the decade
+  qv::Button* BitBtn13;  // to "Crea il Tuo Sistema Ridotto"
+  qv::Button* BitBtn2;   // to "Sistemi Ridotti"
+  qv::Button* BitBtn3;   // to "MemoranduM"
+  qv::EditBox* Edit1;    // hidden: the decade being exported
+  qv::Button* BitBtn16;  // "Stampa"
+  qv::Button* BitBtn1;   // "Chiudi"
+
+  // A run's hand-over: the ranked decades, the measure and class texts as chosen, the
+  // span end as used and the national draw on show. Writes the rows, chooses row 1,
+  // sets the captions and shows the window (to the front when already shown).
+  void mostra(const std::array<qv::DecadeFigures, 9>& rows, qv::DecadeMeasure measure, const QString& misura,
+              const QString& classe, const QString& fine, const QString& estrazione);
+  // The nine bars back to 0 on 0..10000.
+  void zeroprog();
+
+  void CheckBoxClick(int row);  // CheckBox1Click .. CheckBox9Click
+  void risClick(int row);       // ris1Click .. ris9Click
+  void ComboBox10Change();
+  void ComboBox9Change();
+  void SpeedButton2Click();  // "Spostati alla Estrazione Precedente"
+  void SpeedButton1Click();  // "Spostati alla Estrazione Successiva"
+  void BitBtn13Click();  // "Esporta i Numeri della Decina .. a "Crea il Tuo Sistema Ridotto""
+  void BitBtn2Click();   // ".. a "Sistemi Ridotti""
+  void BitBtn3Click();   // ".. a "MemoranduM""
+  void BitBtn16Click();  // "Stampa"
+
+ private:
+  // Runs the national decades again with the text of `own` in its twin `national`;
+  // when the run fails `own` gets `kept` back.
+  void rilancia(qv::ComboBox* own, qv::ComboBox* national, const QString& kept);
+  void passo(int delta);
+  // The decade that the export captions name (the label in `Edit1`).
+  int decinaEsportata();
+  EsportazioneSistema esportazione();
+
+  QString misura_, classe_;  // the texts of the last run
+  QString estrazione_;       // the national draw on show at the last run
+  int decina_ = 1;           // the decade the export captions name
 };
 
-inline TForm76* Form76 = nullptr;
+extern TForm76* Form76;

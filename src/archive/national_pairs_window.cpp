@@ -14,7 +14,6 @@
 #include "shared/rich_edit.h"
 #include "shared/web.h"
 #include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm75* Form75 = nullptr;
 
@@ -27,10 +26,6 @@ QStringList numberTexts(const qv::ExportList& list) {
   QStringList texts;
   for (const std::string& text : qv::exportTexts(list)) texts << QString::fromStdString(text);
   return texts;
-}
-
-void avvisaDoppi(const qv::ExportList& list) {
-  if (list.dropped > 0) qv::showMessage(QString::fromStdString(qv::repeatsMessage(list.dropped)));
 }
 
 }  // namespace
@@ -149,31 +144,25 @@ void TForm75::SpeedButton1Click() { passo(+1); }
 
 void TForm75::SpeedButton2Click() { passo(-1); }
 
-void TForm75::BitBtn13Click() {
+EsportazioneSistema TForm75::esportazione() const {
   const qv::ExportList list = qv::nationalPairsExport(pairs_);
-  sistem->esportainsistema({.numeri = numberTexts(list),
-                            .titolo = kTitolo,
-                            .didascalia = QString("Numeri Importati da '") + kTitolo + "'",
-                            .estrazione = estrazione_,
-                            .ruota = kNazionale,
-                            .nazionale = true});
-  avvisaDoppi(list);
+  return {.numeri = numberTexts(list),
+          .titolo = kTitolo,
+          .didascalia = QString("Numeri Importati da '") + kTitolo + "'",
+          .estrazione = estrazione_,
+          .ruota = kNazionale,
+          .nazionale = true,
+          .avviso = list.dropped > 0 ? QString::fromStdString(qv::repeatsMessage(list.dropped)) : QString()};
 }
 
-void TForm75::BitBtn8Click() {
-  const qv::ExportList list = qv::nationalPairsExport(pairs_);
-  avvisaDoppi(list);
-  Form31->esportainridotti({.numeri = numberTexts(list),
-                            .titolo = kTitolo,
-                            .estrazione = estrazione_,
-                            .ruota = kNazionale,
-                            .massimo = kMassimoStaffetta,
-                            .nazionale = true});
-}
+void TForm75::BitBtn13Click() { sistem->esportainsistema(esportazione()); }
+
+void TForm75::BitBtn8Click() { sistem->staffettaridotti(esportazione()); }
 
 void TForm75::BitBtn1Click() {
   const qv::ExportList list = qv::nationalPairsExport(pairs_);
-  if (esportainmemorandum(numberTexts(list), kTitolo, kNazionale)) avvisaDoppi(list);
+  if (esportainmemorandum(numberTexts(list), kTitolo, kNazionale) && list.dropped > 0)
+    qv::showMessage(QString::fromStdString(qv::repeatsMessage(list.dropped)));
 }
 
 void TForm75::BitBtn16Click() {

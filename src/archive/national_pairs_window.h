@@ -9,6 +9,8 @@
 #include "archive/national_analysis.h"
 #include "platform/widgets.h"
 
+struct EsportazioneSistema;
+
 // "Gli Ambi Più Frequenti della Ruota Nazionale - Quadrivento"
 class TForm75 : public qv::Window {
   Q_OBJECT
@@ -45,6 +47,8 @@ class TForm75 : public qv::Window {
 
  private:
   void passo(int delta);
+  // The numbers of the first five pairs as the system windows take them.
+  EsportazioneSistema esportazione() const;
   std::vector<qv::PairFigures> pairs_;
   QString tipo_;
   QString estrazione_;  // the national draw on show at the computation

@@ -7,6 +7,7 @@
 #include "archive/archive_state.h"
 #include "archive/national.h"
 #include "archive/national_add_window.h"
+#include "archive/national_decades_window.h"
 #include "archive/national_edit_window.h"
 #include "archive/national_loader_window.h"
 #include "archive/national_pairs_window.h"
@@ -16,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "shared/span_combos.h"
 #include "shared/state.h"
 #include "statistics/delay_window.h"
@@ -98,6 +100,9 @@ TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   SpeedButton3->hide();
   search->addWidget(SpeedButton3);
   search->addStretch();
+  BitBtn27 = qv::helpButton("BitBtn27", this);
+  BitBtn27->setCursor(Qt::WhatsThisCursor);
+  search->addWidget(BitBtn27);
   layout->addLayout(search);
   auto* count = new QHBoxLayout;
   count->addWidget(new QLabel("Spostati di ", this));
@@ -145,6 +150,15 @@ TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   pairs->addWidget(BitBtn21, 1);
   pairs->addWidget(ComboBox1);
   layout->addLayout(pairs);
+  auto* decades = new QHBoxLayout;
+  BitBtn29 = new qv::Button("BitBtn29", this, "Calcola le Decine che Hanno Maggiore");
+  ComboBox10 = new qv::ComboBox("ComboBox10", this, {"ritardo", "sortita", "frequenza"}, "ritardo");
+  ComboBox9 = new qv::ComboBox("ComboBox9", this, {"ambo", "terno", "quaterna", "cinquina"}, "ambo");
+  decades->addWidget(BitBtn29, 1);
+  decades->addWidget(ComboBox10);
+  decades->addWidget(new qv::Label("Label3", this, "di"));
+  decades->addWidget(ComboBox9);
+  layout->addLayout(decades);
 
   qv::bind(BitBtn1, this, &TForm72::BitBtn1Click);
   qv::bind(BitBtn2, this, &TForm72::BitBtn2Click);
@@ -160,26 +174,25 @@ TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   qv::bind(BitBtn5, this, &TForm72::BitBtn5Click);
   qv::bind(BitBtn8, this, &TForm72::BitBtn8Click);
   qv::bind(BitBtn21, this, &TForm72::BitBtn21Click);
+  qv::bind(BitBtn29, this, &TForm72::BitBtn29Click);
+  qv::bind(BitBtn27, this, &TForm72::BitBtn27Click);
 }
 
-void TForm72::apri(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale) {
-  scrivi(estrazione, nazionale);
+void TForm72::apri() {
   showWindow();
   BitBtn4->setFocus();
 }
 
-void TForm72::scrivi(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale) {
-  for (int i = 0; i < 5; ++i) rn[i]->setText(nazionale[i]);
+void TForm72::FormShow() { copianazionale(); }
+
+void TForm72::copianazionale() {
+  const qv::ShownDraw estrazione = Form1->estrazioneMostrata();
+  for (int i = 0; i < 5; ++i) rn[i]->setText(Form1->rn[i]->text());
   tot->setText(QString::number(qv::toInt(estrazione.tot) - qv::kNationalOffset));
   giornoo->setText(estrazione.giornoo);
   gg->setText(estrazione.gg);
   mm->setText(estrazione.mm);
   aa->setText(estrazione.aa);
-}
-
-void TForm72::copianazionale() {
-  scrivi(Form1->estrazioneMostrata(), {Form1->rn[0]->text(), Form1->rn[1]->text(), Form1->rn[2]->text(),
-                                       Form1->rn[3]->text(), Form1->rn[4]->text()});
 }
 
 int TForm72::mostrata() { return qv::toInt(Form1->estrazioneMostrata().tot); }
@@ -297,6 +310,8 @@ void TForm72::SpeedButton3Click() {
   Edit7->write(saved);
 }
 
+void TForm72::BitBtn27Click() { Form1->BitBtn27Click(); }
+
 void TForm72::BitBtn73Click() { Form74->showWindow(); }
 
 void TForm72::BitBtn12Click() { Form73->apri(); }
@@ -339,11 +354,13 @@ qv::CountedSpan TForm72::intervallonazionale() {
 void TForm72::BitBtn5Click() {
   const qv::CountedSpan span = intervallonazionale();
   Form2->ritardiNazionali(span.first, span.last, ComboBox4->text());
+  if (isVisible()) sharedFlags.risultatinazionale = 1;
 }
 
 void TForm72::BitBtn8Click() {
   const qv::CountedSpan span = intervallonazionale();
   Form3->sortiteNazionali(span.first, span.last, ComboBox4->text());
+  if (isVisible()) sharedFlags.risultatinazionale = 1;
 }
 
 void TForm72::BitBtn21Click() {
@@ -357,6 +374,18 @@ void TForm72::BitBtn21Click() {
   // The exports take the first five pairs, whatever the count listed.
   Form75->mostra(qv::nationalPairs(archiveState.archivio, span.first, span.last, *ranking, std::max(count, 5)),
                  count, ComboBox7->text(), ComboBox1->text(), span, tot->text());
+  if (isVisible()) sharedFlags.risultatinazionale = 1;
+}
+
+void TForm72::BitBtn29Click() {
+  const std::optional<qv::DecadeMeasure> measure = qv::decadeMeasureOfItem(ComboBox10->text().toStdString());
+  if (!measure) throw qv::Error("Attenzione: scegli fra ritardo, sortita e frequenza.");
+  const std::optional<int> threshold = qv::classThresholdOfItem(ComboBox9->text().toStdString());
+  if (!threshold) throw qv::Error("Attenzione: scegli fra ambo, terno, quaterna e cinquina.");
+  const qv::CountedSpan span = intervallonazionale();
+  Form76->mostra(qv::nationalDecades(archiveState.archivio, span.first, span.last, *threshold, *measure), *measure,
+                 ComboBox10->text(), ComboBox9->text(), ComboBox4->text(), tot->text());
+  sorgentedecinenazionale = "super";
   if (isVisible()) sharedFlags.risultatinazionale = 1;
 }
 

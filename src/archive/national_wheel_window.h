@@ -25,6 +25,7 @@ class TForm72 : public qv::Window {
   qv::Button* BitBtn4;   // "Ultima Estraz."
   qv::EditBox* Edit7;    // "Cerca Estrazione N:"
   qv::Button* SpeedButton3;  // "Aggiorna"
+  qv::Button* BitBtn27;  // help
   qv::EditBox* Edit8;    // "Spostati di " .. "Estrazioni"
   qv::Button* BitBtn6;   // "Indietro" by the count
   qv::Button* BitBtn7;   // "Avanti" by the count
@@ -39,15 +40,18 @@ class TForm72 : public qv::Window {
   qv::ComboBox* ComboBox7;  // how many pairs: "5" .. "100"
   qv::ComboBox* ComboBox1;  // "Frequenti", "Ritardatari"
   qv::Button* BitBtn21;     // "Mostra i                     Ambi piu'"
+  qv::Button* BitBtn29;     // "Calcola le Decine che Hanno Maggiore"
+  qv::ComboBox* ComboBox10;  // the decades' measure: "ritardo", "sortita", "frequenza"
+  qv::ComboBox* ComboBox9;   // the decades' class: "ambo" .. "cinquina"
 
   // "super" once the national decades have been ranked: from then on a span end
   // past the last national draw is announced.
   QString sorgentedecinenazionale;
 
-  // The opener's hand-over: the national numbers of the main viewer's draw, its national
-  // draw number (the draw's number minus 3892) and its date; the show, then the focus
-  // on "Ultima Estraz.".
-  void apri(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale);
+  // The opener's step, once the main viewer stands on a draw with national numbers:
+  // the show (which copies the main window's national panel), then the focus on
+  // "Ultima Estraz.".
+  void apri();
 
   // The main window's national panel into this window.
   void copianazionale();
@@ -71,23 +75,26 @@ class TForm72 : public qv::Window {
   void BitBtn7Click();   // "Avanti" by the count
   void Edit7Change();    // the search
   void SpeedButton3Click();  // "Aggiorna"
+  void BitBtn27Click();  // help
   void BitBtn73Click();  // "Aggiornam. Rapido"
   void BitBtn12Click();  // "Aggiungi Estrazione"
   void BitBtn26Click();  // "Modifica Estrazione"
   void BitBtn5Click();   // "Ritardi dei 90 numeri"
   void BitBtn8Click();   // "Frequenze dei 90 numeri"
   void BitBtn21Click();  // "Mostra i                     Ambi piu'"
+  void BitBtn29Click();  // "Calcola le Decine che Hanno Maggiore"
 
   // Resolves the span combos against the national draws, writes the resolved
   // span back into them and returns it; a bad span changes nothing.
   qv::CountedSpan intervallonazionale();
 
  protected:
+  // Every show copies the main window's national panel.
+  void FormShow() override;
   // Closing ends the national mode and gives the main window back.
   void FormClose() override;
 
  private:
-  void scrivi(const qv::ShownDraw& estrazione, const std::array<QString, 5>& nazionale);
   // The main draw on show, and the main viewer moved to draw `main`.
   static int mostrata();
   void vaiA(int main);

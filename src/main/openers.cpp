@@ -211,7 +211,7 @@ bool TForm1::indietroFinoANazionale() {
 
 void TForm1::BitBtn74Click() {
   if (!indietroFinoANazionale()) return;
-  Form72->apri(estrazioneMostrata(), {rn[0]->text(), rn[1]->text(), rn[2]->text(), rn[3]->text(), rn[4]->text()});
+  Form72->apri();
   hide();
 }
 

@@ -74,8 +74,7 @@ void TForm2::scriviRighe(bool national) {
 
 void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
-  ComboBox1->setEnabled(!national);
-  if (national) sharedFlags.risultatinazionale = 1;
+  scriviRuota(wheel, national);
   tabelle_[national] = table;
   pubblica(national);
   statisticsState.dallaestrazione[national] = span.first;
@@ -84,7 +83,6 @@ void TForm2::mostraRitardi(const qv::DelayTable& table, qv::Span span, const QSt
   setWindowTitle("I 90 numeri " + wheel + " ordinati per Ritardo");
   if (sharedFlags.nonmostrare != 1) showWindow();
   BitBtn4->press();
-  scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
 }
 

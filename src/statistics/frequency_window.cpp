@@ -61,8 +61,7 @@ void TForm3::scriviRighe(bool national) {
 
 void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const QString& wheel,
                            const QString& spanEnd, bool national) {
-  ComboBox1->setEnabled(!national);
-  if (national) sharedFlags.risultatinazionale = 1;
+  scriviRuota(wheel, national);
   calcoli_[national] = {table, span};
   pubblica(national);
   statisticsState.dallaestrazione[national] = span.first;
@@ -70,7 +69,6 @@ void TForm3::mostraSortite(const qv::OutingsTable& table, qv::Span span, const Q
   scriviRighe(national);
   setWindowTitle("Le Frequenze dei 90 numeri " + wheel);
   Button1->press();
-  scriviRuota(wheel, national);
   scriviEstrazione(spanEnd);
   if (sharedFlags.nonmostrare != 1) showWindow();
 }

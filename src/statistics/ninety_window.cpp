@@ -13,7 +13,6 @@
 #include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/report.h"
-#include "shared/state.h"
 #include "systems/build_your_own_window.h"
 
 using qv::look::ShadowedLabel;
@@ -216,9 +215,7 @@ qv::Button* NinetyWindow::addHiddenButton(const QString& name, const QString& ca
   return button;
 }
 
-bool NinetyWindow::nazionale() { return sharedFlags.risultatinazionale == 1; }
-
-int NinetyWindow::ultimaDelModo() {
+int NinetyWindow::ultimaDelModo() const {
   const int last = archiveState.ultimaestrazione;
   return nazionale() ? last - qv::kNationalOffset : last;
 }
@@ -238,6 +235,7 @@ void NinetyWindow::scriviNumeri(const qv::NumberColumn& numbers) {
 
 void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
   ruota_ = wheel;
+  nazionali_ = national;
   ComboBox1->write(wheel);
   ComboBox1->setEnabled(!national);
 }

@@ -84,19 +84,20 @@ class NinetyWindow : public qv::Window {
   qv::Button* chartButton() const { return chartButton_; }
   qv::Button* memorandumButton() const { return memorandumButton_; }
 
-  // True while the national wheel's results are on display (`risultatinazionale`).
-  static bool nazionale();
-  // The last draw of the current mode: the archive's, or the national wheel's.
-  static int ultimaDelModo();
+  // True while the rows are the national wheel's: the window follows the rows it shows,
+  // whatever the national window does afterwards.
+  bool nazionale() const { return nazionali_; }
+  // The last draw of the rows' wheel: the archive's, or the national wheel's.
+  int ultimaDelModo() const;
   // Writes a column of values (from row 1 to row 90) into boxes or labels.
   static void scrivi(const std::array<qv::EditBox*, qv::kNumbers>& boxes, const qv::NumberColumn& values);
   void scriviNumeri(const qv::NumberColumn& numbers);
-  // Fills the window's wheel combo after a computation: enabled with the main
-  // wheel's text, or disabled with the national wheel's.
+  // The wheel of the rows a computation is about to write: the window's wheel combo
+  // enabled with the main wheel's text, or disabled with the national wheel's.
   void scriviRuota(const QString& wheel, bool national);
 
   // The span end and the computation that own the rows: the main window's, or the
-  // national wheel's window's while its results are on display.
+  // national wheel's window's for national rows.
   struct Owner {
     qv::ComboBox* spanEnd;
     qv::Button* compute;
@@ -132,5 +133,6 @@ class NinetyWindow : public qv::Window {
   qv::Button* TForm1::*mainCompute_;
   qv::Button* TForm72::*nationalCompute_;
   QString ruota_;
+  bool nazionali_ = false;
   QString systemTitle_;
 };

@@ -119,6 +119,22 @@ TEST(NationalDecades, LabelsAndItems) {
   }
 }
 
+TEST(NationalDecades, ExportTextsFollowTheLabels) {
+  struct Case { const char* label; int decade; std::vector<std::string> system, memo; };
+  const Case cases[] = {
+      {"90-09", 1, {"90", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+       {"90", "01", "02", "03", "04", "05", "06", "07", "08", "09"}},
+      {"10-19", 2, {"10", "11", "12", "13", "14", "15", "16", "17", "18", "19"}, {}},
+      {"80-89", 9, {"80", "81", "82", "83", "84", "85", "86", "87", "88", "89"}, {}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(qv::nationalDecadeOfLabel(c.label), c.decade);
+    EXPECT_EQ(qv::decadeLabel(c.decade), c.label);
+    EXPECT_EQ(qv::nationalDecadeTexts(c.decade, false), c.system) << c.label;
+    EXPECT_EQ(qv::nationalDecadeTexts(c.decade, true), c.memo.empty() ? c.system : c.memo) << c.label;
+  }
+  for (const char* bad : {"", "90-9", "00-09", "10-19 "}) EXPECT_FALSE(qv::nationalDecadeOfLabel(bad)) << bad;
+}
+
 TEST(CountedSpan, ResolvesAndRefuses) {
   struct Case { const char* start; const char* end; qv::CountedSpan span; };
   const Case cases[] = {{"Prima Estrazione", "Ultima Estrazione", {1, 3000, false}},

@@ -264,7 +264,7 @@ TEST_F(DelayWindow, NationalRowsAreSortedApartFromTheMainOnes) {
   const auto mainShared = statisticsState.ordine.main;
   qv::DelayTable national = qv::computeDelays(qv::Archive{draws, {}}, 5, {1, 20});
   Form2->mostraRitardi(national, {1, 20}, "sulla Ruota Nazionale", "20", true);
-  EXPECT_EQ(sharedFlags.risultatinazionale, 1);
+  EXPECT_EQ(sharedFlags.risultatinazionale, 0) << "only the open national window raises the national mode";
   EXPECT_FALSE(Form2->ComboBox1->isEnabled());
   EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo");
   Form2->BitBtn1->click();
@@ -273,10 +273,18 @@ TEST_F(DelayWindow, NationalRowsAreSortedApartFromTheMainOnes) {
   EXPECT_EQ(statisticsState.ordine.national[0], 1);
   EXPECT_EQ(statisticsState.ordine.main, mainShared) << "the main tables stay as they were";
 
-  // When the national window closes, the sorts rank the main rows again.
-  sharedFlags.risultatinazionale = 0;
-  Form2->BitBtn2->click();
+  // The sorts follow the rows on show, whatever the national mode: national rows rank
+  // the national tables, main rows the main ones.
+  sharedFlags.risultatinazionale = 1;
+  delays("Su Bari");
   EXPECT_EQ(delayRows(), mainRows);
-  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Ritardo")
-      << "the wheel of the rows is still the national one";
+  Form2->BitBtn1->click();
+  EXPECT_EQ(delayRows(), byNumber(mainRows));
+  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri Su Bari ordinati per Numero");
+  EXPECT_EQ(statisticsState.ordine.national[0], 1) << "the national tables stay as they were";
+  sharedFlags.risultatinazionale = 0;
+  Form2->mostraRitardi(national, {1, 20}, "sulla Ruota Nazionale", "20", true);
+  Form2->BitBtn1->click();
+  EXPECT_EQ(delayRows(), byNumber(qvref::delays(draws, 5, 1, 20)));
+  EXPECT_EQ(Form2->windowTitle(), "I 90 numeri sulla Ruota Nazionale ordinati per Numero");
 }

@@ -419,10 +419,10 @@ TEST_F(BuildYourOwn, DelayWindowExportsItsFirstTenAndIsTheWayBack) {
 }
 
 TEST_F(BuildYourOwn, NationalResultsDisableTheSlipExportsUntilTheWindowCloses) {
-  Form2->mostraRitardi(qv::computeDelays(archiveState.archivio, 5, {1, 20}), {1, 20}, "sulla Ruota Nazionale", "20",
+  Form3->mostraSortite(qv::computeOutings(archiveState.archivio, 5, {1, 20}), {1, 20}, "sulla Ruota Nazionale", "20",
                        true);
   Form72->tot->setText("4");
-  Form3->BitBtn13->click();  // the frequency window in the same national mode
+  Form3->BitBtn13->click();  // the frequency window showing national rows
   EXPECT_EQ(sistem->ris1->text(), "Numeri Importati da 'Le Frequenze dei 90 Numeri sulla R. Naz.'");
   EXPECT_EQ(systemsState.provenienzatuosistema, "\"Le Frequenze dei 90 Numeri sulla R. Naz.\"");
   EXPECT_EQ(sistem->ComboBox10->text(), "sulla Ruota Nazionale");
