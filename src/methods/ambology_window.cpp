@@ -56,14 +56,7 @@ TForm57::TForm57()
     : qv::PanelWindow("Form57", "Ambologia - Quadrivento", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  columns->addLayout(left);
-  columns->addLayout(right, 1);
+  const auto [left, right] = dueColonne(0, 1);
   const QFont title = qv::boldPixels(14);
 
   // Left: the logo and the draw panel, the print panel, the export panel.

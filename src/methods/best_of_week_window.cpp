@@ -86,14 +86,7 @@ TForm20::TForm20()
                        .resynchronise = true}) {
   centreAtFirstShow();
   // The computations on the left, the draw panel with the logo on the right.
-  auto* outer = qobject_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* body = new QHBoxLayout;
-  outer->addLayout(body);
-  auto* left = new QVBoxLayout;
-  body->addLayout(left);
-  auto* right = new QVBoxLayout;
-  body->addLayout(right);
+  const auto [left, right] = dueColonne();
 
   auto* title = new QHBoxLayout;
   BitBtn13 = qv::helpButton("BitBtn13", this);

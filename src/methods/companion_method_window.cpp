@@ -85,14 +85,9 @@ CompanionMethodWindow::CompanionMethodWindow(const CompanionMethodDesign& design
     : PanelWindow(design.formName, design.caption, BoxNames::Lower,
                   {.searchBox = "Edit1", .refresh = design.refresh}),
       design_(design) {
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  sinistra = new QVBoxLayout;
-  destra = new QVBoxLayout;
-  columns->addLayout(sinistra, 1);
-  columns->addLayout(destra);
+  const DueColonne columns = dueColonne(1, 0);
+  sinistra = columns.left;
+  destra = columns.right;
   logo = look::productLogo(this, 18);
   logo->setObjectName(design.logo);
   logo->setCursor(Qt::PointingHandCursor);

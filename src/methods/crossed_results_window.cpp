@@ -130,18 +130,10 @@ TForm54::TForm54()
     : qv::PanelWindow("Form54", "Risultati Incrociati", qv::BoxNames::Lower,
                       {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
-  // The cells mirror the archive: nothing typed into them is ever read.
-  for (qv::EditBox* cell : panel->caselle) cell->setReadOnly(true);
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
+  celleSoloLettura();
+  const auto [left, right] = dueColonne();
   left->addWidget(panel);
   left->addStretch();
-  columns->addLayout(left);
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
 
   Image6 = qv::look::productLogo(panel, 16);
   static_cast<QVBoxLayout*>(panel->layout())->insertWidget(0, Image6, 0, Qt::AlignHCenter);

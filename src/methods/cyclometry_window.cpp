@@ -75,16 +75,8 @@ TForm67::TForm67()
     : qv::PanelWindow("Form67", "Ciclometria - Quadrivento", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
-  // The panel mirrors the archive: its cells are not for typing.
-  for (qv::EditBox* cell : panel->caselle) cell->setReadOnly(true);
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  columns->addLayout(left);
-  columns->addLayout(right);
+  celleSoloLettura();
+  const auto [left, right] = dueColonne();
 
   Image15 = qv::look::productLogo(this, 16);
   Image15->setCursor(Qt::PointingHandCursor);

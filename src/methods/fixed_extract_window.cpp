@@ -102,14 +102,7 @@ TForm78::TForm78()
   centreAtFirstShow();
   panel->aggiorna->hide();
   // The panel's own layout holds the two columns: the panel moves to the right one.
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  columns->addLayout(left, 1);
-  columns->addLayout(right);
+  const auto [left, right] = dueColonne(1, 0);
 
   // One number.
   auto* number = qv::look::panel("Panel2", this, kGreen);

@@ -54,16 +54,10 @@ qv::Label* valore(const QString& name, QWidget* parent) {
 
 GridMethodWindow::GridMethodWindow(const QString& formName, const QString& caption, int labels, bool cinquine)
     : qv::PanelWindow(formName, caption, qv::BoxNames::Lower, {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  left->addWidget(panel);
-  left->addStretch();
-  columns->addLayout(left);
-  colonna = new QVBoxLayout;
-  columns->addLayout(colonna);
+  const DueColonne columns = dueColonne();
+  columns.left->addWidget(panel);
+  columns.left->addStretch();
+  colonna = columns.right;
 
   Label2 = new qv::Label("Label2", this, "xx");
   Label2->setStyleSheet("font: bold 19px; color: #0000ff;");

@@ -100,17 +100,8 @@ TForm63::TForm63()
   BitBtn4 = panel->ultima;
   Edit7 = panel->cerca;
   SpeedButton1 = panel->aggiorna;
-  // The cells mirror the archive: nothing is typed into them.
-  for (qv::EditBox* cell : panel->caselle) cell->setReadOnly(true);
-
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  columns->addLayout(left);
-  columns->addLayout(right);
+  celleSoloLettura();
+  const auto [left, right] = dueColonne();
 
   // The choice of the spying number.
   auto* choice = qv::look::panel("Panel8", this, kPanelBlue);

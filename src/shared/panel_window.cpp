@@ -1,5 +1,6 @@
 #include "shared/panel_window.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -15,6 +16,21 @@ PanelWindow::PanelWindow(const QString& formName, const QString& caption, BoxNam
 void PanelWindow::apri() {
   panel->copiaestrazione();
   showWindow();
+}
+
+PanelWindow::DueColonne PanelWindow::dueColonne(int leftStretch, int rightStretch) {
+  auto* outer = static_cast<QBoxLayout*>(layout());
+  outer->removeWidget(panel);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  DueColonne c{new QVBoxLayout, new QVBoxLayout};
+  columns->addLayout(c.left, leftStretch);
+  columns->addLayout(c.right, rightStretch);
+  return c;
+}
+
+void PanelWindow::celleSoloLettura() {
+  for (EditBox* cell : panel->caselle) cell->setReadOnly(true);
 }
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
 
+class QVBoxLayout;
+
 namespace qv {
 
 class PanelWindow : public Window {
@@ -17,6 +19,17 @@ class PanelWindow : public Window {
   // then the show. Windows with steps of their own around the show have an apri of
   // their own that calls this one.
   void apri();
+
+ protected:
+  // The window in two columns under what its layout already holds; the panel leaves
+  // that layout for the window to place. The stretches share out spare width.
+  struct DueColonne {
+    QVBoxLayout* left;
+    QVBoxLayout* right;
+  };
+  DueColonne dueColonne(int leftStretch = 0, int rightStretch = 0);
+  // The panel's cells mirror the archive: nothing typed into them is ever read.
+  void celleSoloLettura();
 };
 
 }  // namespace qv
