@@ -67,7 +67,7 @@ void CatalogueWindow::buildMenus() {
   VaiaCreailTuoSistemaRidotto1 =
       addMenuItem(go, "VaiaCreailTuoSistemaRidotto1", "Vai a \"Crea il Tuo Sistema Ridotto\"");
   VaiaSistemiinSestine1 = addMenuItem(go, "VaiaSistemiinSestine1", setup_.otherCatalogueItem);
-  addMenuItem(go, setup_.crosswordItem, "Vai a \"Cruciverba\"");
+  cruciverba_ = addMenuItem(go, setup_.crosswordItem, "Vai a \"Cruciverba\"");
   go->addSeparator();
   VaiaMemoranduM1 = addMenuItem(go, "VaiaMemoranduM1", "Apri \"MemoranduM\"");
   for (QAction* item : {Salva1, EsportaSchedeinControlloVincite1, EsportaSchedeinControlloVinciteSchede1,

@@ -179,6 +179,7 @@ class CatalogueWindow : public Window {
   // The title bar after an opened document.
   void titoloDocumento(const QString& name);
 
+  QAction* cruciverba_ = nullptr;  // "Vai a "Cruciverba"", named by the setup
   const CatalogueSetup& setup_;
   CatalogueState state_;
   std::array<Label*, 3> garanzie_{};  // the guarantee pictures

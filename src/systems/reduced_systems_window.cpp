@@ -56,7 +56,7 @@ const CatalogueState kState = {systemsState.sistemasceltoridotti,
 }  // namespace
 
 TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
-  VaiaCruciverba1 = findChild<QAction*>("VaiaCruciverba1");
+  VaiaCruciverba1 = cruciverba_;
   monta(buildSystems(),
         {{{"garambo", "Garanzia Ambo"}, {"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}}}, "Ambo",
         [this](QWidget* parent) {

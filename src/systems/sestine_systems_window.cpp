@@ -58,7 +58,7 @@ const CatalogueState kState = {systemsState.sistemasceltosestine,
 }  // namespace
 
 TForm60::TForm60() : CatalogueWindow(kSetup, kState) {
-  Cruciverba1 = findChild<QAction*>("Cruciverba1");
+  Cruciverba1 = cruciverba_;
   monta(buildSystems(),
         {{{"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}, {"garcinquina", "Garanzia Cinquina"}}},
         "Terno", [](QWidget* parent) { return caption("Sviluppo Sistema", parent); });
