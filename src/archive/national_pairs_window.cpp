@@ -6,14 +6,13 @@
 
 #include "archive/archive_state.h"
 #include "archive/national_wheel_window.h"
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/ranking_exports.h"
 
 TForm75* Form75 = nullptr;
 
@@ -21,12 +20,6 @@ namespace {
 
 const char* kTitolo = "Ambi Più Frequenti sulla R. Naz.";
 const char* kNazionale = "sulla Ruota Nazionale";
-
-QStringList numberTexts(const qv::ExportList& list) {
-  QStringList texts;
-  for (const std::string& text : qv::exportTexts(list)) texts << QString::fromStdString(text);
-  return texts;
-}
 
 }  // namespace
 
@@ -144,26 +137,19 @@ void TForm75::SpeedButton1Click() { passo(+1); }
 
 void TForm75::SpeedButton2Click() { passo(-1); }
 
-EsportazioneSistema TForm75::esportazione() const {
-  const qv::ExportList list = qv::nationalPairsExport(pairs_);
-  return {.numeri = numberTexts(list),
-          .titolo = kTitolo,
-          .didascalia = QString("Numeri Importati da '") + kTitolo + "'",
-          .estrazione = estrazione_,
-          .ruota = kNazionale,
-          .nazionale = true,
-          .avviso = list.dropped > 0 ? QString::fromStdString(qv::repeatsMessage(list.dropped)) : QString()};
+EsportazioneClassifica TForm75::esportazione() const {
+  EsportazioneClassifica e = esportazioneClassifica(qv::nationalPairsExport(pairs_),
+                                                    QString("Numeri Importati da '") + kTitolo + "'", kTitolo,
+                                                    estrazione_, kNazionale);
+  e.nazionale = true;
+  return e;
 }
 
-void TForm75::BitBtn13Click() { sistem->esportainsistema(esportazione()); }
+void TForm75::BitBtn13Click() { inviaAlSistema(esportazione()); }
 
-void TForm75::BitBtn8Click() { sistem->staffettaridotti(esportazione()); }
+void TForm75::BitBtn8Click() { inviaAiRidotti(esportazione()); }
 
-void TForm75::BitBtn1Click() {
-  const qv::ExportList list = qv::nationalPairsExport(pairs_);
-  if (esportainmemorandum(numberTexts(list), kTitolo, kNazionale) && list.dropped > 0)
-    qv::showMessage(QString::fromStdString(qv::repeatsMessage(list.dropped)));
-}
+void TForm75::BitBtn1Click() { inviaAlMemorandum(qv::nationalPairsExport(pairs_), kTitolo, kNazionale); }
 
 void TForm75::BitBtn16Click() {
   QStringList lines =

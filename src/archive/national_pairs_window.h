@@ -9,7 +9,7 @@
 #include "archive/national_analysis.h"
 #include "platform/widgets.h"
 
-struct EsportazioneSistema;
+struct EsportazioneClassifica;
 
 // "Gli Ambi Più Frequenti della Ruota Nazionale - Quadrivento"
 class TForm75 : public qv::Window {
@@ -48,7 +48,7 @@ class TForm75 : public qv::Window {
  private:
   void passo(int delta);
   // The numbers of the first five pairs as the system windows take them.
-  EsportazioneSistema esportazione() const;
+  EsportazioneClassifica esportazione() const;
   std::vector<qv::PairFigures> pairs_;
   QString tipo_;
   QString estrazione_;  // the national draw on show at the computation

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "methods/fixed_extract_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
@@ -13,7 +12,7 @@
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/ranking_exports.h"
 
 TForm80* Form80 = nullptr;
 
@@ -21,16 +20,6 @@ namespace {
 
 const char* kTitolo = "I Migliori Fra Tutte Le Posizioni";
 const char* kTutte = "Su Tutte le Ruote";
-
-QStringList numberTexts(const qv::ExportList& list) {
-  QStringList texts;
-  for (const std::string& text : qv::exportTexts(list)) texts << QString::fromStdString(text);
-  return texts;
-}
-
-void avvisaDoppi(const qv::ExportList& list) {
-  if (list.dropped > 0) qv::showMessage(QString::fromStdString(qv::repeatsMessage(list.dropped)));
-}
 
 }  // namespace
 
@@ -175,25 +164,17 @@ QString TForm80::descrizione() const {
   return "I " + quanti_ + " Estratti Determinati Più " + classifica_ + " fra Tutte le Posizioni";
 }
 
-EsportazioneSistema TForm80::esportazioneSistema() const {
-  const qv::ExportList list = qv::bestCasesExport(cases_);
-  return {.numeri = numberTexts(list),
-          .titolo = kTitolo,
-          .didascalia = "Numeri Importati da '" + descrizione() + "'",
-          .estrazione = Label113->text(),
-          .ruota = kTutte,
-          .avviso = list.dropped > 0 ? QString::fromStdString(qv::repeatsMessage(list.dropped)) : QString()};
+EsportazioneClassifica TForm80::esportazioneSistema() const {
+  return esportazioneClassifica(qv::bestCasesExport(cases_), "Numeri Importati da '" + descrizione() + "'", kTitolo,
+                                Label113->text(), kTutte);
 }
 
-void TForm80::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+void TForm80::BitBtn13Click() { inviaAlSistema(esportazioneSistema()); }
 
 // To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
-void TForm80::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
+void TForm80::BitBtn8Click() { inviaAiRidotti(esportazioneSistema()); }
 
-void TForm80::BitBtn1Click() {
-  const qv::ExportList list = qv::bestCasesExport(cases_);
-  if (esportainmemorandum(numberTexts(list), descrizione(), kTutte)) avvisaDoppi(list);
-}
+void TForm80::BitBtn1Click() { inviaAlMemorandum(qv::bestCasesExport(cases_), descrizione(), kTutte); }
 
 void TForm80::BitBtn16Click() {
   QStringList lines = qv::reportHeading(

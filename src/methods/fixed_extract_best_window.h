@@ -9,7 +9,7 @@
 #include "methods/fixed_extract.h"
 #include "platform/widgets.h"
 
-struct EsportazioneSistema;
+struct EsportazioneClassifica;
 
 // The caption is set when the list is filled.
 class TForm80 : public qv::Window {
@@ -48,7 +48,7 @@ class TForm80 : public qv::Window {
 
  private:
   // What the two system exports hand over.
-  EsportazioneSistema esportazioneSistema() const;
+  EsportazioneClassifica esportazioneSistema() const;
   // The parent's combo takes the text and its "Tutte le Posizioni" runs; on a failure
   // both windows' combos keep what they held.
   void ricalcola(qv::ComboBox* parentCombo, const QString& text);

@@ -20,6 +20,7 @@ EsportazioneSistema perIlSistema(const EsportazioneClassifica& e) {
           .didascalia = e.importazione,
           .estrazione = e.estrazione,
           .ruota = e.ruota,
+          .nazionale = e.nazionale,
           .avviso = e.avviso};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The exports of the rankings and of the pair window to the collecting windows: the
+// The exports of the rankings and of the pair windows to the collecting windows: the
 // numbers at the head of a ranking, repeats dropped, with the texts that name their
 // source and the draw and wheel they were ranked at.
 #include <QString>
@@ -16,6 +16,7 @@ struct EsportazioneClassifica {
   QString titolo;        // the title of the source, without quotes (the back-links read it)
   QString estrazione;    // the draw
   QString ruota;         // the wheel to play
+  bool nazionale = false;  // ranked on the national wheel
 };
 EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const QString& importazione,
                                         const QString& titolo, const QString& estrazione, const QString& ruota);
