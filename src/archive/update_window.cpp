@@ -1,19 +1,17 @@
 #include "archive/update_window.h"
 
-#include <QProgressBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/file_set.h"
 #include "archive/update_check.h"
+#include "archive/update_panel.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "shared/look.h"
 
 TForm70* Form70 = nullptr;
 
@@ -34,36 +32,17 @@ void removeDownloads() {
 TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   centreAtFirstShow();
-  auto* layout = new QVBoxLayout(this);
-  StaticText16 = new qv::Label("StaticText16", this, "Aggiornamento Estrazioni");
-  StaticText16->setAlignment(Qt::AlignCenter);
-  StaticText16->setAutoFillBackground(true);
-  StaticText16->setStyleSheet("background:#008000; color:white; font-weight:bold; font-size:16px; padding:6px;");
-  layout->addWidget(StaticText16);
-
-  Image6 = qv::look::productLogo(this);
-  qv::bind(Image6, this, &TForm70::Image6Click);
-  layout->addWidget(Image6);
-
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  layout->addWidget(ProgressBar1);
-  Label1 = new qv::Label("Label1", this);
-  layout->addWidget(Label1);
-
-  BitBtn1 = new qv::Button("BitBtn1", this, "Aggiorna Estrazioni");
-  BitBtn1->setMinimumHeight(32);
-  layout->addWidget(BitBtn1);
+  const qv::UpdatePanel panel = qv::updatePanel(this, "#008000", "Aggiorna Estrazioni");
+  StaticText16 = panel.title;
+  Image6 = panel.logo;
+  ProgressBar1 = panel.progress;
+  Label1 = panel.line;
+  BitBtn1 = panel.button;
+  StatusBar1 = panel.status;
   Button1 = new qv::Button("Button1", this, "Button1");
   Button1->hide();
 
-  StatusBar1 = new qv::Label("StatusBar1", this);
-  StatusBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  StatusBar1->setMinimumHeight(36);
-  layout->addWidget(StatusBar1);
-
+  qv::bind(Image6, this, &TForm70::Image6Click);
   qv::bind(BitBtn1, this, &TForm70::BitBtn1Click);
 }
 
@@ -72,9 +51,7 @@ void TForm70::Image6Click() { Form1->lanciabrowser(); }
 void TForm70::scarica(const QString& path, const QString& target) {
   Label1->setText(path.mid(1));
   ProgressBar1->setValue(0);
-  qv::httpGet(qv::downloadHost() + path, target, kDownloadLimit, [this](qint64 received, qint64 total) {
-    if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
-  });
+  qv::downloadShowing(ProgressBar1, path, target, kDownloadLimit);
   ProgressBar1->setValue(100);
 }
 
