@@ -9,6 +9,7 @@
 #include "collectors/memorandum_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/decade_table.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/web.h"
@@ -20,9 +21,7 @@ TForm30* Form30 = nullptr;
 
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00), kBlue(0x00, 0x00, 0xFF);
-const QString kLead = "Esporta i Numeri della Decina ";
-const char* const kTargets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
+const QColor kRed(0xFF, 0x00, 0x00);
 constexpr const char* kSuper = "super";
 
 void coloraCoppia(qv::Label* label, bool chosen) {
@@ -39,53 +38,26 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   QFont bold = font();
   bold.setBold(true);
   auto* table = new QGridLayout;
-  // Column headers, each a red text over a black shadow.
-  const std::tuple<const char*, const char*, const char*, int> headers[] = {
-      {"Label1", "Label2", "ESPORTA", 0},        {"Label3", "Label4", "RUOTA E DECINA", 2},
-      {"Label10", "Label16", "GRAFICA RITARDO", 3}, {"Label12", "Label18", "RITARDO", 4},
-      {"Label5", "Label6", "MAX RIT ST.", 5}};
-  for (const auto& [coloured, shadow, text, column] : headers) {
-    const qv::look::ShadowedBox h = qv::look::shadowedBox(this, coloured, shadow, text, kRed, bold, 130);
-    qv::look::setColour(h.labels.white, QPalette::WindowText, Qt::black);
-    table->addWidget(h.box, 0, column);
-    if (QString(coloured) == "Label10") Label10 = h.labels.coloured, Label16 = h.labels.white;
-    if (QString(coloured) == "Label12") Label12 = h.labels.coloured, Label18 = h.labels.white;
-  }
+  const qv::DecadeHeaders headers = qv::decadeHeaders(table, this, "RUOTA E DECINA", bold, 130);
+  Label10 = headers.Label10, Label16 = headers.Label16;
+  Label12 = headers.Label12, Label18 = headers.Label18;
   for (int r = 0; r < 10; ++r) {
     const int n = r + 1;
-    CheckBox[r] = new qv::CheckBox(QString("CheckBox%1").arg(n), this);
-    auto* number = new QLabel(QString::number(n), this);
-    number->setStyleSheet(QString("color:%1; font-weight:bold;").arg(kBlue.name()));
-    ris[r] = new qv::Label(QString("ris%1").arg(n), this, "20-29 CA");
-    ris[r]->setCursor(Qt::PointingHandCursor);
-    ris[r]->setAlignment(Qt::AlignCenter);
-    coloraCoppia(ris[r], false);
     ProgressBar[r] = new qv::Gauge(QString("ProgressBar%1").arg(n), this, qv::look::kNavy);
     ProgressBar[r]->setMinimumWidth(130);
-    rr[r] = new qv::Label(QString("rr%1").arg(n), this, "0");
-    mr[r] = new qv::Label(QString("mr%1").arg(n), this, "0");
-    for (auto* value : {rr[r], mr[r]}) value->setStyleSheet("font-weight:bold;");
-    table->addWidget(CheckBox[r], n, 0, Qt::AlignCenter);
-    table->addWidget(number, n, 1);
-    table->addWidget(ris[r], n, 2);
-    table->addWidget(ProgressBar[r], n, 3);
-    table->addWidget(rr[r], n, 4, Qt::AlignCenter);
-    table->addWidget(mr[r], n, 5, Qt::AlignCenter);
+    const qv::DecadeRow row = qv::decadeRow(table, this, n, "20-29 CA", ProgressBar[r]);
+    CheckBox[r] = row.check, ris[r] = row.ris, rr[r] = row.rr, mr[r] = row.mr;
+    coloraCoppia(ris[r], false);
     qv::bind(CheckBox[r], this, &TForm30::CheckBoxClick, n);
     qv::bind(ris[r], this, &TForm30::risClick, n);
   }
   outer->addLayout(table);
 
   auto* controls = new QHBoxLayout;
-  auto* search = qv::look::panel("Panel1", this, qv::look::kSilver);
-  auto* searchLayout = new QHBoxLayout(search);
-  searchLayout->addWidget(new QLabel("Cerca X", search));
-  ComboBox10 = new qv::ComboBox("ComboBox10", search, {"ritardo", "sortita", "frequenza"}, "ritardo");
-  searchLayout->addWidget(ComboBox10);
-  searchLayout->addWidget(new QLabel("di", search));
-  ComboBox9 = new qv::ComboBox("ComboBox9", search, {"ambo", "terno", "quaterna", "cinquina"}, "ambo");
-  searchLayout->addWidget(ComboBox9);
-  controls->addWidget(search);
+  const qv::DecadeSearch search = qv::decadeSearch(this);
+  ComboBox10 = search.ComboBox10;
+  ComboBox9 = search.ComboBox9;
+  controls->addWidget(search.frame);
   auto* steps = qv::look::panel("Panel2", this, qv::look::kSilver);
   auto* stepsLayout = new QHBoxLayout(steps);
   stepsLayout->addWidget(new QLabel("Cambia Estrazione", steps));
@@ -109,24 +81,15 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   controls->addStretch();
   outer->addLayout(controls);
 
-  auto* exports = qv::look::panel("Panel3", this, qv::look::kTeal);
-  auto* exportsLayout = new QVBoxLayout(exports);
-  const qv::look::ShadowedBox exportTitle =
-      qv::look::shadowedBox(exports, "Label26", "Label27", kLead + "20-29 CA", qv::look::kNavy, bold, 360);
-  Label26 = exportTitle.labels.coloured;
-  Label27 = exportTitle.labels.white;
-  exportsLayout->addWidget(exportTitle.box);
-  BitBtn13 = new qv::Button("BitBtn13", exports);
-  BitBtn2 = new qv::Button("BitBtn2", exports);
-  BitBtn3 = new qv::Button("BitBtn3", exports);
-  qv::Button* buttons[] = {BitBtn13, BitBtn2, BitBtn3};
-  for (int t = 0; t < 3; ++t) {
-    buttons[t]->setText(kLead + "20-29 CA a \"" + kTargets[t] + "\"");
-    exportsLayout->addWidget(buttons[t]);
-  }
-  Edit1 = new qv::EditBox("Edit1", exports);
-  Edit1->hide();
-  outer->addWidget(exports);
+  const qv::DecadeExports exports = qv::decadeExports(this, qv::look::kTeal, "20-29 CA", bold, 360);
+  Label26 = exports.Label26;
+  Label27 = exports.Label27;
+  BitBtn13 = exports.BitBtn13;
+  BitBtn2 = exports.BitBtn2;
+  BitBtn3 = exports.BitBtn3;
+  Edit1 = exports.Edit1;
+  qv::esportaDecina("20-29 CA", Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
+  outer->addWidget(exports.frame);
 
   auto* bottom = new QHBoxLayout;
   BitBtn16 = new qv::Button("BitBtn16", this, "Stampa");
@@ -167,9 +130,6 @@ void TForm30::calcolaCoppie(const RichiestaCoppie& r) {
   statisticsState.allaestrazione.main = r.span.last;
   zeroprog();
   if (order) {
-    static const char* const kBars[] = {"GRAFICA RITARDO", "GRAFICA SORTITE", "GRAFICA FREQUENZA"};
-    static const char* const kValues[] = {"RITARDO", "SORTITE", "FREQ."};
-    const int o = static_cast<int>(*order);
     const qv::BarRange range = qv::pairBarRange(ranked, *order);
     for (int n = 0; n < 10; ++n) {
       const qv::DecadePair& pair = ranked[n];
@@ -180,8 +140,7 @@ void TForm30::calcolaCoppie(const RichiestaCoppie& r) {
       ProgressBar[n]->setRange(range.min, range.max);
       ProgressBar[n]->setValue(value);
     }
-    for (auto* label : {Label10, Label16}) label->setText(kBars[o]);
-    for (auto* label : {Label12, Label18}) label->setText(kValues[o]);
+    qv::mostraMisura(Label10, Label16, Label12, Label18, static_cast<int>(*order));
   }
   CheckBox[0]->write(false);
   CheckBox[0]->write(true);
@@ -199,11 +158,7 @@ void TForm30::CheckBoxClick(int row) {
   if (!CheckBox[row - 1]->isChecked()) return;
   for (int r = 0; r < 10; ++r)
     if (r != row - 1) CheckBox[r]->write(false);
-  const QString pair = ris[row - 1]->text();
-  qv::Button* buttons[] = {BitBtn13, BitBtn2, BitBtn3};
-  for (int t = 0; t < 3; ++t) buttons[t]->setText(kLead + pair + " a \"" + kTargets[t] + "\"");
-  Label26->setText(kLead + pair);
-  Label27->setText(kLead + pair);
+  qv::esportaDecina(ris[row - 1]->text(), Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
   for (int r = 0; r < 10; ++r) coloraCoppia(ris[r], r == row - 1);
 }
 
@@ -256,14 +211,14 @@ void TForm30::SpeedButton1Click() {
 
 void TForm30::trovaruota() {
   // The pair that the export captions name: its decade, a blank, its wheel code.
-  Edit1->write(BitBtn13->text().mid(kLead.size() + 6, 2));
+  Edit1->write(BitBtn13->text().mid(qv::kDecadeExportLead.size() + 6, 2));
   for (int w = 1; w <= qv::kWheels; ++w)
     if (Edit1->text() == qs(qv::kWheelCodes[w - 1])) statisticsState.ruotadecina = std::string(qv::kWheelItems[w]);
 }
 
 std::optional<int> TForm30::decinaEsportata() {
   const std::optional<int> decade =
-      qv::groupOfCaption(BitBtn13->text().toStdString(), kLead.toStdString(), qv::kDecadeItems, 5);
+      qv::groupOfCaption(BitBtn13->text().toStdString(), qv::kDecadeExportLead.toStdString(), qv::kDecadeItems, 5);
   if (!decade) qv::showMessage("Attenzione: nessuna decina da esportare");
   return decade;
 }
@@ -310,8 +265,7 @@ void TForm30::BitBtn16Click() {
                                               " di " + ComboBox9->text() + " - Quadrivento by " +
                                               qv::web::kProductAddress});
   for (int r = 0; r < 10; ++r)
-    lines << QString::number(r + 1) + "= " + ris[r]->text() + " - " + Label12->text() + "= " + rr[r]->text() +
-                 " - MAX RIT STORICO= " + mr[r]->text();
+    lines << qv::rigaStampa(r + 1, ris[r], Label12, rr[r], mr[r]);
   lines << "" << "" << QString("Ritardi e Frequenze delle Decine calcolati con Quadrivento - by ") +
                            qv::web::kProductAddress;
   qv::stampaanteprima(lines);
