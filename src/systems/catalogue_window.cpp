@@ -410,6 +410,31 @@ void CatalogueWindow::coloraGrigie() {
   for (auto* slot : e) colora(slot, palette().color(QPalette::Button));
 }
 
+void CatalogueWindow::containseriti2() {
+  if (filledSlotCount(caselle()) < expectedCount(state_.nomesistema.toStdString())) {
+    coloraVuote();
+    return;
+  }
+  coloraGrigie();
+  if (CheckBox1->isChecked()) SpeedButton49->press();
+}
+
+std::optional<bool> CatalogueWindow::containseriti3() {
+  if (state_.apertura == 1) return std::nullopt;
+  const int count = filledSlotCount(caselle());
+  const bool toBuildYourOwn = count >= 7 && count <= 10;
+  BitBtn10->setEnabled(toBuildYourOwn);
+  EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(toBuildYourOwn);
+  if (count != expectedCount(state_.nomesistema.toStdString())) {
+    coloraVuote();
+    return false;
+  }
+  coloraGrigie();
+  state_.elaborainattesa = 1;
+  if (CheckBox1->isChecked() && state_.pulizia == 0 && !Timer1->isActive()) Timer1->start();
+  return true;
+}
+
 std::vector<std::string> CatalogueWindow::caselle() const {
   std::vector<std::string> testi;
   testi.reserve(e.size());

@@ -30,6 +30,9 @@ struct CatalogueState {
   int& elaborainattesa;  // 1: the slots became complete; the timer's next tick develops them
   QString& provenienza;  // the title of the window that last filled this one, between double quotes
   AcceptedCosts costs;   // the last accepted costs and stakes
+  QString& nomesistema;  // the caption of the system button last pressed; "0" after a reset or a show
+  int& pulizia;          // 1 while the window is reset
+  int& apertura;         // 1 while a document is read into the window
 };
 
 // What tells the two windows apart in the shared part.
@@ -160,6 +163,14 @@ class CatalogueWindow : public Window {
   void colora(EditBox* slot, const QColor& colour);
   void coloraVuote();
   void coloraGrigie();
+  // The slots against the count the chosen system wants: grey when they hold enough,
+  // and developed at once under "AutoElabora"; the empty ones red otherwise.
+  void containseriti2();
+  // After a slot change, except while a document is read in (nothing then): seven to
+  // ten filled slots may go to "Crea il Tuo Sistema Ridotto"; slots as full as the
+  // chosen system wants turn grey and wait for the timer to develop them under
+  // "AutoElabora", the empty ones turn red otherwise. Whether the slots are complete.
+  std::optional<bool> containseriti3();
   std::vector<std::string> caselle() const;
   template <size_t N>
   std::array<std::string, N> caselle() const {

@@ -51,7 +51,10 @@ const CatalogueState kState = {systemsState.sistemasceltoridotti,
                                systemsState.elaborainattesaridotti,
                                systemsState.provenienzaridotti,
                                {systemsState.spesatotaleridotti, systemsState.spesabollettaridotti,
-                                systemsState.puntateridotti}};
+                                systemsState.puntateridotti},
+                               systemsState.nomesistemaridotti,
+                               systemsState.puliziaridotti,
+                               systemsState.aperturaridotti};
 
 }  // namespace
 
@@ -269,30 +272,6 @@ void TForm31::segna(int k) {
                               .arg((j == k ? kRed : kAqua).name()));
   }
   marcato_ = k;
-}
-
-void TForm31::containseriti2() {
-  if (qv::filledSlotCount(caselle()) < qv::expectedCount(systemsState.nomesistemaridotti.toStdString())) {
-    coloraVuote();
-    return;
-  }
-  coloraGrigie();
-  if (CheckBox1->isChecked()) SpeedButton49->press();
-}
-
-void TForm31::containseriti3() {
-  if (systemsState.aperturaridotti == 1) return;
-  const int count = qv::filledSlotCount(caselle());
-  const bool toBuildYourOwn = count >= 7 && count <= 10;
-  BitBtn10->setEnabled(toBuildYourOwn);
-  EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(toBuildYourOwn);
-  if (count != qv::expectedCount(systemsState.nomesistemaridotti.toStdString())) {
-    coloraVuote();
-    return;
-  }
-  coloraGrigie();
-  systemsState.elaborainattesaridotti = 1;
-  if (CheckBox1->isChecked() && systemsState.puliziaridotti == 0 && !Timer1->isActive()) Timer1->start();
 }
 
 void TForm31::quantinumeristampa() {

@@ -64,8 +64,6 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   // The choice of a system and its steps
   void SpeedButtonClick(int k);  // SpeedButton1Click .. SpeedButton48Click, SpeedButton50Click .. SpeedButton54Click
   void grigio();
-  void containseriti2();
-  void containseriti3();
   void quantinumeristampa();
 
   void eChange(int slot);     // e1Change .. e21Change (slot 1..21)

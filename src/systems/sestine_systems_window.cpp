@@ -53,7 +53,10 @@ const CatalogueState kState = {systemsState.sistemasceltosestine,
                                systemsState.elaborainattesa,
                                systemsState.provenienzasestine,
                                {systemsState.spesatotalesestine, systemsState.spesabollettasestine,
-                                systemsState.puntatesestine}};
+                                systemsState.puntatesestine},
+                               systemsState.titolosestine,
+                               systemsState.puliziaincorso,
+                               systemsState.aperturasestine};
 
 }  // namespace
 
@@ -279,32 +282,15 @@ void TForm60::segna(int k) {
 }
 
 void TForm60::containseriti2() {
-  if (qv::filledSlotCount(caselle()) >= qv::expectedCount(systemsState.titolosestine.toStdString())) {
-    coloraGrigie();
-    if (CheckBox1->isChecked()) SpeedButton49->press();
-  } else {
-    coloraVuote();
-  }
+  CatalogueWindow::containseriti2();
   const bool toBuildYourOwn = !e[10]->isEnabled();
   BitBtn10->setEnabled(toBuildYourOwn);
   EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(toBuildYourOwn);
 }
 
 void TForm60::containseriti3() {
-  if (systemsState.aperturasestine == 1) return;
-  const int count = qv::filledSlotCount(caselle());
-  const bool toBuildYourOwn = count >= 7 && count <= 10;
-  BitBtn10->setEnabled(toBuildYourOwn);
-  EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(toBuildYourOwn);
-  const bool complete = count == qv::expectedCount(systemsState.titolosestine.toStdString());
-  systemsState.sestinepiene = complete ? 1 : 0;
-  if (!complete) {
-    coloraVuote();
-    return;
-  }
-  coloraGrigie();
-  systemsState.elaborainattesa = 1;
-  if (CheckBox1->isChecked() && systemsState.puliziaincorso == 0 && !Timer1->isActive()) Timer1->start();
+  if (const std::optional<bool> complete = CatalogueWindow::containseriti3())
+    systemsState.sestinepiene = *complete ? 1 : 0;
 }
 
 void TForm60::quantinumeristampa() {

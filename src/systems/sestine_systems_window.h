@@ -57,6 +57,8 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
   // The choice of a system and its steps
   void bClick(int k);  // b1Click .. b77Click
   void grigio();
+  // The shared counts of the slots; here they also keep the export to "Crea il Tuo
+  // Sistema Ridotto" and `sestinepiene` up to date.
   void containseriti2();
   void containseriti3();
   void quantinumeristampa();
