@@ -35,21 +35,25 @@ std::optional<std::array<std::uint8_t, 5>> leggiNazionale(const std::array<qv::E
   return entry.draw;
 }
 
+QHBoxLayout* rigaNazionale(QWidget* parent, std::array<qv::EditBox*, 5>& boxes) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel("R. Naz.", parent));
+  for (int i = 0; i < 5; ++i) {
+    boxes[i] = new qv::EditBox(QString("rn%1").arg(i + 1), parent);
+    boxes[i]->setFixedWidth(40);
+    boxes[i]->setAlignment(Qt::AlignCenter);
+    row->addWidget(boxes[i]);
+  }
+  return row;
+}
+
 TForm73::TForm73() : qv::Window("Form73", "RN Aggiungi Estrazione") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel("Aggiorna Ruota Nazionale", this);
   title->setStyleSheet("font-weight:bold; font-size:16px;");
   layout->addWidget(title);
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel("R. Naz.", this));
-  for (int i = 0; i < 5; ++i) {
-    rn[i] = new qv::EditBox(QString("rn%1").arg(i + 1), this);
-    rn[i]->setFixedWidth(40);
-    rn[i]->setAlignment(Qt::AlignCenter);
-    row->addWidget(rn[i]);
-  }
-  layout->addLayout(row);
+  layout->addLayout(rigaNazionale(this, rn));
   auto* buttons = new QHBoxLayout;
   BitBtn2 = new qv::Button("BitBtn2", this, "Annulla");
   BitBtn1 = new qv::Button("BitBtn1", this, "Aggiungi");

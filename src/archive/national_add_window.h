@@ -8,6 +8,8 @@
 
 #include "platform/widgets.h"
 
+class QHBoxLayout;
+
 // "RN Aggiungi Estrazione"
 class TForm73 : public qv::Window {
   Q_OBJECT
@@ -35,6 +37,8 @@ class TForm73 : public qv::Window {
   void BitBtn5Click();  // "Funzione Incolla"
 };
 
+// The row "R. Naz." of the five boxes of a national draw, rn1 .. rn5, made into `boxes`.
+QHBoxLayout* rigaNazionale(QWidget* parent, std::array<qv::EditBox*, 5>& boxes);
 // The five boxes of a national draw: empty ones refused with `vuote`, then the texts
 // checked (five different numbers 1..90, or five zeros) and written back with two
 // digits. nullopt after a refusal.

@@ -22,15 +22,7 @@ TForm26::TForm26() : qv::Window("Form26", "RN Modifica Estrazione") {
   Label16 = title.labels.coloured;
   Label17 = title.labels.white;
   layout->addWidget(title.box);
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel("R. Naz.", this));
-  for (int i = 0; i < 5; ++i) {
-    rn[i] = new qv::EditBox(QString("rn%1").arg(i + 1), this);
-    rn[i]->setFixedWidth(40);
-    rn[i]->setAlignment(Qt::AlignCenter);
-    row->addWidget(rn[i]);
-  }
-  layout->addLayout(row);
+  layout->addLayout(rigaNazionale(this, rn));
   auto* number = new QHBoxLayout;
   number->addWidget(new QLabel("Estrazione Ruota Nazionale N°", this));
   tot = new qv::Label("tot", this);
