@@ -90,21 +90,13 @@ TForm68::TForm68()
     : qv::PanelWindow("Form68", "Il Metodo delle Cifre - Quadrivento", qv::BoxNames::Lower,
                       {.searchBox = "Edit1", .refresh = "SpeedButton1"}) {
   centreAtFirstShow();
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* row = new QHBoxLayout;
-  outer->addLayout(row);
-
-  auto* left = new QVBoxLayout;
-  row->addLayout(left);
+  const auto [left, right] = dueColonne(0, 1);
   Image8 = qv::look::productLogo(this);
   Image8->setObjectName("Image8");
   left->addWidget(Image8);
   left->addWidget(panel);
   left->addStretch();
 
-  auto* right = new QVBoxLayout;
-  row->addLayout(right, 1);
   auto* top = new QHBoxLayout;
   button1 = new qv::Button("button1", this, "Cerca Ambi in Cifra");
   Image13 = qv::tipIcon("Image13", this,

@@ -91,17 +91,10 @@ void keepPlaceWhenHidden(QWidget* widget) {
 TForm58::TForm58()
     : qv::PanelWindow("Form58", "Piramidazioni - Quadrivento", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}) {
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-
-  auto* left = new QVBoxLayout;
+  const auto [left, right] = dueColonne(1, 0);
   left->addWidget(buildPyramid());
   left->addWidget(buildResults());
-  columns->addLayout(left, 1);
 
-  auto* right = new QVBoxLayout;
   Image15 = qv::look::productLogo(this, 18);
   Image15->setObjectName("Image15");
   Image15->setCursor(Qt::PointingHandCursor);
@@ -110,7 +103,6 @@ TForm58::TForm58()
   CheckBox2 = new qv::CheckBox("CheckBox2", this, "Scegli i 3 Numeri");
   right->addWidget(CheckBox2);
   right->addStretch();
-  columns->addLayout(right);
 
   for (int position = 1; position <= qv::kPyramidBoardCells; ++position) {
     qv::EditBox* box = cella(position);

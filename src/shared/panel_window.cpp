@@ -18,11 +18,16 @@ void PanelWindow::apri() {
   showWindow();
 }
 
-PanelWindow::DueColonne PanelWindow::dueColonne(int leftStretch, int rightStretch) {
+QHBoxLayout* PanelWindow::riga() {
   auto* outer = static_cast<QBoxLayout*>(layout());
   outer->removeWidget(panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
+  auto* row = new QHBoxLayout;
+  outer->addLayout(row);
+  return row;
+}
+
+PanelWindow::DueColonne PanelWindow::dueColonne(int leftStretch, int rightStretch) {
+  QHBoxLayout* columns = riga();
   DueColonne c{new QVBoxLayout, new QVBoxLayout};
   columns->addLayout(c.left, leftStretch);
   columns->addLayout(c.right, rightStretch);

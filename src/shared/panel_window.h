@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace qv {
@@ -21,8 +22,10 @@ class PanelWindow : public Window {
   void apri();
 
  protected:
-  // The window in two columns under what its layout already holds; the panel leaves
-  // that layout for the window to place. The stretches share out spare width.
+  // A row under what the window's layout already holds, for the window's columns; the
+  // panel leaves that layout for the window to place.
+  QHBoxLayout* riga();
+  // The window in two columns on riga(). The stretches share out spare width.
   struct DueColonne {
     QVBoxLayout* left;
     QVBoxLayout* right;

@@ -46,10 +46,7 @@ AbsoluteRankingWindow::AbsoluteRankingWindow(const Design& design)
                       {.searchBox = "Edit1", .refresh = "SpeedButton2"}),
       design_(design) {
   centreAtFirstShow();
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* row = new QHBoxLayout;
-  outer->addLayout(row);
+  QHBoxLayout* row = riga();
 
   // The choices and the list.
   auto* left = new QVBoxLayout;

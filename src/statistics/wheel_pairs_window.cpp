@@ -43,10 +43,7 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 TForm17::TForm17()
     : qv::PanelWindow("Form17", "Form17", qv::BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
   centreAtFirstShow();
-  auto* outer = static_cast<QBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* row = new QHBoxLayout;
-  outer->addLayout(row);
+  QHBoxLayout* row = riga();
   QFont bold = font();
   bold.setBold(true);
 

@@ -64,10 +64,7 @@ TForm32::TForm32()
                       {.buttons = {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn6"}, .searchBox = "Edit7", .refresh = ""}) {
   centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* outer = static_cast<QVBoxLayout*>(layout());
-  outer->removeWidget(panel);
-  auto* row = new QHBoxLayout;
-  outer->addLayout(row);
+  QHBoxLayout* row = riga();
 
   auto* left = qv::look::panel("Panel1", this, qv::look::kTeal);
   auto* leftLayout = new QVBoxLayout(left);
