@@ -9,6 +9,7 @@
 #include "archive/national_wheel_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 
 TForm26* Form26 = nullptr;
 
@@ -51,9 +52,7 @@ TForm26::TForm26() : qv::Window("Form26", "RN Modifica Estrazione") {
   auto* buttons = new QHBoxLayout;
   BitBtn2 = new qv::Button("BitBtn2", this, "Annulla");
   BitBtn1 = new qv::Button("BitBtn1", this, "Modifica");
-  BitBtn4 = new qv::Button("BitBtn4", this);
-  BitBtn4->setIcon(qv::look::helpIcon());
-  BitBtn4->setToolTip("Help");
+  BitBtn4 = qv::helpButton("BitBtn4", this, qv::HelpLook::Plain);
   for (auto* b : {BitBtn2, BitBtn1, BitBtn4}) buttons->addWidget(b);
   layout->addLayout(buttons);
   layout->addWidget(new QLabel("Modifica l'estrazione visualizzata ", this));

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/state.h"
 #include "shared/web.h"
 
@@ -68,7 +69,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   dateRow->addWidget(new QLabel("O Tre Numeri", this));
   dateRow->addWidget(new QLabel("Di Massimo 2 Cifre", this));
   dateRow->addStretch();
-  BitBtn7 = qv::methodHelpButton("BitBtn7", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   dateRow->addWidget(BitBtn7);
   sinistra->addLayout(dateRow);
   auto* wheelRow = new QHBoxLayout;
@@ -106,7 +107,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   colpiRow->addWidget(new QLabel("estrazioni successive", sim));
   colpiRow->addStretch();
   BitBtn11 = new qv::Button("BitBtn11", sim, "Parti");
-  BitBtn14 = qv::methodHelpButton("BitBtn14", sim);
+  BitBtn14 = qv::helpButton("BitBtn14", sim, qv::HelpLook::Plain);
   colpiRow->addWidget(BitBtn11);
   colpiRow->addWidget(BitBtn14);
   g->addLayout(colpiRow, 3, 0, 1, 4);
@@ -137,7 +138,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   Edit9->setText("00");
   BitBtn16 = new qv::Button("BitBtn16", month, "Stampa");
   BitBtn16->setEnabled(false);
-  BitBtn15 = qv::methodHelpButton("BitBtn15", month);
+  BitBtn15 = qv::helpButton("BitBtn15", month, qv::HelpLook::Plain);
   m->addWidget(SpeedButton4, 1, 0);
   m->addWidget(ComboBox8, 1, 1);
   m->addWidget(new QLabel("Dell' Anno:", month), 1, 2);
@@ -184,7 +185,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   auto* n = new QGridLayout(nameNum);
   n->addWidget(new QLabel("Calcola il numero del", nameNum), 0, 0, 1, 2);
   n->addWidget(new QLabel("tuo nome e cognome", nameNum), 1, 0, 1, 2);
-  BitBtn8 = qv::methodHelpButton("BitBtn8", nameNum);
+  BitBtn8 = qv::helpButton("BitBtn8", nameNum, qv::HelpLook::Plain);
   n->addWidget(BitBtn8, 0, 2);
   Edit10 = new qv::EditBox("Edit10", nameNum);
   Edit12 = new qv::EditBox("Edit12", nameNum);

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/text.h"
 #include "shared/tips.h"
 
@@ -224,9 +225,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   Label10 = dateLabels.white;
   referenceHead->addWidget(dateBox);
   referenceHead->addStretch();
-  BitBtn5 = new qv::Button("BitBtn5", reference);
-  BitBtn5->setIcon(qv::look::helpIcon());
-  BitBtn5->setToolTip("Help");
+  BitBtn5 = qv::helpButton("BitBtn5", reference, qv::HelpLook::Plain);
   referenceHead->addWidget(BitBtn5);
   referenceLayout->addLayout(referenceHead);
   auto* calendarRow = new QHBoxLayout;

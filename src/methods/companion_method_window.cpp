@@ -58,13 +58,6 @@ QStringList methodNumberItems(int from, int to) {
   return items;
 }
 
-Button* methodHelpButton(const QString& name, QWidget* parent) {
-  auto* button = new Button(name, parent);
-  button->setIcon(look::helpIcon());
-  button->setToolTip("Help");
-  return button;
-}
-
 MethodNumbers ritardiPrestati(const QString& ruota, const QString& dalla, const QString& alla) {
   // The flag and the main window's combos are set back on every path, errors included.
   struct Restore {

@@ -84,8 +84,6 @@ QStringList methodWheelItems();
 QStringList methodSpanItems(bool start);
 // The items "from" .. "to" of a number combo.
 QStringList methodNumberItems(int from, int to);
-// A help button ("Help" hint).
-Button* methodHelpButton(const QString& name, QWidget* parent);
 
 // The main window's delay computation borrowed for the wheel over the span texts: the
 // delay window refreshed unseen, its first three numbers read, the main combos set back.

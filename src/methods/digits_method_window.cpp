@@ -13,6 +13,7 @@
 #include "methods/digits_method.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "shared/tips.h"
 
 TForm68* Form68 = nullptr;
@@ -102,9 +103,7 @@ TForm68::TForm68()
   Image13 = qv::tipIcon("Image13", this,
                         "TIP: Clicca sulle Lampadine per calcolare i Numeri del Metodo in base all'Ambo in Cifra "
                         "incontrato");
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   top->addWidget(button1);
   top->addWidget(Image13);
   top->addStretch();

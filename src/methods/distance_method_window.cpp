@@ -11,6 +11,7 @@
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "statistics/statistics_state.h"
 
 TForm33* Form33 = nullptr;
@@ -44,7 +45,7 @@ TForm33::TForm33() : qv::CompanionMethodWindow(design()) {
   wheelRow->addWidget(new QLabel("Il calcolo verra effettuato su", this));
   wheelRow->addWidget(ComboBox5);
   wheelRow->addStretch();
-  BitBtn7 = qv::methodHelpButton("BitBtn7", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   wheelRow->addWidget(BitBtn7);
   sinistra->addLayout(wheelRow);
   sinistra->addWidget(spanWidget());

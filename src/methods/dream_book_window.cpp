@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/text.h"
 #include "shared/tips.h"
 
@@ -179,11 +180,7 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
   right->addWidget(dreamPanel);
 
   auto* buttons = new QHBoxLayout;
-  SpeedButton1 = new qv::Button("SpeedButton1", this);
-  SpeedButton1->setIcon(qv::look::helpIcon());
-  SpeedButton1->setToolTip("Help");
-  SpeedButton1->setFlat(true);
-  SpeedButton1->setCursor(Qt::WhatsThisCursor);
+  SpeedButton1 = qv::helpButton("SpeedButton1", this, qv::HelpLook::Flat);
   buttons->addWidget(SpeedButton1);
   buttons->addStretch();
   BitBtn5 = new qv::Button("BitBtn5", this, "Stampa Risultati");

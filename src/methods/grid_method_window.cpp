@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "shared/report.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 
 namespace {
@@ -143,15 +144,6 @@ std::array<qv::Button*, 7> GridMethodWindow::pulsantiMetodi(const std::array<qv:
   }
   colonna->addLayout(grid);
   return buttons;
-}
-
-qv::Button* GridMethodWindow::aiuto(const QString& name, QWidget* parent) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::helpIcon());
-  button->setFlat(true);
-  button->setToolTip("Help");
-  button->setCursor(Qt::WhatsThisCursor);
-  return button;
 }
 
 qv::Button* GridMethodWindow::stampante(const QString& name, QWidget* parent, const QString& hint) {
@@ -452,9 +444,9 @@ void GridMethodWindow::esportaMemo(const QString& prefix) {
 SevenMethodsWindow::SevenMethodsWindow(const QString& formName, int labels, bool cinquine,
                                        const std::array<qv::GridMethod, 7>& methods, const Testi& testi)
     : GridMethodWindow(formName, testi.caption, labels, cinquine), methods_(methods), testi_(testi) {
-  BitBtn7 = aiuto("BitBtn7", this);
-  SpeedButton4 = aiuto("SpeedButton4", this);
-  SpeedButton5 = aiuto("SpeedButton5", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Flat);
+  SpeedButton4 = qv::helpButton("SpeedButton4", this, qv::HelpLook::Flat);
+  SpeedButton5 = qv::helpButton("SpeedButton5", this, qv::HelpLook::Flat);
   SpeedButton2 = stampante("SpeedButton2", this, "Stampa i Numeri del Metodo");
   SpeedButton3 = stampante("SpeedButton3", this, "Stampa i Risultati");
   SpeedButton3->hide();

@@ -55,7 +55,6 @@ class GridMethodWindow : public qv::PanelWindow {
   QWidget* rigaTotali();
   QWidget* pannelloAndamento(const QString& button, const QString& title, const std::vector<RigaAndamento>& rows,
                              const QString& firstName, const QString& lastName, qv::Button* print);
-  static qv::Button* aiuto(const QString& name, QWidget* parent);
   // The rows of the seven-method back-test panels, in method order.
   static std::vector<RigaAndamento> righeMetodi(const std::array<qv::GridMethod, 7>& methods);
   // The wheel combo "Esegui il calcolo basandoti", with its help button at its right.

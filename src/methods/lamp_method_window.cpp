@@ -11,6 +11,7 @@
 #include "methods/lamp_analysis_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 
 TForm27* Form27 = nullptr;
 
@@ -80,7 +81,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   migliore->hide();
   wheelRow->addWidget(migliore);
   wheelRow->addStretch();
-  BitBtn27 = qv::methodHelpButton("BitBtn27", this);
+  BitBtn27 = qv::helpButton("BitBtn27", this, qv::HelpLook::Plain);
   wheelRow->addWidget(BitBtn27);
   sinistra->addLayout(wheelRow);
   sinistra->addWidget(spanWidget());
@@ -122,7 +123,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
                  3, 0, 1, 4);
   sim->addWidget(new QLabel("Clicca il pulsante \"Esegui Simulazione\".", Panel6), 4, 0, 1, 2);
   BitBtn5 = new qv::Button("BitBtn5", Panel6, "Esegui Simulazione");
-  BitBtn6 = qv::methodHelpButton("BitBtn6", Panel6);
+  BitBtn6 = qv::helpButton("BitBtn6", Panel6, qv::HelpLook::Plain);
   sim->addWidget(BitBtn5, 4, 2);
   sim->addWidget(BitBtn6, 4, 3);
   for (int e = 1; e <= 5; ++e) {
@@ -173,7 +174,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   search->addWidget(CheckBox1, 4, 0, 1, 2);
   BitBtn8 = new qv::Button("BitBtn8", Panel8, "Cerca!");
   BitBtn9 = new qv::Button("BitBtn9", Panel8, "Analisi Approfondita");
-  BitBtn10 = qv::methodHelpButton("BitBtn10", Panel8);
+  BitBtn10 = qv::helpButton("BitBtn10", Panel8, qv::HelpLook::Plain);
   search->addWidget(BitBtn8, 4, 2);
   search->addWidget(BitBtn10, 4, 3);
   ambi = new qv::Label("ambi", Panel8, "0");

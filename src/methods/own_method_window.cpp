@@ -15,6 +15,7 @@
 #include "shared/look.h"
 #include "shared/preview_window.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/text.h"
 
 TForm45* Form45 = nullptr;
@@ -44,7 +45,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TForm45::TForm45() : GridMethodWindow("Form45", "Crea il Tuo Metodo Personalizzato", qv::kFortuneLabels, false) {
-  BitBtn27 = aiuto("BitBtn27", this);
+  BitBtn27 = qv::helpButton("BitBtn27", this, qv::HelpLook::Flat);
   titolo("Crea il Tuo Metodo Personalizzato", BitBtn27);
   Label3->setText("Nuovo Metodo");
   logo->setObjectName("Image6");

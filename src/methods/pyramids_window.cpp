@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/tips.h"
 #include "shared/web.h"
 #include "systems/build_your_own_window.h"
@@ -193,9 +194,7 @@ QWidget* TForm58::buildPyramid() {
   side->addWidget(button1);
   side->addWidget(CheckBox1);
   auto* help = new QHBoxLayout;
-  BitBtn5 = new qv::Button("BitBtn5", box);
-  BitBtn5->setIcon(qv::look::helpIcon());
-  BitBtn5->setToolTip("Help");
+  BitBtn5 = qv::helpButton("BitBtn5", box, qv::HelpLook::Plain);
   BitBtn5->setCursor(Qt::WhatsThisCursor);
   Image28 = new qv::Label("Image28", box, "Riguardo le Piramidazioni");
   Image28->setToolTip("Riguardo le Piramidazioni");

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "play/play_state.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 
 TForm23* Form23 = nullptr;
 
@@ -148,9 +149,7 @@ TForm23::TForm23() : qv::Window("Form23", "Calcolo Vincite al Lotto - Quadrivent
   BitBtn1 = new qv::Button("BitBtn1", this, "Calcola");
   SpeedButton6 = new qv::Button("SpeedButton6", this, "Azzera Tutto");
   SpeedButton6->setToolTip("Stampa il Tuo Sistema");
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   buttons->addWidget(BitBtn1);
   buttons->addWidget(SpeedButton6);
   buttons->addStretch();

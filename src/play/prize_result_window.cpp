@@ -9,6 +9,7 @@
 #include "play/play_state.h"
 #include "play/prize_calculator_window.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 
 TForm53* Form53 = nullptr;
@@ -81,9 +82,7 @@ TForm53::TForm53() : qv::Window("Form53", "Calcolo Vincite") {
   bar->addWidget(new QLabel("nel caso esca un", Panel2));
   ComboBox2 = new qv::ComboBox("ComboBox2", Panel2, {"Ambo", "Terno", "Quaterna", "Cinquina"}, "Ambo");
   bar->addWidget(ComboBox2);
-  BitBtn7 = new qv::Button("BitBtn7", Panel2);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", Panel2, qv::HelpLook::Plain);
   BitBtn1 = new qv::Button("BitBtn1", Panel2, "Chiudi");
   bar->addWidget(BitBtn7);
   bar->addWidget(BitBtn1);

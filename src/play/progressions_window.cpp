@@ -12,6 +12,7 @@
 #include "play/play_widgets.h"
 #include "play/prize_calculator_window.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 
 TForm81* Form81 = nullptr;
@@ -98,9 +99,7 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
   Edit3 = new qv::EditBox("Edit3", inputs, "1");
   Edit3->setFixedWidth(70);
   in->addWidget(Edit3, 3, 1);
-  SpeedButton1 = new qv::Button("SpeedButton1", inputs);
-  SpeedButton1->setIcon(qv::look::helpIcon());
-  SpeedButton1->setToolTip("Help");
+  SpeedButton1 = qv::helpButton("SpeedButton1", inputs, qv::HelpLook::Plain);
   in->addWidget(SpeedButton1, 3, 2);
   in->addWidget(caption("Importo Massimo da Spendere? €", inputs), 4, 0);
   ComboBox1 = new qv::ComboBox("ComboBox1", inputs,
@@ -137,9 +136,7 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
   SpeedButton3->setIcon(qv::look::printerIcon());
   SpeedButton3->setToolTip("Stampa il Tuo Sistema");
   SpeedButton3->setEnabled(false);
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   Image2 = new qv::Label("Image2", this, "?");
   Image2->setToolTip("Cosa Sono le Progressioni?");
   Image2->setStyleSheet("font-weight:bold; font-size:14pt; color:#000080;");

@@ -18,6 +18,7 @@
 #include "play/slip_printer_window.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "statistics/ninety_numbers.h"
 
 TForm22* Form22 = nullptr;
@@ -63,9 +64,7 @@ TForm22::TForm22()
 
   auto* top = qv::look::panel("Panel1", this, qv::look::kOlive);
   auto* topRow = new QHBoxLayout(top);
-  BitBtn7 = new qv::Button("BitBtn7", top);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", top, qv::HelpLook::Plain);
   compilate = play::shadowed(top, "Label1", "Label2", "Schede Compilate: 0", qv::look::kNavy, 11,
                              "Schede Compilate: 20");
   QStringList wheels;

@@ -15,6 +15,7 @@
 #include "play/ten_lotto_picker_window.h"
 #include "shared/look.h"
 #include "shared/preview_window.h"
+#include "shared/result_controls.h"
 #include "shared/text.h"
 
 TForm69* Form69 = nullptr;
@@ -235,9 +236,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
     ComboBox[n - 1]->changeOnEveryEdit();
     qv::bind(ComboBox[n - 1], this, &TForm69::ComboBoxChange, n);
   }
-  SpeedButton4 = new qv::Button("SpeedButton4", lotto);
-  SpeedButton4->setIcon(qv::look::helpIcon());
-  SpeedButton4->setToolTip("Help");
+  SpeedButton4 = qv::helpButton("SpeedButton4", lotto, qv::HelpLook::Plain);
   SpeedButton4->setCursor(Qt::WhatsThisCursor);
   giocate->addWidget(SpeedButton4, 0, 4);
   giocate->setColumnStretch(5, 1);
@@ -317,9 +316,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   BitBtn6 = new qv::Button("BitBtn6", salvate, "Salva Schedina");
   BitBtn1 = new qv::Button("BitBtn1", salvate, "Salva con Nome");
   BitBtn8 = new qv::Button("BitBtn8", salvate, "Apri Schedina");
-  BitBtn7 = new qv::Button("BitBtn7", salvate);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", salvate, qv::HelpLook::Plain);
   BitBtn7->setFixedWidth(32);
   int column = 0;
   for (qv::Button* button : {BitBtn6, BitBtn1, BitBtn8, BitBtn7}) salvateLayout->addWidget(button, 1, column++);
@@ -354,9 +351,7 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   cella(Edit1, "Edit1", StaticText59, "StaticText59", "Calibrazione Verticale:", UpDown2, "UpDown2", 1);
   Image27 = new qv::Button("Image27", calibrazione, "Salva Impostazioni");
   Image27->setToolTip("Clicca per salvare la Calibrazione Attualmente Impostata");
-  SpeedButton2 = new qv::Button("SpeedButton2", calibrazione);
-  SpeedButton2->setIcon(qv::look::helpIcon());
-  SpeedButton2->setToolTip("Help");
+  SpeedButton2 = qv::helpButton("SpeedButton2", calibrazione, qv::HelpLook::Plain);
   SpeedButton2->setCursor(Qt::WhatsThisCursor);
   SpeedButton2->setFixedWidth(32);
   calibrazioneLayout->addWidget(Image27, 0, 3);

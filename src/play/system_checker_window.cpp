@@ -12,6 +12,7 @@
 #include "play/play_state.h"
 #include "play/prize_calculator_window.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "statistics/ninety_numbers.h"
 
 TForm46* Form46 = nullptr;
@@ -52,9 +53,7 @@ TForm46::TForm46()
 
   auto* centre = qv::look::panel("Panel1", this, qv::look::kOlive);
   auto* c = new QGridLayout(centre);
-  BitBtn7 = new qv::Button("BitBtn7", centre);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", centre, qv::HelpLook::Plain);
   c->addWidget(BitBtn7, 0, 0);
   c->addWidget(bianco("Totale Schede", centre), 0, 1);
   Edit14 = new qv::EditBox("Edit14", centre, "0");

@@ -29,11 +29,15 @@ QFont boldPixels(int pixels) {
   return f;
 }
 
-Button* helpButton(const QString& name, QWidget* parent) {
+Button* helpButton(const QString& name, QWidget* parent, HelpLook style) {
   auto* button = new Button(name, parent);
   button->setIcon(look::helpIcon());
   button->setToolTip("Help");
-  button->setFixedWidth(28);
+  if (style == HelpLook::Narrow) button->setFixedWidth(28);
+  if (style == HelpLook::Flat) {
+    button->setFlat(true);
+    button->setCursor(Qt::WhatsThisCursor);
+  }
   return button;
 }
 

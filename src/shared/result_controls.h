@@ -16,8 +16,10 @@ class Label;
 
 // The application's font, bold, `pixels` high.
 QFont boldPixels(int pixels);
-// A small "Help" button with the help picture.
-Button* helpButton(const QString& name, QWidget* parent);
+// The "Help" button with the help picture, in one of its looks: narrow (28 pixels
+// wide), flat with the what's-this cursor, or plain as the layout sizes it.
+enum class HelpLook { Narrow, Flat, Plain };
+Button* helpButton(const QString& name, QWidget* parent, HelpLook style = HelpLook::Narrow);
 
 // The olive panel "Estrazione Attuale": the span end (Label113, white over its blue
 // shadow Label114), the steps back (SpeedButton2) and forward (SpeedButton1), and

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
@@ -74,9 +75,7 @@ AbsoluteRankingWindow::AbsoluteRankingWindow(const Design& design)
   left->addLayout(span);
   choices_ = new QHBoxLayout;
   BitBtn5 = new qv::Button("BitBtn5", this, "Cerca");
-  helpButton = new qv::Button(design.helpName, this);
-  helpButton->setIcon(qv::look::helpIcon());
-  helpButton->setToolTip("Help");
+  helpButton = qv::helpButton(design.helpName, this, qv::HelpLook::Plain);
   helpButton->setCursor(Qt::WhatsThisCursor);
   choices_->addStretch();
   choices_->addWidget(BitBtn5);

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/block_1_30_sheet_window.h"
 #include "statistics/block_31_60_sheet_window.h"
@@ -66,7 +67,7 @@ TForm10::TForm10() : qv::Window("Form10", kCaption) {
   head->addWidget(title);
   head->addWidget(product);
   head->addStretch();
-  BitBtn7 = qv::aiuto("BitBtn7", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Flat);
   head->addWidget(BitBtn7);
   layout->addLayout(head);
 

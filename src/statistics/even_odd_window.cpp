@@ -10,6 +10,7 @@
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "statistics/even_odd.h"
 #include "statistics/group_controls.h"
 #include "statistics/group_inputs.h"
@@ -64,7 +65,7 @@ QWidget* legenda(QWidget* parent, const char* shape, const QColor& colour, const
 TForm15::TForm15()
     : qv::PanelWindow("Form15", "Calcola statistiche su pari e dispari", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
-  BitBtn7 = qv::aiuto("BitBtn7", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Flat);
   const auto [left, right] = qv::colonne(this, "STATISTICHE SU PARI E DISPARI", BitBtn7);
 
   auto* choices = new QGridLayout;

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/all_groups_window.h"
 #include "statistics/group_controls.h"
@@ -53,7 +54,7 @@ GroupAnalysisWindow::GroupAnalysisWindow(Kind kind, const QString& form, const Q
     : qv::PanelWindow(form, caption, qv::BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton3"}),
       kind_(kind) {
   const bool decade = kind == Kind::Decade;
-  BitBtn7 = qv::aiuto("BitBtn7", this);
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Flat);
   const auto [left, right] = qv::colonne(this, caption.toUpper(), BitBtn7);
   sinistra_ = left;
 

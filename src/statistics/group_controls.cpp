@@ -102,13 +102,4 @@ Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {
   return c;
 }
 
-Button* aiuto(const QString& name, QWidget* parent) {
-  auto* button = new Button(name, parent);
-  button->setIcon(look::helpIcon());
-  button->setFlat(true);
-  button->setToolTip("Help");
-  button->setCursor(Qt::WhatsThisCursor);
-  return button;
-}
-
 }  // namespace qv

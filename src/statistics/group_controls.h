@@ -1,7 +1,7 @@
 #pragma once
 // What the group windows (twelve numbers, blocks, even and odd) share of their
 // controls: the wheel and span combos and their reading, the progress bar, the draw
-// lists, the help button and the logo.
+// lists, the reports' choices and print, and the logo.
 #include <QStringList>
 #include <optional>
 #include <span>
@@ -52,8 +52,5 @@ struct Colonne {
   QVBoxLayout* right;
 };
 Colonne colonne(PanelWindow* window, const QString& heading, Button* help);
-
-// The help button (a flat button with the help picture).
-Button* aiuto(const QString& name, QWidget* parent);
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
 #include "statistics/group_controls.h"
@@ -106,7 +107,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     : PanelWindow(formName, caption, BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton1"}),
       kind_(kind),
       famiglia_(&kind.catalogue.front()) {
-  BitBtn5 = aiuto("BitBtn5", this);
+  BitBtn5 = helpButton("BitBtn5", this, HelpLook::Flat);
   const auto [left, right] = colonne(this, QString("Ritardi e Frequenze su ") + kind.groups, BitBtn5);
   QFont bold = font();
   bold.setBold(true);

@@ -16,6 +16,8 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
+#include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/group_controls.h"
 #include "statistics/ten_groups_best_window.h"
@@ -94,7 +96,7 @@ TForm42::TForm42()
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}),
       famiglia_(&qv::catalogogruppi().front()) {
   centreAtFirstShow();
-  BitBtn5 = qv::aiuto("BitBtn5", this);
+  BitBtn5 = qv::helpButton("BitBtn5", this, qv::HelpLook::Flat);
   const auto [left, right] = qv::colonne(this, "RITARDI E FREQUENZE SU VARI GRUPPI", BitBtn5);
 
   // Selection

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/group_controls.h"
@@ -82,7 +83,7 @@ void coloraDidascalia(QWidget* button, const QColor& colour) {
 TForm4::TForm4()
     : qv::PanelWindow("Form4", "Ritardi e Frequenze di 12 numeri", qv::BoxNames::Lower,
                       {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
-  BitBtn5 = qv::aiuto("BitBtn5", this);
+  BitBtn5 = qv::helpButton("BitBtn5", this, qv::HelpLook::Flat);
   const auto [left, right] = qv::colonne(this, QString(kTitolo).toUpper(), BitBtn5);
 
   auto* boxes = qv::look::panel("Panel2", this, qv::look::kSilver);

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
 #include "statistics/ninety_window.h"
@@ -94,9 +95,7 @@ TForm17::TForm17()
   Label1 = new qv::Label("Label1", this, "Calcola il ritardo di qualsiasi coppia di numeri");
   Label1->setFont(bold);
   qv::look::setColour(Label1, QPalette::WindowText, kBlue);
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   heading->addWidget(Label1, 1);
   heading->addWidget(BitBtn7);
   middle->addLayout(heading);

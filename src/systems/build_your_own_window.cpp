@@ -16,6 +16,7 @@
 #include "play/system_checker_window.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "systems/back_link.h"
@@ -238,9 +239,7 @@ QWidget* Tsistem::buildPad() {
   count->addStretch();
   SpeedButton1 = new qv::Button("SpeedButton1", slotsPanel, "Casuali");
   SpeedButton1->setToolTip("Genera Numeri Casuali");
-  BitBtn27 = new qv::Button("BitBtn27", slotsPanel);
-  BitBtn27->setIcon(qv::look::helpIcon());
-  BitBtn27->setToolTip("Help");
+  BitBtn27 = qv::helpButton("BitBtn27", slotsPanel, qv::HelpLook::Plain);
   BitBtn1 = new qv::Button("BitBtn1", slotsPanel, "Calcola");
   BitBtn1->setFont(bold);
   for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(BitBtn27),

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
@@ -130,9 +131,7 @@ TForm55::TForm55()
   title->setStyleSheet(title->styleSheet() + " font-size:16pt;");
   head->addWidget(title);
   head->addStretch();
-  BitBtn7 = new qv::Button("BitBtn7", this);
-  BitBtn7->setIcon(qv::look::helpIcon());
-  BitBtn7->setToolTip("Help");
+  BitBtn7 = qv::helpButton("BitBtn7", this, qv::HelpLook::Plain);
   head->addWidget(BitBtn7);
   left->addLayout(head);
 
