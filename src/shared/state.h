@@ -25,3 +25,16 @@ struct SharedFlags {
   int mostrasuggerimento = 0;  // show the hint on picking numbers
 };
 extern SharedFlags sharedFlags;
+
+// Keeps a window's flag raised (1) for the life of the guard, and lowers it (0) on every
+// way out.
+class Raised {
+ public:
+  explicit Raised(int& flag) : flag_(flag) { flag_ = 1; }
+  ~Raised() { flag_ = 0; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  int& flag_;
+};

@@ -9,6 +9,8 @@
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/panel_window.h"
+#include "shared/report.h"
+#include "shared/rich_edit.h"
 #include "statistics/group_inputs.h"
 
 namespace qv {
@@ -57,6 +59,17 @@ int sceltaFine(ComboBox* end) {
       readGroupSpan(kFirstDrawItem, end->text().toStdString(), archiveState.ultimaestrazione).value.last;
   end->write(QString::number(last));
   return last;
+}
+
+QString figuraScelta(const ComboBox* combo) { return combo->text() == "Ritardo" ? "Ritardo" : "Sortite"; }
+
+QString classeScelta(const ComboBox* combo) { return combo->text() == "Ambo" ? "Ambo" : "Terno"; }
+
+void stampaRapporto(const QString& caption, const QTextEdit* text, const QString& spanLine, const QString& footer) {
+  const QString rule(180, '-');
+  QStringList lines = {rule, QString(28, ' ') + caption, rule, spanLine, "", ""};
+  lines << righe(text) << "" << "" << "" << footer;
+  stampaanteprima(lines);
 }
 
 QProgressBar* barra(const QString& name, QWidget* parent) {

@@ -13,6 +13,7 @@
 #include "statistics/ninety_numbers.h"
 
 class QProgressBar;
+class QTextEdit;
 class QVBoxLayout;
 
 namespace qv {
@@ -43,6 +44,14 @@ void azzeraBarra(QProgressBar* bar, int maximum);
 // Fills a draw list with the draw numbers in one call; its text reads "Estrazioni" when
 // `label` (the list's count) is set, else nothing.
 void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label);
+
+// The criterion and the class of a group report's combos: "Ritardo" only for that
+// exact text, else "Sortite"; "Ambo" only for that exact text, else "Terno".
+QString figuraScelta(const ComboBox* combo);
+QString classeScelta(const ComboBox* combo);
+// "Stampa" of a group report: its caption between two rules, the span line, its text
+// and the footer.
+void stampaRapporto(const QString& caption, const QTextEdit* text, const QString& spanLine, const QString& footer);
 
 // The two columns of a group window with a draw panel: on the left its heading, with
 // the help button `help` at its right, above the window's own controls; on the right

@@ -80,15 +80,8 @@ void GroupReportWindow::svuota() { Memo1->clear(); }
 
 void GroupReportWindow::BitBtn1Click() { close(); }
 
-QString GroupReportWindow::figuraScelta() const { return ComboBox10->text() == "Ritardo" ? "Ritardo" : "Sortite"; }
-
-QString GroupReportWindow::classeScelta() const { return ComboBox11->text() == "Ambo" ? "Ambo" : "Terno"; }
-
 void GroupReportWindow::stampa(const QString& spanLine, const QString& footer) {
-  const QString rule(180, '-');
-  QStringList lines = {rule, QString(28, ' ') + windowTitle(), rule, spanLine, "", ""};
-  lines << righe(Memo1) << "" << "" << "" << footer;
-  stampaanteprima(lines);
+  stampaRapporto(windowTitle(), Memo1, spanLine, footer);
 }
 
 }  // namespace qv

@@ -41,10 +41,6 @@ class GroupReportWindow : public Window {
   void BitBtn1Click();  // "Chiudi"
 
  protected:
-  // The criterion and class the combos choose: "Ritardo" only for that exact text, else
-  // "Sortite"; "Ambo" only for that exact text, else "Terno".
-  QString figuraScelta() const;
-  QString classeScelta() const;
   // "Stampa": the caption between two rules, the span line, the text and the footer.
   void stampa(const QString& spanLine, const QString& footer);
 };

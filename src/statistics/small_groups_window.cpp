@@ -21,6 +21,7 @@
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
+#include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/group_controls.h"
 #include "statistics/group_inputs.h"
@@ -74,18 +75,6 @@ Label* etichetta(const QString& name, QWidget* parent, const QString& text, cons
   coloreTesto(label, colour);
   return label;
 }
-
-// A flag of the window raised for the length of a step, lowered on every way out.
-class Alzata {
- public:
-  explicit Alzata(int& flag) : flag_(flag) { flag_ = 1; }
-  ~Alzata() { flag_ = 0; }
-  Alzata(const Alzata&) = delete;
-  Alzata& operator=(const Alzata&) = delete;
-
- private:
-  int& flag_;
-};
 
 // A report into a report window, its lines from the left margin.
 void scriviRapporto(QTextEdit* memo, const std::vector<Paragraph>& paragraphs) {
@@ -567,7 +556,7 @@ void SmallGroupWindow::BitBtn6Click() {
 }
 
 void SmallGroupWindow::eseguiVai(const Scelte& s) {
-  const Alzata running(vaiincorso);
+  const Raised running(vaiincorso);
   // The viewer on the span's last draw ("1" first, so that the end is always a change).
   panel->cerca->write("1");
   panel->cerca->write(ComboBox7->text());
@@ -618,7 +607,7 @@ void SmallGroupWindow::BitBtn8Click() {
   if (smallGroupBestAsks(secondistimati) &&
       !askYesNo(QString::fromStdString(smallGroupBestQuestion(quanteestrazioni, secondistimati))))
     return;
-  const Alzata running(miglioreincorso);
+  const Raised running(miglioreincorso);
   const SmallGroupBest best =
       bestSmallGroupOfEveryFamily(archiveState.archivio, kind_.catalogue, s->wheel, s->span, s->key);
   // The window ends on the last family, as its own "Vai" leaves it.
@@ -626,7 +615,7 @@ void SmallGroupWindow::BitBtn8Click() {
   cambiadecina();
   secondistimati = kind_.rankingSeconds(quanteestrazioni, ComboBox12->text().toStdString());
   {
-    const Alzata vai(vaiincorso);
+    const Raised vai(vaiincorso);
     panel->cerca->write("1");
     panel->cerca->write(ComboBox7->text());
     scriviRapportoFamiglia(best.lastFamily, *s);
@@ -705,12 +694,12 @@ void SmallGroupReport::ComboBox12Change() {
 }
 
 void SmallGroupReport::ComboBox10Change() {
-  gruppi()->ComboBox10->write(ComboBox10->text() == "Ritardo" ? "Ritardo" : "Sortite");
+  gruppi()->ComboBox10->write(figuraScelta(ComboBox10));
   batch()->press();
 }
 
 void SmallGroupReport::ComboBox11Change() {
-  gruppi()->ComboBox11->write(ComboBox11->text() == "Ambo" ? "Ambo" : "Terno");
+  gruppi()->ComboBox11->write(classeScelta(ComboBox11));
   batch()->press();
 }
 
@@ -720,13 +709,10 @@ void SmallGroupReport::ComboBox5Change() {
 }
 
 void SmallGroupReport::BitBtn6Click() {
-  const QString rule(180, '-');
-  QStringList lines = {rule, QString(28, ' ') + windowTitle(), rule,
-                       "Dall'Estrazione Numero: " + gruppi()->ComboBox6->text() +
-                           " All'Estrazione Numero: " + gruppi()->ComboBox7->text(),
-                       "", ""};
-  lines << righe(Memo1) << "" << "" << "" << footer_ + " by " + web::kProductAddress;
-  stampaanteprima(lines);
+  stampaRapporto(windowTitle(), Memo1,
+                 "Dall'Estrazione Numero: " + gruppi()->ComboBox6->text() +
+                     " All'Estrazione Numero: " + gruppi()->ComboBox7->text(),
+                 footer_ + " by " + web::kProductAddress);
 }
 
 void SmallGroupReport::BitBtn1Click() { close(); }

@@ -2,6 +2,7 @@
 #include "statistics/ten_groups_best_window.h"
 
 #include "shared/web.h"
+#include "statistics/group_controls.h"
 #include "statistics/ten_groups_window.h"
 
 TForm47* Form47 = nullptr;
@@ -14,8 +15,8 @@ TForm47::TForm47()
   qv::bind(BitBtn6, this, &TForm47::BitBtn6Click);
 }
 
-void TForm47::ComboBox10Change() { Form42->miglioriDa({.figura = figuraScelta()}); }
-void TForm47::ComboBox11Change() { Form42->miglioriDa({.classe = classeScelta()}); }
+void TForm47::ComboBox10Change() { Form42->miglioriDa({.figura = qv::figuraScelta(ComboBox10)}); }
+void TForm47::ComboBox11Change() { Form42->miglioriDa({.classe = qv::classeScelta(ComboBox11)}); }
 void TForm47::ComboBox5Change() { Form42->miglioriDa({.ruota = ComboBox5->text()}); }
 
 void TForm47::BitBtn6Click() {

@@ -2,6 +2,7 @@
 #include "statistics/ten_groups_family_window.h"
 
 #include "shared/web.h"
+#include "statistics/group_controls.h"
 #include "statistics/ten_groups_window.h"
 
 TForm43* Form43 = nullptr;
@@ -18,8 +19,8 @@ TForm43::TForm43()
   qv::bind(BitBtn6, this, &TForm43::BitBtn6Click);
 }
 
-void TForm43::ComboBox10Change() { Form42->classificaDa({.figura = figuraScelta()}); }
-void TForm43::ComboBox11Change() { Form42->classificaDa({.classe = classeScelta()}); }
+void TForm43::ComboBox10Change() { Form42->classificaDa({.figura = qv::figuraScelta(ComboBox10)}); }
+void TForm43::ComboBox11Change() { Form42->classificaDa({.classe = qv::classeScelta(ComboBox11)}); }
 void TForm43::ComboBox12Change() { Form42->classificaDa({.famiglia = ComboBox12->text()}); }
 void TForm43::ComboBox5Change() { Form42->classificaDa({.ruota = ComboBox5->text()}); }
 

@@ -77,18 +77,6 @@ void scriviCoppia(qv::Label* a, qv::Label* b, const QString& text) {
   b->setText(text);
 }
 
-// Raises a flag for the time of a batch, on every way out.
-class Alzata {
- public:
-  explicit Alzata(int& flag) : flag_(flag) { flag_ = 1; }
-  ~Alzata() { flag_ = 0; }
-  Alzata(const Alzata&) = delete;
-  Alzata& operator=(const Alzata&) = delete;
-
- private:
-  int& flag_;
-};
-
 }  // namespace
 
 TForm42::TForm42()
@@ -553,7 +541,7 @@ void TForm42::BitBtn6Click() {
 }
 
 void TForm42::classifica(const qv::GroupFamily& family, const Ambito& scope) {
-  const Alzata raised(classificagruppi);
+  const Raised raised(classificagruppi);
   const std::optional<qv::RankCriterion> criterion =
       qv::readRankCriterion(ComboBox10->text().toStdString(), ComboBox11->text().toStdString(), 2);
   const qv::FamilyRanking ranking = qv::rankFamily(archiveState.archivio, family,
@@ -597,7 +585,7 @@ void TForm42::BitBtn8Click() {
           qv::bestIntervalsQuestion(qv::spanLength(scope->span), scope->wheel == qv::kAllWheels);
       question && !qv::askYesNo(qs(*question)))
     return;
-  const Alzata raised(migliorigruppi);
+  const Raised raised(migliorigruppi);
   const std::optional<qv::RankCriterion> criterion =
       qv::readRankCriterion(ComboBox10->text().toStdString(), ComboBox11->text().toStdString(), 2);
   const qv::GroupCatalogue catalogue = qv::catalogogruppi();

@@ -58,15 +58,3 @@ struct SystemsState {
 };
 extern SystemsState systemsState;
 
-// Keeps a flag of the system windows raised for the life of the guard, and lowers it on
-// every way out.
-class Raised {
- public:
-  explicit Raised(int& flag) : flag_(flag) { flag_ = 1; }
-  ~Raised() { flag_ = 0; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  int& flag_;
-};
