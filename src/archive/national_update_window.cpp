@@ -2,7 +2,6 @@
 
 #include "archive/national.h"
 #include "archive/national_wheel_window.h"
-#include "archive/update_panel.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -19,28 +18,16 @@ constexpr qint64 kDownloadLimit = 10000 * 16;
 
 }  // namespace
 
-TForm74::TForm74() : qv::Window("Form74", "RN Aggiornamento Rapido") {
-  setWindowFlag(Qt::WindowStaysOnTopHint);
-  centreAtFirstShow();
-  const qv::UpdatePanel panel = qv::updatePanel(this, "#800000", "Aggiorna Estrazioni Ruota Nazionale");
-  StaticText16 = panel.title;
-  Image6 = panel.logo;
-  ProgressBar1 = panel.progress;
-  Label1 = panel.line;
-  BitBtn1 = panel.button;
-  StatusBar1 = panel.status;
-
-  qv::bind(Image6, this, &TForm74::Image6Click);
+TForm74::TForm74()
+    : qv::UpdatePanelWindow("Form74", "RN Aggiornamento Rapido", "#800000", "Aggiorna Estrazioni Ruota Nazionale") {
   qv::bind(BitBtn1, this, &TForm74::BitBtn1Click);
 }
-
-void TForm74::Image6Click() { Form1->lanciabrowser(); }
 
 void TForm74::BitBtn1Click() {
   StatusBar1->setText("Connesso");
   ProgressBar1->setValue(0);
   try {
-    qv::downloadShowing(ProgressBar1, "/ruotanazionale.dat", kDownload, kDownloadLimit);
+    scaricaMostrando("/ruotanazionale.dat", kDownload, kDownloadLimit);
   } catch (const qv::Error& e) {
     // No outcome: the live file is untouched and the window stays open.
     qv::removeFile(kDownload);

@@ -2,42 +2,48 @@
 
 #include <QVBoxLayout>
 
+#include "main/main_window.h"
 #include "platform/http.h"
 #include "shared/look.h"
 
 namespace qv {
 
-UpdatePanel updatePanel(Window* window, const QString& background, const QString& buttonCaption) {
-  auto* layout = new QVBoxLayout(window);
-  UpdatePanel panel{};
-  panel.title = new Label("StaticText16", window, "Aggiornamento Estrazioni");
-  panel.title->setAlignment(Qt::AlignCenter);
-  panel.title->setAutoFillBackground(true);
-  panel.title->setStyleSheet("background:" + background +
-                             "; color:white; font-weight:bold; font-size:16px; padding:6px;");
-  layout->addWidget(panel.title);
-  panel.logo = look::productLogo(window);
-  layout->addWidget(panel.logo);
-  panel.progress = new QProgressBar(window);
-  panel.progress->setObjectName("ProgressBar1");
-  panel.progress->setRange(0, 100);
-  panel.progress->setValue(0);
-  layout->addWidget(panel.progress);
-  panel.line = new Label("Label1", window);
-  layout->addWidget(panel.line);
-  panel.button = new Button("BitBtn1", window, buttonCaption);
-  panel.button->setMinimumHeight(32);
-  layout->addWidget(panel.button);
-  panel.status = new Label("StatusBar1", window);
-  panel.status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  panel.status->setMinimumHeight(36);
-  layout->addWidget(panel.status);
-  return panel;
+UpdatePanelWindow::UpdatePanelWindow(const QString& formName, const QString& caption, const QString& background,
+                                     const QString& buttonCaption)
+    : Window(formName, caption) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  centreAtFirstShow();
+  auto* layout = new QVBoxLayout(this);
+  StaticText16 = new Label("StaticText16", this, "Aggiornamento Estrazioni");
+  StaticText16->setAlignment(Qt::AlignCenter);
+  StaticText16->setAutoFillBackground(true);
+  StaticText16->setStyleSheet("background:" + background +
+                              "; color:white; font-weight:bold; font-size:16px; padding:6px;");
+  layout->addWidget(StaticText16);
+  Image6 = look::productLogo(this);
+  layout->addWidget(Image6);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  layout->addWidget(ProgressBar1);
+  Label1 = new Label("Label1", this);
+  layout->addWidget(Label1);
+  BitBtn1 = new Button("BitBtn1", this, buttonCaption);
+  BitBtn1->setMinimumHeight(32);
+  layout->addWidget(BitBtn1);
+  StatusBar1 = new Label("StatusBar1", this);
+  StatusBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  StatusBar1->setMinimumHeight(36);
+  layout->addWidget(StatusBar1);
+  bind(Image6, this, &UpdatePanelWindow::Image6Click);
 }
 
-void downloadShowing(QProgressBar* progress, const QString& path, const QString& target, qint64 limit) {
-  httpGet(downloadHost() + path, target, limit, [progress](qint64 received, qint64 total) {
-    if (total > 0) progress->setValue(static_cast<int>(received * 100 / total));
+void UpdatePanelWindow::Image6Click() { Form1->lanciabrowser(); }
+
+void UpdatePanelWindow::scaricaMostrando(const QString& path, const QString& target, qint64 limit) {
+  httpGet(downloadHost() + path, target, limit, [this](qint64 received, qint64 total) {
+    if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
   });
 }
 

@@ -8,20 +8,24 @@
 
 namespace qv {
 
-struct UpdatePanel {
-  Label* title;
-  Label* logo;
-  QProgressBar* progress;
-  Label* line;
-  Button* button;
-  Label* status;
+class UpdatePanelWindow : public Window {
+ public:
+  Label* StaticText16;  // "Aggiornamento Estrazioni"
+  Label* Image6;        // the logo: the product's web site
+  QProgressBar* ProgressBar1;
+  Label* Label1;
+  Button* BitBtn1;      // the update
+  Label* StatusBar1;    // one panel: "Connesso", "Terminato", or "Non sei" and "Connesso"
+
+  void Image6Click();
+
+ protected:
+  // Stays on top; `background` colours the title band. Each window binds BitBtn1.
+  UpdatePanelWindow(const QString& formName, const QString& caption, const QString& background,
+                    const QString& buttonCaption);
+  // Downloads `path` of the update host into `target`, at most `limit` bytes, showing
+  // the transfer on ProgressBar1; a failed download throws as qv::httpGet does.
+  void scaricaMostrando(const QString& path, const QString& target, qint64 limit);
 };
-
-// Lays the panel out in `window`; `background` colours the title band.
-UpdatePanel updatePanel(Window* window, const QString& background, const QString& buttonCaption);
-
-// Downloads `path` of the update host into `target`, at most `limit` bytes, showing the
-// transfer on `progress`; a failed download throws as qv::httpGet does.
-void downloadShowing(QProgressBar* progress, const QString& path, const QString& target, qint64 limit);
 
 }  // namespace qv

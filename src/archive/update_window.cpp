@@ -6,7 +6,6 @@
 #include "archive/dates.h"
 #include "archive/file_set.h"
 #include "archive/update_check.h"
-#include "archive/update_panel.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -29,29 +28,16 @@ void removeDownloads() {
 
 }  // namespace
 
-TForm70::TForm70() : qv::Window("Form70", "Aggiornamento Estrazioni") {
-  setWindowFlag(Qt::WindowStaysOnTopHint);
-  centreAtFirstShow();
-  const qv::UpdatePanel panel = qv::updatePanel(this, "#008000", "Aggiorna Estrazioni");
-  StaticText16 = panel.title;
-  Image6 = panel.logo;
-  ProgressBar1 = panel.progress;
-  Label1 = panel.line;
-  BitBtn1 = panel.button;
-  StatusBar1 = panel.status;
+TForm70::TForm70() : qv::UpdatePanelWindow("Form70", "Aggiornamento Estrazioni", "#008000", "Aggiorna Estrazioni") {
   Button1 = new qv::Button("Button1", this, "Button1");
   Button1->hide();
-
-  qv::bind(Image6, this, &TForm70::Image6Click);
   qv::bind(BitBtn1, this, &TForm70::BitBtn1Click);
 }
-
-void TForm70::Image6Click() { Form1->lanciabrowser(); }
 
 void TForm70::scarica(const QString& path, const QString& target) {
   Label1->setText(path.mid(1));
   ProgressBar1->setValue(0);
-  qv::downloadShowing(ProgressBar1, path, target, kDownloadLimit);
+  scaricaMostrando(path, target, kDownloadLimit);
   ProgressBar1->setValue(100);
 }
 

@@ -1,23 +1,17 @@
 #pragma once
 // "Aggiornamento Estrazioni": brings the draws file and the date list up to date
 // from the update host, replacing them only by a sound, longer archive.
-#include "platform/widgets.h"
-
-class QProgressBar;
+#include "archive/update_panel.h"
 
 // "Aggiornamento Estrazioni"
-class TForm70 : public qv::Window {
+class TForm70 : public qv::UpdatePanelWindow {
   Q_OBJECT
  public:
   TForm70();
 
-  qv::Label *StaticText16, *Image6, *Label1;
-  QProgressBar* ProgressBar1;
-  qv::Button *BitBtn1, *Button1;
-  qv::Label* StatusBar1;  // one panel: "Connesso", "Terminato", or "Non sei" and "Connesso"
+  qv::Button* Button1;
 
   void BitBtn1Click();  // "Aggiorna Estrazioni"
-  void Image6Click();   // the logo: the product's web site
 
  private:
   // Downloads one file of the update host into `target`, showing the transfer.
