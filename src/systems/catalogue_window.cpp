@@ -419,6 +419,16 @@ void CatalogueWindow::containseriti2() {
   if (CheckBox1->isChecked()) SpeedButton49->press();
 }
 
+void CatalogueWindow::quantinumeristampa() {
+  if (marcato_ != 0) state_.quantinumeri = setup_.catalogue(marcato_)->numbers;
+}
+
+void CatalogueWindow::FormShow() {
+  state_.elaborainattesa = 0;
+  state_.nomesistema = "0";
+  state_.pulizia = 0;
+}
+
 std::optional<bool> CatalogueWindow::containseriti3() {
   if (state_.apertura == 1) return std::nullopt;
   const int count = filledSlotCount(caselle());

@@ -33,6 +33,7 @@ struct CatalogueState {
   QString& nomesistema;  // the caption of the system button last pressed; "0" after a reset or a show
   int& pulizia;          // 1 while the window is reset
   int& apertura;         // 1 while a document is read into the window
+  int& quantinumeri;     // the count of numbers of the marked system
 };
 
 // What tells the two windows apart in the shared part.
@@ -171,6 +172,10 @@ class CatalogueWindow : public Window {
   // chosen system wants turn grey and wait for the timer to develop them under
   // "AutoElabora", the empty ones turn red otherwise. Whether the slots are complete.
   std::optional<bool> containseriti3();
+  // The count of numbers of the marked system, for the print (kept while none is marked).
+  void quantinumeristampa();
+  // Nothing waits to be developed, no system caption is pressed and no reset runs.
+  void FormShow() override;
   std::vector<std::string> caselle() const;
   template <size_t N>
   std::array<std::string, N> caselle() const {

@@ -54,7 +54,8 @@ const CatalogueState kState = {systemsState.sistemasceltoridotti,
                                 systemsState.puntateridotti},
                                systemsState.nomesistemaridotti,
                                systemsState.puliziaridotti,
-                               systemsState.aperturaridotti};
+                               systemsState.aperturaridotti,
+                               systemsState.quantinumeriridotti};
 
 }  // namespace
 
@@ -274,10 +275,6 @@ void TForm31::segna(int k) {
   marcato_ = k;
 }
 
-void TForm31::quantinumeristampa() {
-  if (marcato_ != 0) systemsState.quantinumeriridotti = qv::catalogoridotti(marcato_)->numbers;
-}
-
 void TForm31::eChange(int) { containseriti3(); }
 
 void TForm31::SpeedButton55Click() {
@@ -290,12 +287,6 @@ void TForm31::SpeedButton55Click() {
   systemsState.quantinumeriridotti = count;
   const qv::ReducedSlotTexts testi = qv::randomSlots(count, casuale_);
   for (int i = 0; i < qv::kReducedSlots; ++i) e[i]->write(qs(testi[i]));
-}
-
-void TForm31::FormShow() {
-  systemsState.elaborainattesaridotti = 0;
-  systemsState.nomesistemaridotti = "0";
-  systemsState.puliziaridotti = 0;
 }
 
 // --- Print and document ------------------------------------------------------------------

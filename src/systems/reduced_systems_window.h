@@ -64,7 +64,6 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   // The choice of a system and its steps
   void SpeedButtonClick(int k);  // SpeedButton1Click .. SpeedButton48Click, SpeedButton50Click .. SpeedButton54Click
   void grigio();
-  void quantinumeristampa();
 
   void eChange(int slot);     // e1Change .. e21Change (slot 1..21)
   void SpeedButton55Click();  // "Genera Numeri Casuali"
@@ -76,7 +75,6 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   void VaiaCruciverba1Click();
 
  protected:
-  void FormShow() override;
   void FormClose() override;
   bool settePiene() override { return containseriti(); }
   std::vector<std::string> documento() const override;

@@ -56,7 +56,8 @@ const CatalogueState kState = {systemsState.sistemasceltosestine,
                                 systemsState.puntatesestine},
                                systemsState.titolosestine,
                                systemsState.puliziaincorso,
-                               systemsState.aperturasestine};
+                               systemsState.aperturasestine,
+                               systemsState.quantinumerisestine};
 
 }  // namespace
 
@@ -293,10 +294,6 @@ void TForm60::containseriti3() {
     systemsState.sestinepiene = *complete ? 1 : 0;
 }
 
-void TForm60::quantinumeristampa() {
-  if (marcato_ != 0) systemsState.quantinumerisestine = qv::catalogosestine(marcato_)->numbers;
-}
-
 void TForm60::eChange(int) { containseriti3(); }
 
 void TForm60::SpeedButton55Click() {
@@ -309,12 +306,6 @@ void TForm60::SpeedButton55Click() {
   systemsState.quantinumerisestine = count;
   const qv::SestineSlotTexts testi = qv::randomSestineSlots(count, casuale_);
   for (int i = 0; i < qv::kSestineSlots; ++i) e[i]->write(qs(testi[i]));
-}
-
-void TForm60::FormShow() {
-  systemsState.elaborainattesa = 0;
-  systemsState.titolosestine = "0";
-  systemsState.puliziaincorso = 0;
 }
 
 // --- Print and document ------------------------------------------------------------------

@@ -61,7 +61,6 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
   // Sistema Ridotto" and `sestinepiene` up to date.
   void containseriti2();
   void containseriti3();
-  void quantinumeristampa();
 
   void eChange(int slot);     // e1Change .. e32Change (slot 1..32)
   void SpeedButton55Click();  // "Genera Numeri Casuali"
@@ -73,7 +72,6 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
   void Cruciverba1Click();
 
  protected:
-  void FormShow() override;
   bool settePiene() override;
   std::vector<std::string> documento() const override;
 
