@@ -1,5 +1,6 @@
 #include "statistics/group_controls.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -70,6 +71,22 @@ void stampaRapporto(const QString& caption, const QTextEdit* text, const QString
   QStringList lines = {rule, QString(28, ' ') + caption, rule, spanLine, "", ""};
   lines << righe(text) << "" << "" << "" << footer;
   stampaanteprima(lines);
+}
+
+Ambito ambito(QWidget* parent, const QString& end) {
+  Ambito a{};
+  a.grid = new QGridLayout;
+  a.grid->addWidget(new QLabel("Il calcolo verra effettuato", parent), 0, 0);
+  a.ComboBox5 = new ComboBox("ComboBox5", parent, wheelComboItems(), "Su Tutte le Ruote");
+  a.grid->addWidget(a.ComboBox5, 0, 1);
+  a.grid->addWidget(new QLabel("Effettua il calcolo dalla estrazione", parent), 1, 0);
+  a.ComboBox6 = new ComboBox("ComboBox6", parent, spanStartItems(), "Prima Estrazione");
+  a.grid->addWidget(a.ComboBox6, 1, 1);
+  a.grid->addWidget(new QLabel("alla estrazione", parent), 1, 2);
+  a.ComboBox7 = new ComboBox("ComboBox7", parent, spanEndItems(), end);
+  a.grid->addWidget(a.ComboBox7, 1, 3);
+  for (auto* combo : {a.ComboBox6, a.ComboBox7}) combo->setToolTip(kSpanHint);
+  return a;
 }
 
 QProgressBar* barra(const QString& name, QWidget* parent) {

@@ -12,6 +12,7 @@
 #include "shared/span_combos.h"
 #include "statistics/ninety_numbers.h"
 
+class QGridLayout;
 class QProgressBar;
 class QTextEdit;
 class QVBoxLayout;
@@ -36,6 +37,15 @@ std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end);
 // The draw number of a span end combo, resolved and clipped as above and written back
 // into it: the draw that the exports hand over with the numbers.
 int sceltaFine(ComboBox* end);
+
+// The grid of the wheel and the span: "Il calcolo verra effettuato" the wheel
+// (ComboBox5) on its first row, "Effettua il calcolo dalla estrazione" the start
+// (ComboBox6) "alla estrazione" the end (ComboBox7, showing `end`) on its second.
+struct Ambito {
+  QGridLayout* grid;
+  ComboBox *ComboBox5, *ComboBox6, *ComboBox7;
+};
+Ambito ambito(QWidget* parent, const QString& end);
 
 // A thin progress bar without text, at 0.
 QProgressBar* barra(const QString& name, QWidget* parent);

@@ -127,17 +127,11 @@ TForm42::TForm42()
   left->addWidget(selection);
 
   // Scope
-  auto* scope = new QGridLayout;
-  scope->addWidget(testo("Il calcolo verra effettuato", this), 0, 0);
-  ComboBox5 = new qv::ComboBox("ComboBox5", this, qv::wheelComboItems(), "Su Tutte le Ruote");
-  scope->addWidget(ComboBox5, 0, 1);
-  scope->addWidget(testo("Effettua il calcolo dalla estrazione", this), 1, 0);
-  ComboBox6 = new qv::ComboBox("ComboBox6", this, qv::spanStartItems(), "Prima Estrazione");
-  scope->addWidget(ComboBox6, 1, 1);
-  scope->addWidget(testo("alla estrazione", this), 1, 2);
-  ComboBox7 = new qv::ComboBox("ComboBox7", this, qv::spanEndItems(), "0");
-  scope->addWidget(ComboBox7, 1, 3);
-  for (auto* combo : {ComboBox6, ComboBox7}) combo->setToolTip(qv::kSpanHint);
+  const qv::Ambito ambito = qv::ambito(this, "0");
+  QGridLayout* scope = ambito.grid;
+  ComboBox5 = ambito.ComboBox5;
+  ComboBox6 = ambito.ComboBox6;
+  ComboBox7 = ambito.ComboBox7;
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName("UpDown1");
   UpDown1->setRange(0, 0);

@@ -110,18 +110,11 @@ TForm4::TForm4()
   setTabOrder(button1, numeri[0]);
   for (int i = 0; i + 1 < 12; ++i) setTabOrder(numeri[i], numeri[i + 1]);
 
-  auto* choices = new QGridLayout;
-  choices->addWidget(testo("Il calcolo verra effettuato", this), 0, 0);
-  ComboBox5 = new qv::ComboBox("ComboBox5", this, qv::wheelComboItems(), "Su Tutte le Ruote");
-  choices->addWidget(ComboBox5, 0, 1);
-  choices->addWidget(testo("Effettua il calcolo dalla estrazione", this), 1, 0);
-  ComboBox6 = new qv::ComboBox("ComboBox6", this, qv::spanStartItems(), "Prima Estrazione");
-  choices->addWidget(ComboBox6, 1, 1);
-  choices->addWidget(testo("alla estrazione", this), 1, 2);
-  ComboBox7 = new qv::ComboBox("ComboBox7", this, qv::spanEndItems(), "Ultima Estrazione");
-  choices->addWidget(ComboBox7, 1, 3);
-  for (auto* combo : {ComboBox6, ComboBox7}) combo->setToolTip(qv::kSpanHint);
-  left->addLayout(choices);
+  const qv::Ambito ambito = qv::ambito(this, "Ultima Estrazione");
+  ComboBox5 = ambito.ComboBox5;
+  ComboBox6 = ambito.ComboBox6;
+  ComboBox7 = ambito.ComboBox7;
+  left->addLayout(ambito.grid);
 
   const std::array<QString, 4> lists = {"ComboBox4", "ComboBox1", "ComboBox2", "ComboBox3"};
   const std::array<QString, 4> counts = {"seia", "trea", "quattroa", "cinquea"};
