@@ -76,14 +76,10 @@ TForm76::TForm76() : qv::Window("Form76", "Form76") {
   Edit1 = exports.Edit1;
   outer->addWidget(exports.frame);
 
-  auto* bottom = new QHBoxLayout;
-  BitBtn16 = new qv::Button("BitBtn16", this, "Stampa");
-  BitBtn16->setIcon(qv::look::printerIcon());
-  BitBtn1 = new qv::Button("BitBtn1", this, "Chiudi");
-  bottom->addStretch();
-  bottom->addWidget(BitBtn16);
-  bottom->addWidget(BitBtn1);
-  outer->addLayout(bottom);
+  const qv::DecadeFoot foot = qv::decadeFoot(this);
+  BitBtn16 = foot.BitBtn16;
+  BitBtn1 = foot.BitBtn1;
+  outer->addLayout(foot.row);
 
   qv::bind(ComboBox10, this, &TForm76::ComboBox10Change);
   qv::bind(ComboBox9, this, &TForm76::ComboBox9Change);

@@ -91,14 +91,10 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   qv::esportaDecina("20-29 CA", Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
   outer->addWidget(exports.frame);
 
-  auto* bottom = new QHBoxLayout;
-  BitBtn16 = new qv::Button("BitBtn16", this, "Stampa");
-  BitBtn16->setIcon(qv::look::printerIcon());
-  BitBtn1 = new qv::Button("BitBtn1", this, "Chiudi");
-  bottom->addStretch();
-  bottom->addWidget(BitBtn16);
-  bottom->addWidget(BitBtn1);
-  outer->addLayout(bottom);
+  const qv::DecadeFoot foot = qv::decadeFoot(this);
+  BitBtn16 = foot.BitBtn16;
+  BitBtn1 = foot.BitBtn1;
+  outer->addLayout(foot.row);
 
   qv::bind(ComboBox10, this, &TForm30::ComboBox10Change);
   qv::bind(ComboBox9, this, &TForm30::ComboBox9Change);
