@@ -76,10 +76,11 @@ TForm76::TForm76() : qv::Window("Form76", "Form76") {
   Edit1 = exports.Edit1;
   outer->addWidget(exports.frame);
 
-  const qv::DecadeFoot foot = qv::decadeFoot(this);
-  BitBtn16 = foot.BitBtn16;
-  BitBtn1 = foot.BitBtn1;
-  outer->addLayout(foot.row);
+  auto* bottom = new QHBoxLayout;
+  const qv::StampaChiudi foot = qv::stampaChiudi(bottom, this, "BitBtn16", "BitBtn1");
+  BitBtn16 = foot.stampa;
+  BitBtn1 = foot.chiudi;
+  outer->addLayout(bottom);
 
   qv::bind(ComboBox10, this, &TForm76::ComboBox10Change);
   qv::bind(ComboBox9, this, &TForm76::ComboBox9Change);

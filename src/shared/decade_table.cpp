@@ -114,16 +114,4 @@ void esportaDecina(const QString& decade, Label* Label26, Label* Label27, Button
   Label27->setText(kDecadeExportLead + decade);
 }
 
-DecadeFoot decadeFoot(QWidget* parent) {
-  DecadeFoot foot{};
-  foot.row = new QHBoxLayout;
-  foot.BitBtn16 = new Button("BitBtn16", parent, "Stampa");
-  foot.BitBtn16->setIcon(look::printerIcon());
-  foot.BitBtn1 = new Button("BitBtn1", parent, "Chiudi");
-  foot.row->addStretch();
-  foot.row->addWidget(foot.BitBtn16);
-  foot.row->addWidget(foot.BitBtn1);
-  return foot;
-}
-
 }  // namespace qv

@@ -9,7 +9,6 @@
 
 class QFrame;
 class QGridLayout;
-class QHBoxLayout;
 class QWidget;
 
 namespace qv {
@@ -65,12 +64,5 @@ DecadeExports decadeExports(QWidget* parent, const QColor& background, const QSt
 // The export title and the three export captions name `decade`.
 void esportaDecina(const QString& decade, Label* Label26, Label* Label27, Button* BitBtn13, Button* BitBtn2,
                    Button* BitBtn3);
-
-// The bottom row: "Stampa" (BitBtn16) and "Chiudi" (BitBtn1) at its right.
-struct DecadeFoot {
-  QHBoxLayout* row;
-  Button *BitBtn16, *BitBtn1;
-};
-DecadeFoot decadeFoot(QWidget* parent);
 
 }  // namespace qv

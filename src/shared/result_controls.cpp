@@ -41,6 +41,16 @@ Button* helpButton(const QString& name, QWidget* parent, HelpLook style) {
   return button;
 }
 
+StampaChiudi stampaChiudi(QHBoxLayout* row, QWidget* parent, const QString& printName, const QString& closeName) {
+  StampaChiudi buttons{new Button(printName, parent, "Stampa"), nullptr};
+  buttons.stampa->setIcon(look::printerIcon());
+  buttons.chiudi = new Button(closeName, parent, "Chiudi");
+  row->addStretch();
+  row->addWidget(buttons.stampa);
+  row->addWidget(buttons.chiudi);
+  return buttons;
+}
+
 SpanEndPanel spanEndPanel(const QString& name, QWidget* parent) {
   SpanEndPanel p{};
   p.frame = look::panel(name, parent, look::kOlive);

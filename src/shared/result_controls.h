@@ -6,6 +6,7 @@
 #include <optional>
 
 class QFrame;
+class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 
@@ -20,6 +21,13 @@ QFont boldPixels(int pixels);
 // wide), flat with the what's-this cursor, or plain as the layout sizes it.
 enum class HelpLook { Narrow, Flat, Plain };
 Button* helpButton(const QString& name, QWidget* parent, HelpLook style = HelpLook::Narrow);
+
+// "Stampa" (with the printer picture, named `printName`) and "Chiudi" (`closeName`)
+// after a stretch at the end of `row`.
+struct StampaChiudi {
+  Button *stampa, *chiudi;
+};
+StampaChiudi stampaChiudi(QHBoxLayout* row, QWidget* parent, const QString& printName, const QString& closeName);
 
 // The olive panel "Estrazione Attuale": the span end (Label113, white over its blue
 // shadow Label114), the steps back (SpeedButton2) and forward (SpeedButton1), and

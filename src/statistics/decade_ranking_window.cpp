@@ -12,6 +12,7 @@
 #include "shared/decade_table.h"
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/decades_window.h"
 #include "statistics/statistics_state.h"
@@ -91,10 +92,11 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   qv::esportaDecina("20-29 CA", Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
   outer->addWidget(exports.frame);
 
-  const qv::DecadeFoot foot = qv::decadeFoot(this);
-  BitBtn16 = foot.BitBtn16;
-  BitBtn1 = foot.BitBtn1;
-  outer->addLayout(foot.row);
+  auto* bottom = new QHBoxLayout;
+  const qv::StampaChiudi foot = qv::stampaChiudi(bottom, this, "BitBtn16", "BitBtn1");
+  BitBtn16 = foot.stampa;
+  BitBtn1 = foot.chiudi;
+  outer->addLayout(bottom);
 
   qv::bind(ComboBox10, this, &TForm30::ComboBox10Change);
   qv::bind(ComboBox9, this, &TForm30::ComboBox9Change);

@@ -8,6 +8,7 @@
 
 #include "shared/look.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "statistics/group_controls.h"
 
@@ -55,12 +56,9 @@ GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList&
   Label2 = new Label("Label2", this, "DALLA ESTR.:  XXXX  ALLA ESTR.:  XXXX");
   Label2->setStyleSheet("font-weight:bold;");
   foot->addWidget(Label2);
-  foot->addStretch();
-  BitBtn6 = new Button("BitBtn6", this, "Stampa");
-  BitBtn6->setIcon(look::printerIcon());
-  BitBtn1 = new Button("BitBtn1", this, "Chiudi");
-  foot->addWidget(BitBtn6);
-  foot->addWidget(BitBtn1);
+  const StampaChiudi buttons = stampaChiudi(foot, this, "BitBtn6", "BitBtn1");
+  BitBtn6 = buttons.stampa;
+  BitBtn1 = buttons.chiudi;
   layout->addLayout(foot);
   bind(BitBtn1, this, &GroupReportWindow::BitBtn1Click);
 }

@@ -669,12 +669,9 @@ SmallGroupReport::SmallGroupReport(const QString& formName, const QString& headi
   foot->addWidget(ComboBox5);
   Label2 = new Label("Label2", this, "DALLA ESTR.:  XXXX  ALLA ESTR.:  XXXX");
   foot->addWidget(Label2);
-  foot->addStretch();
-  BitBtn6 = new Button("BitBtn6", this, "Stampa");
-  BitBtn6->setIcon(look::printerIcon());
-  BitBtn1 = new Button("BitBtn1", this, "Chiudi");
-  foot->addWidget(BitBtn6);
-  foot->addWidget(BitBtn1);
+  const StampaChiudi buttons = stampaChiudi(foot, this, "BitBtn6", "BitBtn1");
+  BitBtn6 = buttons.stampa;
+  BitBtn1 = buttons.chiudi;
   layout->addLayout(foot);
 
   if (ComboBox12) qv::bind(ComboBox12, this, &SmallGroupReport::ComboBox12Change);

@@ -61,12 +61,9 @@ TForm17::TForm17()
   choices->addWidget(ComboBox5);
   choices->addWidget(new QLabel("Quanti Ambi", this));
   choices->addWidget(ComboBox6);
-  choices->addStretch();
-  BitBtn16 = new qv::Button("BitBtn16", this, "Stampa");
-  BitBtn16->setIcon(qv::look::printerIcon());
-  BitBtn5 = new qv::Button("BitBtn5", this, "Chiudi");
-  choices->addWidget(BitBtn16);
-  choices->addWidget(BitBtn5);
+  const qv::StampaChiudi buttons = qv::stampaChiudi(choices, this, "BitBtn16", "BitBtn5");
+  BitBtn16 = buttons.stampa;
+  BitBtn5 = buttons.chiudi;
   left->addLayout(choices);
   QFrame* result = qv::look::panel("Panel1", this, qv::look::kOlive);
   result->setFixedSize(420, 112);
