@@ -11,6 +11,7 @@
 #include "archive/archive_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
+#include "play/play_state.h"
 #include "play/prize_result_window.h"
 #include "play/slip_checker_window.h"
 #include "play/system_checker_window.h"
@@ -33,6 +34,24 @@ CatalogueWindow::CatalogueWindow(const CatalogueSetup& setup, const CatalogueSta
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   buildMenus();
+
+  registraDocumento(setup.kind, {&state_.nonsalvato,
+                                 [this](const QString& name) {
+                                   titoloDocumento(name);
+                                   Salva1->setEnabled(false);
+                                 },
+                                 [this] { Salva1->setEnabled(true); },
+                                 [this](const std::vector<std::string>& lines, const QString& name) {
+                                   return apriDocumento(lines, name);
+                                 }});
+  repricingSenders[setup.kind] = {[this](const QString& scope) {
+                                    ComboBox3->write(scope);
+                                    BitBtn1->press();
+                                  },
+                                  [this](const QString& prizeClass) {
+                                    ComboBox2->write(prizeClass);
+                                    BitBtn1->press();
+                                  }};
 }
 
 // --- Building ------------------------------------------------------------------------------

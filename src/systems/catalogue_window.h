@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "play/hand_over.h"
 #include "systems/reduced_systems.h"
@@ -142,6 +143,7 @@ class CatalogueWindow : public Window {
   std::optional<QStringList> numeriPerTuoSistema();
 
  protected:
+  // Registers the window's kind of document and its repricing by the prize calculator.
   CatalogueWindow(const CatalogueSetup& setup, const CatalogueState& state);
 
   // Lays the window out under the menus: `systems` on top, then the source and
@@ -156,6 +158,8 @@ class CatalogueWindow : public Window {
   virtual bool settePiene() = 0;
   // The document of the developed system, as its lines.
   virtual std::vector<std::string> documento() const = 0;
+  // An opened document of the window's kind written into the window.
+  virtual DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) = 0;
 
   void scriviCaption(Label* face, Label* shadow, const QString& text);
   void scriviEstrazione(const QString& estrazione);

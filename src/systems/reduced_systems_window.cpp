@@ -6,7 +6,6 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "play/play_state.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
 #include "shared/report.h"
@@ -78,23 +77,6 @@ TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
   qv::bind(VaiaSistemiinSestine1, this, &TForm31::VaiaSistemiinSestine1Click);
   qv::bind(VaiaCruciverba1, this, &TForm31::VaiaCruciverba1Click);
 
-  registraDocumento(kDocumentKind, {&systemsState.ridottinonsalvati,
-                                    [this](const QString& name) {
-                                      titoloDocumento(name);
-                                      Salva1->setEnabled(false);
-                                    },
-                                    [this] { Salva1->setEnabled(true); },
-                                    [this](const std::vector<std::string>& lines, const QString& name) {
-                                      return apriDocumento(lines, name);
-                                    }});
-  repricingSenders[qv::kCallerReduced] = {[this](const QString& scope) {
-                                             ComboBox3->write(scope);
-                                             BitBtn1->press();
-                                           },
-                                           [this](const QString& prizeClass) {
-                                             ComboBox2->write(prizeClass);
-                                             BitBtn1->press();
-                                           }};
   riceventiMemo.ridotti = [this](const MemoExport& selection, int) {
     QStringList numbers;
     for (int n : selection.numbers) numbers << QString::number(n);

@@ -86,7 +86,7 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   void scegli(int k, bool apertura);
   void segna(int k);  // marks the button of system K, 0 for none
   void mostragar();
-  DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name);
+  DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) override;
 };
 
 extern TForm31* Form31;

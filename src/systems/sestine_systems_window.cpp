@@ -7,7 +7,6 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "play/play_state.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
 #include "shared/report.h"
@@ -78,23 +77,6 @@ TForm60::TForm60() : CatalogueWindow(kSetup, kState) {
   qv::bind(VaiaSistemiinSestine1, this, &TForm60::VaiaSistemiinSestine1Click);
   qv::bind(Cruciverba1, this, &TForm60::Cruciverba1Click);
 
-  registraDocumento(kDocumentKind, {&systemsState.sestinenonsalvate,
-                                    [this](const QString& name) {
-                                      titoloDocumento(name);
-                                      Salva1->setEnabled(false);
-                                    },
-                                    [this] { Salva1->setEnabled(true); },
-                                    [this](const std::vector<std::string>& lines, const QString& name) {
-                                      return apriDocumento(lines, name);
-                                    }});
-  repricingSenders[qv::kCallerSestine] = {[this](const QString& scope) {
-                                             ComboBox3->write(scope);
-                                             BitBtn1->press();
-                                           },
-                                           [this](const QString& prizeClass) {
-                                             ComboBox2->write(prizeClass);
-                                             BitBtn1->press();
-                                           }};
   riceventiMemo.sestine = [this](const MemoExport& selection, std::optional<qv::Guarantee> guarantee, int button) {
     if (button == 0) return;
     QStringList numbers;

@@ -83,7 +83,7 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
   void segna(int k);  // marks the button of system K, 0 for none
   void mostragar();   // the picture, the class and the default stakes of the active page
   void mostraPagina(int page);  // the page made active with its picture
-  DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name);
+  DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) override;
 };
 
 extern TForm60* Form60;
