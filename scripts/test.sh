@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (program, tests, benchmark) and runs every test, offscreen; then
-# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer (clang,
-# folder build-asan), runs them, and runs each fuzz target for a few seconds.
+# builds the core and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, folder build-asan), runs them, and runs each fuzz target for a few seconds.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/scripts/install-deps.sh"
@@ -15,9 +15,11 @@ cmake --build "$repo/build-tests"
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
 
 # Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
+# The windows and their tests stay out of it: under the sanitizers they would cost more than the
+# rest of the run together.
 cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-  -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF
+  -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF -DQV_BUILD_GUI=OFF
 cmake --build "$repo/build-asan"
 export ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
