@@ -15,8 +15,8 @@ cmake --build "$repo/build-tests"
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
 
 # Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
-# The windows and their tests stay out of it: under the sanitizers they would cost more than the
-# rest of the run together.
+# The windows and their tests stay out of it: under the sanitizers they were three quarters of
+# its compile time.
 cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF -DQV_BUILD_GUI=OFF
