@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Builds everything (program, tests, benchmark) and runs every test, offscreen; then
-# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer (clang,
-# folder build-asan), runs them, and runs each fuzz target for a few seconds.
+# builds the core and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, folder build-asan), runs them, and runs each fuzz target for a few seconds.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Both builds link with lld, and this one is optimised less with line tables only: it compiles in
+# far less time than -O2 -g and its failures still name files and lines.
+cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build "$repo/build-tests"
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
 
 # Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
+# The windows and their tests stay out of it: under the sanitizers they were three quarters of
+# its compile time.
 cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+  -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF -DQV_BUILD_GUI=OFF
 cmake --build "$repo/build-asan"
 export ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
