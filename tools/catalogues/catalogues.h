@@ -27,7 +27,7 @@ struct Built {
   Lines lines;
   std::string method;
   double seconds = 0;  // time the construction or the search took
-  std::string notes;   // what else was tried, from the "# note: " lines of a design file
+  std::string notes{};  // what else was tried, from the "# note: " lines of a design file
 };
 
 // A searched design that the designs folder does not hold yet.
