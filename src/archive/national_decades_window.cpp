@@ -67,14 +67,8 @@ TForm76::TForm76() : qv::Window("Form76", "Form76") {
   controls->addWidget(steps.frame);
   outer->addLayout(controls);
 
-  const qv::DecadeExports exports = qv::decadeExports(this, QColor(0x00, 0x80, 0x00), "90-09", bold, 380);
-  Label26 = exports.Label26;
-  Label27 = exports.Label27;
-  BitBtn13 = exports.BitBtn13;
-  BitBtn2 = exports.BitBtn2;
-  BitBtn3 = exports.BitBtn3;
-  Edit1 = exports.Edit1;
-  outer->addWidget(exports.frame);
+  QFrame* exports = qv::decadeExports(this, *this, QColor(0x00, 0x80, 0x00), "90-09", bold, 380);
+  outer->addWidget(exports);
 
   auto* bottom = new QHBoxLayout;
   const qv::StampaChiudi foot = qv::stampaChiudi(bottom, this, "BitBtn16", "BitBtn1");
@@ -140,7 +134,7 @@ void TForm76::CheckBoxClick(int row) {
   for (int r = 0; r < 9; ++r)
     if (r != row - 1) CheckBox[r]->write(false);
   decina_ = qv::nationalDecadeOfLabel(ris[row - 1]->text().toStdString()).value_or(1);
-  qv::esportaDecina(ris[row - 1]->text(), Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
+  qv::esportaDecina(ris[row - 1]->text(), *this);
   for (int r = 0; r < 9; ++r) coloraDecina(ris[r], r == row - 1);
 }
 

@@ -8,11 +8,13 @@
 
 #include "archive/national_analysis.h"
 #include "platform/widgets.h"
+#include "shared/decade_table.h"
 
 struct EsportazioneSistema;
 
 // "Form76"; each run gives it its caption.
-class TForm76 : public qv::Window {
+// The export panel's controls are its own; Edit1 holds the decade being exported.
+class TForm76 : public qv::Window, public qv::DecadeExports {
  public:
   TForm76();
 
@@ -28,11 +30,6 @@ class TForm76 : public qv::Window {
   qv::Button* SpeedButton2;        // "Spostati alla Estrazione Precedente"
   qv::Button* SpeedButton1;        // "Spostati alla Estrazione Successiva"
   qv::Label *Label113, *Label114;  // the span end of the run
-  qv::Label *Label26, *Label27;    // "Esporta i Numeri della Decina " and the decade
-  qv::Button* BitBtn13;  // to "Crea il Tuo Sistema Ridotto"
-  qv::Button* BitBtn2;   // to "Sistemi Ridotti"
-  qv::Button* BitBtn3;   // to "MemoranduM"
-  qv::EditBox* Edit1;    // hidden: the decade being exported
   qv::Button* BitBtn16;  // "Stampa"
   qv::Button* BitBtn1;   // "Chiudi"
 

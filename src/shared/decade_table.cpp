@@ -87,31 +87,29 @@ DecadeSearch decadeSearch(QWidget* parent) {
   return search;
 }
 
-DecadeExports decadeExports(QWidget* parent, const QColor& background, const QString& decade, const QFont& font,
-                            int width) {
-  DecadeExports exports{};
-  exports.frame = look::panel("Panel3", parent, background);
-  auto* layout = new QVBoxLayout(exports.frame);
+QFrame* decadeExports(QWidget* parent, DecadeExports& controls, const QColor& background, const QString& decade,
+                      const QFont& font, int width) {
+  QFrame* frame = look::panel("Panel3", parent, background);
+  auto* layout = new QVBoxLayout(frame);
   const look::ShadowedBox title =
-      look::shadowedBox(exports.frame, "Label26", "Label27", kDecadeExportLead + decade, look::kNavy, font, width);
-  exports.Label26 = title.labels.coloured;
-  exports.Label27 = title.labels.white;
+      look::shadowedBox(frame, "Label26", "Label27", kDecadeExportLead + decade, look::kNavy, font, width);
+  controls.Label26 = title.labels.coloured;
+  controls.Label27 = title.labels.white;
   layout->addWidget(title.box);
-  exports.BitBtn13 = new Button("BitBtn13", exports.frame);
-  exports.BitBtn2 = new Button("BitBtn2", exports.frame);
-  exports.BitBtn3 = new Button("BitBtn3", exports.frame);
-  for (auto* b : {exports.BitBtn13, exports.BitBtn2, exports.BitBtn3}) layout->addWidget(b);
-  exports.Edit1 = new EditBox("Edit1", exports.frame);
-  exports.Edit1->hide();
-  return exports;
+  controls.BitBtn13 = new Button("BitBtn13", frame);
+  controls.BitBtn2 = new Button("BitBtn2", frame);
+  controls.BitBtn3 = new Button("BitBtn3", frame);
+  for (auto* b : {controls.BitBtn13, controls.BitBtn2, controls.BitBtn3}) layout->addWidget(b);
+  controls.Edit1 = new EditBox("Edit1", frame);
+  controls.Edit1->hide();
+  return frame;
 }
 
-void esportaDecina(const QString& decade, Label* Label26, Label* Label27, Button* BitBtn13, Button* BitBtn2,
-                   Button* BitBtn3) {
-  Button* buttons[] = {BitBtn13, BitBtn2, BitBtn3};
+void esportaDecina(const QString& decade, const DecadeExports& controls) {
+  Button* buttons[] = {controls.BitBtn13, controls.BitBtn2, controls.BitBtn3};
   for (int t = 0; t < 3; ++t) buttons[t]->setText(kDecadeExportLead + decade + " a \"" + kTargets[t] + "\"");
-  Label26->setText(kDecadeExportLead + decade);
-  Label27->setText(kDecadeExportLead + decade);
+  controls.Label26->setText(kDecadeExportLead + decade);
+  controls.Label27->setText(kDecadeExportLead + decade);
 }
 
 }  // namespace qv

@@ -52,17 +52,18 @@ DecadeSearch decadeSearch(QWidget* parent);
 
 // Panel3: the export title (Label26 over Label27), the exports to "Crea il Tuo
 // Sistema Ridotto" (BitBtn13), "Sistemi Ridotti" (BitBtn2) and "MemoranduM" (BitBtn3),
-// and the hidden Edit1.
+// and the hidden Edit1. The windows that show the panel hold these controls as their own.
 struct DecadeExports {
-  QFrame* frame;
-  Label *Label26, *Label27;
-  Button *BitBtn13, *BitBtn2, *BitBtn3;
-  EditBox* Edit1;
+  Label *Label26 = nullptr, *Label27 = nullptr;  // the export title
+  Button* BitBtn13 = nullptr;                    // to "Crea il Tuo Sistema Ridotto"
+  Button* BitBtn2 = nullptr;                     // to "Sistemi Ridotti"
+  Button* BitBtn3 = nullptr;                     // to "MemoranduM"
+  EditBox* Edit1 = nullptr;                      // hidden: what the exports read
 };
-DecadeExports decadeExports(QWidget* parent, const QColor& background, const QString& decade, const QFont& font,
-                            int width);
+// Builds the panel into `controls` and returns its frame.
+QFrame* decadeExports(QWidget* parent, DecadeExports& controls, const QColor& background, const QString& decade,
+                      const QFont& font, int width);
 // The export title and the three export captions name `decade`.
-void esportaDecina(const QString& decade, Label* Label26, Label* Label27, Button* BitBtn13, Button* BitBtn2,
-                   Button* BitBtn3);
+void esportaDecina(const QString& decade, const DecadeExports& controls);
 
 }  // namespace qv

@@ -82,15 +82,9 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   controls->addStretch();
   outer->addLayout(controls);
 
-  const qv::DecadeExports exports = qv::decadeExports(this, qv::look::kTeal, "20-29 CA", bold, 360);
-  Label26 = exports.Label26;
-  Label27 = exports.Label27;
-  BitBtn13 = exports.BitBtn13;
-  BitBtn2 = exports.BitBtn2;
-  BitBtn3 = exports.BitBtn3;
-  Edit1 = exports.Edit1;
-  qv::esportaDecina("20-29 CA", Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
-  outer->addWidget(exports.frame);
+  QFrame* exports = qv::decadeExports(this, *this, qv::look::kTeal, "20-29 CA", bold, 360);
+  qv::esportaDecina("20-29 CA", *this);
+  outer->addWidget(exports);
 
   auto* bottom = new QHBoxLayout;
   const qv::StampaChiudi foot = qv::stampaChiudi(bottom, this, "BitBtn16", "BitBtn1");
@@ -156,7 +150,7 @@ void TForm30::CheckBoxClick(int row) {
   if (!CheckBox[row - 1]->isChecked()) return;
   for (int r = 0; r < 10; ++r)
     if (r != row - 1) CheckBox[r]->write(false);
-  qv::esportaDecina(ris[row - 1]->text(), Label26, Label27, BitBtn13, BitBtn2, BitBtn3);
+  qv::esportaDecina(ris[row - 1]->text(), *this);
   for (int r = 0; r < 10; ++r) coloraCoppia(ris[r], r == row - 1);
 }
 

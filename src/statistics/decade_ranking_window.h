@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/widgets.h"
+#include "shared/decade_table.h"
 #include "statistics/decades.h"
 #include "statistics/gauge.h"
 #include "systems/build_your_own_window.h"
@@ -24,7 +25,8 @@ struct RichiestaCoppie {
 };
 
 // "Form30"
-class TForm30 : public qv::Window {
+// The export panel's controls are its own; Edit1 holds the wheel code of the chosen pair.
+class TForm30 : public qv::Window, public qv::DecadeExports {
   Q_OBJECT
  public:
   TForm30();
@@ -41,13 +43,8 @@ class TForm30 : public qv::Window {
   qv::Button* SpeedButton2;      // "Spostati alla Estrazione Precedente"
   qv::Button* SpeedButton1;      // "Spostati alla Estrazione Successiva"
   qv::Label *Label113, *Label114;  // the span end
-  qv::Label *Label26, *Label27;    // the export title
-  qv::Button* BitBtn13;  // to "Crea il Tuo Sistema Ridotto"
-  qv::Button* BitBtn2;   // to "Sistemi Ridotti"
-  qv::Button* BitBtn3;   // to "MemoranduM"
   qv::Button* BitBtn16;  // "Stampa"
   qv::Button* BitBtn1;   // "Chiudi"
-  qv::EditBox* Edit1;    // hidden: the wheel code of the chosen pair
 
   // Entry method of the runs: the 90 pairs over the span, ranked, the first ten shown.
   void calcolaCoppie(const RichiestaCoppie& richiesta);
