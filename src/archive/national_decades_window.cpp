@@ -86,8 +86,8 @@ TForm76::TForm76() : qv::Window("Form76", "Form76") {
   qv::bind(BitBtn16, this, &TForm76::BitBtn16Click);
   qv::bind(BitBtn1, this, &TForm76::close);
   // A text typed into the measure or the class that is none of their items is never used.
-  connect(ComboBox10->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox10->write(misura_); });
-  connect(ComboBox9->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox9->write(classe_); });
+  ComboBox10->restoreOnEdit(&misura_);
+  ComboBox9->restoreOnEdit(&classe_);
   misura_ = ComboBox10->text();
   classe_ = ComboBox9->text();
   CheckBox[0]->write(true);

@@ -90,7 +90,7 @@ TForm75::TForm75() : qv::Window("Form75", "Gli Ambi Più Frequenti della Ruota N
   qv::bind(BitBtn7, this, &TForm75::BitBtn7Click);
   qv::bind(BitBtn5, this, &TForm75::close);
   // A text typed into the kind that is none of its items is never used.
-  connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(tipo_); });
+  ComboBox1->restoreOnEdit(&tipo_);
 }
 
 void TForm75::mostra(std::vector<qv::PairFigures> pairs, int listed, const QString& quanti, const QString& tipo,

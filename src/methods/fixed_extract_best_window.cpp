@@ -105,7 +105,7 @@ TForm80::TForm80() : qv::Window("Form80", "Form80") {
   qv::bind(BitBtn16, this, &TForm80::BitBtn16Click);
   qv::bind(BitBtn5, this, &TForm80::close);
   // A text typed into a combo that is none of its items is never used.
-  connect(ComboBox3->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox3->write(classifica_); });
+  ComboBox3->restoreOnEdit(&classifica_);
 }
 
 void TForm80::mostra(std::vector<qv::BestCase> cases, const QString& quanti, const QString& classifica,

@@ -186,8 +186,8 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
   qv::bind(BitBtn7, this, &TForm79::BitBtn7Click);
   qv::bind(BitBtn6, this, &TForm79::BitBtn6Click);
   // A text typed into a combo that is none of its items is never used.
-  connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(ruota_); });
-  connect(ComboBox2->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox2->write(posizione_); });
+  ComboBox1->restoreOnEdit(&ruota_);
+  ComboBox2->restoreOnEdit(&posizione_);
 }
 
 void TForm79::mostra(const qv::PositionTable& table, const QString& posizione, const QString& ruota,

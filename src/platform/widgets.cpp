@@ -148,6 +148,10 @@ void ComboBox::write(const QString& text) {
   }
 }
 
+void ComboBox::restoreOnEdit(const QString* accepted) {
+  connect(lineEdit(), &QLineEdit::editingFinished, this, [this, accepted] { write(*accepted); });
+}
+
 CheckBox::CheckBox(const QString& name, QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
   setObjectName(name);
   connect(this, &QCheckBox::toggled, this, [this] {

@@ -113,6 +113,9 @@ class ComboBox : public QComboBox {
   // From now on the change handler runs on every text the user types, not only on the
   // text of an item.
   void changeOnEveryEdit() { everyEdit_ = true; }
+  // When an edit ends, the box shows `*accepted` again (the text its window last took), so
+  // a typed text that is none of the items is never left standing. Editable boxes only.
+  void restoreOnEdit(const QString* accepted);
 
  private:
   bool everyEdit_ = false;

@@ -83,7 +83,7 @@ NinetyWindow::NinetyWindow(const Design& design)
   qv::bind(BitBtn6, this, &NinetyWindow::BitBtn6Click);
   qv::bind(BitBtn13, this, &NinetyWindow::BitBtn13Click);
   qv::bind(BitBtn8, this, &NinetyWindow::BitBtn8Click);
-  connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { ComboBox1->write(ruota_); });
+  ComboBox1->restoreOnEdit(&ruota_);
 }
 
 void NinetyWindow::SpeedButton2Click() { passo(-1); }
