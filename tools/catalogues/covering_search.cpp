@@ -12,36 +12,6 @@
 namespace qvgen {
 namespace {
 
-long long binomial(int n, int r) {
-  if (r < 0 || r > n) return 0;
-  long long b = 1;
-  for (int i = 1; i <= r; ++i) b = b * (n - r + i) / i;
-  return b;
-}
-
-Line allPoints(int v) { return v == 32 ? ~Line{0} : (Line{1} << v) - 1; }
-
-// The r-element subsets of the points of `mask`, as masks.
-void subsetsOf(Line mask, int r, std::vector<Line>& out) {
-  out.clear();
-  int points[32];
-  int n = 0;
-  for (Line rest = mask; rest; rest &= rest - 1) points[n++] = std::countr_zero(rest);
-  if (r > n) return;
-  int index[32];
-  for (int i = 0; i < r; ++i) index[i] = i;
-  while (true) {
-    Line s = 0;
-    for (int i = 0; i < r; ++i) s |= Line{1} << points[index[i]];
-    out.push_back(s);
-    int i = r - 1;
-    while (i >= 0 && index[i] == n - r + i) --i;
-    if (i < 0) return;
-    ++index[i];
-    for (int j = i + 1; j < r; ++j) index[j] = index[j - 1] + 1;
-  }
-}
-
 // A swap of one point of a line for another.
 struct Swap {
   int line = -1;
@@ -312,6 +282,35 @@ class Searcher {
 };
 
 }  // namespace
+
+long long binomial(int n, int r) {
+  if (r < 0 || r > n) return 0;
+  long long b = 1;
+  for (int i = 1; i <= r; ++i) b = b * (n - r + i) / i;
+  return b;
+}
+
+Line allPoints(int v) { return v == 32 ? ~Line{0} : (Line{1} << v) - 1; }
+
+void subsetsOf(Line mask, int r, std::vector<Line>& out) {
+  out.clear();
+  int points[32];
+  int n = 0;
+  for (Line rest = mask; rest; rest &= rest - 1) points[n++] = std::countr_zero(rest);
+  if (r > n) return;
+  int index[32];
+  for (int i = 0; i < r; ++i) index[i] = i;
+  while (true) {
+    Line s = 0;
+    for (int i = 0; i < r; ++i) s |= Line{1} << points[index[i]];
+    out.push_back(s);
+    int i = r - 1;
+    while (i >= 0 && index[i] == n - r + i) --i;
+    if (i < 0) return;
+    ++index[i];
+    for (int j = i + 1; j < r; ++j) index[j] = index[j - 1] + 1;
+  }
+}
 
 std::optional<std::vector<Line>> anneal(const Design& d, const AnnealOptions& options) {
   Searcher searcher(d, options.seed);

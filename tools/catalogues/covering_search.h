@@ -55,4 +55,13 @@ std::optional<std::vector<Line>> anneal(const Design& d, const AnnealOptions& op
 // The number of m-sets that no line meets in t points.
 long long unmetSets(const Design& d, const std::vector<Line>& lines);
 
+long long binomial(int n, int r);
+
+// The r-element subsets of the points of `mask`, as masks, in increasing order of
+// their points.
+void subsetsOf(Line mask, int r, std::vector<Line>& out);
+
+// Every point of 0..v-1.
+Line allPoints(int v);
+
 }  // namespace qvgen

@@ -1,6 +1,8 @@
 // qv_catalogue_generator: builds the two system catalogues of Quadrivento.
 //   search V K M T L [options]   look for L lines of K points out of V meeting every
 //                                 M-set in T points; stores the design in designs/
+//   orbits V K M T L [options]   the same, exactly, among the designs that a group given
+//                                 by generators maps onto themselves
 //   emit                         builds, verifies and writes both catalogues into
 //                                 src/systems and the notes into NOTES.md
 //   missing                      lists the designs still to search for
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "catalogues.h"
+#include "orbit_search.h"
 #include "systems/guarantee.h"
 
 namespace {
@@ -27,13 +30,6 @@ using namespace qvgen;
 
 const std::string kRoot = QV_SOURCE_DIR;
 const std::string kDesigns = kRoot + "/tools/catalogues/designs";
-
-long long binomial(int n, int r) {
-  if (r < 0 || r > n) return 0;
-  long long b = 1;
-  for (int i = 1; i <= r; ++i) b = b * (n - r + i) / i;
-  return b;
-}
 
 long long schoenheim(int v, int k, int t) {
   if (t == 0) return 1;
@@ -65,18 +61,25 @@ const char* const kHits[] = {"", "", "ambo", "terno", "quaterna", "cinquina"};
 
 // --- search -------------------------------------------------------------------------
 
-// Writes the design into the designs folder unless the one there has as few lines;
-// "%s" in the method stands for the seed.
-bool storeDesign(Design d, int target, const std::vector<Line>& lines, double seconds, std::string method, int seed) {
+// Writes the design into the designs folder unless the one there has fewer lines (or
+// as few, unless `replaceEqual`). The notes of the design replaced stay while the new
+// one is still above the lines sought.
+bool storeDesign(Design d, int target, const std::vector<Line>& lines, double seconds, const std::string& method,
+                 bool replaceEqual = false) {
   const std::string file = designFile(kDesigns, d, target);
   size_t present = 0;
+  std::string notes;
   std::ifstream in(file);
-  for (std::string text; std::getline(in, text);) present += !text.empty() && text[0] != '#';
-  if (in.is_open() && present <= lines.size()) return false;
-  method.replace(method.find("%s"), 2, "seed " + std::to_string(seed));
+  for (std::string text; std::getline(in, text);) {
+    present += !text.empty() && text[0] != '#';
+    if (text.rfind("# note: ", 0) == 0) notes += text + "\n";
+  }
+  if (in.is_open() && (present < lines.size() || (present == lines.size() && !replaceEqual))) return false;
+  in.close();
   std::ofstream out(file);
   out << "# (" << d.v << "," << d.k << "," << d.m << "," << d.t << ") design sought in " << target << " lines, found in "
-      << lines.size() << "\n# method: " << method << "\n# seconds: " << seconds << "\n";
+      << lines.size() << "\n# method: " << method << "\n# seconds: " << seconds << "\n"
+      << (static_cast<int>(lines.size()) > target ? notes : "");
   for (const auto& line : sorted(linesOf(lines))) {
     for (size_t i = 0; i < line.size(); ++i) out << (i ? " " : "") << line[i];
     out << "\n";
@@ -138,7 +141,9 @@ int search(int argc, char** argv) {
   auto keep = [&](const std::vector<Line>& lines, int seed) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (unmetSets(d, lines) != 0) throw std::logic_error("the design found misses sets");
-    if (!storeDesign(d, target, lines, seconds, method.str(), seed)) return;
+    std::string text = method.str();
+    text.replace(text.find("%s"), 2, "seed " + std::to_string(seed));
+    if (!storeDesign(d, target, lines, seconds, text)) return;
     stored = lines.size();
     std::cout << "found " << lines.size() << " lines in " << duration(seconds) << " (seed " << seed << ")" << std::endl;
   };
@@ -172,6 +177,84 @@ int search(int argc, char** argv) {
   for (long long f : fewest) std::cout << " " << f;
   std::cout << (stored ? "; kept " + std::to_string(stored) + " lines" : "") << "\n";
   return 1;
+}
+
+// --- orbits -------------------------------------------------------------------------
+
+std::string joined(const std::vector<int>& values, const char* separator) {
+  std::string out;
+  for (int v : values) out += (out.empty() ? "" : separator) + std::to_string(v);
+  return out;
+}
+
+int orbits(int argc, char** argv) {
+  if (argc < 9) {
+    std::cerr << "usage: orbits V K M T L --generator CYCLES [--generator CYCLES ...] [--lines N] [--seconds S]\n"
+                 "       [--fewest yes|no] [--name TEXT] [--note TEXT]\n";
+    return 2;
+  }
+  const Design d{std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5])};
+  const int target = std::stoi(argv[6]);
+  int lines = target;
+  double seconds = 600;
+  bool fewest = false;
+  std::vector<Permutation> generators;
+  std::vector<std::string> cycles;
+  std::string name, note;
+  for (int i = 7; i + 1 < argc; i += 2) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--generator") generators.push_back(parseCycles(value, d.v)), cycles.push_back(value);
+    else if (option == "--lines") lines = std::stoi(value);
+    else if (option == "--seconds") seconds = std::stod(value);
+    else if (option == "--fewest") fewest = value == "yes";
+    else if (option == "--name") name = value;
+    else if (option == "--note") note = value;
+    else {
+      std::cerr << "unknown option " << option << "\n";
+      return 2;
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  OrbitSearch search(d, generators);
+  std::string group = (name.empty() ? "" : name + ", ") + "order " + std::to_string(search.groupOrder()) +
+                      ", generated by ";
+  for (size_t i = 0; i < cycles.size(); ++i) group += (i ? " and " : "") + cycles[i];
+  group += "; position orbits " + joined(search.pointOrbitSizes(), " + ");
+  std::cout << "group: " << group << "\n"
+            << search.blockOrbits() << " block orbits, " << search.setOrbits() << " orbits of " << d.m << "-sets; "
+            << (search.normaliserComplete() ? "normaliser of order " : "elements of the normaliser found: ")
+            << search.normaliserElements() << ", " << search.blockOrbitClasses() << " classes of block orbits ("
+            << duration(elapsed()) << ")" << std::endl;
+  const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(seconds));
+  std::optional<SymmetricDesign> best;
+  std::string method;
+  double foundAt = 0;
+  for (int budget = lines;;) {
+    SymmetricDesign design;
+    const Outcome outcome = search.run(budget, deadline, design);
+    if (outcome == Outcome::Found) {
+      if (unmetSets(d, design.lines) != 0) throw std::logic_error("the design found misses sets");
+      best = design;
+      foundAt = elapsed();
+      method = "exact search over the designs that a group of the positions maps onto themselves (" + group +
+               "): block orbits of sizes " + joined(design.orbitSizes, ", ") + (note.empty() ? "" : "; " + note);
+      std::cout << "found " << design.lines.size() << " lines in " << duration(foundAt) << ", block orbits of sizes "
+                << joined(design.orbitSizes, ", ") << " (" << search.nodes() << " nodes)" << std::endl;
+      storeDesign(d, target, design.lines, foundAt, method);
+      budget = static_cast<int>(design.lines.size()) - 1;
+      if (fewest) continue;
+      return 0;
+    }
+    std::cout << (outcome == Outcome::Impossible ? "impossible under the group at " : "not settled at ") << budget
+              << " lines in " << duration(elapsed()) << " (" << search.nodes() << " nodes)" << std::endl;
+    if (best && outcome == Outcome::Impossible) {
+      method += "; " + std::to_string(budget) + " lines impossible under the group";
+      storeDesign(d, target, best->lines, foundAt, method, true);
+    }
+    return best ? 0 : 1;
+  }
 }
 
 // --- emit ---------------------------------------------------------------------------
@@ -341,8 +424,9 @@ int listMissing() {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "search") return search(argc, argv);
+  if (command == "orbits") return orbits(argc, argv);
   if (command == "emit") return emit();
   if (command == "missing") return listMissing();
-  std::cerr << "usage: qv_catalogue_generator search|emit|missing (see tools/catalogues/README.md)\n";
+  std::cerr << "usage: qv_catalogue_generator search|orbits|emit|missing (see tools/catalogues/README.md)\n";
   return 2;
 }
