@@ -223,7 +223,7 @@ int orbits(int argc, char** argv) {
   group += "; position orbits " + joined(search.pointOrbitSizes(), " + ");
   std::cout << "group: " << group << "\n"
             << search.blockOrbits() << " block orbits, " << search.setOrbits() << " orbits of " << d.m << "-sets; "
-            << (search.normaliserComplete() ? "normaliser of order " : "elements of the normaliser found: ")
+            << (search.normaliserComplete() ? "normaliser of order " : "normaliser found in part, of order at least ")
             << search.normaliserElements() << ", " << search.blockOrbitClasses() << " classes of block orbits ("
             << duration(elapsed()) << ")" << std::endl;
   const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

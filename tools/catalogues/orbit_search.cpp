@@ -11,7 +11,7 @@ namespace qvgen {
 namespace {
 
 constexpr size_t kLargestGroup = 100000;
-constexpr long long kNormaliserNodes = 2000000;  // backtracking nodes spent on the normaliser at most
+constexpr long long kNormaliserNodes = 1000000;  // backtracking nodes for one element of the normaliser at most
 
 Line imageOf(const Permutation& p, Line set) {
   Line out = 0;
@@ -165,11 +165,15 @@ size_t OrbitSearch::blockOrbitClasses() const {
   return std::set<int>(normaliserClass_.begin(), normaliserClass_.end()).size();
 }
 
-// The permutations p of the points with p g p^-1 in the group for every generator g,
-// by backtracking over the images of the points: for each generator the elements h of
-// the group with h(p(x)) = p(g(x)) on the points placed so far must not run out. Every
-// element found joins the classes of the block orbits it maps onto each other; past
-// `nodeLimit` nodes the search stops with the elements found until then.
+// The normaliser: the permutations p of the points with p g p^-1 in the group for
+// every generator g. Along the points in a fixed order x0, x1, ..., for each depth d
+// and each point y, one element that fixes x0 .. x(d-1) and maps xd to y, if there is
+// one; these elements generate the normaliser, and its order is the product over d of
+// the points reached. Each element is found by backtracking over the images of the
+// points: for each generator, the elements h of the group with h(p(x)) = p(g(x)) on
+// the points placed so far must not run out. Every element found joins the classes
+// of the block orbits it maps onto each other. A search past `nodeLimit` nodes gives
+// up, and the normaliser found is then a part of it.
 void OrbitSearch::findNormaliser(long long nodeLimit) {
   const size_t v = static_cast<size_t>(d_.v), gens = generators_.size(), words = (group_.size() + 63) / 64;
   // Points in the order that the generators reach them, orbit after orbit.
@@ -195,8 +199,6 @@ void OrbitSearch::findNormaliser(long long nodeLimit) {
     for (size_t g = 0; g < gens; ++g) setBit(&allowed[0][g * words], h);
   Permutation image(v, -1);
   std::vector<bool> used(v, false);
-  long long nodes = 0;
-  normaliserComplete_ = true;
   // Keeps the elements h with h(from) = to in a generator's row; false when none is left.
   auto keep = [&](std::uint64_t* row, int from, int to) {
     bool any = false;
@@ -209,22 +211,17 @@ void OrbitSearch::findNormaliser(long long nodeLimit) {
     }
     return any;
   };
-  auto place = [&](auto&& self, size_t depth) -> void {
-    if (++nodes > nodeLimit) {
-      normaliserComplete_ = false;
-      return;
-    }
-    if (depth == v) {
-      ++normaliserElements_;
-      for (size_t b = 0; b < blockSize_.size(); ++b) {
-        const int to = blockOrbitOfRank_[static_cast<size_t>(rankOf(imageOf(image, blockRepresentative_[b])))];
-        normaliserClass_[static_cast<size_t>(classOf(static_cast<int>(b)))] = classOf(to);
-      }
-      return;
-    }
+  size_t fixedDepth = 0;
+  int target = 0;
+  long long nodes = 0;
+  // True when the points from `depth` on can be placed; `image` then holds the element.
+  auto place = [&](auto&& self, size_t depth) -> bool {
+    if (depth == v) return true;
+    if (++nodes > nodeLimit) return false;
     const auto x = static_cast<size_t>(order[depth]);
-    for (size_t y = 0; y < v && normaliserComplete_; ++y) {
+    for (size_t y = 0; y < v; ++y) {
       if (used[y] || orbitSize[y] != orbitSize[x]) continue;
+      if (depth < fixedDepth ? y != x : depth == fixedDepth && static_cast<int>(y) != target) continue;
       image[x] = static_cast<int>(y);
       allowed[depth + 1] = allowed[depth];
       bool possible = true;
@@ -236,13 +233,34 @@ void OrbitSearch::findNormaliser(long long nodeLimit) {
       }
       if (possible) {
         used[y] = true;
-        self(self, depth + 1);
+        const bool done = self(self, depth + 1);
         used[y] = false;
+        if (done) return true;
       }
       image[x] = -1;
     }
+    return false;
   };
-  place(place, 0);
+  normaliserElements_ = 1;
+  normaliserComplete_ = true;
+  for (fixedDepth = 0; fixedDepth < v; ++fixedDepth) {
+    long long reached = 1;
+    for (target = 0; target < d_.v; ++target) {
+      if (target == order[fixedDepth]) continue;
+      std::fill(image.begin(), image.end(), -1);
+      nodes = 0;
+      if (!place(place, 0)) {
+        normaliserComplete_ = normaliserComplete_ && nodes <= nodeLimit;
+        continue;
+      }
+      ++reached;
+      for (size_t b = 0; b < blockSize_.size(); ++b) {
+        const int to = blockOrbitOfRank_[static_cast<size_t>(rankOf(imageOf(image, blockRepresentative_[b])))];
+        normaliserClass_[static_cast<size_t>(classOf(static_cast<int>(b)))] = classOf(to);
+      }
+    }
+    normaliserElements_ *= reached;
+  }
 }
 
 Outcome OrbitSearch::run(int lines, std::chrono::steady_clock::time_point deadline, SymmetricDesign& found) {

@@ -32,7 +32,8 @@ class OrbitSearch {
   std::vector<int> pointOrbitSizes() const;
   size_t blockOrbits() const { return blockSize_.size(); }
   size_t setOrbits() const { return setCount_; }
-  // The elements of the normaliser of the group found; all of it when `normaliserComplete`.
+  // The order of the normaliser of the group in the permutations of the points, when
+  // `normaliserComplete`; otherwise that of the part of it found.
   long long normaliserElements() const { return normaliserElements_; }
   bool normaliserComplete() const { return normaliserComplete_; }
   // The classes of block orbits that the normaliser found permutes.
