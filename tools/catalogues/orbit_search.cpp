@@ -69,6 +69,7 @@ Orbits orbitsOf(const std::vector<Permutation>& group, int v, int r) {
 }
 
 void setBit(std::uint64_t* row, size_t i) { row[i / 64] |= std::uint64_t{1} << (i % 64); }
+void clearBit(std::uint64_t* row, size_t i) { row[i / 64] &= ~(std::uint64_t{1} << (i % 64)); }
 bool hasBit(const std::uint64_t* row, size_t i) { return row[i / 64] >> (i % 64) & 1; }
 
 int common(const std::uint64_t* a, const std::uint64_t* b, size_t words) {
@@ -147,8 +148,10 @@ std::vector<int> OrbitSearch::pointOrbitSizes() const {
   for (int x = 0; x < d_.v; ++x) {
     if (seen[static_cast<size_t>(x)]) continue;
     int size = 0;
-    for (const Permutation& g : group_)
-      if (!seen[static_cast<size_t>(g[static_cast<size_t>(x)])]) seen[static_cast<size_t>(g[static_cast<size_t>(x)])] = true, ++size;
+    for (const Permutation& g : group_) {
+      const auto image = static_cast<size_t>(g[static_cast<size_t>(x)]);
+      if (!seen[image]) seen[image] = true, ++size;
+    }
     sizes.push_back(size);
   }
   std::sort(sizes.rbegin(), sizes.rend());
@@ -156,8 +159,8 @@ std::vector<int> OrbitSearch::pointOrbitSizes() const {
 }
 
 int OrbitSearch::classOf(int b) {
-  while (normaliserClass_[static_cast<size_t>(b)] != b)
-    b = normaliserClass_[static_cast<size_t>(b)] = normaliserClass_[static_cast<size_t>(normaliserClass_[static_cast<size_t>(b)])];
+  auto parent = [&](int c) -> int& { return normaliserClass_[static_cast<size_t>(c)]; };
+  while (parent(b) != b) b = parent(b) = parent(parent(b));
   return b;
 }
 
@@ -189,7 +192,8 @@ void OrbitSearch::findNormaliser(long long nodeLimit) {
         const auto next = static_cast<size_t>(g[static_cast<size_t>(order[i])]);
         if (!placed[next]) placed[next] = true, order.push_back(static_cast<int>(next));
       }
-    for (size_t i = first; i < order.size(); ++i) orbitSize[static_cast<size_t>(order[i])] = static_cast<int>(order.size() - first);
+    for (size_t i = first; i < order.size(); ++i)
+      orbitSize[static_cast<size_t>(order[i])] = static_cast<int>(order.size() - first);
   }
   std::vector<Permutation> inverse(gens, Permutation(v));
   for (size_t g = 0; g < gens; ++g)
@@ -205,7 +209,7 @@ void OrbitSearch::findNormaliser(long long nodeLimit) {
     for (size_t w = 0; w < words; ++w) {
       for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
         const size_t h = w * 64 + static_cast<size_t>(std::countr_zero(bits));
-        if (group_[h][static_cast<size_t>(from)] != to) row[w] &= ~(std::uint64_t{1} << (h % 64));
+        if (group_[h][static_cast<size_t>(from)] != to) clearBit(row, h);
       }
       any = any || row[w];
     }
@@ -352,7 +356,7 @@ bool OrbitSearch::descend(size_t depth, int budget) {
     if (outOfTime_) break;
   }
   if (!found)
-    for (const auto& candidate : candidates) excluded_[static_cast<size_t>(candidate.second) / 64] &= ~(std::uint64_t{1} << (candidate.second % 64));
+    for (const auto& candidate : candidates) clearBit(excluded_.data(), static_cast<size_t>(candidate.second));
   return found;
 }
 
