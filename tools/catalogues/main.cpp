@@ -125,7 +125,8 @@ int search(int argc, char** argv) {
   }
   std::ostringstream method;
   method << (base.method == Method::WeightedTabu ? "weighted tabu search" : "simulated annealing")
-         << " on the unmet sets, %s of " << threads << " searches in parallel (";
+         << " on the unmet sets, %s" << (threads > 1 ? " of " + std::to_string(threads) + " searches in parallel" : "")
+         << " (";
   if (base.method == Method::WeightedTabu) method << "tenure " << base.tabuTenure;
   else method << "start temperature " << base.startTemperature << ", cooling " << base.cooling;
   if (base.startBlocks > base.blocks) method << ", descending from " << base.startBlocks << " lines";
