@@ -369,9 +369,7 @@ bool GridMethodWindow::andamento(bool ruleB, const std::vector<qv::GridMethodFun
       qv::gridSpan(dalla->text().toStdString(), alla->text().toStdString(), archiveState.ultimaestrazione);
   switch (span.problem) {
     case qv::GridSpan::Problem::NotANumber: (void)qv::toInt(QString::fromStdString(span.text)); return false;
-    case qv::GridSpan::Problem::BeforeFirst:
-      qv::showMessage("Attenzione: il calcolo deve iniziare almeno dalla estrazione numero 1");
-      return false;
+    case qv::GridSpan::Problem::Refused: qv::showMessage(QString::fromStdString(span.text)); return false;
     case qv::GridSpan::Problem::None: break;
   }
   dalla->write(QString::fromStdString(span.firstText));

@@ -49,6 +49,12 @@ std::optional<int> wheelOfItem(std::string_view text) {
   return static_cast<int>(it - kWheelItems.begin());
 }
 
+std::string spanStartRefusal(int first, int lastDraw) {
+  if (first <= lastDraw) return {};
+  return "Attenzione: l'estrazione di partenza non può superare l'ultima dell'archivio (la " +
+         std::to_string(lastDraw) + ")";
+}
+
 Span resolveSpan(std::string_view start, std::string_view end, int lastDraw) {
   const int last = end == kLastDrawItem ? lastDraw : std::min(strToInt(end), lastDraw);
   const int first = start == kFirstDrawItem ? 1 : std::max(strToInt(start), 1);

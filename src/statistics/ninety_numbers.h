@@ -4,6 +4,7 @@
 // numeri", and the rankings of their tables.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "archive/archive.h"
@@ -32,6 +33,10 @@ struct Span {
   int last = 0;
   bool operator==(const Span&) const = default;
 };
+
+// The refusal of a span that starts past the last draw, so that none of it is in the
+// archive; empty when the start is a draw of the archive or comes before it.
+std::string spanStartRefusal(int first, int lastDraw);
 
 // Resolves the span texts of the computations: "Prima Estrazione" and a start
 // below 1 give 1; "Ultima Estrazione" and an end past `lastDraw` give `lastDraw`.

@@ -392,6 +392,19 @@ TEST_F(GridWindows, BacktestSpanChecks) {
     EXPECT_EQ(Form39->amb[0]->text(), before);
   }
 
+  // A span wholly past the archive is refused: the results and the span shown stay.
+  const QString title = Form39->Label14->text();
+  for (const char* first : {"9000", "20000"}) {
+    platform.clearRecords();
+    Form39->ComboBox2->write(first);
+    Form39->ComboBox3->write(first == QString("9000") ? "9500" : "Ultima Estrazione");
+    Form39->BitBtn12->click();
+    EXPECT_EQ(platform.messages.size(), 1) << first;
+    EXPECT_EQ(Form39->ComboBox2->text(), first);
+    EXPECT_EQ(Form39->amb[0]->text(), before);
+    EXPECT_EQ(Form39->Label14->text(), title);
+  }
+
   Form39->ComboBox2->write("20");
   Form39->ComboBox3->write("20");
   Form39->BitBtn12->click();  // one draw: no step, zeros
@@ -404,6 +417,16 @@ TEST_F(GridWindows, BacktestSpanChecks) {
   EXPECT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(Form45->ComboBox15->text(), "Prima Estrazione");
   EXPECT_EQ(base(Form45->panel->caselle[7]), kAqua);
+
+  pickSixteen();
+  Form45->BitBtn12->click();
+  const QString ownBefore = Form45->amb[0]->text() + Form45->rit[0]->text();
+  platform.clearRecords();
+  Form45->ComboBox15->write("9000");
+  Form45->ComboBox16->write("9500");
+  Form45->BitBtn12->click();
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(Form45->amb[0]->text() + Form45->rit[0]->text(), ownBefore);
 }
 
 TEST_F(GridWindows, MethodFileRoundTripAndRefusals) {
