@@ -805,7 +805,7 @@ void TForm1::BitBtn29Click() {
   if (!classe) return;
   const int last = archiveState.ultimaestrazione;
   const std::optional<int> typedEnd = qv::tryStrToInt(ComboBox4->text().toStdString());
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4, qv::PastLastDraw::Clipped);
   if (!span) return;
   if (typedEnd && *typedEnd > last && Form30->principale())
     qv::showMessage("Non esistono estrazioni successive alla " + num(last));
@@ -826,7 +826,7 @@ void TForm1::mostraAmbi(bool frequenti) {
   const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
   if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const std::size_t count = qv::listCount(countCombo->text().toStdString(), qv::kPairs);
   ComboBox3->write(num(span.first));
   ComboBox4->write(num(span.last));
