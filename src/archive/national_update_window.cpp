@@ -1,8 +1,8 @@
 #include "archive/national_update_window.h"
 
+#include "archive/main_archive.h"
 #include "archive/national.h"
-#include "archive/national_wheel_window.h"
-#include "main/main_window.h"
+#include "archive/national_viewer.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -52,8 +52,8 @@ void TForm74::BitBtn1Click() {
     qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
   } else {
     qv::writeFileAtomically(live, body);
-    Form1->caricarn();
-    Form72->ultimanazionale();
+    qv::mainArchive().caricarn();
+    qv::nationalViewer().ultimanazionale();
     qv::showMessage("Aggiornamento Riuscito!");
   }
   close();

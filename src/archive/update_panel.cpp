@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/http.h"
 #include "shared/look.h"
+#include "shared/web.h"
 
 namespace qv {
 
@@ -39,7 +39,7 @@ UpdatePanelWindow::UpdatePanelWindow(const QString& formName, const QString& cap
   bind(Image6, this, &UpdatePanelWindow::Image6Click);
 }
 
-void UpdatePanelWindow::Image6Click() { Form1->lanciabrowser(); }
+void UpdatePanelWindow::Image6Click() { qv::web::lanciabrowser(); }
 
 void UpdatePanelWindow::scaricaMostrando(const QString& path, const QString& target, qint64 limit) {
   httpGet(downloadHost() + path, target, limit, [this](qint64 received, qint64 total) {

@@ -5,8 +5,8 @@
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/file_set.h"
+#include "archive/main_archive.h"
 #include "archive/update_check.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -82,8 +82,8 @@ void TForm70::BitBtn1Click() {
     files.push_back({qv::kDateListFile, qv::firstDateLines(dates, check.draws)});
     files.push_back({qv::kArchiveFile, archive});
     qv::replaceFiles(files);
-    Form1->carica();
-    Form1->ricaricaData();
+    qv::mainArchive().carica();
+    qv::mainArchive().ricaricaData();
     qv::showMessage("Aggiornamento Riuscito!");
   }
   close();
