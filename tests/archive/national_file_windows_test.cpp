@@ -280,12 +280,13 @@ TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
     int status;
     bool drop;
   };
-  for (const Case c : {Case{"an error status", 500, false}, Case{"a dropped connection", 200, true}}) {
+  for (const Case c : {Case{"HTTP 500", 500, false}, Case{"trasferimento interrotto", 200, true}}) {
     platform.clearRecords();
     serve(longer, c.status, c.drop);
     Form74->showWindow();
     Form74->BitBtn1->click();
     EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
+    EXPECT_TRUE(Form74->Label1->text().contains(c.what)) << Form74->Label1->text().toStdString();
     EXPECT_TRUE(Form74->isVisible()) << c.what;
     EXPECT_TRUE(platform.messages.isEmpty()) << c.what;
     EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;

@@ -197,12 +197,15 @@ TEST_F(Update, AnUnsoundDownloadIsRefusedAndTheLiveFilesStay) {
 }
 
 TEST_F(Update, AFailedTransferIsShownInTheStatusBar) {
-  const qvtest::HttpReply failures[] = {{404, "non trovato"}, {200, QByteArray::fromStdString(archiveOf(kDraws + 1)), true}};
-  for (const auto& failure : failures) {
+  const std::pair<qvtest::HttpReply, QString> failures[] = {
+      {{404, "non trovato"}, "/datelista.txt: HTTP 404"},
+      {{200, QByteArray(1000, '1'), true}, "/datelista.txt: trasferimento interrotto (500 byte ricevuti su 1.000)."}};
+  for (const auto& [failure, cause] : failures) {
     serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));
     server.replies["/datelista.txt"] = failure;
     Form70->BitBtn1->click();
     EXPECT_EQ(status(), "Non sei\nConnesso");
+    EXPECT_TRUE(Form70->Label1->text().endsWith(cause)) << Form70->Label1->text().toStdString();
     EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
     EXPECT_TRUE(Form70->isVisible());
     expectLiveFilesUnchanged();
