@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "shared/look.h"
 #include "shared/web.h"
@@ -45,6 +47,28 @@ void UpdatePanelWindow::scaricaMostrando(const QString& path, const QString& tar
   httpGet(downloadHost() + path, target, limit, [this](qint64 received, qint64 total) {
     if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
   });
+}
+
+bool UpdatePanelWindow::scaricaAggiornamento(const std::function<void()>& downloads,
+                                             const std::vector<QString>& files, const QString& offline,
+                                             const std::string& unchanged) {
+  StatusBar1->setText("Connesso");
+  ProgressBar1->setValue(0);
+  Label1->clear();
+  try {
+    downloads();
+    return true;
+  } catch (const Error& e) {
+    for (const QString& file : files) removeFile(file);
+    const auto* failed = dynamic_cast<const DownloadError*>(&e);
+    if (failed && failed->kind == DownloadError::Network) {
+      StatusBar1->setText(offline);
+      Label1->setText(QString::fromStdString(e.what()));
+      return false;
+    }
+    StatusBar1->setText("Interrotto");
+    throw Error(e.what() + unchanged);
+  }
 }
 
 }  // namespace qv
