@@ -1,7 +1,7 @@
 // The ranking exchange sort against the literal procedure, side by side: the 40,050
 // wheel-and-pair entries over the whole real archive with the keys of the pair
-// ranking window, and tables sorted against the sense asked, where every later place
-// of each pass is a record.
+// ranking window, and tables sorted against the sense asked, where every pass makes
+// long chains of exchanges.
 #include <benchmark/benchmark.h>
 
 #include "real_archive.h"

@@ -173,8 +173,9 @@ TEST(Ordinascambi, ComputedKeysFollowTheirEntries) {
   }
 }
 
-// The ranking gives the literal procedure's arrangement on tables of every shape and
-// size around the blocks it works by, both senses, whole and for its first places.
+// The ranking gives the literal procedure's arrangement on tables of every shape, of
+// sizes from 2 to 4005 (around the 32 places the passes compare at once), both senses,
+// whole and for its first places, few or many.
 TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnEveryShapeOfTable) {
   std::mt19937 random(37);
   std::uniform_int_distribution<int> few(0, 3);
@@ -190,11 +191,11 @@ TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnEveryShapeOfTable) 
     for (const auto sense : {qv::Sense::Descending, qv::Sense::Ascending}) expectLiteralRanking(t, sense);
 }
 
-// The size of the pair rankings, with few distinct keys as their figures have.
-TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnTheLargestTables) {
+// The size of the pair rankings, with few distinct keys as their figures have (once:
+// the literal procedure alone takes long on it, above all in the sanitizer build).
+TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnTheLargestTable) {
   std::mt19937 random(40050);
   std::vector<int> keys(40050);
   for (int& k : keys) k = std::uniform_int_distribution<int>(0, 60)(random);
-  for (const auto sense : {qv::Sense::Descending, qv::Sense::Ascending})
-    expectLiteralRanking({"keys 0..60 of 40050", keys}, sense);
+  expectLiteralRanking({"keys 0..60 of 40050", keys}, qv::Sense::Descending);
 }
