@@ -6,13 +6,12 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/fixed_extract_best_window.h"
 #include "methods/fixed_extract_table_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/span_combos.h"
@@ -430,4 +429,4 @@ void TForm78::SpeedButton3Click() { qv::showMessage(kHelpAll); }
 
 void TForm78::Image2Click() { qv::showTipMessage(); }
 
-void TForm78::Image15Click() { Form1->lanciabrowser(); }
+void TForm78::Image15Click() { qv::web::lanciabrowser(); }

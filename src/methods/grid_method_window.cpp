@@ -9,12 +9,12 @@
 #include <numeric>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "shared/report.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
+#include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
 
@@ -304,7 +304,7 @@ void GridMethodWindow::SpeedButton1Click() {
   panel->mostra("1", qv::Move::Search);
 }
 
-void GridMethodWindow::logoClick() { Form1->lanciabrowser(); }
+void GridMethodWindow::logoClick() { qv::web::lanciabrowser(); }
 
 // --- Numbers and marking --------------------------------------------------------------------
 

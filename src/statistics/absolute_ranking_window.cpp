@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
@@ -291,7 +290,7 @@ void AbsoluteRankingWindow::SpeedButton3Click() {
                       QStringList{design_.printFooter + qv::web::kProductAddress});
 }
 
-void AbsoluteRankingWindow::Image6Click() { Form1->lanciabrowser(); }
+void AbsoluteRankingWindow::Image6Click() { qv::web::lanciabrowser(); }
 
 // The exports hand on the head of the last ranking, with the draw at which it ends.
 EsportazioneClassifica AbsoluteRankingWindow::esportazione() const {

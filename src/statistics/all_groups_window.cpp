@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "statistics/group_controls.h"
 
 namespace {
@@ -265,11 +265,11 @@ std::optional<EsportazioneSistema> AllGroupsWindow::esportazione() {
 }
 
 void AllGroupsWindow::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void AllGroupsWindow::BitBtn1Click() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void AllGroupsWindow::BitBtn2Click() {

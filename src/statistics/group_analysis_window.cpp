@@ -7,18 +7,16 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/all_groups_window.h"
 #include "statistics/group_controls.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -364,11 +362,11 @@ std::optional<EsportazioneSistema> GroupAnalysisWindow::esportazione() {
 }
 
 void GroupAnalysisWindow::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void GroupAnalysisWindow::esportaRidotti() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void GroupAnalysisWindow::BitBtn10Click() {
@@ -424,4 +422,4 @@ void GroupAnalysisWindow::BitBtn7Click() {
       "MemoranduM, oltre che stampare i risultati ottenuti.");
 }
 
-void GroupAnalysisWindow::Image6Click() { Form1->lanciabrowser(); }
+void GroupAnalysisWindow::Image6Click() { qv::web::lanciabrowser(); }

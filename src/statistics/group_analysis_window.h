@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "shared/panel_window.h"
+#include "shared/receivers.h"
 #include "statistics/decades.h"
-#include "systems/build_your_own_window.h"
 
 class QProgressBar;
 class QVBoxLayout;

@@ -14,10 +14,9 @@
 #include <cstdint>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
@@ -626,7 +625,7 @@ void SmallGroupWindow::BitBtn8Click() {
 
 void SmallGroupWindow::BitBtn5Click() { showMessage(kind_.help); }
 
-void SmallGroupWindow::Image15Click() { Form1->lanciabrowser(); }
+void SmallGroupWindow::Image15Click() { qv::web::lanciabrowser(); }
 
 // --- The report windows -------------------------------------------------------------------
 

@@ -10,11 +10,11 @@
 
 #include "archive/archive_state.h"
 #include "collectors/collectors_state.h"
-#include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/state.h"
@@ -22,8 +22,6 @@
 #include "statistics/group_controls.h"
 #include "statistics/ten_groups_best_window.h"
 #include "statistics/ten_groups_family_window.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm42* Form42 = nullptr;
 
@@ -318,8 +316,7 @@ void TForm42::FormShow() {
 }
 
 void TForm42::FormClose() {
-  Form1->show();
-  Form1->raise();
+  qv::mainViewer().mostra();
 }
 
 void TForm42::UpDown1Click(int position) {
@@ -646,12 +643,12 @@ std::optional<EsportazioneSistema> TForm42::esportazioneSistema() const {
 }
 
 void TForm42::BitBtn13Click() {
-  if (const auto esportazione = esportazioneSistema()) sistem->esportainsistema(*esportazione);
+  if (const auto esportazione = esportazioneSistema()) qv::buildYourOwn().esportainsistema(*esportazione);
 }
 
 // To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
 void TForm42::BitBtn7Click() {
-  if (const auto esportazione = esportazioneSistema()) sistem->staffettaridotti(*esportazione);
+  if (const auto esportazione = esportazioneSistema()) qv::buildYourOwn().staffettaridotti(*esportazione);
 }
 
 // --- Help and logo --------------------------------------------------------------------
@@ -669,4 +666,4 @@ void TForm42::BitBtn5Click() {
       "gruppi disponibili. Potrai anche esportare un intero intervallo ai sistemi o a Memorandum.");
 }
 
-void TForm42::Image15Click() { Form1->lanciabrowser(); }
+void TForm42::Image15Click() { qv::web::lanciabrowser(); }
