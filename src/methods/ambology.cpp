@@ -139,15 +139,16 @@ AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view 
   r.key = static_cast<AmbologyKey>(key - kAmbologyKeys.begin());
   r.first = firstText == "Prima Estrazione" ? 1 : strToInt(firstText);
   r.last = lastText == "Ultima Estrazione" ? lastDraw : strToInt(lastText);
+  const Checked<int> end = spanEnd(r.last, lastDraw, PastLastDraw::AsTyped);
   if (r.first < 1) {
     reading.refusal = "Attenzione: l'estrazione di partenza non può essere inferiore a 1";
   } else if (std::string past = spanStartRefusal(r.first, lastDraw); !past.empty()) {
     reading.refusal = past;
-  } else {
-    r.last = std::min(r.last, lastDraw);
-    if (r.last < r.first)
-      reading.refusal = "Attenzione: l'estrazione finale non può precedere quella di partenza (l'archivio arriva "
-                        "all'estrazione " + std::to_string(lastDraw) + ")";
+  } else if (!end.ok()) {
+    reading.refusal = end.refusal;
+  } else if (r.last < r.first) {
+    reading.refusal = "Attenzione: l'estrazione finale non può precedere quella di partenza (l'archivio arriva "
+                      "all'estrazione " + std::to_string(lastDraw) + ")";
   }
   return reading;
 }
