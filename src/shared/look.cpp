@@ -43,9 +43,6 @@ QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
   return frame;
 }
 
-namespace {
-
-// The contrast of two colours, from 1 (none) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b) {
   const auto luminance = [](const QColor& c) {
     const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -54,6 +51,8 @@ double contrast(const QColor& a, const QColor& b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+namespace {
 
 // The two labels of a shadowed text in its font and colours. Of the two copies, the one that
 // stands out more from the background is the title, on top; the other shows as its shadow.

@@ -31,6 +31,8 @@ void applyApplicationLook();
 // Gives a control one colour of its palette (WindowText for a label's text, ButtonText
 // for a button's caption, Base for an edit box's background...).
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// The contrast of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b);
 // Fills a panel with a background colour.
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.

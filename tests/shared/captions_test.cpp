@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QtMath>
-#include <cmath>
 #include <functional>
 
 #include "archive/national_update_window.h"
@@ -316,21 +315,12 @@ QString where(const QWidget* window, const QWidget* control) {
 
 QString size(QSize s) { return QString("%1x%2").arg(s.width()).arg(s.height()); }
 
-// The contrast of two colours, from 1 (none) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // How well a label's text stands out from what it is drawn on, the nearest filled background.
 double legibility(const QLabel* label) {
   const QWidget* ground = label->parentWidget();
   while (!ground->autoFillBackground() && !ground->isWindow()) ground = ground->parentWidget();
-  return contrast(label->palette().color(label->foregroundRole()), ground->palette().color(ground->backgroundRole()));
+  return qv::look::contrast(label->palette().color(label->foregroundRole()),
+                            ground->palette().color(ground->backgroundRole()));
 }
 
 // A shadow and its title: the same text in the same font, drawn a pixel apart on both axes,
