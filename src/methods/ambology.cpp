@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "platform/errors.h"
+#include "statistics/ninety_numbers.h"
 #include "statistics/ranking.h"
 
 namespace qv {
 namespace {
-
-constexpr std::array<std::string_view, 10> kWheelItems = {"Su Bari",   "Su Cagliari", "Su Firenze", "Su Genova",
-                                                          "Su Milano", "Su Napoli",   "Su Palermo", "Su Roma",
-                                                          "Su Torino", "Su Venezia"};
 
 std::vector<AmbologyPair> makeFamily(int family) {
   std::vector<AmbologyPair> pairs;
@@ -128,14 +125,12 @@ AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view 
                                    std::string_view lastText, int lastDraw) {
   AmbologyReading reading;
   AmbologyRequest& r = reading.request;
-  if (wheelText != kAmbologyAllWheels) {
-    const auto it = std::find(kWheelItems.begin(), kWheelItems.end(), wheelText);
-    if (it == kWheelItems.end()) {
-      reading.refusal = "Attenzione: \"" + std::string(wheelText) + "\" non è una delle ruote da scegliere";
-      return reading;
-    }
-    r.wheel = static_cast<int>(it - kWheelItems.begin()) + 1;
+  const std::optional<int> wheel = wheelOfItem(wheelText);
+  if (!wheel) {
+    reading.refusal = "Attenzione: \"" + std::string(wheelText) + "\" non è una delle ruote da scegliere";
+    return reading;
   }
+  r.wheel = *wheel;
   const auto key = std::find(kAmbologyKeys.begin(), kAmbologyKeys.end(), keyText);
   if (key == kAmbologyKeys.end()) {
     reading.refusal = "Attenzione: i risultati si ordinano per Ritardo, Max Rit St o Sortite";
@@ -146,6 +141,8 @@ AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view 
   r.last = lastText == "Ultima Estrazione" ? lastDraw : strToInt(lastText);
   if (r.first < 1) {
     reading.refusal = "Attenzione: l'estrazione di partenza non può essere inferiore a 1";
+  } else if (std::string past = spanStartRefusal(r.first, lastDraw); !past.empty()) {
+    reading.refusal = past;
   } else {
     r.last = std::min(r.last, lastDraw);
     if (r.last < r.first)

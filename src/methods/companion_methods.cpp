@@ -4,6 +4,7 @@
 #include <bitset>
 #include <utility>
 
+#include "statistics/ninety_numbers.h"
 #include "statistics/ranking.h"
 
 namespace qv {
@@ -78,6 +79,7 @@ Checked<int> readMethodStart(std::string_view text) {
 Checked<MethodSpan> readMethodSpan(std::string_view first, std::string_view last, int lastDraw) {
   const Checked<int> start = readMethodStart(first);
   if (!start.ok()) return {{}, start.refusal};
+  if (std::string past = spanStartRefusal(start.value, lastDraw); !past.empty()) return {{}, past};
   int end = lastDraw;
   if (last != kLastItem) {
     const auto n = tryStrToInt(last);

@@ -12,10 +12,9 @@
 #include <numbers>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/tips.h"
@@ -460,4 +459,4 @@ void TForm67::SpeedButton3Click() {
 void TForm67::BitBtn5Click() { qv::showMessage(kHelp); }
 void TForm67::Image1Click() { qv::showMessage(kWhatIs); }
 void TForm67::Image31Click() { qv::showTipMessage(); }
-void TForm67::Image15Click() { Form1->lanciabrowser(); }
+void TForm67::Image15Click() { qv::web::lanciabrowser(); }

@@ -5,13 +5,12 @@
 #include <QLineEdit>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "methods/fixed_extract_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
-#include "systems/build_your_own_window.h"
 
 TForm79* Form79 = nullptr;
 
@@ -318,10 +317,10 @@ EsportazioneSistema TForm79::esportazioneSistema() const {
           .ruota = ruota_};
 }
 
-void TForm79::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+void TForm79::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazioneSistema()); }
 
 // To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
-void TForm79::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
+void TForm79::BitBtn8Click() { qv::buildYourOwn().staffettaridotti(esportazioneSistema()); }
 
 void TForm79::BitBtn7Click() { esportainmemorandum(primiDieci(), windowTitle(), ruota_); }
 

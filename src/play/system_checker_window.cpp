@@ -6,13 +6,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "play/play_state.h"
 #include "play/prize_calculator_window.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
+#include "shared/web.h"
 #include "statistics/ninety_numbers.h"
 
 TForm46* Form46 = nullptr;
@@ -42,6 +42,7 @@ qv::Label* valore(const QString& name, QWidget* parent, const QString& text = "0
 
 TForm46::TForm46()
     : qv::PanelWindow("Form46", "Form46", qv::BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
+  qv::Registered<qv::SystemCheckReceiver>::set(this);
   auto* root = static_cast<QVBoxLayout*>(layout());
   root->removeWidget(panel);
   auto* body = new QHBoxLayout;
@@ -376,4 +377,4 @@ void TForm46::BitBtn7Click() {
       "'Controlla Tutte le Schede': vedrai le schede vincenti, i totali e le vincite del sistema.");
 }
 
-void TForm46::Image6Click() { Form1->lanciabrowser(); }
+void TForm46::Image6Click() { qv::web::lanciabrowser(); }

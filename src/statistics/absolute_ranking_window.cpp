@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
@@ -203,7 +202,7 @@ void AbsoluteRankingWindow::BitBtn5Click() {
   const std::optional<qv::RankingMode> mode = qv::rankingModeOfItem(ComboBox2->text().toStdString());
   if (!mode) throw qv::Error("Attenzione: scegli \"Ritardatari\" o \"Frequenti\" dall'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox1->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, design_.pastLastDraw);
   const bool delays = *mode == qv::RankingMode::Delays;
   const qv::RankingChoice choice{*mode, (delays ? storico_ : probabilita_)->isChecked(),
                                  delays && escludi_ && escludi_->isChecked()};
@@ -291,7 +290,7 @@ void AbsoluteRankingWindow::SpeedButton3Click() {
                       QStringList{design_.printFooter + qv::web::kProductAddress});
 }
 
-void AbsoluteRankingWindow::Image6Click() { Form1->lanciabrowser(); }
+void AbsoluteRankingWindow::Image6Click() { qv::web::lanciabrowser(); }
 
 // The exports hand on the head of the last ranking, with the draw at which it ends.
 EsportazioneClassifica AbsoluteRankingWindow::esportazione() const {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "shared/look.h"
-#include "systems/build_your_own_window.h"
+#include "shared/receivers.h"
 
 namespace {
 

@@ -6,17 +6,16 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "shared/decade_table.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
+#include "statistics/decade_table.h"
 #include "statistics/decades_window.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
 
 TForm30* Form30 = nullptr;
 
@@ -162,8 +161,8 @@ void TForm30::FormClose() { statisticsState.sorgentedecine.clear(); }
 
 void TForm30::ComboBox10Change() {
   if (principale()) {
-    Form1->scegliCalcolo({.ordineDecine = ComboBox10->text()});
-    Form1->BitBtn29Click();
+    qv::mainChoices().scegliCalcolo({.ordineDecine = ComboBox10->text()});
+    qv::mainChoices().calcola(qv::MainCalc::Decine);
   } else {
     Form5->rilanciaMigliori(TForm5::CampoMigliori::Ordine, ComboBox10->text());
   }
@@ -171,8 +170,8 @@ void TForm30::ComboBox10Change() {
 
 void TForm30::ComboBox9Change() {
   if (principale()) {
-    Form1->scegliCalcolo({.classeDecine = ComboBox9->text()});
-    Form1->BitBtn29Click();
+    qv::mainChoices().scegliCalcolo({.classeDecine = ComboBox9->text()});
+    qv::mainChoices().calcola(qv::MainCalc::Decine);
   } else {
     Form5->rilanciaMigliori(TForm5::CampoMigliori::Classe, ComboBox9->text());
   }
@@ -183,10 +182,10 @@ void TForm30::passo(int delta) {
     Form5->passoMigliori(delta);
     return;
   }
-  const QString text = Form1->ComboBox4->text();
+  const QString text = qv::mainChoices().allaEstrazione();
   const int end = text == "Ultima Estrazione" ? archiveState.ultimaestrazione : qv::toInt(text);
-  Form1->scegliCalcolo({.alla = QString::number(end + delta)});
-  Form1->BitBtn29Click();
+  qv::mainChoices().scegliCalcolo({.alla = QString::number(end + delta)});
+  qv::mainChoices().calcola(qv::MainCalc::Decine);
 }
 
 void TForm30::SpeedButton2Click() { passo(-1); }
@@ -235,11 +234,11 @@ std::optional<EsportazioneSistema> TForm30::esportazione() {
 }
 
 void TForm30::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void TForm30::BitBtn2Click() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void TForm30::BitBtn3Click() {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/widgets.h"
-#include "shared/decade_table.h"
+#include "shared/receivers.h"
+#include "statistics/decade_table.h"
 #include "statistics/decades.h"
 #include "statistics/gauge.h"
-#include "systems/build_your_own_window.h"
 
 // A run of the ten best pairs as its source hands it over.
 struct RichiestaCoppie {

@@ -7,14 +7,13 @@
 #include <algorithm>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/national_wheel_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
@@ -106,9 +105,9 @@ EsportazioneSistema NinetyWindow::esportazioneSistema() const {
   return esportazione;
 }
 
-void NinetyWindow::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+void NinetyWindow::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazioneSistema()); }
 
-void NinetyWindow::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
+void NinetyWindow::BitBtn8Click() { qv::buildYourOwn().staffettaridotti(esportazioneSistema()); }
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
@@ -243,24 +242,40 @@ void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
   ComboBox1->setEnabled(!national);
 }
 
-void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button) {
-  qv::writeThenRun(combo, text, [button] { button->press(); });
-}
-
-void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
+void NinetyWindow::cambiaRuota() {
+  qv::SceltaCalcolo scelta;
+  (mainCompute_ == qv::MainCalc::Ritardi ? scelta.ruotaRitardi : scelta.ruotaFrequenze) = ComboBox1->text();
   try {
-    premiCon(mainWheel, ComboBox1->text(), Form1->*mainCompute_);
+    qv::mainChoices().ricalcola(mainCompute_, scelta);
   } catch (...) {
     ComboBox1->write(ruota_);
     throw;
   }
 }
 
-NinetyWindow::Owner NinetyWindow::proprietario() const {
-  const Owner owner = nazionale() ? Owner{Form72->ComboBox4, Form72->*nationalCompute_}
-                                  : Owner{Form1->ComboBox4, Form1->*mainCompute_};
-  if (!owner.spanEnd || !owner.compute) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
-  return owner;
+namespace {
+
+TForm72& finestraNazionale() {
+  if (!Form72) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
+  return *Form72;
+}
+
+}  // namespace
+
+QString NinetyWindow::fineProprietario() const {
+  return nazionale() ? finestraNazionale().ComboBox4->text() : qv::mainChoices().allaEstrazione();
+}
+
+void NinetyWindow::calcolaProprietario(const QString& fine) {
+  if (!nazionale()) {
+    if (fine.isEmpty()) qv::mainChoices().calcola(mainCompute_);
+    else qv::mainChoices().ricalcola(mainCompute_, {.alla = fine});
+    return;
+  }
+  TForm72& national = finestraNazionale();
+  qv::Button* compute = national.*nationalCompute_;
+  if (fine.isEmpty()) compute->press();
+  else qv::writeThenRun(national.ComboBox4, fine, [compute] { compute->press(); });
 }
 
 void NinetyWindow::passo(int delta) {
@@ -268,9 +283,8 @@ void NinetyWindow::passo(int delta) {
     qv::showMessage("Nessuna estrazione successiva");
     return;
   }
-  const Owner owner = proprietario();
-  premiCon(owner.spanEnd, QString::number(qv::toInt(owner.spanEnd->text()) + delta), owner.compute);
-  scriviEstrazione(owner.spanEnd->text());
+  calcolaProprietario(QString::number(qv::toInt(fineProprietario()) + delta));
+  scriviEstrazione(fineProprietario());
   riapplicaOrdinamento();
 }
 

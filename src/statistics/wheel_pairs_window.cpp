@@ -5,9 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
@@ -279,7 +280,7 @@ void TForm17::ricalcola(const QString& wheel, const QString& count) {
   if (!modo_) return;
   const qv::RankingMode mode = *modo_;
   try {
-    Form1->ricalcolaAmbi(mode == qv::RankingMode::Outings, wheel, count);
+    qv::mainChoices().ricalcolaAmbi(mode == qv::RankingMode::Outings, wheel, count);
   } catch (...) {
     ComboBox5->write(ruote_[static_cast<size_t>(mode)]);
     ComboBox6->write(quanti_);
@@ -303,7 +304,7 @@ void TForm17::BitBtn7Click() {
   if (modo_) qv::showMessage(*modo_ == qv::RankingMode::Delays ? kHelpDelays : kHelpOutings);
 }
 
-void TForm17::Image6Click() { Form1->lanciabrowser(); }
+void TForm17::Image6Click() { qv::web::lanciabrowser(); }
 
 // --- Exports of the numbers of the first five pairs ---------------------------------------
 

@@ -13,10 +13,9 @@
 #include "platform/dialogs.h"
 #include "play/play_state.h"
 #include "play/prize_result_window.h"
-#include "play/slip_checker_window.h"
-#include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
 #include "systems/system_trend_window.h"
@@ -382,13 +381,13 @@ std::optional<ReducedCheckerHandOver> CatalogueWindow::schedePerControllo() {
 
 void CatalogueWindow::BitBtn4Click() {
   if (const auto reading = schedePerControllo())
-    Form22->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
+    qv::slipChecker().esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
                                 reading->drawLabel, reading->title, setup_.sender});
 }
 
 void CatalogueWindow::BitBtn9Click() {
   if (const auto reading = schedePerControllo())
-    Form46->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
+    qv::systemChecker().esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
                                 reading->drawLabel, reading->title, setup_.sender});
 }
 

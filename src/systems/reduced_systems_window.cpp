@@ -13,8 +13,8 @@
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_document.h"
-#include "systems/systems_state.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/systems_state.h"
 
 TForm31* Form31 = nullptr;
 
@@ -58,7 +58,10 @@ const CatalogueState kState = {systemsState.sistemasceltoridotti,
 
 }  // namespace
 
+static_assert(kCaselleRidotti == qv::kReducedSlots);
+
 TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
+  qv::Registered<qv::ReducedReceiver>::set(this);
   VaiaCruciverba1 = cruciverba_;
   monta(buildSystems(),
         {{{"garambo", "Garanzia Ambo"}, {"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}}}, "Ambo",
@@ -160,6 +163,10 @@ void TForm31::scriviProvenienza(const QString& titolo, const QString& estrazione
     BitBtn9->setEnabled(false);
     BitBtn4->setEnabled(false);
   }
+}
+
+void TForm31::lasciaNazionale() {
+  if (ComboBox10->text().toStdString() == qv::kNationalWheel) pulisci();
 }
 
 void TForm31::pulisci() {

@@ -11,30 +11,12 @@
 
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
-#include "systems/reduced_systems.h"
+#include "shared/receivers.h"
 #include "systems/catalogue_window.h"
-
-// The largest count that goes through "Crea il Tuo Sistema Ridotto" (its own export and
-// the windows that relay through it).
-inline constexpr int kMassimoStaffetta = 10;
-
-// What an exporting window hands to "Sistemi Ridotti" with `esportainridotti`.
-struct EsportazioneRidotti {
-  QStringList numeri;  // in the exporter's order; an empty text or "0" is skipped
-  QString titolo;      // the exporting window's title, without quotes ("Analisi Decine")
-  QString estrazione;  // the draw number the numbers belong to
-  QString ruota;       // the wheel to play, one of the window's wheel items
-  // The largest count of the exporter's part of the count table: kMassimoStaffetta for
-  // the exports through "Crea il Tuo Sistema Ridotto" and for that window's own, 12, 16
-  // or 21 for the windows that fill "Sistemi Ridotti" directly.
-  int massimo = qv::kReducedSlots;
-  int sistema = 0;         // a fixed system K for every count (it must be that system's), 0: by count
-  bool nazionale = false;  // national-wheel numbers: the two exports of the lines stay disabled
-  qv::Window* chiude = nullptr;  // the exporting window, closed before this window is shown
-};
+#include "systems/reduced_systems.h"
 
 // "I Sistemi Ridotti di Quadrivento: Nuovo Sistema"
-class TForm31 : public qv::systemwindow::CatalogueWindow {
+class TForm31 : public qv::systemwindow::CatalogueWindow, public qv::ReducedReceiver {
   Q_OBJECT
  public:
   TForm31();
@@ -52,7 +34,8 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   // changes. Then the reset, the system for the count, the numbers into e1 on, the
   // source with its caption and back-link, the draw number and the wheel, the show and
   // "Elabora". False on a refusal.
-  bool esportainridotti(const EsportazioneRidotti& esportazione);
+  bool esportainridotti(const EsportazioneRidotti& esportazione) override;
+  void lasciaNazionale() override;
   // Where the numbers came from: the source title (without quotes) on the import
   // caption with its back-link, the draw number, the wheel with its outcome scope; for
   // national-wheel numbers the two exports of the lines are disabled.

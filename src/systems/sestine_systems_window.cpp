@@ -343,7 +343,7 @@ bool TForm60::settePiene() {
 void TForm60::BitBtn10Click() {
   const std::optional<QStringList> numbers = numeriPerTuoSistema();
   if (!numbers) return;
-  sistem->esportainsistema({*numbers, "Sistemi in Sestine", "Numeri Importati da 'Sistemi in Sestine'",
+  qv::buildYourOwn().esportainsistema({*numbers, "Sistemi in Sestine", "Numeri Importati da 'Sistemi in Sestine'",
                             Label12->text(), ComboBox10->text(), false, true, this});
 }
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
-#include "systems/systems_state.h"
+#include "shared/web.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/systems_state.h"
 
 TForm32* Form32 = nullptr;
 
@@ -279,4 +279,4 @@ void TForm32::BitBtn8Click() {
   Form60->showWindow();
 }
 
-void TForm32::Image6Click() { Form1->lanciabrowser(); }
+void TForm32::Image6Click() { qv::web::lanciabrowser(); }

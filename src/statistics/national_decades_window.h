@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <array>
 
-#include "archive/national_analysis.h"
 #include "platform/widgets.h"
-#include "shared/decade_table.h"
+#include "statistics/decade_table.h"
+#include "statistics/national_analysis.h"
 
 struct EsportazioneSistema;
 

@@ -1,4 +1,4 @@
-#include "archive/national_decades_window.h"
+#include "statistics/national_decades_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,15 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "archive/national_wheel_window.h"
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/decade_table.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/decade_table.h"
+#include "statistics/national_wheel_window.h"
 
 TForm76* Form76 = nullptr;
 
@@ -188,9 +187,9 @@ EsportazioneSistema TForm76::esportazione() {
   return e;
 }
 
-void TForm76::BitBtn13Click() { sistem->esportainsistema(esportazione()); }
+void TForm76::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazione()); }
 
-void TForm76::BitBtn2Click() { sistem->staffettaridotti(esportazione()); }
+void TForm76::BitBtn2Click() { qv::buildYourOwn().staffettaridotti(esportazione()); }
 
 void TForm76::BitBtn3Click() {
   QStringList numbers;

@@ -1,4 +1,4 @@
-#include "shared/decade_table.h"
+#include "statistics/decade_table.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "archive/archive.h"
-#include "archive/national_analysis.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
+#include "statistics/national_analysis.h"
 
 namespace qv {
 

@@ -1,17 +1,17 @@
-#include "archive/national_pairs_window.h"
+#include "statistics/national_pairs_window.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/ranking_exports.h"
 
 TForm75* Form75 = nullptr;
