@@ -79,6 +79,7 @@
 #include "statistics/three_four_groups_window.h"
 #include "statistics/twelve_numbers_window.h"
 #include "support/http_server.h"
+#include "support/paths.h"
 #include "support/program_folder.h"
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
@@ -669,7 +670,7 @@ TEST_P(Captions, EveryWindowShowsItsWholeTextInEveryState) {
   });
   check({"Form61"}, [this] {
     Form1->BitBtn64->press();
-    QFile dictionary(QV_DATA_DIR "/cabala.dat");
+    QFile dictionary(QString::fromStdString(qvtest::dataDir()) + "/cabala.dat");
     dictionary.open(QIODevice::ReadOnly);
     folder.write("cabala.dat", dictionary.readAll().toStdString());
     Form61->Edit1->write("gatto");
