@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
@@ -268,7 +269,7 @@ void TForm1::buildViewerPage(QWidget* page) {
       {&TForm1::BitBtn70, "BitBtn70", "Ciclometria"}};
   for (const auto& [member, name, text] : middleButtons) {
     auto* b = this->*member = new qv::Button(name, page, text);
-    b->setMinimumWidth(200);
+    b->setMinimumWidth(std::max(200, b->sizeHint().width()));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(b);
   }
