@@ -129,18 +129,9 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
 
   // The exports, the span end with its steps, the print.
   const QFont titleFont = qv::boldPixels(13);
-  QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
-  exports->setGeometry(kBlockGap, y, 420, 106);
-  qv::look::shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
-  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  BitBtn7 = new qv::Button("BitBtn7", exports, target.arg("MemoranduM"));
-  int buttonTop = 23;
-  for (auto* b : {BitBtn13, BitBtn8, BitBtn7}) {
-    b->setGeometry(8, buttonTop, 404, 25);
-    buttonTop += 27;
-  }
+  const qv::TenExports exports = qv::tenExports(this, {"BitBtn13", "BitBtn8", "BitBtn7"});
+  exports.frame->move(kBlockGap, y);
+  BitBtn13 = exports.buttons[0], BitBtn8 = exports.buttons[1], BitBtn7 = exports.buttons[2];
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
   steps->setGeometry(kBlockGap + 426, y, 207, 106);
   qv::look::shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18),

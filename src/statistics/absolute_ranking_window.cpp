@@ -173,13 +173,8 @@ void AbsoluteRankingWindow::buildExports(QBoxLayout* column) {
   auto* heading = new QLabel(design_.exportHeading, frame);
   heading->setStyleSheet("font-weight:bold; color:#800000;");
   layout->addWidget(heading);
-  const char* targets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
-  for (size_t k = 0; k < exportButtons.size(); ++k) {
-    exportButtons[k] =
-        new qv::Button(design_.exportNames[k], frame, design_.exportCaption + "\"" + targets[k] + "\"");
-    exportButtons[k]->setEnabled(false);
-    layout->addWidget(exportButtons[k]);
-  }
+  exportButtons = qv::exportButtons(frame, layout, design_.exportCaption, design_.exportNames);
+  for (auto* button : exportButtons) button->setEnabled(false);
   column->addWidget(frame);
 }
 

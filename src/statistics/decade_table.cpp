@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
 #include "statistics/national_analysis.h"
 
 namespace qv {
@@ -15,7 +16,6 @@ namespace qv {
 namespace {
 
 const QColor kRed(0xFF, 0x00, 0x00);
-const char* const kTargets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
 
 QStringList items(auto list) {
   QStringList texts;
@@ -108,7 +108,7 @@ QFrame* decadeExports(QWidget* parent, DecadeExports& controls, const QColor& ba
 
 void esportaDecina(const QString& decade, const DecadeExports& controls) {
   Button* buttons[] = {controls.BitBtn13, controls.BitBtn2, controls.BitBtn3};
-  for (int t = 0; t < 3; ++t) buttons[t]->setText(kDecadeExportLead + decade + " a \"" + kTargets[t] + "\"");
+  for (int t = 0; t < 3; ++t) buttons[t]->setText(kDecadeExportLead + decade + " a \"" + kExportTargets[t] + "\"");
   controls.Label26->setText(kDecadeExportLead + decade);
   controls.Label27->setText(kDecadeExportLead + decade);
 }

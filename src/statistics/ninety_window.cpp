@@ -13,6 +13,7 @@
 #include "shared/main_choices.h"
 #include "shared/receivers.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "statistics/national_wheel_window.h"
 
 using qv::look::ShadowedLabel;
@@ -183,18 +184,9 @@ void NinetyWindow::buildControls(const Design& design) {
 
   // The exports of the first ten numbers.
   const QFont titleFont = pixelFont(13, true);
-  QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
-  exports->setGeometry(7, 551, 420, 106);
-  shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
-  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  memorandumButton_ = new qv::Button(design.memorandumButton, exports, target.arg("MemoranduM"));
-  int top = 23;
-  for (auto* b : {BitBtn13, BitBtn8, memorandumButton_}) {
-    b->setGeometry(8, top, 404, 25);
-    top += 27;
-  }
+  const qv::TenExports exports = qv::tenExports(this, {"BitBtn13", "BitBtn8", design.memorandumButton});
+  exports.frame->move(7, 551);
+  BitBtn13 = exports.buttons[0], BitBtn8 = exports.buttons[1], memorandumButton_ = exports.buttons[2];
 
   // The span end and its steps.
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);

@@ -128,10 +128,9 @@ TForm17::TForm17()
   auto* exportHeading = new QLabel("Esporta i primi 5 Ambi ai Sistemi o a MemoranduM", exports);
   exportHeading->setStyleSheet("font-weight:bold; color:#800000;");
   exportLayout->addWidget(exportHeading);
-  BitBtn13 = new qv::Button("BitBtn13", exports, "Esporta i Primi 5 Ambi in \"Crea il Tuo Sistema Ridotto\"");
-  BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta i Primi 5 Ambi in \"Sistemi Ridotti\"");
-  BitBtn8 = new qv::Button("BitBtn8", exports, "Esporta i Primi 5 Ambi in \"MemoranduM\"");
-  for (auto* button : {BitBtn13, BitBtn6, BitBtn8}) exportLayout->addWidget(button);
+  const std::array<qv::Button*, 3> sent =
+      qv::exportButtons(exports, exportLayout, "Esporta i Primi 5 Ambi in ", {"BitBtn13", "BitBtn6", "BitBtn8"});
+  BitBtn13 = sent[0], BitBtn6 = sent[1], BitBtn8 = sent[2];
   right->addWidget(exports);
   right->addStretch();
 
