@@ -21,19 +21,13 @@ TForm30* Form30 = nullptr;
 
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00);
 constexpr const char* kSuper = "super";
-
-void coloraCoppia(qv::Label* label, bool chosen) {
-  label->setStyleSheet(QString("background:%1; color:white; font-weight:bold; padding:1px 4px;")
-                           .arg(chosen ? kRed.name() : qv::look::kOlive.name()));
-}
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-TForm30::TForm30() : qv::Window("Form30", "Form30") {
+TForm30::TForm30() : qv::Window("Form30", "Form30"), DecadeRows(/*framed=*/false) {
   auto* outer = new QVBoxLayout(this);
   QFont bold = font();
   bold.setBold(true);
@@ -41,15 +35,10 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   const qv::DecadeHeaders headers = qv::decadeHeaders(table, this, "RUOTA E DECINA", bold, 130);
   Label10 = headers.Label10, Label16 = headers.Label16;
   Label12 = headers.Label12, Label18 = headers.Label18;
-  for (int r = 0; r < 10; ++r) {
-    const int n = r + 1;
-    ProgressBar[r] = new qv::Gauge(QString("ProgressBar%1").arg(n), this, qv::look::kNavy);
-    ProgressBar[r]->setMinimumWidth(130);
-    const qv::DecadeRow row = qv::decadeRow(table, this, n, "20-29 CA", ProgressBar[r]);
-    CheckBox[r] = row.check, ris[r] = row.ris, rr[r] = row.rr, mr[r] = row.mr;
-    coloraCoppia(ris[r], false);
-    qv::bind(CheckBox[r], this, &TForm30::CheckBoxClick, n);
-    qv::bind(ris[r], this, &TForm30::risClick, n);
+  for (int n = 1; n <= 10; ++n) {
+    auto* bar = new qv::Gauge(QString("ProgressBar%1").arg(n), this, qv::look::kNavy);
+    bar->setMinimumWidth(130);
+    riga(this, table, n, "20-29 CA", bar);
   }
   outer->addLayout(table);
 
@@ -145,15 +134,7 @@ void TForm30::calcolaCoppie(const RichiestaCoppie& r) {
   raise();
 }
 
-void TForm30::CheckBoxClick(int row) {
-  if (!CheckBox[row - 1]->isChecked()) return;
-  for (int r = 0; r < 10; ++r)
-    if (r != row - 1) CheckBox[r]->write(false);
-  qv::esportaDecina(ris[row - 1]->text(), *this);
-  for (int r = 0; r < 10; ++r) coloraCoppia(ris[r], r == row - 1);
-}
-
-void TForm30::risClick(int row) { CheckBox[row - 1]->write(true); }
+void TForm30::CheckBoxClick(int row) { scegli(row, *this); }
 
 void TForm30::FormClose() { statisticsState.sorgentedecine.clear(); }
 

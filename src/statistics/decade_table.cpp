@@ -70,6 +70,11 @@ DecadeRow decadeRow(QGridLayout* table, QWidget* parent, int n, const QString& d
   return row;
 }
 
+void coloraDecina(Label* label, bool chosen, bool framed) {
+  label->setStyleSheet(QString("background:%1; color:white; font-weight:bold;%2 padding:1px 4px;")
+                           .arg(chosen ? kRed.name() : look::kOlive.name(), framed ? " border:1px solid black;" : ""));
+}
+
 QString rigaStampa(int n, const Label* ris, const Label* valueHeading, const Label* rr, const Label* mr) {
   return QString::number(n) + "= " + ris->text() + " - " + valueHeading->text() + "= " + rr->text() +
          " - MAX RIT STORICO= " + mr->text();
