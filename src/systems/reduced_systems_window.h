@@ -40,17 +40,12 @@ class TForm31 : public qv::systemwindow::CatalogueWindow, public qv::ReducedRece
   // caption with its back-link, the draw number, the wheel with its outcome scope; for
   // national-wheel numbers the two exports of the lines are disabled.
   void scriviProvenienza(const QString& titolo, const QString& estrazione, const QString& ruota, bool nazionale);
-  void pulisci() override;
   // At least seven slots hold text.
   bool containseriti() const;
 
-  // The choice of a system and its steps
+  // The choice of a system
   void SpeedButtonClick(int k);  // SpeedButton1Click .. SpeedButton48Click, SpeedButton50Click .. SpeedButton54Click
-  void grigio();
 
-  void eChange(int slot);     // e1Change .. e21Change (slot 1..21)
-  void SpeedButton55Click();  // "Genera Numeri Casuali"
-  void BitBtn2Click() override;   // "Stampa su Carta"
   void BitBtn10Click() override;  // "Numeri in "Crea il Tuo Sistema Ridotto""
   void ImportaNumeridaCreailTuoSistemaRidotto1Click();
   void ImportaNumeridaMemoranduM1Click();
@@ -60,15 +55,14 @@ class TForm31 : public qv::systemwindow::CatalogueWindow, public qv::ReducedRece
  protected:
   void FormClose() override;
   bool settePiene() override { return containseriti(); }
+  std::vector<std::string> rapporto() const override;
+  // "Aggiorna Spese", the picture and the class of the system's guarantee, and its
+  // class's default stakes.
+  void garanzia(const qv::CatalogueSystem& system, bool apertura) override;
   std::vector<std::string> documento() const override;
 
  private:
   QWidget* buildSystems();
-  // The choice of system K; the opening of a document replays it without the default
-  // stakes and without the pending random fill.
-  void scegli(int k, bool apertura);
-  void segna(int k);  // marks the button of system K, 0 for none
-  void mostragar();
   DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) override;
 };
 
