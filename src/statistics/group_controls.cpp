@@ -119,13 +119,8 @@ void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
 }
 
 Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {
-  auto* outer = static_cast<QVBoxLayout*>(window->layout());
-  outer->removeWidget(window->panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  const Colonne c{new QVBoxLayout, new QVBoxLayout};
-  columns->addLayout(c.left);
-  columns->addLayout(c.right);
+  const auto [left, right] = window->dueColonne();
+  const Colonne c{left, right};
 
   auto* head = new QHBoxLayout;
   auto* title = new QLabel(heading, window);

@@ -67,9 +67,9 @@ QString classeScelta(const ComboBox* combo);
 // and the footer.
 void stampaRapporto(const QString& caption, const QTextEdit* text, const QString& spanLine, const QString& footer);
 
-// The two columns of a group window with a draw panel: on the left its heading, with
-// the help button `help` at its right, above the window's own controls; on the right
-// the draw panel.
+// The two columns of a group window with a draw panel (`dueColonne`): on the left its
+// heading, with the help button `help` at its right, above the window's own controls;
+// on the right the draw panel.
 struct Colonne {
   QVBoxLayout* left;
   QVBoxLayout* right;
