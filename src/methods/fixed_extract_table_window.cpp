@@ -11,6 +11,7 @@
 #include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
+#include "statistics/ninety_window.h"
 
 TForm79* Form79 = nullptr;
 
@@ -47,14 +48,6 @@ QStringList items(const std::array<std::string_view, N>& texts) {
   QStringList list;
   for (const std::string_view text : texts) list << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
   return list;
-}
-
-qv::Button* stepButton(const QString& name, QWidget* parent, bool forward, const QString& hint) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::arrowIcon(forward));
-  button->setToolTip(hint);
-  button->setIconSize(QSize(20, 20));
-  return button;
 }
 
 }  // namespace
@@ -140,10 +133,9 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
                                            QRect(0, 22, 207, 24), Qt::AlignCenter);
   Label113 = end.white;
   Label114 = end.coloured;
-  SpeedButton2 = stepButton("SpeedButton2", steps, false, "Spostati alla Estrazione Precedente");
-  SpeedButton1 = stepButton("SpeedButton1", steps, true, "Spostati alla Estrazione Successiva");
-  SpeedButton2->setGeometry(52, 50, 49, 25);
-  SpeedButton1->setGeometry(105, 50, 49, 25);
+  const StepButtons step = stepButtons(steps, QPoint(52, 50), false);
+  SpeedButton2 = step.back;
+  SpeedButton1 = step.forward;
   ProgressBar1 = new QProgressBar(steps);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
