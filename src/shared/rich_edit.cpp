@@ -1,5 +1,6 @@
 #include "shared/rich_edit.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -55,16 +56,24 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
   // line are then handed to the line's layout, which draws them with its text, as a
   // syntax highlighter does: an edit of the document for each coloured piece costs
   // far more on the long lists.
-  QString text;
+  // Each piece is decoded straight into its place: no UTF-8 byte makes more than one
+  // UTF-16 unit.
+  qsizetype bytes = std::ssize(paragraphs);
+  for (const Paragraph& paragraph : paragraphs)
+    for (const Piece& piece : paragraph) bytes += std::ssize(piece.text);
+  QString text(bytes, Qt::Uninitialized);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QChar* out = text.data();
   std::vector<int> ends;  // where each piece ends in its line
   for (size_t k = 0; k < paragraphs.size(); ++k) {
-    if (k > 0) text += '\n';
-    const auto start = text.size();
+    if (k > 0) *out++ = u'\n';
+    const QChar* line = out;
     for (const Piece& piece : paragraphs[k]) {
-      text += QString::fromStdString(piece.text);
-      ends.push_back(static_cast<int>(text.size() - start));
+      out = utf8.appendToBuffer(out, piece.text);
+      ends.push_back(static_cast<int>(out - line));
     }
   }
+  text.truncate(out - text.constData());
   QTextCursor cursor(document);
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);

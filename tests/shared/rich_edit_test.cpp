@@ -19,7 +19,8 @@ namespace {
 using qv::Ink;
 
 // A heading, the empty line under it, two lines of a list (an empty piece, a letter
-// beyond ASCII, two pieces of one format side by side) and a short one.
+// beyond ASCII, two pieces of one format side by side) and a line with a character
+// of two UTF-16 units.
 const std::vector<qv::Paragraph> kList = {
     {{"Decine Naturali", Ink::Green, true, true}},
     {},
@@ -31,11 +32,11 @@ const std::vector<qv::Paragraph> kList = {
      {" - Ritardo: ", Ink::Black},
      {"-5", Ink::Green, true}},
     {{"Frequenza: ", Ink::Black}, {"12", Ink::Red, true}},
-    {{"2", Ink::Black, true}, {" - Sortito Volte: ", Ink::Black}, {"7", Ink::Red, true}},
+    {{"2", Ink::Black, true}, {" - \U0001D11E Volte: ", Ink::Black}, {"7", Ink::Red, true}},
 };
 
 const QStringList kLines = {"Decine Naturali", "", "1- Ambo RO 16 42 non è mai uscito! - Ritardo: -5",
-                            "Frequenza: 12", "2 - Sortito Volte: 7"};
+                            "Frequenza: 12", "2 - \U0001D11E Volte: 7"};
 
 // The lists' colours as drawn.
 const std::map<Ink, QString> kColours = {
