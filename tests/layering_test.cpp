@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,7 +48,7 @@ std::string includedHeader(const std::string& text) {
 // Every include of another area's header in src/.
 std::vector<Include> crossIncludes() {
   std::vector<Include> found;
-  const fs::path src = fs::path(QV_SOURCE_DIR) / "src";
+  const fs::path src = fs::path(qvtest::sourceDir()) / "src";
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
     const fs::path path = entry.path();
     if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;

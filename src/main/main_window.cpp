@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
@@ -268,7 +269,7 @@ void TForm1::buildViewerPage(QWidget* page) {
       {&TForm1::BitBtn70, "BitBtn70", "Ciclometria"}};
   for (const auto& [member, name, text] : middleButtons) {
     auto* b = this->*member = new qv::Button(name, page, text);
-    b->setMinimumWidth(200);
+    b->setMinimumWidth(std::max(200, b->sizeHint().width()));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(b);
   }
@@ -842,7 +843,7 @@ void TForm1::BitBtn29Click() {
   if (!classe) return;
   const int last = archiveState.ultimaestrazione;
   const std::optional<int> typedEnd = qv::tryStrToInt(ComboBox4->text().toStdString());
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4, qv::PastLastDraw::Clipped);
   if (!span) return;
   if (typedEnd && *typedEnd > last && Form30->principale())
     qv::showMessage("Non esistono estrazioni successive alla " + num(last));
@@ -863,7 +864,7 @@ void TForm1::mostraAmbi(bool frequenti) {
   const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
   if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const std::size_t count = qv::listCount(countCombo->text().toStdString(), qv::kPairs);
   ComboBox3->write(num(span.first));
   ComboBox4->write(num(span.last));

@@ -279,8 +279,11 @@ std::optional<TForm20::BestOfWeekInputs> TForm20::leggi(bool withClass) {
   const qv::Checked<int> wheel = qv::readBestOfWeekWheel(ComboBox5->text().toStdString());
   const qv::Checked<int> threshold = withClass ? qv::readBestOfWeekClass(ComboBox4->text().toStdString())
                                                : qv::Checked<int>{2, ""};
-  const qv::Checked<qv::MethodSpan> span = qv::readMethodSpan(
-      ComboBox7->text().toStdString(), ComboBox8->text().toStdString(), archiveState.ultimaestrazione);
+  // An end past the last draw stands as typed: the draws after the last one count as draws
+  // in which no wheel was drawn.
+  const qv::Checked<qv::MethodSpan> span =
+      qv::readMethodSpan(ComboBox7->text().toStdString(), ComboBox8->text().toStdString(),
+                         archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const qv::Checked<qv::BestOfWeekLayout> layout = qv::readBestOfWeekCount(ComboBox1->text().toStdString());
   for (const std::string* refusal : {&wheel.refusal, &threshold.refusal, &span.refusal, &layout.refusal}) {
     if (refusal->empty()) continue;

@@ -192,7 +192,10 @@ void CompanionMethodWindow::segnala() {
 
 void CompanionMethodWindow::dopoMossa(Move move) {
   const bool busy = design_.busyFlag && calcoloincorso == 1;
-  if (move == Move::Last || (move != Move::First && !busy)) ComboBox3->write(panel->tot->text());
+  // The distance window's span end takes the search box's text as typed, also a draw past
+  // the last one; the others take the shown draw.
+  if (move == Move::Search && !design_.busyFlag) ComboBox3->write(panel->cerca->text());
+  else if (move == Move::Last || (move != Move::First && !busy)) ComboBox3->write(panel->tot->text());
   // The distance window re-marks only after its navigation buttons.
   if (design_.busyFlag || move == Move::Back || move == Move::Forward || move == Move::First || move == Move::Last)
     segnala();

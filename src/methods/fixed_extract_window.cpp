@@ -376,7 +376,8 @@ void TForm78::SpeedButton6Click() {
 void TForm78::BitBtn10Click() {
   if (!calcolo_) return;
   const QString& number = calcolo_->numero;
-  esportainmemorandum({QString::number(qv::toInt(number))}, "Estratto Determinato ", calcolo_->ruota,
+  // The number goes as it was typed ("05" stays "05"), as the labels and the report show it.
+  esportainmemorandum({number}, "Estratto Determinato ", calcolo_->ruota,
                       "Il numero " + number +
                           " è stato esportato con successo in Memorandum. Ricorda che i numeri esportati in "
                           "Memorandum verranno persi una volta chiuso il programma a meno che non li salvi tramite "

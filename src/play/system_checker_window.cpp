@@ -20,6 +20,7 @@ TForm46* Form46 = nullptr;
 namespace {
 
 const char* kTutte = "Su Tutte le Ruote";
+const char* kSelezionaScheda = "Seleziona Scheda";  // what a filled list shows
 const char* kClassi[] = {"Ambi", "Terni", "Quaterne", "Cinquine"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -113,7 +114,7 @@ TForm46::TForm46()
   for (int k = 0; k < 4; ++k) {
     c->addWidget(bianco(lists[k].second.second, centre), 6 + k, 0, 1, 2);
     *lists[k].first = new qv::ComboBox(lists[k].second.first, centre, {}, "");
-    (*lists[k].first)->setMinimumWidth(110);
+    (*lists[k].first)->fitText(kSelezionaScheda);
     c->addWidget(*lists[k].first, 6 + k, 2);
     c->addWidget(bianco(totals[k].second.second, centre), 6 + k, 3);
     *totals[k].first = valore(totals[k].second.first, centre);
@@ -299,7 +300,7 @@ void TForm46::BitBtn9Click() {
     for (const int s : check.slipsWith[k]) slips << QString::number(s);
     lists[k]->clear();
     lists[k]->addItems(slips);
-    lists[k]->write(slips.isEmpty() ? QString() : "Seleziona Scheda");
+    lists[k]->write(slips.isEmpty() ? QString() : kSelezionaScheda);
     totals[k]->setText(QString::number(check.totals[k]));
   }
   if (Edit1->text() != "1") Edit1->write("1");

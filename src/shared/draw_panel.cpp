@@ -58,11 +58,15 @@ DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirr
   }
   layout->addLayout(grid);
 
-  auto* date = new QHBoxLayout;
-  date->addWidget(new QLabel("Estrazione N:", this));
+  // "Estrazione Visualizzata N:" with the draw number on one line, "Di" and the date under it.
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel("Estrazione Visualizzata N:", this));
   tot = new Label("tot", this, "tot");
   tot->setStyleSheet("font-weight:bold; color:#b00000;");
-  date->addWidget(tot);
+  number->addWidget(tot);
+  number->addStretch();
+  layout->addLayout(number);
+  auto* date = new QHBoxLayout;
   date->addWidget(new QLabel("Di", this));
   giornoo = new Label("giornoo", this, "_______");
   gg = new Label("gg", this, "___");

@@ -202,7 +202,7 @@ void AbsoluteRankingWindow::BitBtn5Click() {
   const std::optional<qv::RankingMode> mode = qv::rankingModeOfItem(ComboBox2->text().toStdString());
   if (!mode) throw qv::Error("Attenzione: scegli \"Ritardatari\" o \"Frequenti\" dall'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox1->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, design_.pastLastDraw);
   const bool delays = *mode == qv::RankingMode::Delays;
   const qv::RankingChoice choice{*mode, (delays ? storico_ : probabilita_)->isChecked(),
                                  delays && escludi_ && escludi_->isChecked()};

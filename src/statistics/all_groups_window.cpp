@@ -256,7 +256,9 @@ std::optional<EsportazioneSistema> AllGroupsWindow::esportazione() {
   e.titolo = source->titolo();
   e.didascalia =
       "Numeri Importati da '" + source->titolo() + "' maggiore " + ComboBox6->text() + " di " + ComboBox4->text();
-  e.estrazione = source->fineEsportazione();
+  const std::optional<QString> fine = source->fineEsportazione();
+  if (!fine) return std::nullopt;
+  e.estrazione = *fine;
   e.ruota = *ruota;
   e.chiude = this;
   return e;

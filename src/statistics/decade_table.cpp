@@ -35,6 +35,7 @@ DecadeHeaders decadeHeaders(QGridLayout* table, QWidget* parent, const char* dec
   for (const auto& [coloured, shadow, text, column] : cells) {
     const look::ShadowedBox h = look::shadowedBox(parent, coloured, shadow, text, kRed, font, width);
     look::setColour(h.labels.white, QPalette::WindowText, Qt::black);
+    h.labels.coloured->raise();  // red over its black shadow
     table->addWidget(h.box, 0, column);
     if (column == 3) headers.Label10 = h.labels.coloured, headers.Label16 = h.labels.white;
     if (column == 4) headers.Label12 = h.labels.coloured, headers.Label18 = h.labels.white;

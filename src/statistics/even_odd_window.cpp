@@ -142,7 +142,7 @@ void TForm15::BitBtn5Click() {
   if (!wheel) return;
   const std::optional<int> evens = sceltaMix(ComboBox2);
   if (!evens) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox4);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox4, qv::PastLastDraw::AsTyped);
   if (!span) return;
   qv::azzeraBarra(ProgressBar1, span->last);
   pulisci();

@@ -228,7 +228,7 @@ void GroupAnalysisWindow::BitBtn5Click() {
   if (!group) return;
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8, qv::PastLastDraw::AsTyped);
   if (!span) return;
 
   const qv::CellSet numbers = kind_ == Kind::Decade ? qv::decadeNumbers(*group) : qv::cadenceNumbers(*group);
@@ -287,7 +287,7 @@ void GroupAnalysisWindow::BitBtn6Click() {
   if (!classe) return;
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8, qv::PastLastDraw::Clipped);
   if (!span) return;
 
   const bool decade = kind_ == Kind::Decade;
@@ -319,7 +319,11 @@ void GroupAnalysisWindow::passo(int delta) {
 
 // --- Exports ------------------------------------------------------------------------------
 
-QString GroupAnalysisWindow::fineEsportazione() { return QString::number(qv::sceltaFine(ComboBox8)); }
+std::optional<QString> GroupAnalysisWindow::fineEsportazione() {
+  const std::optional<int> last = qv::sceltaFine(ComboBox8, qv::PastLastDraw::AsTyped);
+  if (!last) return std::nullopt;
+  return QString::number(*last);
+}
 
 std::optional<QString> GroupAnalysisWindow::ruotaEsportazione() const {
   if (!qv::sceltaRuota(ComboBox5)) return std::nullopt;
@@ -350,7 +354,9 @@ std::optional<EsportazioneSistema> GroupAnalysisWindow::esportazione() {
   e.titolo = titolo();
   // The caption names the group of the last run, whose numbers go out.
   e.didascalia = "Numeri Importati da '" + titolo() + "' " + parola().toLower() + " " + decina->text();
-  e.estrazione = fineEsportazione();
+  const std::optional<QString> fine = fineEsportazione();
+  if (!fine) return std::nullopt;
+  e.estrazione = *fine;
   e.ruota = *ruota;
   return e;
 }

@@ -1,8 +1,10 @@
 #include "statistics/national_wheel_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
@@ -30,6 +32,37 @@ namespace {
 
 constexpr int kFirstNational = qv::kNationalOffset + 1;  // main draw of national draw 1
 const char* kNoNationalDraw = "Attenzione: l'archivio non contiene estrazioni della Ruota Nazionale.";
+
+// Keeps a control in the run of spaces of a button's caption, as wide as the run less two
+// pixels each side, wherever the button's width puts the centred caption.
+class InCaptionGap : public QObject {
+ public:
+  InCaptionGap(QPushButton* button, QWidget* control) : QObject(button), button_(button), control_(control) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) place();
+    return false;
+  }
+
+ private:
+  void place() {
+    const QString caption = button_->text();
+    const QFontMetrics metrics(button_->font());
+    const qsizetype from = caption.indexOf("  ");
+    qsizetype to = from;
+    while (to < caption.size() && caption[to] == ' ') ++to;
+    const int left = (button_->width() - metrics.horizontalAdvance(caption)) / 2;
+    const int gapStart = left + metrics.horizontalAdvance(caption.left(from));
+    const int gapEnd = left + metrics.horizontalAdvance(caption.left(to));
+    const int height = control_->sizeHint().height();
+    control_->setGeometry(gapStart + 2, (button_->height() - height) / 2, gapEnd - gapStart - 4, height);
+  }
+  QPushButton* button_;
+  QWidget* control_;
+};
 
 // The main draw of the last national draw, or nullopt when there is none.
 std::optional<int> ultimaNazionale() {
@@ -141,11 +174,11 @@ TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   BitBtn21 = new qv::Button("BitBtn21", this, "Mostra i                     Ambi piu'");
   ComboBox7 = new qv::ComboBox("ComboBox7", BitBtn21,
                                {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, "100");
-  ComboBox7->setGeometry(62, 3, 64, 22);
+  new InCaptionGap(BitBtn21, ComboBox7);
   QStringList kinds;
   for (const std::string_view item : qv::kPairRankingItems) kinds << QString::fromUtf8(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, kinds, "Frequenti");
-  BitBtn21->setMinimumSize(200, 28);
+  BitBtn21->setMinimumSize(std::max(200, BitBtn21->sizeHint().width()), 28);
   pairs->addWidget(BitBtn21, 1);
   pairs->addWidget(ComboBox1);
   layout->addLayout(pairs);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
@@ -19,6 +20,7 @@ using qv::look::shadowedLabel;
 
 namespace {
 
+const char* const kNationalWheel = "sulla Ruota Nazionale";  // the wheel the national window shows
 constexpr int kRowsPerBlock = 20;
 constexpr int kBlockWidth = 121;
 constexpr int kBlockHeight = 509;
@@ -98,7 +100,7 @@ EsportazioneSistema NinetyWindow::esportazioneSistema() const {
   esportazione.titolo = systemTitle_ + (national ? " sulla R. Naz." : "");
   esportazione.didascalia = "Numeri Importati da '" + esportazione.titolo + "'";
   esportazione.estrazione = national ? Form72->tot->text() : Label113->text();
-  esportazione.ruota = national ? "sulla Ruota Nazionale" : ruota_;
+  esportazione.ruota = national ? kNationalWheel : ruota_;
   esportazione.nazionale = national;
   return esportazione;
 }
@@ -173,7 +175,8 @@ void NinetyWindow::buildControls(const Design& design) {
   for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
   ruota_ = items.first();
-  ComboBox1->setGeometry(search->geometry().right() + 8, 518, 150, 25);
+  ComboBox1->fitText(kNationalWheel);
+  ComboBox1->setGeometry(search->geometry().right() + 8, 518, std::max(150, ComboBox1->minimumWidth()), 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
   const int chartLeft = ComboBox1->geometry().right() + 8;
   chartButton_->setGeometry(chartLeft, 516, 640 - chartLeft, 29);

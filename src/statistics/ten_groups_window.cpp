@@ -308,7 +308,7 @@ void TForm42::FormShow() {
   const QScopedValueRollback<bool> writing(spinnerWriting_, true);
   if (UpDown1->isEnabled()) {
     // The span end as the spinner's position; "Ultima Estrazione" picked again is the last draw.
-    UpDown1->setValue(qv::sceltaFine(ComboBox7));
+    UpDown1->setValue(qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped).value_or(UpDown1->value()));
   } else {
     UpDown1->setValue(archiveState.ultimaestrazione);
     ComboBox7->write("Ultima Estrazione");
@@ -387,7 +387,7 @@ QStringList TForm42::numeriMostrati() const {
 std::optional<TForm42::Ambito> TForm42::ambito() {
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return std::nullopt;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7, qv::PastLastDraw::AsTyped);
   if (!span) return std::nullopt;
   return Ambito{*wheel, *span};
 }
@@ -562,8 +562,7 @@ qv::GroupReportWindow::Stato TForm42::statoClassifica() const {
 }
 
 void TForm42::chiudiBatch() {
-  panel->cerca->write("1");
-  panel->cerca->write(ComboBox7->text());
+  qv::mostraFine(this, ComboBox7);
   // The interval box back on the family's first interval, as the user's choice of it.
   ComboBox8->write(ComboBox8->itemText(0));
   ComboBox8Change();
@@ -632,11 +631,13 @@ void TForm42::BitBtn9Click() {
 // The group on display as an export to the system windows; nullopt after a refusal.
 std::optional<EsportazioneSistema> TForm42::esportazioneSistema() const {
   if (!qv::sceltaRuota(ComboBox5)) return std::nullopt;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return std::nullopt;
   EsportazioneSistema esportazione;
   for (const qv::Label* label : i) esportazione.numeri << label->text();
   esportazione.titolo = kTitolo;
   esportazione.didascalia = "Ritardi e Frequenze su vari gruppi: " + Label58->text() + " " + Label54->text();
-  esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
+  esportazione.estrazione = QString::number(*fine);
   esportazione.ruota = ComboBox5->text();
   return esportazione;
 }

@@ -216,7 +216,7 @@ void TForm4::button1Click() {
   }
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7, qv::PastLastDraw::AsTyped);
   if (!span) return;
 
   qv::azzeraBarra(ProgressBar1, span->last);
@@ -326,12 +326,14 @@ void TForm4::BitBtn6Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return;
   EsportazioneSistema esportazione;
   for (const int n : qv::buildYourOwnSlots(selezione_.entries()))
     esportazione.numeri << (n == 0 ? QString() : QString::number(n));
   esportazione.titolo = kTitolo;
   esportazione.didascalia = QString("Numeri Importati da '%1'").arg(kTitolo);
-  esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
+  esportazione.estrazione = QString::number(*fine);
   esportazione.ruota = ComboBox5->text();
   qv::buildYourOwn().esportainsistema(esportazione);
 }
@@ -342,11 +344,13 @@ void TForm4::BitBtn7Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return;
   QStringList numbers;
   for (const int n : selezione_.entries()) numbers << (n == 0 ? QString() : QString::number(n));
   qv::reducedSystems().esportainridotti({.numeri = numbers,
                             .titolo = kTitolo,
-                            .estrazione = QString::number(qv::sceltaFine(ComboBox7)),
+                            .estrazione = QString::number(*fine),
                             .ruota = ComboBox5->text(),
                             .massimo = qv::TwelveSelection::kBoxes});
 }

@@ -103,12 +103,12 @@ QWidget* TForm31::buildSystems() {
                                   qs(std::string(qv::catalogoridotti(k)->caption)));
     button->setFlat(true);
     button->setFont(font);
-    button->setFixedSize(385, 17);
     sistemi[k - 1] = button;
     grid->addWidget(button, row, column);
   };
   for (int row = 0; row < static_cast<int>(kLeftColumn.size()); ++row) place(kLeftColumn[row], row, 0);
   for (int k = kRightColumnFirst; k <= 48; ++k) place(k, k - kRightColumnFirst, 1);
+  fitSystemButtons(sistemi, 385);
   segna(0);
   return panel;
 }
@@ -253,14 +253,7 @@ void TForm31::grigio() {
 }
 
 void TForm31::segna(int k) {
-  for (int j = 1; j <= qv::kRidotti; ++j) {
-    qv::Button* button = sistemi[j - 1];
-    QFont font = button->font();
-    font.setBold(j == k);
-    button->setFont(font);
-    button->setStyleSheet(QString("text-align:left; padding:0 4px; border:none; color:%1;")
-                              .arg((j == k ? kRed : kAqua).name()));
-  }
+  markSystem(sistemi, k, kRed, kAqua);
   marcato_ = k;
 }
 

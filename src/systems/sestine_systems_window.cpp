@@ -124,11 +124,11 @@ QWidget* TForm60::buildSystems() {
       auto* button = new qv::Button(QString("b%1").arg(k), sheet, qs(qv::catalogosestine(k)->caption));
       button->setFlat(true);
       button->setFont(font);
-      button->setFixedSize(265, 17);
       b[k - 1] = button;
       grid->addWidget(button, row++, group.column);
     }
   }
+  fitSystemButtons(b, 265);
   for (QGridLayout* grid : grids) grid->setRowStretch(grid->rowCount(), 1);
   segna(0);
   return PageControl1;
@@ -253,14 +253,7 @@ void TForm60::grigio() {
 }
 
 void TForm60::segna(int k) {
-  for (int j = 1; j <= qv::kSestine; ++j) {
-    qv::Button* button = b[j - 1];
-    QFont font = button->font();
-    font.setBold(j == k);
-    button->setFont(font);
-    button->setStyleSheet(QString("text-align:left; padding:0 4px; border:none; color:%1;")
-                              .arg((j == k ? kYellow : QColor(Qt::white)).name()));
-  }
+  markSystem(b, k, kYellow, Qt::white);
   marcato_ = k;
 }
 
