@@ -205,6 +205,11 @@ void distruggiFinestre() {
   // The state and the registries go back to the start first, so that no registry
   // holds a callback into a window while the windows are deleted.
   qv::resetAllState();
+  // The events posted to the widgets and never delivered (no event loop ran) would be
+  // looked up once for every widget deleted: the deletions waiting go first, the rest
+  // of the queue is dropped in one pass.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::removePostedEvents(nullptr);
   while (!destroyers.empty()) {
     destroyers.back()();
     destroyers.pop_back();
