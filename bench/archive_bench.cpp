@@ -39,8 +39,8 @@ BENCHMARK(BM_DateOfDraw)->Arg(6731)->Arg(7384)->Unit(benchmark::kMicrosecond);
 // The check at start that the draws file and the date list agree.
 static void BM_PairCheck(benchmark::State& state) {
   const qv::StoredPair files{qvbench::readArchiveFile("arcena.sl1"), qvbench::readArchiveFile("datelista.txt"),
-                             std::nullopt, std::nullopt};
-  for (auto _ : state) benchmark::DoNotOptimize(qv::planPairRepair(files));
+                             std::nullopt};
+  for (auto _ : state) benchmark::DoNotOptimize(qv::planPairRepair(files, "arcena.riparazione"));
 }
 BENCHMARK(BM_PairCheck)->Unit(benchmark::kMicrosecond);
 

@@ -9,11 +9,11 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "real_program_folder.h"
 #include "statistics/companions_window.h"
 #include "statistics/pair_delay_window.h"
 #include "statistics/pair_frequency_window.h"
 #include "support/test_platform.h"
-#include "real_program_folder.h"
 
 namespace {
 

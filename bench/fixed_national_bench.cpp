@@ -2,9 +2,9 @@
 // real archive, each with the ranking of what the window shows.
 #include <benchmark/benchmark.h>
 
-#include "archive/national_analysis.h"
 #include "methods/fixed_extract.h"
 #include "real_archive.h"
+#include "statistics/national_analysis.h"
 #include "statistics/ninety_numbers.h"
 
 static void BM_NumberPositionFigures(benchmark::State& state) {

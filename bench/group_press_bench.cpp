@@ -8,11 +8,11 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "real_program_folder.h"
 #include "statistics/blocks_window.h"
 #include "statistics/even_odd_window.h"
 #include "statistics/twelve_numbers_window.h"
 #include "support/test_platform.h"
-#include "real_program_folder.h"
 
 namespace {
 

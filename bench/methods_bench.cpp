@@ -9,11 +9,12 @@
 #include "methods/dream_book.h"
 #include "real_archive.h"
 #include "shared/text.h"
+#include "support/paths.h"
 
 namespace {
 
 std::string readDictionary() {
-  std::ifstream in(QV_DATA_DIR "/cabala.dat", std::ios::binary);
+  std::ifstream in(qvtest::dataDir() + "/cabala.dat", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

@@ -11,6 +11,7 @@
 #include "methods/biorhythm_window.h"
 #include "methods/dream_book_window.h"
 #include "real_program_folder.h"
+#include "support/paths.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Argument 0: a word whose entry stands near the dictionary's end; 1: a word it lacks.
 void BM_DreamSearch(benchmark::State& state) {
   qvbench::RealProgramFolder folder;
-  QFile::copy(QV_DATA_DIR "/cabala.dat", QDir::current().filePath("cabala.dat"));
+  QFile::copy(QString::fromStdString(qvtest::dataDir()) + "/cabala.dat", QDir::current().filePath("cabala.dat"));
   qv::TestPlatform quiet;
   creaFinestre();
   Form61->apri();

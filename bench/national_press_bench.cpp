@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "archive/national_wheel_window.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
-#include "support/test_platform.h"
 #include "real_program_folder.h"
+#include "statistics/national_wheel_window.h"
+#include "support/test_platform.h"
 
 namespace {
 

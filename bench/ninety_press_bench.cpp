@@ -7,8 +7,8 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
-#include "support/test_platform.h"
 #include "real_program_folder.h"
+#include "support/test_platform.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "main/main_window.h"
 #include "play/slip_checker_window.h"
 #include "play/system_checker_window.h"
-#include "support/test_platform.h"
 #include "real_program_folder.h"
+#include "support/test_platform.h"
 
 namespace {
 

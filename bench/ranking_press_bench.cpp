@@ -8,9 +8,9 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "real_program_folder.h"
 #include "statistics/pair_ranking_window.h"
 #include "support/test_platform.h"
-#include "real_program_folder.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "archive/archive.h"
 #include "archive/national.h"
+#include "support/paths.h"
 
 namespace qvbench {
 
 inline std::string readArchiveFile(const std::string& name) {
-  const char* env = std::getenv("QV_ARCHIVIO");
-  const std::string dir = env && *env ? env : QV_ARCHIVIO_DIR;
+  const std::string dir = qvtest::archivioDir();
   std::ifstream in(dir + "/" + name, std::ios::binary);
   if (!in) throw std::runtime_error("real archive not found in " + dir);
   std::ostringstream out;

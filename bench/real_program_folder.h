@@ -6,13 +6,14 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "support/paths.h"
+
 namespace qvbench {
 
 class RealProgramFolder {
  public:
   RealProgramFolder() : previous_(QDir::currentPath()) {
-    const char* env = std::getenv("QV_ARCHIVIO");
-    const QString archive = env && *env ? env : QV_ARCHIVIO_DIR;
+    const QString archive = QString::fromStdString(qvtest::archivioDir());
     for (const char* name : {"arcena.sl1", "datelista.txt", "ruotanazionale.dat"})
       QFile::copy(QDir(archive).filePath(name), QDir(folder_.path()).filePath(name));
     QDir::setCurrent(folder_.path());

@@ -5,8 +5,8 @@
 
 #include "main/finestre.h"
 #include "main/main_window.h"
-#include "support/test_platform.h"
 #include "real_program_folder.h"
+#include "support/test_platform.h"
 
 static void BM_StartUp(benchmark::State& state) {
   qvbench::RealProgramFolder folder;

@@ -7,9 +7,16 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
+# The compile cache: a machine that keeps it between runs builds again only what changed.
+# The paths of the checkout are left out of what is cached (its sources are named from the
+# checkout's top, and the build folder is not hashed), so any checkout of the project
+# shares the cache.
+export CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+cached=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$repo/=")
+
 # Both builds link with lld, and this one is optimised less with line tables only: it compiles in
 # far less time than -O2 -g and its failures still name files and lines.
-cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cached[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build "$repo/build-tests"
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
@@ -17,7 +24,7 @@ ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
 # Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
 # The windows and their tests stay out of it: under the sanitizers they were three quarters of
 # its compile time.
-cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "${cached[@]}" \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF -DQV_BUILD_GUI=OFF
 cmake --build "$repo/build-asan"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "archive/date_boxes.h"
+#include "archive/main_archive.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "shared/look.h"
@@ -159,7 +159,7 @@ void TForm7::BitBtn1Click() {
     }
   if (qv::refuseShortYear(Edit53)) return;
   qv::padDayAndMonth(Edit51, Edit52);
-  Form1->scrivi();
+  qv::mainArchive().scrivi();
 }
 
 void TForm7::BitBtn6Click() {

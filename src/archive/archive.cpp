@@ -1,5 +1,7 @@
 #include "archive/archive.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace qv {
@@ -19,6 +21,21 @@ std::optional<NationalDraw> Archive::nationalOf(int d) const {
   const int k = d - kNationalOffset;
   if (k < 1 || k > static_cast<int>(national.size()) || national[k - 1][0] == 0) return std::nullopt;
   return national[k - 1];
+}
+
+std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers) {
+  if (std::all_of(numbers.begin(), numbers.end(), [](int n) { return n == 0; })) return std::nullopt;
+  for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+    if (*it < 1 || *it > 90) return WheelFault{WheelFault::OutOfRange, *it};
+    if (std::find(numbers.begin(), it, *it) != it) return WheelFault{WheelFault::Repeated, *it};
+  }
+  return std::nullopt;
+}
+
+std::array<int, 5> recordWheel(const DrawRecord& record, int wheel) {
+  std::array<int, 5> five{};
+  std::copy_n(record.begin() + 5 * (wheel - 1), 5, five.begin());
+  return five;
 }
 
 ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,18 @@ struct Archive {
   // the national file does not reach it, or its first number is 0).
   std::optional<NationalDraw> nationalOf(int d) const;
 };
+
+// The check every stored draw passes, whether typed, edited, downloaded or of the
+// national wheel: a drawn wheel holds five different numbers from 1 to 90, a wheel
+// not drawn five zeros. The fault found first, reading left to right.
+struct WheelFault {
+  enum Kind { OutOfRange, Repeated };
+  Kind kind;
+  int number;  // the number at fault
+};
+std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers);
+// The five numbers of wheel 1..10 of a record.
+std::array<int, 5> recordWheel(const DrawRecord& record, int wheel);
 
 struct ArchiveFile {
   std::array<std::uint8_t, kHeaderSize> header{};

@@ -5,14 +5,15 @@
 #include <QVBoxLayout>
 
 #include "archive/date_boxes.h"
-#include "main/main_window.h"
+#include "archive/main_archive.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 
 TForm87* Form87 = nullptr;
 
 TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  centreAtFirstShow(Form1);
+  centreAtFirstShow(qv::mainViewer().finestra());
   auto* layout = new QVBoxLayout(this);
   Panel2 = new qv::Label("Panel2", this, "Modifica Data");
   Panel1 = new qv::Label("Panel1", this, "Estrazione n°: xxx");
@@ -63,7 +64,7 @@ void TForm87::apri(const qv::ShownDraw& estrazione) {
 qv::Checked<qv::DateRow> TForm87::dataDigitata() const { return qv::readDateBoxes(ComboBox1, Edit51, Edit52, Edit53); }
 
 void TForm87::BitBtn1Click() {
-  const qv::ShownDraw shown = Form1->estrazioneMostrata();
+  const qv::ShownDraw shown = qv::mainViewer().estrazioneMostrata();
   if (ComboBox1->text() == shown.giornoo && Edit51->text() == shown.gg && Edit52->text() == shown.mm &&
       Edit53->text() == shown.aa) {
     qv::showMessage(
@@ -75,11 +76,11 @@ void TForm87::BitBtn1Click() {
     return;
   if (qv::refuseShortYear(Edit53)) return;
   qv::padDayAndMonth(Edit51, Edit52);
-  Form1->modificaData();
+  qv::mainArchive().modificaData();
 }
 
 void TForm87::BitBtn6Click() {
-  const qv::ShownDraw shown = Form1->estrazioneMostrata();
+  const qv::ShownDraw shown = qv::mainViewer().estrazioneMostrata();
   Edit51->setText(shown.gg);
   Edit52->setText(shown.mm);
   Edit53->setText(shown.aa);

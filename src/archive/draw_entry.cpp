@@ -30,27 +30,27 @@ const std::string& wheelName(int wheel) {
   return names[wheel - 1];
 }
 
+std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels) {
+  const std::string number = "sulla ruota di " + wheelName(wheel) + " il numero " + std::to_string(fault.number);
+  if (fault.kind == WheelFault::Repeated)
+    return number + " è ripetuto: i cinque numeri di una ruota devono essere diversi.";
+  return number + " non è valido: i numeri vanno da 1 a 90" +
+         (undrawnWheels ? " (tutti 0 per una ruota non estratta)." : ".");
+}
+
 Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels) {
   std::array<int, kPositions> numbers{};
   for (int k = 0; k < kPositions; ++k) numbers[k] = strToInt(boxes[k]);
 
   Checked<DrawRecord> result;
   for (int w = 1; w <= kWheels; ++w) {
-    const auto first = numbers.begin() + 5 * (w - 1);
-    const auto last = first + 5;
-    if (undrawnWheels && std::all_of(first, last, [](int n) { return n == 0; })) continue;
-    for (auto it = first; it != last; ++it) {
-      if (*it < 1 || *it > 90) {
-        result.refusal = "Attenzione: sulla ruota di " + wheelName(w) + " il numero " + std::to_string(*it) +
-                         " non è valido: i numeri vanno da 1 a 90" +
-                         (undrawnWheels ? " (tutti 0 per una ruota non estratta)." : ".");
-        return result;
-      }
-      if (std::find(first, it, *it) != it) {
-        result.refusal = "Attenzione: sulla ruota di " + wheelName(w) + " il numero " + std::to_string(*it) +
-                         " è ripetuto: i cinque numeri di una ruota devono essere diversi.";
-        return result;
-      }
+    const std::span<const int, 5> wheel(numbers.data() + 5 * (w - 1), 5);
+    std::optional<WheelFault> fault = wheelFault(wheel);
+    // A new draw draws every wheel.
+    if (!fault && !undrawnWheels && wheel[0] == 0) fault = WheelFault{WheelFault::OutOfRange, 0};
+    if (fault) {
+      result.refusal = "Attenzione: " + wheelFaultText(w, *fault, undrawnWheels);
+      return result;
     }
   }
   for (int k = 0; k < kPositions; ++k) result.value[k] = static_cast<std::uint8_t>(numbers[k]);

@@ -19,10 +19,13 @@ using DrawTexts = std::array<std::string, kPositions>;
 // The name of wheel 1..10 ("Bari" .. "Venezia").
 const std::string& wheelName(int wheel);
 
+// A fault of wheel 1..10 as the messages tell it ("sulla ruota di Bari il numero 7 è
+// ripetuto: ..."); `undrawnWheels` says that five zeros are allowed.
+std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels);
+
 // Reads the 50 boxes with the standard integer conversion (a text that is not a
-// whole number throws ConversionError) and checks them: every number from 1 to 90
-// and none repeated within a wheel. A wheel all 0 (not drawn) is accepted only
-// when `undrawnWheels` is set.
+// whole number throws ConversionError) and checks each wheel with qv::wheelFault. A
+// wheel all 0 (not drawn) is accepted only when `undrawnWheels` is set.
 Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels);
 
 // Reads a typed weekday (one of "lunedì" .. "domenica", in any case), day, month

@@ -53,16 +53,15 @@ std::string formatNationalLine(const NationalDraw& draw) {
   return out;
 }
 
-bool isValidNationalDraw(const NationalDraw& draw) {
-  if (std::all_of(draw.begin(), draw.end(), [](int n) { return n == 0; })) return true;
-  for (int i = 0; i < 5; ++i) {
-    if (draw[i] < 1 || draw[i] > 90) return false;
-    for (int j = 0; j < i; ++j) {
-      if (draw[i] == draw[j]) return false;
-    }
-  }
-  return true;
+namespace {
+
+// A national draw passes the check of every stored draw's wheel.
+bool passesCheck(const NationalDraw& draw) {
+  const std::array<int, 5> five{draw[0], draw[1], draw[2], draw[3], draw[4]};
+  return !wheelFault(five);
 }
+
+}  // namespace
 
 NationalEntry readNationalEntry(const std::array<std::string, 5>& texts) {
   NationalDraw draw{};
@@ -78,7 +77,7 @@ NationalEntry readNationalEntry(const std::array<std::string, 5>& texts) {
     }
     draw[i] = static_cast<std::uint8_t>(value);
   }
-  if (!isValidNationalDraw(draw)) {
+  if (!passesCheck(draw)) {
     return {std::nullopt,
             "Attenzione: i cinque numeri dell'estrazione devono essere diversi tra loro e compresi tra 1 e 90 "
             "(oppure cinque zeri per un'estrazione non disputata)."};
@@ -97,7 +96,7 @@ std::optional<int> validNationalLineCount(std::string_view text) {
       if (hi < '0' || hi > '9' || lo < '0' || lo > '9' || (j < 4 && line[3 * j + 2] != ' ')) return std::nullopt;
       draw[j] = static_cast<std::uint8_t>((hi - '0') * 10 + (lo - '0'));
     }
-    if (!isValidNationalDraw(draw)) return std::nullopt;
+    if (!passesCheck(draw)) return std::nullopt;
   }
   return static_cast<int>(lines.size());
 }

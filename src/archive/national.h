@@ -27,21 +27,19 @@ NationalFile parseNationalFile(std::string_view text);
 // A national file line: "05 17 33 48 90".
 std::string formatNationalLine(const NationalDraw& draw);
 
-// A national draw is five different numbers 1..90, or five zeros for a draw that
-// was not held.
-bool isValidNationalDraw(const NationalDraw& draw);
-
 // The five number texts typed for a national draw, each one or two digits: the
-// draw they make, or the message that refuses them.
+// draw they make (it passes qv::wheelFault: five different numbers 1..90, or five
+// zeros for a draw that was not held), or the message that refuses them.
 struct NationalEntry {
   std::optional<NationalDraw> draw;
   std::string error;
 };
 NationalEntry readNationalEntry(const std::array<std::string, 5>& texts);
 
-// The number of lines of a national file that may be installed: every line a
-// valid draw in the file's layout ("05 17 33 48 90", lines ended by CR LF or LF,
-// the last line end optional), at most 10000 lines. nullopt for anything else.
+// The number of lines of a national file that may be installed: every line a draw
+// that passes qv::wheelFault, in the file's layout ("05 17 33 48 90", lines ended
+// by CR LF or LF, the last line end optional), at most 10000 lines. nullopt for
+// anything else.
 std::optional<int> validNationalLineCount(std::string_view text);
 
 // The national file holding `draws`, one line each, every line ended by CR LF.

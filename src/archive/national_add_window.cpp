@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 
 #include "archive/national.h"
-#include "archive/national_wheel_window.h"
+#include "archive/national_loader_window.h"
+#include "archive/national_viewer.h"
 #include "archive/paste_import_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -94,14 +95,14 @@ void TForm73::BitBtn1Click() {
   const auto draw = leggiNazionale(
       rn, "Una o piu' celle sono vuote, devi scrivere tutti i 5 numeri dell'estrazione da aggiungere");
   if (!draw) return;
-  std::vector<qv::NationalDraw> draws = TForm72::disegniNazionali();
+  std::vector<qv::NationalDraw> draws = disegniNazionali();
   if (draws.size() >= static_cast<std::size_t>(qv::kMaxDraws)) {
     qv::showMessage("Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
     return;
   }
   draws.push_back(*draw);
-  TForm72::salvaNazionale(draws);
-  Form72->ultimanazionale();
+  salvaNazionale(draws);
+  qv::nationalViewer().ultimanazionale();
   const bool more = qv::askYesNo("Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?");
   for (qv::EditBox* box : rn) box->clear();
   if (more) {

@@ -6,7 +6,8 @@
 
 #include "archive/national.h"
 #include "archive/national_add_window.h"
-#include "archive/national_wheel_window.h"
+#include "archive/national_loader_window.h"
+#include "archive/national_viewer.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
@@ -84,7 +85,7 @@ void TForm26::BitBtn1Click() {
   const auto draw = leggiNazionale(rn, "Una o piu' celle sono vuote, risolvi il problema prima di continuare");
   if (!draw) return;
   const int k = qv::toInt(number);
-  std::vector<qv::NationalDraw> draws = TForm72::disegniNazionali();
+  std::vector<qv::NationalDraw> draws = disegniNazionali();
   if (k < 1 || k > static_cast<int>(draws.size())) {
     qv::showMessage("Attenzione: l'Estrazione N° " + number +
                     " non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi Estrazione\".");
@@ -92,12 +93,13 @@ void TForm26::BitBtn1Click() {
   }
   if (!qv::askYesNo("Attenzione: stai per modificare l'Estrazione N° " + number + ", vuoi continuare?")) return;
   draws[k - 1] = *draw;
-  TForm72::salvaNazionale(draws);
-  Form72->ultimanazionale();
-  Form72->Edit7->write("");
-  Form72->Edit7->write(number);
-  Form72->BitBtn26Click();
-  Form72->Edit7->write("");
+  salvaNazionale(draws);
+  qv::NationalViewer& viewer = qv::nationalViewer();
+  viewer.ultimanazionale();
+  viewer.cerca("");
+  viewer.cerca(number);
+  viewer.modificaMostrata();
+  viewer.cerca("");
   if (!qv::askYesNo("L'Estrazione N° " + number +
                     " è stata modificata con successo. Vuoi modificare altre estrazioni?")) {
     close();
@@ -105,13 +107,13 @@ void TForm26::BitBtn1Click() {
 }
 
 void TForm26::BitBtn3Click() {
-  Form72->BitBtn1Click();
-  Form72->BitBtn26Click();
+  qv::nationalViewer().indietro();
+  qv::nationalViewer().modificaMostrata();
 }
 
 void TForm26::BitBtn5Click() {
-  Form72->BitBtn2Click();
-  Form72->BitBtn26Click();
+  qv::nationalViewer().avanti();
+  qv::nationalViewer().modificaMostrata();
 }
 
 void TForm26::BitBtn4Click() {

@@ -2,7 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "archive/main_archive.h"
 #include "archive/national.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/text.h"
 
@@ -32,3 +34,20 @@ void TForm71::Button2Click() {
 }
 
 std::string TForm71::testo() const { return qv::utf8ToCp1252(RichEdit1->lines().join('\n').toStdString()); }
+
+std::vector<qv::NationalDraw> disegniNazionali() {
+  Form71->Button2Click();
+  const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
+  if (file.error) throw qv::Error(*file.error + " Correggi il file prima di modificarlo.");
+  return file.draws;
+}
+
+void salvaNazionale(const std::vector<qv::NationalDraw>& draws) {
+  try {
+    qv::writeFileAtomically(qv::kNationalFileName, qv::nationalFileText(draws));
+  } catch (const qv::Error&) {
+    qv::mainArchive().caricarn();
+    throw;
+  }
+  qv::mainArchive().caricarn();
+}

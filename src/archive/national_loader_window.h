@@ -2,6 +2,10 @@
 // The never-shown window that holds the lines of the national wheel file: the
 // national windows edit its lines and save them back before the main window
 // reloads the national wheel.
+#include <string>
+#include <vector>
+
+#include "archive/national.h"
 #include "platform/widgets.h"
 
 // "Form71": never shown.
@@ -21,3 +25,11 @@ class TForm71 : public qv::Window {
 };
 
 extern TForm71* Form71;
+
+// The national file as loaded, for its two writers; a file that does not read is
+// refused with its message.
+std::vector<qv::NationalDraw> disegniNazionali();
+// Writes the national file whole in place of the old one and reloads the national
+// wheel. On a failure the file stays as it was, the wheel is reloaded from it and the
+// error goes on.
+void salvaNazionale(const std::vector<qv::NationalDraw>& draws);

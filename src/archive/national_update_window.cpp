@@ -1,10 +1,9 @@
 #include "archive/national_update_window.h"
 
+#include "archive/main_archive.h"
 #include "archive/national.h"
-#include "archive/national_wheel_window.h"
-#include "main/main_window.h"
+#include "archive/national_viewer.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/text.h"
 
@@ -24,18 +23,11 @@ TForm74::TForm74()
 }
 
 void TForm74::BitBtn1Click() {
-  StatusBar1->setText("Connesso");
-  ProgressBar1->setValue(0);
-  try {
-    scaricaMostrando("/ruotanazionale.dat", kDownload, kDownloadLimit);
-  } catch (const qv::Error& e) {
-    // No outcome: the live file is untouched and the window stays open.
-    qv::removeFile(kDownload);
-    ProgressBar1->setValue(0);
-    StatusBar1->setText("Non sei\r\nConnesso");
-    Label1->setText(QString::fromStdString(e.what()));
+  const auto download = [this] { scaricaMostrando("/ruotanazionale.dat", kDownload, kDownloadLimit); };
+  // A failed transfer has no outcome: the live file is untouched and the window stays open.
+  if (!scaricaAggiornamento(download, {kDownload}, "Non sei\r\nConnesso",
+                            " La Ruota Nazionale non è stata modificata."))
     return;
-  }
   ProgressBar1->setValue(0);
   StatusBar1->setText("Terminato");
   const std::string body = qv::readFile(kDownload);
@@ -52,8 +44,8 @@ void TForm74::BitBtn1Click() {
     qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
   } else {
     qv::writeFileAtomically(live, body);
-    Form1->caricarn();
-    Form72->ultimanazionale();
+    qv::mainArchive().caricarn();
+    qv::nationalViewer().ultimanazionale();
     qv::showMessage("Aggiornamento Riuscito!");
   }
   close();

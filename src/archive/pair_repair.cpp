@@ -1,5 +1,7 @@
 #include "archive/pair_repair.h"
 
+#include <algorithm>
+
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "platform/errors.h"
@@ -30,40 +32,51 @@ std::optional<int> datesOf(const std::optional<std::string>& text) {
 
 }  // namespace
 
-PairRepair planPairRepair(const StoredPair& files) {
+PairRepair planPairRepair(const StoredPair& files, std::string_view keptAs) {
   PairRepair repair;
   const std::optional<int> draws = drawsOf(files.archive), dates = datesOf(files.dateList);
-  if (!draws || !dates || *dates >= *draws) return repair;
+  if (!draws || !dates) return repair;
+  // The draws that keep their date: every one up to the calendar's last, then one a line.
+  const int dated = std::min(*draws, std::max(*dates, kLastCalendarDraw));
+  if (dated == *draws) return repair;
 
-  repair.needed = true;
   const std::string found = "Attenzione: il file arcena.sl1 contiene " + std::to_string(*draws) +
                             " estrazioni ma il file datelista.txt solo " + std::to_string(*dates) +
-                            " date: l'ultimo salvataggio non si è concluso.";
-  const std::string kept = " Il file arcena.sl1 trovato è stato conservato come arcena2.sl1.";
-
-  // The kept generation: an older state of the same archive, no shorter than the dated draws.
-  const std::optional<int> older = drawsOf(files.backupArchive);
-  if (older && *older >= *dates && *older <= *draws) {
-    const bool withItsDates = *older > *dates;
-    if (!withItsDates || datesOf(files.backupDateList).value_or(0) >= *older) {
-      repair.archive = *files.backupArchive;
-      if (withItsDates) repair.dateList = *files.backupDateList;
-      repair.message = found + " È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " +
-                       std::to_string(*older) + " estrazioni" +
-                       (withItsDates ? ") con le sue date (datelista.bak)." : ").") + kept +
-                       " Controlla le ultime estrazioni e aggiungi quelle che mancano.";
-      return repair;
-    }
+                            (*dates == 1 ? " data" : " date");
+  if (*draws - *dates > kMostDrawsOfOneChange) {
+    repair.message = found +
+                     ": mancano troppe date perché sia un salvataggio non concluso, il file datelista.txt è "
+                     "danneggiato. L'archivio non è stato modificato. Chiudi il programma e rimetti al suo posto "
+                     "una copia integra del file datelista.txt (datelista.bak, se c'è, è quella di prima "
+                     "dell'ultimo aggiornamento).";
+    return repair;
   }
 
-  repair.archive = files.archive->substr(0, kHeaderSize + static_cast<size_t>(*dates) * kRecordSize);
-  const std::string cut = *draws - *dates == 1
-                              ? "L'estrazione n° " + std::to_string(*draws) + ", che non ha una data, è stata tolta"
-                              : "Le estrazioni dalla n° " + std::to_string(*dates + 1) + " alla n° " +
-                                    std::to_string(*draws) + ", che non hanno una data, sono state tolte";
-  repair.message = found + " " + cut + " dall'archivio." + kept +
-                   " Aggiungi di nuovo le estrazioni mancanti o usa \"Aggiornamento Rapido\".";
+  std::string done, advice;
+  if (drawsOf(files.backupArchive) == dated) {
+    // The generation kept by the change that was cut short agrees with the date list.
+    repair.archive = *files.backupArchive;
+    done = "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + std::to_string(dated) +
+           " estrazioni).";
+    advice = " Controlla le ultime estrazioni e aggiungi quelle che mancano.";
+  } else {
+    repair.archive = files.archive->substr(0, kHeaderSize + static_cast<size_t>(dated) * kRecordSize);
+    done = *draws - dated == 1
+               ? "L'estrazione n° " + std::to_string(*draws) + ", che non ha una data, è stata tolta dall'archivio."
+               : "Le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(*draws) +
+                     ", che non hanno una data, sono state tolte dall'archivio.";
+    advice = " Aggiungi di nuovo le estrazioni mancanti o usa \"Aggiornamento Rapido\".";
+  }
+  repair.message = found + ": l'ultimo salvataggio non si è concluso. " + done +
+                   " Il file arcena.sl1 trovato, con tutte le sue " + std::to_string(*draws) +
+                   " estrazioni, è stato conservato come " + std::string(keptAs) + "." + advice;
   return repair;
+}
+
+std::string repairFileName(const std::function<bool(const std::string&)>& taken) {
+  std::string name = "arcena.riparazione";
+  for (int n = 2; taken(name); ++n) name = "arcena.riparazione" + std::to_string(n);
+  return name;
 }
 
 }  // namespace qv

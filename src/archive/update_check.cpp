@@ -2,6 +2,7 @@
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "platform/errors.h"
 
 namespace qv {
@@ -18,11 +19,23 @@ DownloadCheck checkDownload(std::string_view archive, std::string_view dateList,
                     " byte)." + unchanged;
     return check;
   }
+  std::vector<DrawRecord> draws;
   try {
-    check.draws = static_cast<int>(parseArchiveFile(archive, "arcena.sl1 scaricato").draws.size());
+    draws = parseArchiveFile(archive, "arcena.sl1 scaricato").draws;
   } catch (const Error& e) {
     check.problem = e.what();
     return check;
+  }
+  check.draws = static_cast<int>(draws.size());
+  // Every draw, old and new, as the add and the edit would take it.
+  for (int d = 1; d <= check.draws; ++d) {
+    for (int w = 1; w <= kWheels; ++w) {
+      if (const auto fault = wheelFault(recordWheel(draws[d - 1], w))) {
+        check.problem = "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° " +
+                        std::to_string(d) + " " + wheelFaultText(w, *fault, true) + unchanged;
+        return check;
+      }
+    }
   }
   DateList dates;
   try {

@@ -19,8 +19,9 @@ struct DownloadCheck {
 
 // Checks a downloaded draws file and date list against the live archive of
 // `liveDraws` draws. The download is newer when it is larger than the live file;
-// it is sound when it is a file of 2 + 50n bytes holding no number above 90 and a
-// date list that reads with at least n lines.
+// it is sound when it is a file of 2 + 50n bytes whose every draw passes the check
+// of a typed draw (qv::wheelFault: five different numbers 1..90 a wheel, or five
+// zeros for a wheel not drawn) and a date list that reads with at least n lines.
 DownloadCheck checkDownload(std::string_view archive, std::string_view dateList, int liveDraws);
 
 }  // namespace qv

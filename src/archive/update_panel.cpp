@@ -2,9 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "shared/look.h"
+#include "shared/web.h"
 
 namespace qv {
 
@@ -39,12 +41,34 @@ UpdatePanelWindow::UpdatePanelWindow(const QString& formName, const QString& cap
   bind(Image6, this, &UpdatePanelWindow::Image6Click);
 }
 
-void UpdatePanelWindow::Image6Click() { Form1->lanciabrowser(); }
+void UpdatePanelWindow::Image6Click() { qv::web::lanciabrowser(); }
 
 void UpdatePanelWindow::scaricaMostrando(const QString& path, const QString& target, qint64 limit) {
   httpGet(downloadHost() + path, target, limit, [this](qint64 received, qint64 total) {
     if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
   });
+}
+
+bool UpdatePanelWindow::scaricaAggiornamento(const std::function<void()>& downloads,
+                                             const std::vector<QString>& files, const QString& offline,
+                                             const std::string& unchanged) {
+  StatusBar1->setText("Connesso");
+  ProgressBar1->setValue(0);
+  Label1->clear();
+  try {
+    downloads();
+    return true;
+  } catch (const Error& e) {
+    for (const QString& file : files) removeFile(file);
+    const auto* failed = dynamic_cast<const DownloadError*>(&e);
+    if (failed && failed->kind == DownloadError::Network) {
+      StatusBar1->setText(offline);
+      Label1->setText(QString::fromStdString(e.what()));
+      return false;
+    }
+    StatusBar1->setText("Interrotto");
+    throw Error(e.what() + unchanged);
+  }
 }
 
 }  // namespace qv

@@ -5,12 +5,10 @@
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/file_set.h"
+#include "archive/main_archive.h"
 #include "archive/update_check.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/http.h"
 
 TForm70* Form70 = nullptr;
 
@@ -20,11 +18,6 @@ const QString kArchiveDownload = "arcena3.sl1";
 const QString kDatesDownload = "datelista2.txt";
 // A full archive is 500 KB and its date list 200 KB: a larger download is not theirs.
 constexpr qint64 kDownloadLimit = 4 * 1024 * 1024;
-
-void removeDownloads() {
-  qv::removeFile(kArchiveDownload);
-  qv::removeFile(kDatesDownload);
-}
 
 }  // namespace
 
@@ -42,27 +35,19 @@ void TForm70::scarica(const QString& path, const QString& target) {
 }
 
 void TForm70::BitBtn1Click() {
-  StatusBar1->setText("Connesso");
-  try {
+  const auto downloads = [this] {
     scarica("/arcena.sl1", kArchiveDownload);
     scarica("/datelista.txt", kDatesDownload);
-  } catch (const qv::Error& e) {
-    removeDownloads();
-    const auto* failed = dynamic_cast<const qv::DownloadError*>(&e);
-    if (failed && failed->kind == qv::DownloadError::Network) {
-      StatusBar1->setText("Non sei\nConnesso");
-      Label1->setText(QString::fromStdString(e.what()));
-      return;
-    }
-    // The host kept the transfer going too long, sent too much, or the disk refused it.
-    StatusBar1->setText("Interrotto");
-    throw qv::Error(std::string(e.what()) + " L'archivio non è stato modificato.");
-  }
+  };
+  if (!scaricaAggiornamento(downloads, {kArchiveDownload, kDatesDownload}, "Non sei\nConnesso",
+                            " L'archivio non è stato modificato."))
+    return;
   StatusBar1->setText("Terminato");
 
   const std::string archive = qv::readFile(kArchiveDownload);
   const std::string dates = qv::readFile(kDatesDownload);
-  removeDownloads();
+  qv::removeFile(kArchiveDownload);
+  qv::removeFile(kDatesDownload);
   const bool live = qv::fileExists(qv::kArchiveFile);
   const std::string liveArchive = live ? qv::readFile(qv::kArchiveFile) : std::string();
   const int liveDraws = static_cast<int>(
@@ -82,8 +67,8 @@ void TForm70::BitBtn1Click() {
     files.push_back({qv::kDateListFile, qv::firstDateLines(dates, check.draws)});
     files.push_back({qv::kArchiveFile, archive});
     qv::replaceFiles(files);
-    Form1->carica();
-    Form1->ricaricaData();
+    qv::mainArchive().carica();
+    qv::mainArchive().ricaricaData();
     qv::showMessage("Aggiornamento Riuscito!");
   }
   close();

@@ -11,12 +11,13 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_dialogs.h"
 #include "collectors/notepad_window.h"
-#include "main/main_window.h"
-#include "main/notices.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "shared/draw_panel.h"
+#include "shared/hint_window.h"
 #include "shared/look.h"
 #include "shared/placeholder.h"
+#include "shared/receivers.h"
 #include "shared/state.h"
 
 TForm49* Form49 = nullptr;
@@ -57,6 +58,7 @@ QLabel* titolo(const QString& text, QWidget* parent, const QColor& colour) {
 }  // namespace
 
 TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
+  qv::Registered<qv::MemorandumReceiver>::set(this);
   centreAtFirstShow();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* layout = new QVBoxLayout(this);
@@ -286,29 +288,28 @@ void TForm49::mostraModale() {
   modale_ = false;
 }
 
-bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
-                         const QString& successo) {
-  TForm49& memo = *Form49;
-  memo.contaquanti();
+bool TForm49::esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
+                                  const QString& successo) {
+  contaquanti();
   if (collectorsState.memopieno == 1) {
     qv::showMessage("Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri");
-    memo.mostraModale();
+    mostraModale();
     return false;
   }
   collectorsState.provenienzamemo = provenienza;
   for (const QString& numero : numeri) {
     if (numero.isEmpty() || qv::tryStrToInt(numero.toStdString()) == 0) continue;
-    if (!memo.mettiprimolibero(numero)) {
+    if (!mettiprimolibero(numero)) {
       qv::showMessage("Attenzione: spazio in Memorandum insufficiente");
-      memo.impostaruota(ruota);
-      memo.showWindow();
+      impostaruota(ruota);
+      showWindow();
       return false;
     }
   }
   qv::showMessage(successo.isEmpty() ? "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> "
                                        "Memorandum per consultarli."
                                      : successo);
-  memo.impostaruota(ruota);
+  impostaruota(ruota);
   return true;
 }
 
@@ -511,7 +512,7 @@ void TForm49::containseriti3() { verificaImportazione(8); }
 
 MemoExport TForm49::esportazione() const {
   return {qv::selectionInOrder(collectorsState.numeriselezionati), collectorsState.quantiselezionati,
-          Form1->estrazioneMostrata().tot, ComboBox5->text()};
+          qv::mainViewer().estrazioneMostrata().tot, ComboBox5->text()};
 }
 
 void TForm49::nonDisponibile(const QString& window) {

@@ -12,18 +12,7 @@
 #include "collectors/memorandum.h"
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
-
-// Writes numbers into the first empty slots of the Memorandum, each with `provenienza`
-// as its source, and sets the wheel to play; the numbers that are 0 or empty are
-// skipped. A full Memorandum takes nothing and is shown; one that fills up on the
-// way keeps what it took and is shown; otherwise the success message follows.
-// Returns true when every number was written. `successo`, when given, takes the
-// place of the family's success message.
-bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
-                         const QString& successo = {});
-
-// The title under which the Memorandum's numbers reach the system windows.
-inline constexpr const char* kTitoloMemorandum = "\"MemoranduM\"";
+#include "shared/receivers.h"
 
 // The Memorandum's selection as a system window takes it.
 struct MemoExport {
@@ -46,7 +35,7 @@ struct RiceventiMemorandum {
 extern RiceventiMemorandum riceventiMemo;
 
 // "Memorandum - Quadrivento: Nuovo MemoranduM"
-class TForm49 : public qv::Window {
+class TForm49 : public qv::Window, public qv::MemorandumReceiver {
   Q_OBJECT
  public:
   TForm49();
@@ -64,7 +53,9 @@ class TForm49 : public qv::Window {
   QAction *Salva1, *SalvaConNome1, *Apri1, *GeneraNumeriRandom1, *Pulisci1, *Chiudi1;
 
   // Services of the exporting windows.
-  void contaquanti();  // `memopieno`
+  void contaquanti() override;  // `memopieno`
+  bool esportainmemorandum(const QStringList& numeri, const QString& provenienza, const QString& ruota,
+                           const QString& successo) override;
   void contacombo();   // `ruotagiapresente`
   // Writes the text into the first empty slot; false when none is empty.
   bool mettiprimolibero(const QString& testo);

@@ -18,12 +18,11 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
-#include "play/slip_printer_window.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/state.h"
 #include "shared/text.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -38,7 +37,14 @@ std::map<int, DocumentOwner>& proprietari() {
   static std::map<int, DocumentOwner> owners;
   return owners;
 }
-const bool registered = qv::resetWithWindows([] { proprietari().clear(); });
+std::function<void(int)>& schedina() {
+  static std::function<void(int)> marks;
+  return marks;
+}
+const bool registered = qv::resetWithWindows([] {
+  proprietari().clear();
+  schedina() = nullptr;
+});
 
 DocumentOwner* proprietario(int kind) {
   const auto it = proprietari().find(kind);
@@ -83,6 +89,8 @@ std::vector<std::string> toStd(const QStringList& lines) {
 }  // namespace
 
 void registraDocumento(int kind, DocumentOwner owner) { proprietari()[kind] = std::move(owner); }
+
+void registraSchedina(std::function<void(int)> segnaScelto) { schedina() = std::move(segnaScelto); }
 
 TMainForm::TMainForm() : qv::Window("MainForm", "Blocco Notes") {
   centreAtFirstShow();
@@ -251,9 +259,11 @@ void TMainForm::PopupMenu1Popup() {
   Copia1->setEnabled(Memo1->textCursor().hasSelection());
 }
 
-void TMainForm::coloranumeri() { sistem->segnaScelto(collectorsState.numerodacolorare); }
+void TMainForm::coloranumeri() { qv::buildYourOwn().segnaScelto(collectorsState.numerodacolorare); }
 
-void TMainForm::coloranumeri2() { Form69->segnaScelto(collectorsState.numerodacolorare); }
+void TMainForm::coloranumeri2() {
+  if (schedina()) schedina()(collectorsState.numerodacolorare);
+}
 
 // --- Saving ---------------------------------------------------------------------------
 

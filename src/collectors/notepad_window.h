@@ -34,6 +34,10 @@ struct DocumentOwner {
 // is emptied when the windows are destroyed.
 void registraDocumento(int kind, DocumentOwner owner);
 
+// The slip printer's pad, which coloranumeri2 marks (its segnaScelto): the slip printer
+// sets it when it is created; it is cleared when the windows are destroyed.
+void registraSchedina(std::function<void(int)> segnaScelto);
+
 // "Blocco Notes"
 class TMainForm : public qv::Window {
   Q_OBJECT

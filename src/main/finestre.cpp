@@ -8,12 +8,9 @@
 #include "archive/date_edit_window.h"
 #include "archive/date_list_tool_window.h"
 #include "archive/national_add_window.h"
-#include "archive/national_decades_window.h"
 #include "archive/national_edit_window.h"
 #include "archive/national_loader_window.h"
-#include "archive/national_pairs_window.h"
 #include "archive/national_update_window.h"
-#include "archive/national_wheel_window.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
 #include "collectors/memorandum_dialogs.h"
@@ -71,6 +68,9 @@
 #include "statistics/five_six_groups_family_window.h"
 #include "statistics/five_six_groups_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/national_decades_window.h"
+#include "statistics/national_pairs_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/number_ranking_window.h"
 #include "statistics/pair_delay_window.h"
 #include "statistics/pair_frequency_window.h"
@@ -205,6 +205,11 @@ void distruggiFinestre() {
   // The state and the registries go back to the start first, so that no registry
   // holds a callback into a window while the windows are deleted.
   qv::resetAllState();
+  // The events posted to the widgets and never delivered (no event loop ran) would be
+  // looked up once for every widget deleted: the deletions waiting go first, the rest
+  // of the queue is dropped in one pass.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::removePostedEvents(nullptr);
   while (!destroyers.empty()) {
     destroyers.back()();
     destroyers.pop_back();

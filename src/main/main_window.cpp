@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
@@ -124,10 +125,12 @@ TForm1::TForm1() {
   collegaVisore();
   collegaAperture();
   collegaScrittori();
-  qv::setMainViewer(this);
+  qv::Registered<qv::MainViewer>::set(this);
+  qv::Registered<qv::MainChoices>::set(this);
+  qv::Registered<qv::MainArchive>::set(this);
 }
 
-TForm1::~TForm1() { qv::setMainViewer(nullptr); }
+TForm1::~TForm1() = default;
 
 void TForm1::collegaVisore() {
   qv::bind(BitBtn1, this, &TForm1::BitBtn1Click);
@@ -266,7 +269,7 @@ void TForm1::buildViewerPage(QWidget* page) {
       {&TForm1::BitBtn70, "BitBtn70", "Ciclometria"}};
   for (const auto& [member, name, text] : middleButtons) {
     auto* b = this->*member = new qv::Button(name, page, text);
-    b->setMinimumWidth(200);
+    b->setMinimumWidth(std::max(200, b->sizeHint().width()));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(b);
   }
@@ -644,6 +647,7 @@ qv::ShownDraw TForm1::estrazioneMostrata() const {
   shown.gg = gg->text();
   shown.mm = mm->text();
   shown.aa = aa->text();
+  for (int i = 0; i < 5; ++i) shown.nazionale[i] = rn[i]->text();
   return shown;
 }
 
@@ -660,6 +664,11 @@ void TForm1::muovi(qv::Move move) {
 void TForm1::cerca(const QString& text) { Edit7->write(text); }
 
 void TForm1::aggiorna() { SpeedButton3Click(); }
+
+void TForm1::mostra() {
+  show();
+  raise();
+}
 
 void TForm1::BitBtn1Click() {
   if (archiveState.estrazionecorrente - 1 >= 1) {
@@ -780,15 +789,44 @@ void TForm1::BitBtn5Click() {
                        ComboBox1->text(), ComboBox4->text(), false);
 }
 
-void TForm1::scegliCalcolo(const SceltaCalcolo& scelta) {
-  const std::pair<const QString&, qv::ComboBox*> choices[] = {{scelta.ruotaRitardi, ComboBox1},
-                                                              {scelta.ruotaFrequenze, ComboBox2},
-                                                              {scelta.dalla, ComboBox3},
-                                                              {scelta.alla, ComboBox4},
-                                                              {scelta.classeDecine, ComboBox9},
-                                                              {scelta.ordineDecine, ComboBox10}};
-  for (const auto& [text, combo] : choices)
-    if (!text.isEmpty()) combo->write(text);
+std::vector<std::pair<qv::ComboBox*, QString>> TForm1::scelte(const qv::SceltaCalcolo& scelta) const {
+  const std::pair<qv::ComboBox*, const QString&> choices[] = {{ComboBox1, scelta.ruotaRitardi},
+                                                              {ComboBox2, scelta.ruotaFrequenze},
+                                                              {ComboBox3, scelta.dalla},
+                                                              {ComboBox4, scelta.alla},
+                                                              {ComboBox9, scelta.classeDecine},
+                                                              {ComboBox10, scelta.ordineDecine}};
+  std::vector<std::pair<qv::ComboBox*, QString>> chosen;
+  for (const auto& [combo, text] : choices)
+    if (!text.isEmpty()) chosen.emplace_back(combo, text);
+  return chosen;
+}
+
+void TForm1::scegliCalcolo(const qv::SceltaCalcolo& scelta) {
+  for (const auto& [combo, text] : scelte(scelta)) combo->write(text);
+}
+
+QString TForm1::allaEstrazione() const { return ComboBox4->text(); }
+
+void TForm1::calcola(qv::MainCalc calcolo) {
+  switch (calcolo) {
+    case qv::MainCalc::Ritardi: return BitBtn5Click();
+    case qv::MainCalc::Frequenze: return BitBtn8Click();
+    case qv::MainCalc::Decine: return BitBtn29Click();
+  }
+}
+
+void TForm1::ricalcola(qv::MainCalc calcolo, const qv::SceltaCalcolo& scelta) {
+  const auto chosen = scelte(scelta);
+  std::vector<QString> previous;
+  for (const auto& [combo, text] : chosen) previous.push_back(combo->text());
+  scegliCalcolo(scelta);
+  try {
+    calcola(calcolo);
+  } catch (...) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) chosen[i].first->write(previous[i]);
+    throw;
+  }
 }
 
 void TForm1::BitBtn8Click() {
@@ -805,7 +843,7 @@ void TForm1::BitBtn29Click() {
   if (!classe) return;
   const int last = archiveState.ultimaestrazione;
   const std::optional<int> typedEnd = qv::tryStrToInt(ComboBox4->text().toStdString());
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox3, ComboBox4, qv::PastLastDraw::Clipped);
   if (!span) return;
   if (typedEnd && *typedEnd > last && Form30->principale())
     qv::showMessage("Non esistono estrazioni successive alla " + num(last));
@@ -826,7 +864,7 @@ void TForm1::mostraAmbi(bool frequenti) {
   const std::optional<int> wheel = qv::wheelOfItem(wheelCombo->text().toStdString());
   if (!wheel) throw qv::Error("Ruota non valida: scegli una delle ruote dell'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox3->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const std::size_t count = qv::listCount(countCombo->text().toStdString(), qv::kPairs);
   ComboBox3->write(num(span.first));
   ComboBox4->write(num(span.last));

@@ -5,15 +5,19 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "archive/main_archive.h"
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
+#include "shared/main_choices.h"
 
 class QTabWidget;
 class QFrame;
 
 // "Quadrivento"
-class TForm1 : public QMainWindow, public qv::MainViewer {
+class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices, public qv::MainArchive {
   Q_OBJECT
  public:
   TForm1();
@@ -80,13 +84,13 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // Writes the weekday and date of the draw whose number `tot` holds.
   void data();
   // Reloads the draws file and shows the last draw with its date.
-  void carica();
+  void carica() override;
   // Loads the date list into `dateestrazioni` and `quantedate`.
   void caricaData();
   // caricaData, then the date labels of the shown draw.
-  void ricaricaData();
+  void ricaricaData() override;
   // Loads the national wheel and shows the national draw of the shown draw.
-  void caricarn();
+  void caricarn() override;
   // Writes the national cells of the draw whose number `tot` holds: its national
   // draw, "0" where there is none, empty while no national file is loaded.
   void mostraNazionale();
@@ -96,6 +100,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   void muovi(qv::Move move) override;
   void cerca(const QString& text) override;
   void aggiorna() override;
+  void mostra() override;
+  const QWidget* finestra() const override { return this; }
 
   void BitBtn1Click();       // "Indietro"
   void BitBtn2Click();       // "Avanti"
@@ -167,9 +173,9 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   void Image1Click();  // the maker's logo, banner and "Visita il Sito"
 
   // --- The archive's writers and the openers of their windows (archive/draw_writers.cpp) ---
-  void scrivi();                       // appends the draw typed in "Aggiungi Estrazione"
+  void scrivi() override;              // appends the draw typed in "Aggiungi Estrazione"
   void pulisciTabelloneInserimento();  // empties the 53 boxes of "Aggiungi Estrazione"
-  void modificaData();                 // writes the date typed in "Modifica Data"
+  void modificaData() override;        // writes the date typed in "Modifica Data"
   void BitBtn26Click();                // "Modifica Estrazione": stores the shown boxes
   void BitBtn12Click();                // "Aggiungi Estrazione"
   void BitBtn35Click();                // "Modifica Data Estr."
@@ -196,22 +202,12 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   // order of ComboBox10 for the class of ComboBox9 over the span of ComboBox3..ComboBox4;
   // they fill the pairs' window.
   void BitBtn29Click();
-  // The pair window's change of wheel or count: the text goes into the wheel or count
-  // combo of the button of the mode (an empty text leaves it as it is) and the button
-  // runs; when the press fails the combo gets its previous text back.
-  void ricalcolaAmbi(bool frequenti, const QString& ruota, const QString& quanti);
-  // For the windows that borrow those computations (`chiediritardi`): writes the choices
-  // of the page as code writes a combo (nothing runs); an empty text leaves that choice
-  // as it is. The borrower then calls BitBtn5Click or BitBtn8Click, reads the rows of the
-  // delay or frequency window, and writes the choices back.
-  struct SceltaCalcolo {
-    QString ruotaRitardi{};    // ComboBox1
-    QString ruotaFrequenze{};  // ComboBox2
-    QString dalla{}, alla{};   // ComboBox3, ComboBox4
-    QString classeDecine{};    // ComboBox9
-    QString ordineDecine{};    // ComboBox10
-  };
-  void scegliCalcolo(const SceltaCalcolo& scelta);
+  // What other windows borrow of the page's choices and computations.
+  void scegliCalcolo(const qv::SceltaCalcolo& scelta) override;
+  QString allaEstrazione() const override;
+  void calcola(qv::MainCalc calcolo) override;
+  void ricalcola(qv::MainCalc calcolo, const qv::SceltaCalcolo& scelta) override;
+  void ricalcolaAmbi(bool frequenti, const QString& ruota, const QString& quanti) override;
 
  protected:
   void FormShow();
@@ -219,6 +215,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The combos of the choices that `scelta` writes, with their texts.
+  std::vector<std::pair<qv::ComboBox*, QString>> scelte(const qv::SceltaCalcolo& scelta) const;
   // Loads the draws file into the archive and shows the last draw's numbers.
   void leggiArchivio();
   // The press of BitBtn20 (delays) or BitBtn21 (outings).

@@ -7,7 +7,6 @@
 
 #include "archive/archive_state.h"
 #include "archive/national_update_window.h"
-#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "main/help_window.h"
 #include "main/main_window.h"
@@ -42,6 +41,7 @@
 #include "statistics/decades_window.h"
 #include "statistics/even_odd_window.h"
 #include "statistics/five_six_groups_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/number_ranking_window.h"
 #include "statistics/pair_delay_window.h"
 #include "statistics/pair_frequency_window.h"
@@ -220,12 +220,7 @@ void TForm1::AggiungiEstrtazioniRuotaNazManualmente1Click() {
   if (Form72->isVisible()) Form72->BitBtn12Click();
 }
 
-void TForm1::BitBtn27Click() {
-  qv::showMessage(
-      "Scrivi un numero di estrazione nella finestra 'Cerca Estrazione N:' e ti verra' mostrata l'estrazione da "
-      "te richiesta. Scrivi un tot di estrazioni nella finestra 'Spostati di' e clicca il pulsante 'Indietro' per "
-      "spostarti di Tot estrazioni indietro oppure il pulsante 'Avanti' per spostarti in avanti. ");
-}
+void TForm1::BitBtn27Click() { qv::aiutoRicerca(); }
 
 void TForm1::BitBtn28Click() {
   qv::showMessage(
@@ -237,7 +232,7 @@ void TForm1::BitBtn28Click() {
 void TForm1::Aiuto1Click() { Form29->showWindow(); }
 void TForm1::Regolamento1Click() { Form36->showWindow(); }
 void TForm1::Chiudi1Click() { qv::quitApplication(); }
-void TForm1::lanciabrowser() { qv::openUrl(qv::web::kProductSite); }
+void TForm1::lanciabrowser() { qv::web::lanciabrowser(); }
 void TForm1::Image1Click() { qv::openUrl(qv::web::kMakerSite); }
 
 void TForm1::SpeedButton1Click() {

@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "platform/errors.h"
+#include "statistics/ninety_numbers.h"
 #include "statistics/ranking.h"
 
 namespace qv {
 namespace {
-
-constexpr std::array<std::string_view, 10> kWheelItems = {"Su Bari",   "Su Cagliari", "Su Firenze", "Su Genova",
-                                                          "Su Milano", "Su Napoli",   "Su Palermo", "Su Roma",
-                                                          "Su Torino", "Su Venezia"};
 
 std::vector<AmbologyPair> makeFamily(int family) {
   std::vector<AmbologyPair> pairs;
@@ -128,14 +125,12 @@ AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view 
                                    std::string_view lastText, int lastDraw) {
   AmbologyReading reading;
   AmbologyRequest& r = reading.request;
-  if (wheelText != kAmbologyAllWheels) {
-    const auto it = std::find(kWheelItems.begin(), kWheelItems.end(), wheelText);
-    if (it == kWheelItems.end()) {
-      reading.refusal = "Attenzione: \"" + std::string(wheelText) + "\" non è una delle ruote da scegliere";
-      return reading;
-    }
-    r.wheel = static_cast<int>(it - kWheelItems.begin()) + 1;
+  const std::optional<int> wheel = wheelOfItem(wheelText);
+  if (!wheel) {
+    reading.refusal = "Attenzione: \"" + std::string(wheelText) + "\" non è una delle ruote da scegliere";
+    return reading;
   }
+  r.wheel = *wheel;
   const auto key = std::find(kAmbologyKeys.begin(), kAmbologyKeys.end(), keyText);
   if (key == kAmbologyKeys.end()) {
     reading.refusal = "Attenzione: i risultati si ordinano per Ritardo, Max Rit St o Sortite";
@@ -144,13 +139,16 @@ AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view 
   r.key = static_cast<AmbologyKey>(key - kAmbologyKeys.begin());
   r.first = firstText == "Prima Estrazione" ? 1 : strToInt(firstText);
   r.last = lastText == "Ultima Estrazione" ? lastDraw : strToInt(lastText);
+  const Checked<int> end = spanEnd(r.last, lastDraw, PastLastDraw::AsTyped);
   if (r.first < 1) {
     reading.refusal = "Attenzione: l'estrazione di partenza non può essere inferiore a 1";
-  } else {
-    r.last = std::min(r.last, lastDraw);
-    if (r.last < r.first)
-      reading.refusal = "Attenzione: l'estrazione finale non può precedere quella di partenza (l'archivio arriva "
-                        "all'estrazione " + std::to_string(lastDraw) + ")";
+  } else if (std::string past = spanStartRefusal(r.first, lastDraw); !past.empty()) {
+    reading.refusal = past;
+  } else if (!end.ok()) {
+    reading.refusal = end.refusal;
+  } else if (r.last < r.first) {
+    reading.refusal = "Attenzione: l'estrazione finale non può precedere quella di partenza (l'archivio arriva "
+                      "all'estrazione " + std::to_string(lastDraw) + ")";
   }
   return reading;
 }

@@ -73,8 +73,9 @@ struct AmbologyReading {
 // The wheel, the key and the span as the combos read. "Prima Estrazione" is draw 1,
 // "Ultima Estrazione" the last draw; any other span text is converted (a text that is
 // not a whole number throws ConversionError, the start first). A wheel or a key that is
-// none of the items, a start below 1 and an end before the start are refused; an end
-// past the last draw stands for the last draw.
+// none of the items, a start below 1 or past the last draw, an end past the archive's
+// capacity and an end before the start are refused; an end past the last draw stands as
+// typed (the draws after the last one hold nothing: no delay grows, no pair comes out).
 AmbologyReading readAmbologySearch(std::string_view wheelText, std::string_view keyText, std::string_view firstText,
                                    std::string_view lastText, int lastDraw);
 

@@ -5,15 +5,13 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/span_combos.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
 
 TForm57* Form57 = nullptr;
 
@@ -324,13 +322,13 @@ EsportazioneSistema esportazioneAmbologia(const qv::AmbologySearch& search) {
 void TForm57::BitBtn8Click() {
   if (!ricerca_) return;
   if (ComboBox7->text() == "Ultima Estrazione") ComboBox7->write(QString::number(archiveState.ultimaestrazione));
-  sistem->esportainsistema(esportazioneAmbologia(*ricerca_));
+  qv::buildYourOwn().esportainsistema(esportazioneAmbologia(*ricerca_));
 }
 
 void TForm57::BitBtn9Click() {
   if (!ricerca_) return;
   if (ComboBox7->text() == "Ultima Estrazione") ComboBox7->write(QString::number(archiveState.ultimaestrazione));
-  sistem->staffettaridotti(esportazioneAmbologia(*ricerca_));
+  qv::buildYourOwn().staffettaridotti(esportazioneAmbologia(*ricerca_));
 }
 
 void TForm57::BitBtn10Click() {
@@ -348,4 +346,4 @@ void TForm57::BitBtn10Click() {
 
 void TForm57::BitBtn5Click() { qv::showMessage(kHelp); }
 
-void TForm57::Image15Click() { Form1->lanciabrowser(); }
+void TForm57::Image15Click() { qv::web::lanciabrowser(); }

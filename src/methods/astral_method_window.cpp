@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "methods/astral_preview_window.h"
@@ -251,8 +252,8 @@ void TForm35::button1Click() {
   if (!date.ok()) return qv::showMessage(q(date.refusal));
   const auto wheel = qv::readMethodWheel(ComboBox5->text().toStdString());
   if (!wheel.ok()) return qv::showMessage(q(wheel.refusal));
-  const auto span =
-      qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
 
   struct Busy {
@@ -284,8 +285,8 @@ std::optional<TForm35::Simulazione> TForm35::leggiSimulazione() {
                                        Edit4->text().toStdString());
   const auto wheel = qv::readMethodWheel(ComboBox5->text().toStdString());
   const auto methodStart = qv::readMethodStart(ComboBox2->text().toStdString());
-  const auto span =
-      qv::readMethodSpan(ComboBox1->text().toStdString(), ComboBox4->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox1->text().toStdString(), ComboBox4->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const auto colpi = qv::readColpi(ComboBox6->text().toStdString());
   const auto cls = qv::astralClass(ComboBox7->text().toStdString());
   for (const std::string* refusal :
@@ -311,9 +312,11 @@ void TForm35::fineParti(const Simulazione& s, int total) {
   quant->setText(ComboBox7->text());
   dat->setText("Con la data " + Edit2->text() + "/" + Edit3->text() + "/" + Edit4->text() +
                " si sono realizzati un totale di:");
-  // The last turn: its forecast made on the span end, shown in blue there.
-  posiziona(s.to);
-  if (s.methodStart <= s.to) button1Click();
+  // The last turn: its forecast made on the span end, shown in blue there; on the last draw
+  // when the span ends past it (the draws after it add nothing).
+  const int shown = std::min(s.to, archiveState.ultimaestrazione);
+  posiziona(shown);
+  if (s.methodStart <= shown) button1Click();
   azzeraSegni();
   ComboBox3->write(ComboBox4->text());
   BitBtn12->setEnabled(true);

@@ -12,7 +12,8 @@
 // with most outings (P5, P6), each time passing over the numbers already taken.
 //
 // Both count every draw of the span, also one where the wheel was not drawn (a delay
-// grows, nothing comes out). Rankings follow the exchange sort, ties included.
+// grows, nothing comes out), and so every draw past the archive's last one that the span
+// reaches. Rankings follow the exchange sort, ties included.
 #include <array>
 #include <optional>
 #include <string>

@@ -7,23 +7,20 @@
 #include <algorithm>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
-#include "main/notices.h"
 #include "methods/companion_methods.h"
 #include "platform/dialogs.h"
-#include "play/slip_checker_window.h"
 #include "play/slip_printer_window.h"
 #include "play/slip_stakes_window.h"
+#include "shared/draw_panel.h"
+#include "shared/hint_window.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/selection.h"
 #include "shared/span_combos.h"
 #include "shared/state.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm20* Form20 = nullptr;
 
@@ -274,7 +271,7 @@ void TForm20::BitBtn13Click() { qv::showMessage(kAiutoA); }
 
 void TForm20::BitBtn8Click() { qv::showMessage(kAiutoB); }
 
-void TForm20::Image6Click() { Form1->lanciabrowser(); }
+void TForm20::Image6Click() { qv::web::lanciabrowser(); }
 
 // --- The picks --------------------------------------------------------------------------------
 
@@ -282,8 +279,11 @@ std::optional<TForm20::BestOfWeekInputs> TForm20::leggi(bool withClass) {
   const qv::Checked<int> wheel = qv::readBestOfWeekWheel(ComboBox5->text().toStdString());
   const qv::Checked<int> threshold = withClass ? qv::readBestOfWeekClass(ComboBox4->text().toStdString())
                                                : qv::Checked<int>{2, ""};
-  const qv::Checked<qv::MethodSpan> span = qv::readMethodSpan(
-      ComboBox7->text().toStdString(), ComboBox8->text().toStdString(), archiveState.ultimaestrazione);
+  // An end past the last draw stands as typed: the draws after the last one count as draws
+  // in which no wheel was drawn.
+  const qv::Checked<qv::MethodSpan> span =
+      qv::readMethodSpan(ComboBox7->text().toStdString(), ComboBox8->text().toStdString(),
+                         archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   const qv::Checked<qv::BestOfWeekLayout> layout = qv::readBestOfWeekCount(ComboBox1->text().toStdString());
   for (const std::string* refusal : {&wheel.refusal, &threshold.refusal, &span.refusal, &layout.refusal}) {
     if (refusal->empty()) continue;
@@ -362,7 +362,7 @@ void TForm20::controlla(Pick which) {
   qv::mainViewer().cerca(QString::number(pick.end));
   std::vector<QStringList> slips;
   for (const std::vector<int>& line : pick.lines) slips.push_back(testi(line));
-  Form22->controllaSchede(slips, q(pick.wheel));
+  qv::slipChecker().controllaSchede(slips, q(pick.wheel));
 }
 
 void TForm20::BitBtn6Click() { controlla(Decades); }
@@ -446,7 +446,7 @@ QStringList TForm20::numeriEsportati() const { return testi(qv::selectionInOrder
 
 void TForm20::BitBtn15Click() {
   const qv::BestOfWeekPick& pick = esportata();
-  sistem->esportainsistema({.numeri = numeriEsportati(),
+  qv::buildYourOwn().esportainsistema({.numeri = numeriEsportati(),
                             .titolo = kTitolo,
                             .didascalia = "Numeri Importati da 'I Migliori della Settimana'",
                             .estrazione = QString::number(pick.end),
@@ -455,7 +455,7 @@ void TForm20::BitBtn15Click() {
 
 void TForm20::BitBtn16Click() {
   const qv::BestOfWeekPick& pick = esportata();
-  Form31->esportainridotti({.numeri = numeriEsportati(),
+  qv::reducedSystems().esportainridotti({.numeri = numeriEsportati(),
                             .titolo = kTitolo,
                             .estrazione = QString::number(pick.end),
                             .ruota = q(pick.wheel),

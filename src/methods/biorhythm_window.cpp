@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/text.h"

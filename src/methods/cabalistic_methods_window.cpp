@@ -5,8 +5,7 @@
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
+#include "shared/receivers.h"
 
 TForm39* Form39 = nullptr;
 
@@ -62,13 +61,13 @@ EsportazioneSistema TForm39::esportazioneSistema(const QString& estrazione) cons
   return esportazione;
 }
 
-void TForm39::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema(panel->tot->text())); }
+void TForm39::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazioneSistema(panel->tot->text())); }
 
 void TForm39::BitBtn14Click() {
   // Nine numbers go through "Crea il Tuo Sistema Ridotto", which leaves the archive's
   // last draw as their draw; five fill the five-number system directly.
   if (BitBtn13->isEnabled()) {
-    sistem->staffettaridotti(esportazioneSistema(QString::number(archiveState.ultimaestrazione)));
+    qv::buildYourOwn().staffettaridotti(esportazioneSistema(QString::number(archiveState.ultimaestrazione)));
     return;
   }
   const QStringList numbers = numeriValidi();
@@ -76,7 +75,7 @@ void TForm39::BitBtn14Click() {
     qv::showMessage("Attenzione: non puoi esportare meno di 5 numeri");
     return;
   }
-  Form31->esportainridotti({.numeri = numbers,
+  qv::reducedSystems().esportainridotti({.numeri = numbers,
                             .titolo = kTitolo,
                             .estrazione = qv::mainViewer().estrazioneMostrata().tot,
                             .ruota = "Su Tutte le Ruote",

@@ -7,10 +7,10 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/state.h"
 #include "shared/web.h"
@@ -64,13 +64,13 @@ MethodNumbers ritardiPrestati(const QString& ruota, const QString& dalla, const 
     int nonmostrare = sharedFlags.nonmostrare;
     ~Restore() {
       sharedFlags.nonmostrare = nonmostrare;
-      Form1->scegliCalcolo({.ruotaRitardi = "Su Tutte le Ruote", .ruotaFrequenze = {}, .dalla = "Prima Estrazione",
+      qv::mainChoices().scegliCalcolo({.ruotaRitardi = "Su Tutte le Ruote", .ruotaFrequenze = {}, .dalla = "Prima Estrazione",
                             .alla = "Ultima Estrazione"});
     }
   } restore;
   sharedFlags.nonmostrare = 1;
-  Form1->scegliCalcolo({.ruotaRitardi = ruota, .ruotaFrequenze = {}, .dalla = dalla, .alla = alla});
-  Form1->BitBtn5Click();
+  qv::mainChoices().scegliCalcolo({.ruotaRitardi = ruota, .ruotaFrequenze = {}, .dalla = dalla, .alla = alla});
+  qv::mainChoices().calcola(qv::MainCalc::Ritardi);
   return {toInt(Form2->numeri[0]->text()), toInt(Form2->numeri[1]->text()), toInt(Form2->numeri[2]->text())};
 }
 
@@ -192,7 +192,10 @@ void CompanionMethodWindow::segnala() {
 
 void CompanionMethodWindow::dopoMossa(Move move) {
   const bool busy = design_.busyFlag && calcoloincorso == 1;
-  if (move == Move::Last || (move != Move::First && !busy)) ComboBox3->write(panel->tot->text());
+  // The distance window's span end takes the search box's text as typed, also a draw past
+  // the last one; the others take the shown draw.
+  if (move == Move::Search && !design_.busyFlag) ComboBox3->write(panel->cerca->text());
+  else if (move == Move::Last || (move != Move::First && !busy)) ComboBox3->write(panel->tot->text());
   // The distance window re-marks only after its navigation buttons.
   if (design_.busyFlag || move == Move::Back || move == Move::Forward || move == Move::First || move == Move::Last)
     segnala();
@@ -254,6 +257,6 @@ void CompanionMethodWindow::esportaMemorandum() {
   if (esportainmemorandum(numbers, provenienza(), ComboBox5->text())) esporta->setEnabled(false);
 }
 
-void CompanionMethodWindow::apriSito() { Form1->lanciabrowser(); }
+void CompanionMethodWindow::apriSito() { qv::web::lanciabrowser(); }
 
 }  // namespace qv

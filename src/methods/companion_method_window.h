@@ -19,7 +19,8 @@ struct CompanionMethodDesign {
   QString formName, caption, refresh, logo;
   QString reportButton, systemButton, exportButton;
   QString reportTitle, systemTitle, reportRefusal;
-  // "Cerca" raises `calcoloincorso`, and the search box re-marks (lamp and astral).
+  // "Cerca" raises `calcoloincorso`, and the search box re-marks and ends the span at the
+  // shown draw (lamp and astral); else the search box ends the span at its typed text.
   bool busyFlag = false;
 };
 

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <utility>
 
+#include "statistics/ninety_numbers.h"
 #include "statistics/ranking.h"
 
 namespace qv {
@@ -75,14 +76,17 @@ Checked<int> readMethodStart(std::string_view text) {
   return {*n, ""};
 }
 
-Checked<MethodSpan> readMethodSpan(std::string_view first, std::string_view last, int lastDraw) {
+Checked<MethodSpan> readMethodSpan(std::string_view first, std::string_view last, int lastDraw, PastLastDraw rule) {
   const Checked<int> start = readMethodStart(first);
   if (!start.ok()) return {{}, start.refusal};
+  if (std::string past = spanStartRefusal(start.value, lastDraw); !past.empty()) return {{}, past};
   int end = lastDraw;
   if (last != kLastItem) {
     const auto n = tryStrToInt(last);
     if (!n) return {{}, notANumber(last)};
-    end = std::min(*n, lastDraw);
+    const Checked<int> typed = spanEnd(*n, lastDraw, rule);
+    if (!typed.ok()) return {{}, typed.refusal};
+    end = typed.value;
   }
   if (end < start.value)
     return {{}, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza"};

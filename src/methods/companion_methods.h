@@ -16,6 +16,7 @@
 
 #include "archive/archive.h"
 #include "platform/errors.h"
+#include "statistics/ninety_numbers.h"
 
 namespace qv {
 
@@ -32,13 +33,14 @@ struct MethodForecast {
 // "Su Bari" .. "Su Venezia" (exact text) gives the wheel 1..10; anything else is refused.
 Checked<int> readMethodWheel(std::string_view text);
 // A span of draws typed into two span combos: "Prima Estrazione" is 1, "Ultima
-// Estrazione" the last draw; a number past the last draw is clipped to it. A text that
-// is no whole number, a start below 1 and an end before the start are refused.
+// Estrazione" the last draw; a number past the last draw is taken by `rule` (spanEnd).
+// A text that is no whole number, a start below 1 or past the last draw, an end past
+// the archive's capacity and an end before the start are refused.
 struct MethodSpan {
   int first = 0, last = 0;
   std::string firstText, lastText;  // what the two combos show afterwards
 };
-Checked<MethodSpan> readMethodSpan(std::string_view first, std::string_view last, int lastDraw);
+Checked<MethodSpan> readMethodSpan(std::string_view first, std::string_view last, int lastDraw, PastLastDraw rule);
 // The method's own span start ("Prima Estrazione" or a draw number from 1).
 Checked<int> readMethodStart(std::string_view text);
 // An extract position "1" .. "5".

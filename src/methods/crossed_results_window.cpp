@@ -6,14 +6,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/best_of_week_window.h"
 #include "methods/companion_methods.h"
 #include "methods/distance_method_window.h"
 #include "methods/lamp_method_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/state.h"
@@ -399,4 +398,4 @@ void TForm54::BitBtn7Click() {
 
 void TForm54::SpeedButton3Click() { qv::showMessage(kAiuto); }
 
-void TForm54::Image6Click() { Form1->lanciabrowser(); }
+void TForm54::Image6Click() { qv::web::lanciabrowser(); }

@@ -1,18 +1,20 @@
 #include "methods/cyclometry_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/tips.h"
@@ -68,6 +70,34 @@ QLabel* hitSquare(const QString& name, QWidget* parent, const QRect& around) {
 }
 
 QString number(int n) { return QString::number(n); }
+
+// The tiles of the ring of ninety, r1 at the top and the numbers rising clockwise like the
+// hours of a clock: each tile as small as its number, on the smallest circle from `radius`
+// up on which no tile lies over the digits of the next number.
+std::array<QRect, qv::kNumbers> ringTiles(const QFont& font, QPointF centre, double radius) {
+  const QFontMetrics metrics(font);
+  const QSize tile(metrics.horizontalAdvance("88"), metrics.height());
+  const auto digits = [&](int n, const QRect& at) {
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                           {metrics.horizontalAdvance(number(n)), metrics.height()}, at);
+    return metrics.tightBoundingRect(number(n)).translated(text.left(), text.top() + metrics.ascent());
+  };
+  for (;; radius += 1) {
+    std::array<QRect, qv::kNumbers> tiles{};
+    for (int n = 1; n <= qv::kNumbers; ++n) {
+      const double angle = (n - 1) * 4.0 * std::numbers::pi / 180.0;
+      const QPointF at = centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+      tiles[n - 1] = QRect(QPoint(qRound(at.x()) - tile.width() / 2, qRound(at.y()) - tile.height() / 2), tile);
+    }
+    bool clear = true;
+    for (int n = 1; n <= qv::kNumbers; ++n) {
+      const int next = n % qv::kNumbers + 1;
+      clear = clear && !tiles[next - 1].intersects(digits(n, tiles[n - 1])) &&
+              !tiles[n - 1].intersects(digits(next, tiles[next - 1]));
+    }
+    if (clear) return tiles;
+  }
+}
 
 }  // namespace
 
@@ -130,17 +160,13 @@ TForm67::TForm67()
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setStyleSheet("font-weight:bold; color:white; background:#2060c0; border-radius:9px;");
   Image1->setGeometry(354, 6, 20, 20);
-  // r1 at the top, the numbers rising clockwise like the hours of a clock of ninety.
-  const QPointF centre(190, 215);
-  const double radius = 170;
   const QFont tiny = qv::boldPixels(7);
-  for (int n = 1; n <= 90; ++n) {
-    const double angle = (n - 1) * 4.0 * std::numbers::pi / 180.0;
-    const QPointF at = centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+  const std::array<QRect, qv::kNumbers> tiles = ringTiles(tiny, QPointF(190, 215), 170);
+  for (int n = 1; n <= qv::kNumbers; ++n) {
     auto* label = new qv::Label(QString("r%1").arg(n), Panel8, number(n));
     label->setFont(tiny);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(qRound(at.x()) - 6, qRound(at.y()) - 5, 12, 11);
+    label->setGeometry(tiles[n - 1]);
     r[n - 1] = label;
   }
   const QFont smallHeading = qv::boldPixels(11);
@@ -172,10 +198,16 @@ TForm67::TForm67()
     ambo[k]->setGeometry(x, y, 30, 20);
     quadro[k] = hitSquare("quadro" + suffix, Panel8, ambo[k]->geometry());
   }
+  // "Nessuna Ciclometria Riscontrata" in two lines, inside the ring.
+  const QFont noneFont = qv::boldPixels(16);
+  const QFontMetrics noneMetrics(noneFont);
+  const QSize noneSize(noneMetrics.horizontalAdvance("Nessuna Ciclometria"), 2 * noneMetrics.lineSpacing());
   const auto none = qv::look::shadowedLabel(Panel8, "nocic2", "nocic1", "Nessuna Ciclometria Riscontrata", kBlue,
-                                            qv::boldPixels(16), QRect(50, 292, 280, 24), Qt::AlignCenter);
+                                            noneFont, QRect(QPoint(190 - noneSize.width() / 2, 292), noneSize),
+                                            Qt::AlignCenter);
   nocic2 = none.coloured;
   nocic1 = none.white;
+  for (qv::Label* line : {nocic1, nocic2}) line->setWordWrap(true);
   nocic1->hide();
   nocic2->hide();
   right->addWidget(Panel8);
@@ -427,4 +459,4 @@ void TForm67::SpeedButton3Click() {
 void TForm67::BitBtn5Click() { qv::showMessage(kHelp); }
 void TForm67::Image1Click() { qv::showMessage(kWhatIs); }
 void TForm67::Image31Click() { qv::showTipMessage(); }
-void TForm67::Image15Click() { Form1->lanciabrowser(); }
+void TForm67::Image15Click() { qv::web::lanciabrowser(); }

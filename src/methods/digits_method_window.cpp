@@ -8,13 +8,13 @@
 
 #include "archive/archive_state.h"
 #include "collectors/collectors_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/digits_method.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/result_controls.h"
 #include "shared/tips.h"
+#include "shared/web.h"
 
 TForm68* Form68 = nullptr;
 
@@ -306,7 +306,7 @@ void TForm68::trovanumeridaesp() {
 
 void TForm68::esportaClick() {
   // A full Memorandum takes nothing: the list is gathered only when there is room.
-  Form49->contaquanti();
+  qv::memorandum().contaquanti();
   QStringList numeri;
   if (collectorsState.memopieno != 1) {
     trovanumeridaesp();
@@ -339,4 +339,4 @@ void TForm68::BitBtn7Click() {
   qv::showMessage(sentences.join(' '));
 }
 
-void TForm68::Image8Click() { Form1->lanciabrowser(); }
+void TForm68::Image8Click() { qv::web::lanciabrowser(); }

@@ -97,8 +97,8 @@ void TForm33::button1Click() {
   // Everything is read and checked before anything changes.
   const auto wheel = qv::readMethodWheel(ComboBox5->text().toStdString());
   if (!wheel.ok()) return qv::showMessage(q(wheel.refusal));
-  const auto span =
-      qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
   const int first = qv::toInt(panel->caselle[5 * (wheel.value - 1)]->text());
   if (first < 1 || first > 90)

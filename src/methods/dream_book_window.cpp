@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "collectors/memorandum_window.h"
 #include "methods/dream_book.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/text.h"

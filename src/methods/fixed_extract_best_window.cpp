@@ -63,11 +63,9 @@ TForm80::TForm80() : qv::Window("Form80", "Form80") {
   exportsLayout->addWidget(qv::look::shadowedBox(exports, "Label107", "Label108",
                                                  "Esporta i primi 10 nei Sistemi o in MemoranduM", Qt::red, small, 380)
                                .box);
-  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  BitBtn1 = new qv::Button("BitBtn1", exports, target.arg("MemoranduM"));
-  for (auto* b : {BitBtn13, BitBtn8, BitBtn1}) exportsLayout->addWidget(b);
+  const std::array<qv::Button*, 3> sent =
+      qv::exportButtons(exports, exportsLayout, "Esporta i Primi 10 Numeri in ", {"BitBtn13", "BitBtn8", "BitBtn1"});
+  BitBtn13 = sent[0], BitBtn8 = sent[1], BitBtn1 = sent[2];
   controls->addWidget(exports, 1);
 
   // The count, the ranking, the print and "Chiudi".

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "methods/fixed_extract_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/ninety_window.h"
 
 TForm79* Form79 = nullptr;
 
@@ -48,14 +48,6 @@ QStringList items(const std::array<std::string_view, N>& texts) {
   QStringList list;
   for (const std::string_view text : texts) list << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
   return list;
-}
-
-qv::Button* stepButton(const QString& name, QWidget* parent, bool forward, const QString& hint) {
-  auto* button = new qv::Button(name, parent);
-  button->setIcon(qv::look::arrowIcon(forward));
-  button->setToolTip(hint);
-  button->setIconSize(QSize(20, 20));
-  return button;
 }
 
 }  // namespace
@@ -130,18 +122,9 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
 
   // The exports, the span end with its steps, the print.
   const QFont titleFont = qv::boldPixels(13);
-  QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
-  exports->setGeometry(kBlockGap, y, 420, 106);
-  qv::look::shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
-  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  BitBtn7 = new qv::Button("BitBtn7", exports, target.arg("MemoranduM"));
-  int buttonTop = 23;
-  for (auto* b : {BitBtn13, BitBtn8, BitBtn7}) {
-    b->setGeometry(8, buttonTop, 404, 25);
-    buttonTop += 27;
-  }
+  const qv::TenExports exports = qv::tenExports(this, {"BitBtn13", "BitBtn8", "BitBtn7"});
+  exports.frame->move(kBlockGap, y);
+  BitBtn13 = exports.buttons[0], BitBtn8 = exports.buttons[1], BitBtn7 = exports.buttons[2];
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
   steps->setGeometry(kBlockGap + 426, y, 207, 106);
   qv::look::shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18),
@@ -150,10 +133,9 @@ TForm79::TForm79() : qv::Window("Form79", "Form79") {
                                            QRect(0, 22, 207, 24), Qt::AlignCenter);
   Label113 = end.white;
   Label114 = end.coloured;
-  SpeedButton2 = stepButton("SpeedButton2", steps, false, "Spostati alla Estrazione Precedente");
-  SpeedButton1 = stepButton("SpeedButton1", steps, true, "Spostati alla Estrazione Successiva");
-  SpeedButton2->setGeometry(52, 50, 49, 25);
-  SpeedButton1->setGeometry(105, 50, 49, 25);
+  const StepButtons step = stepButtons(steps, QPoint(52, 50), false);
+  SpeedButton2 = step.back;
+  SpeedButton1 = step.forward;
   ProgressBar1 = new QProgressBar(steps);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
@@ -318,10 +300,10 @@ EsportazioneSistema TForm79::esportazioneSistema() const {
           .ruota = ruota_};
 }
 
-void TForm79::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+void TForm79::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazioneSistema()); }
 
 // To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
-void TForm79::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
+void TForm79::BitBtn8Click() { qv::buildYourOwn().staffettaridotti(esportazioneSistema()); }
 
 void TForm79::BitBtn7Click() { esportainmemorandum(primiDieci(), windowTitle(), ruota_); }
 

@@ -6,13 +6,12 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/fixed_extract_best_window.h"
 #include "methods/fixed_extract_table_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/span_combos.h"
@@ -377,7 +376,8 @@ void TForm78::SpeedButton6Click() {
 void TForm78::BitBtn10Click() {
   if (!calcolo_) return;
   const QString& number = calcolo_->numero;
-  esportainmemorandum({QString::number(qv::toInt(number))}, "Estratto Determinato ", calcolo_->ruota,
+  // The number goes as it was typed ("05" stays "05"), as the labels and the report show it.
+  esportainmemorandum({number}, "Estratto Determinato ", calcolo_->ruota,
                       "Il numero " + number +
                           " è stato esportato con successo in Memorandum. Ricorda che i numeri esportati in "
                           "Memorandum verranno persi una volta chiuso il programma a meno che non li salvi tramite "
@@ -429,4 +429,4 @@ void TForm78::SpeedButton3Click() { qv::showMessage(kHelpAll); }
 
 void TForm78::Image2Click() { qv::showTipMessage(); }
 
-void TForm78::Image15Click() { Form1->lanciabrowser(); }
+void TForm78::Image15Click() { qv::web::lanciabrowser(); }

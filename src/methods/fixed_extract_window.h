@@ -9,9 +9,9 @@
 #include <array>
 #include <optional>
 
-#include "archive/national_analysis.h"
 #include "methods/fixed_extract.h"
 #include "shared/panel_window.h"
+#include "statistics/national_analysis.h"
 
 // "Estratto Determinato - Quadrivento"
 class TForm78 : public qv::PanelWindow {

@@ -9,12 +9,12 @@
 #include <numeric>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "shared/report.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
+#include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
 
@@ -304,7 +304,7 @@ void GridMethodWindow::SpeedButton1Click() {
   panel->mostra("1", qv::Move::Search);
 }
 
-void GridMethodWindow::logoClick() { Form1->lanciabrowser(); }
+void GridMethodWindow::logoClick() { qv::web::lanciabrowser(); }
 
 // --- Numbers and marking --------------------------------------------------------------------
 
@@ -369,9 +369,7 @@ bool GridMethodWindow::andamento(bool ruleB, const std::vector<qv::GridMethodFun
       qv::gridSpan(dalla->text().toStdString(), alla->text().toStdString(), archiveState.ultimaestrazione);
   switch (span.problem) {
     case qv::GridSpan::Problem::NotANumber: (void)qv::toInt(QString::fromStdString(span.text)); return false;
-    case qv::GridSpan::Problem::BeforeFirst:
-      qv::showMessage("Attenzione: il calcolo deve iniziare almeno dalla estrazione numero 1");
-      return false;
+    case qv::GridSpan::Problem::Refused: qv::showMessage(QString::fromStdString(span.text)); return false;
     case qv::GridSpan::Problem::None: break;
   }
   dalla->write(QString::fromStdString(span.firstText));
@@ -480,6 +478,11 @@ SevenMethodsWindow::SevenMethodsWindow(const QString& formName, int labels, bool
 
 void SevenMethodsWindow::metodoClick(int m) {
   const qv::GridMethod& method = methods_[static_cast<size_t>(m)];
+  const qv::GridWheelChoice wheel = qv::gridWheelChoice(ComboBox1->text().toStdString());
+  std::vector<int> positions = method.cells;
+  if (wheel.basePosition) positions.push_back(wheel.basePosition);
+  // Every cell is read first: one that holds no number leaves the method shown as it was.
+  const qv::GridCells cells = celle(positions);
   numericalcolati = 1;
   pulsantiMetodo(m);
   iniziaCalcolo();
@@ -488,10 +491,7 @@ void SevenMethodsWindow::metodoClick(int m) {
   Label3->setText(qs(method.name));
   SpeedButton2->setToolTip("Stampa i Numeri del " + Label3->text());
   Label11->setText(QString("Calcolato alla estrazione numero %1").arg(estrazionecalcolata));
-  const qv::GridWheelChoice wheel = qv::gridWheelChoice(ComboBox1->text().toStdString());
-  std::vector<int> positions = method.cells;
-  if (wheel.basePosition) positions.push_back(wheel.basePosition);
-  std::vector<int> numbers = numeriMetodo(m, celle(positions), wheel);
+  std::vector<int> numbers = numeriMetodo(m, cells, wheel);
   numbers.resize(method.cells.size());
   scriviNumeri(numbers);
 }

@@ -4,13 +4,11 @@
 #include <set>
 
 #include "platform/errors.h"
+#include "statistics/ninety_numbers.h"
 
 namespace qv {
 namespace {
 
-constexpr std::array<std::string_view, kWheels> kWheelItems = {
-    "Su Bari", "Su Cagliari", "Su Firenze", "Su Genova", "Su Milano",
-    "Su Napoli", "Su Palermo", "Su Roma", "Su Torino", "Su Venezia"};
 constexpr std::array<std::string_view, kWheels> kWheelShort = {"BA", "CA", "FI", "GE", "MI",
                                                                "NA", "PA", "RO", "TO", "VE"};
 
@@ -30,10 +28,10 @@ GridCells gridOfDraw(const Archive& archive, int d) {
 }
 
 GridWheelChoice gridWheelChoice(std::string_view comboText) {
-  if (comboText == "Su Tutte le Ruote") return {.allWheels = true};
-  for (int w = 0; w < kWheels; ++w)
-    if (comboText == kWheelItems[static_cast<size_t>(w)]) return {.basePosition = 5 * w + 1};
-  return {};
+  const std::optional<int> wheel = wheelOfItem(comboText);
+  if (!wheel) return {};
+  if (*wheel == kAllWheels) return {.allWheels = true};
+  return {.basePosition = 5 * *wheel - 4};
 }
 
 // --- Cabalistic -----------------------------------------------------------------------------
@@ -183,7 +181,13 @@ GridSpan gridSpan(std::string_view firstText, std::string_view lastText, int dra
     return span;
   }
   if (*first < 1) {
-    span.problem = GridSpan::Problem::BeforeFirst;
+    span.problem = GridSpan::Problem::Refused;
+    span.text = "Attenzione: il calcolo deve iniziare almeno dalla estrazione numero 1";
+    return span;
+  }
+  span.text = spanStartRefusal(*first, drawCount);
+  if (!span.text.empty()) {
+    span.problem = GridSpan::Problem::Refused;
     return span;
   }
   span.first = *first;

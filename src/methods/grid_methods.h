@@ -102,11 +102,12 @@ std::vector<GridBacktestRow> gridBacktest(const Archive& archive, int first, int
                                           const std::vector<GridMethodFunction>& methods);
 
 // The span of a back-test as the two combos read: "Prima Estrazione" is 1, "Ultima
-// Estrazione" the last draw; an end past the archive is clipped to its last draw.
+// Estrazione" the last draw; an end past the archive is clipped to its last draw. A
+// start below 1 is refused, and so is a span wholly past the archive.
 struct GridSpan {
-  enum class Problem { None, NotANumber, BeforeFirst };
+  enum class Problem { None, NotANumber, Refused };
   Problem problem = Problem::None;
-  std::string text;  // the text that is not a number
+  std::string text;  // the text that is not a number, or the refusal
   int first = 0, last = 0;
   std::string firstText, lastText;  // what the combos show from now on
 };

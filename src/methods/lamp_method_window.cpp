@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/dates.h"
@@ -240,8 +241,8 @@ void TForm27::button1Click() {
   if (!wheel.ok()) return qv::showMessage(q(wheel.refusal));
   const auto extract = qv::readMethodExtract(ComboBox1->text().toStdString());
   if (!extract.ok()) return qv::showMessage(q(extract.refusal));
-  const auto span =
-      qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox2->text().toStdString(), ComboBox3->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
   const int chosen = qv::toInt(panel->caselle[5 * (wheel.value - 1) + extract.value - 1]->text());
   if (chosen < 1 || chosen > 90)
@@ -314,14 +315,15 @@ void TForm27::CheckBox1Click() { ComboBox13->setEnabled(!CheckBox1->isChecked())
 void TForm27::ultimoTurno(int wheel, int extract, int methodStart, int d) {
   posiziona(d);
   if (d >= methodStart && archiveState.archivio.number(d, wheel, extract) != 0) button1Click();
-  panel->avanti->press();
+  if (d < archiveState.ultimaestrazione) panel->avanti->press();
+  else azzeraSegni();  // no draw follows the last one: nothing is marked
 }
 
 void TForm27::BitBtn5Click() {
   const auto wheel = qv::readMethodWheel(ComboBox5->text().toStdString());
   if (!wheel.ok()) return qv::showMessage(q(wheel.refusal));
-  const auto span =
-      qv::readMethodSpan(ComboBox6->text().toStdString(), ComboBox7->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox6->text().toStdString(), ComboBox7->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
   const auto colpi = qv::readColpi(ComboBox4->text().toStdString());
   if (!colpi.ok()) return qv::showMessage(q(colpi.refusal));
@@ -338,12 +340,14 @@ void TForm27::BitBtn5Click() {
       qv::lampSimulation(archiveState.archivio, wheel.value, span.value.first, span.value.last, colpi.value);
   for (int e = 1; e <= 5; ++e) uscit[e - 1]->setText(QString::number(sim.counts[e - 1]));
   migliore->setText(QString::number(sim.best));
-  // The closing forecast: the best extract on the span end, over the draws 1 to it.
+  // The closing forecast: the best extract on the span end, over the draws 1 to it; on the
+  // last draw when the span ends past it (the draws after it add nothing).
   ComboBox1->write(migliore->text());
   ComboBox2->write("1");
-  posiziona(span.value.last);
+  const int shown = std::min(span.value.last, archiveState.ultimaestrazione);
+  posiziona(shown);
+  if (archiveState.archivio.number(shown, wheel.value, sim.best) != 0) button1Click();
   ComboBox3->write(q(span.value.lastText));
-  if (archiveState.archivio.number(span.value.last, wheel.value, sim.best) != 0) button1Click();
   azzeraSegni();
   migliore->show();
 }
@@ -354,8 +358,8 @@ void TForm27::BitBtn8Click() {
   qv::look::setColour(SpeedButton5, QPalette::ButtonText, Qt::white);
   const auto wheel = qv::readMethodWheel(ComboBox5->text().toStdString());
   if (!wheel.ok()) return qv::showMessage(q(wheel.refusal));
-  const auto span =
-      qv::readMethodSpan(ComboBox8->text().toStdString(), ComboBox9->text().toStdString(), archiveState.ultimaestrazione);
+  const auto span = qv::readMethodSpan(ComboBox8->text().toStdString(), ComboBox9->text().toStdString(),
+                                       archiveState.ultimaestrazione, qv::PastLastDraw::AsTyped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
   const auto methodStart = qv::readMethodStart(ComboBox2->text().toStdString());
   if (!methodStart.ok()) return qv::showMessage(q(methodStart.refusal));
@@ -398,10 +402,12 @@ void TForm27::BitBtn8Click() {
   }
   ambi->setText(QString::number(search.ambi));
   terni->setText(QString::number(search.terni));
-  // The window ends as the walk leaves it: the last forecast marked on the span end.
+  // The window ends as the walk leaves it: the last forecast marked on the span end. A span
+  // that ends past the last draw walks to the last draw, whose forecast has no draw to mark.
   if (all) ComboBox1->write("5");
   if (span.value.last > span.value.first)
-    ultimoTurno(wheel.value, all ? 5 : extract.value, methodStart.value, span.value.last - 1);
+    ultimoTurno(wheel.value, all ? 5 : extract.value, methodStart.value,
+                std::min(span.value.last - 1, archiveState.ultimaestrazione));
   else
     posiziona(span.value.first);
   ProgressBar1->setValue(0);
@@ -413,7 +419,8 @@ void TForm27::BitBtn9Click() {
   ProgressBar2->setValue(0);
   const int last = archiveState.ultimaestrazione;
   const bool whole = ComboBox8->text() == "Prima Estrazione" && ComboBox9->text() == "Ultima Estrazione";
-  const auto span = qv::readMethodSpan(ComboBox8->text().toStdString(), ComboBox9->text().toStdString(), last);
+  const auto span = qv::readMethodSpan(ComboBox8->text().toStdString(), ComboBox9->text().toStdString(), last,
+                                       qv::PastLastDraw::Clipped);
   if (!span.ok()) return qv::showMessage(q(span.refusal));
   const auto methodStart = qv::readMethodStart(ComboBox2->text().toStdString());
   if (!methodStart.ok()) return qv::showMessage(q(methodStart.refusal));

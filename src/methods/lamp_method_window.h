@@ -65,7 +65,8 @@ class TForm27 : public qv::CompanionMethodWindow {
 
  private:
   // The last turn of a walking back-test, made again through the window: the forecast
-  // on draw d, then "Avanti" onto d + 1 (only "Avanti" when no forecast can be made).
+  // on draw d, then "Avanti" onto d + 1 (only "Avanti" when no forecast can be made; no
+  // "Avanti" on the last draw, which no draw follows).
   void ultimoTurno(int wheel, int extract, int methodStart, int d);
 };
 

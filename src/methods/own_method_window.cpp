@@ -230,10 +230,12 @@ qv::OwnMethod TForm45::metodo() const {
 
 void TForm45::button1Click() {
   if (rifiutaIncompleto()) return;
-  iniziaCalcolo();
   const qv::OwnMethod method = metodo();
   const std::vector<int> positions(method.positions.begin(), method.positions.end());
-  numeriscelti = qv::ownSlotNumbers(method, celle(positions));
+  // Every cell is read first: one that holds no number leaves the method shown as it was.
+  const qv::GridCells cells = celle(positions);
+  iniziaCalcolo();
+  numeriscelti = qv::ownSlotNumbers(method, cells);
   Label11->setText(QString("Calcolato alla estrazione numero %1").arg(estrazionecalcolata));
   const std::array<int, 4> numbers = qv::ownNumbers(numeriscelti, method.signs);
   for (size_t b = 0; b < 4; ++b) blocchi[b]->setText(QString::number(numbers[b]));

@@ -8,17 +8,14 @@
 #include <chrono>
 #include <random>
 
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/pyramid_entry_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/tips.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm58* Form58 = nullptr;
 
@@ -575,7 +572,7 @@ void TForm58::BitBtn5Click() { qv::showMessage(kAiuto); }
 
 void TForm58::Image31Click() { qv::showTipMessage(); }
 
-void TForm58::Image15Click() { Form1->lanciabrowser(); }
+void TForm58::Image15Click() { qv::web::lanciabrowser(); }
 
 // --- Exports and print ---------------------------------------------------------------------
 
@@ -589,13 +586,13 @@ void TForm58::BitBtn8Click() {
   esportazione.ruota = kTutte;
   esportazione.staffetta = false;
   esportazione.chiude = this;
-  sistem->esportainsistema(esportazione);
+  qv::buildYourOwn().esportainsistema(esportazione);
 }
 
 void TForm58::BitBtn9Click() {
   QStringList numbers;
   for (const int n : trovanumeridaesp()) numbers << QString::number(n);
-  Form31->esportainridotti({.numeri = numbers,
+  qv::reducedSystems().esportainridotti({.numeri = numbers,
                             .titolo = kTitolo,
                             .estrazione = panel->tot->text(),
                             .ruota = kTutte,

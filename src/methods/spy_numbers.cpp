@@ -56,7 +56,7 @@ Checked<SpySpan> readSpySpan(std::string_view first, std::string_view last, int 
   // The conversion error comes first, as the standard conversion gives it.
   if (first != kFirstItem) strToInt(first);
   if (last != kLastItem) strToInt(last);
-  const Checked<MethodSpan> span = readMethodSpan(first, last, lastDraw);
+  const Checked<MethodSpan> span = readMethodSpan(first, last, lastDraw, PastLastDraw::AsTyped);
   return {{span.value.first, span.value.last}, span.refusal};
 }
 

@@ -28,8 +28,9 @@ std::string spyWheelText(int wheel);
 
 // The span of a search. "Prima Estrazione" is 1 and "Ultima Estrazione" the last draw;
 // any other text goes through the standard integer conversion (throws on a text that is
-// no whole number). A start below 1 or an end before the start is refused; an end past
-// the last draw is clipped to it.
+// no whole number). A start below 1 or past the last draw, an end past the archive's
+// capacity and an end before the start are refused; an end past the last draw stands as
+// typed: the draws after the last one spy nothing, and X read from such a draw is 0.
 struct SpySpan {
   int first = 0, last = 0;
 };
@@ -39,7 +40,7 @@ Checked<SpySpan> readSpySpan(std::string_view first, std::string_view last, int 
 struct SpySearch {
   int wheel = 1;           // 1..10: the wheel of the spying number (and of the count)
   bool allWheels = false;  // the count on every wheel
-  int first = 1, last = 1;  // the span, within the archive
+  int first = 1, last = 1;  // the span; its end may lie past the last draw
   int spy = 0;             // X
 };
 

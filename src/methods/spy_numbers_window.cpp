@@ -6,18 +6,16 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "methods/companion_methods.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/span_combos.h"
 #include "shared/tips.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm63* Form63 = nullptr;
 
@@ -591,7 +589,7 @@ void TForm63::colorarisultati() {
 
 void TForm63::BitBtn5Click() { qv::showMessage(kHelp); }
 
-void TForm63::Image15Click() { Form1->lanciabrowser(); }
+void TForm63::Image15Click() { qv::web::lanciabrowser(); }
 
 // --- Print and exports -------------------------------------------------------------------------
 
@@ -615,7 +613,7 @@ QStringList TForm63::spiati() const {
 
 void TForm63::BitBtn8Click() {
   if (!risultato_) return;
-  sistem->esportainsistema({.numeri = spiati(),
+  qv::buildYourOwn().esportainsistema({.numeri = spiati(),
                             .titolo = kTitolo,
                             .didascalia = QString("Numeri Importati da \"") + kTitolo + "\"",
                             .estrazione = QString::number(risultato_->search.last),
@@ -624,7 +622,7 @@ void TForm63::BitBtn8Click() {
 
 void TForm63::BitBtn9Click() {
   if (!risultato_) return;
-  Form31->esportainridotti({.numeri = spiati(),
+  qv::reducedSystems().esportainridotti({.numeri = spiati(),
                             .titolo = kTitolo,
                             .estrazione = QString::number(risultato_->search.last),
                             .ruota = ruotaDellaRicerca(),

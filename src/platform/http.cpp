@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +18,17 @@ namespace {
 
 constexpr int kDefaultDeadlineSeconds = 60;
 const char* kDefaultHost = "http://aggiornamenti.quadrivento.it";
+
+// A count as the user reads it, with the thousands grouped ("160.000").
+std::string grouped(qint64 n) { return QLocale(QLocale::Italian).toString(n).toStdString(); }
+
+// A size named as it is: in whole megabytes or kilobytes when it is one, else in bytes.
+std::string sizeText(qint64 bytes) {
+  constexpr qint64 kKB = 1024, kMB = 1024 * kKB;
+  if (bytes > 0 && bytes % kMB == 0) return grouped(bytes / kMB) + " MB";
+  if (bytes > 0 && bytes % kKB == 0) return grouped(bytes / kKB) + " KB";
+  return grouped(bytes) + " byte";
+}
 
 QSettings settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quadrivento", "impostazioni"); }
 
@@ -75,19 +87,18 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
     throw DownloadError(*stopped, where + "il server non ha completato l'invio entro " + std::to_string(seconds) +
                                       " secondi.");
   if (stopped == DownloadError::TooLarge)
-    throw DownloadError(*stopped, where + "il file supera il limite di " +
-                                      std::to_string(maxBytes / (1024 * 1024)) + " MB.");
+    throw DownloadError(*stopped, where + "il file supera il limite di " + sizeText(maxBytes) + ".");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-    const QString reason = status ? QString("HTTP %1").arg(status) : reply->errorString();
-    throw DownloadError(DownloadError::Network, where + reason.toStdString());
-  }
-  // A connection closed before the declared length is a transfer cut short, even
-  // when the network layer reports no error.
+  if (status && (status < 200 || status >= 300))
+    throw DownloadError(DownloadError::Network, where + "HTTP " + std::to_string(status));
+  // A connection closed before the declared length is a transfer cut short, whether
+  // or not the network layer reports an error; the status came before the cut.
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid() && length.toLongLong() != received)
-    throw DownloadError(DownloadError::Network, where + "trasferimento interrotto (" + std::to_string(received) +
-                                                    " byte ricevuti su " + std::to_string(length.toLongLong()) + ").");
+    throw DownloadError(DownloadError::Network, where + "trasferimento interrotto (" + grouped(received) +
+                                                    " byte ricevuti su " + grouped(length.toLongLong()) + ").");
+  if (reply->error() != QNetworkReply::NoError || !status)
+    throw DownloadError(DownloadError::Network, where + reply->errorString().toStdString());
   file.commit();
 }
 

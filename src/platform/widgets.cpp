@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QAction>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -146,6 +148,14 @@ void ComboBox::write(const QString& text) {
   } else {
     setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
   }
+}
+
+void ComboBox::fitText(const QString& text) {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // An editable box shows its text in a line edit, two pixels in from each side.
+  const QSize contents(fontMetrics().horizontalAdvance(text) + (isEditable() ? 4 : 2), fontMetrics().height());
+  setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width());
 }
 
 void ComboBox::restoreOnEdit(const QString* accepted) {

@@ -116,6 +116,8 @@ class ComboBox : public QComboBox {
   // When an edit ends, the box shows `*accepted` again (the text its window last took), so
   // a typed text that is none of the items is never left standing. Editable boxes only.
   void restoreOnEdit(const QString* accepted);
+  // The box stays wide enough to show `text` whole, a text it will show that is none of its items.
+  void fitText(const QString& text);
 
  private:
   bool everyEdit_ = false;

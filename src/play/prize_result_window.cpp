@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "play/play_state.h"
 #include "play/prize_calculator_window.h"
@@ -132,8 +131,8 @@ void TForm53::BitBtn7Click() {
       "terno, ecc.) e ti verrà mostrata la vincita possibile.");
 }
 
-void TForm53::Image3Click() { Form1->lanciabrowser(); }
-void TForm53::Label11Click() { Form1->lanciabrowser(); }
+void TForm53::Image3Click() { qv::web::lanciabrowser(); }
+void TForm53::Label11Click() { qv::web::lanciabrowser(); }
 
 void TForm53::FormClose() {
   barre_->setCurrentWidget(Panel2);

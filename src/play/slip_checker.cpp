@@ -104,7 +104,8 @@ std::variant<Span, std::string> checkSpan(std::string_view start, std::string_vi
            ", correggi l'errore e riprova.";
   }
   const Span span{std::max(*first, 1), std::min(*last, lastDraw)};
-  if (span.last < span.first) {
+  // An end one draw before the start is a span of no draw; further back it is a mistake.
+  if (span.last < span.first - 1) {
     return std::string(
         "Attenzione: l'estrazione di arrivo viene prima di quella di partenza, correggi l'errore e riprova.");
   }

@@ -57,7 +57,8 @@ SlipMarks slipMarks(const SlipGrid& grid, const DrawCells& draw, int scope, cons
 
 // The check over a span of draws: the span typed as "dalla Estrazione" and "alla
 // Estrazione". A start below 1 reads as 1 and an end past the last draw as the last;
-// a text that is no whole number or an end before the start is refused.
+// an end one draw before the start is a span of no draw. A text that is no whole
+// number, a start past the last draw and an end further before the start are refused.
 std::variant<Span, std::string> checkSpan(std::string_view start, std::string_view end, int lastDraw);
 struct SpanCheck {
   std::array<std::vector<int>, kWinClasses> draws;  // draws that gave each class, ascending

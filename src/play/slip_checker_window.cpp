@@ -10,7 +10,6 @@
 
 #include "archive/archive_state.h"
 #include "collectors/documents.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "play/prize_calculator_window.h"
@@ -19,6 +18,7 @@
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
+#include "shared/web.h"
 #include "statistics/ninety_numbers.h"
 
 TForm22* Form22 = nullptr;
@@ -59,6 +59,7 @@ void scriviTotali(QTextCursor& cursor, const qv::ClassCounts& totals) {
 
 TForm22::TForm22()
     : qv::PanelWindow("Form22", kCaption, qv::BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
+  qv::Registered<qv::SlipCheckReceiver>::set(this);
   auto* root = static_cast<QVBoxLayout*>(layout());
   root->removeWidget(panel);
 
@@ -611,7 +612,7 @@ void TForm22::BitBtn7Click() {
       "un sistema, le frecce di 'Cambia Schede' ti mostrano le sue schede 20 alla volta.");
 }
 
-void TForm22::Image6Click() { Form1->lanciabrowser(); }
+void TForm22::Image6Click() { qv::web::lanciabrowser(); }
 
 // --- The rows on the slip printer ---------------------------------------------------------
 

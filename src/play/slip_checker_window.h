@@ -14,9 +14,10 @@
 #include "play/play_widgets.h"
 #include "play/slip_checker.h"
 #include "shared/panel_window.h"
+#include "shared/receivers.h"
 
 // "Quadrivento - Controllo Vincite Schede"
-class TForm22 : public qv::PanelWindow {
+class TForm22 : public qv::PanelWindow, public qv::SlipCheckReceiver {
   Q_OBJECT
  public:
   TForm22();
@@ -95,13 +96,13 @@ class TForm22 : public qv::PanelWindow {
   // the hand-over is refused (with its message) and nothing here changed. Otherwise the
   // slips show its first twenty lines on its wheel with its stakes, checked against the
   // draw after the one its numbers were taken from (or the last draw), and the window shows.
-  bool esportaincontrollo(const qv::SystemHandOver& handOver);
+  bool esportaincontrollo(const qv::SystemHandOver& handOver) override;
   // A method window hands over a few lines of numbers to try on the draw after the one
   // the main window shows: the panel copies that draw, slips 1 to 10 take the lines
   // (texts as they stand, at most five a slip; their other cells emptied), the results
   // and marks are cleared, the wheel is set and the window shows; when the shown draw
   // is not the last, "Avanti" moves to the next draw and checks it.
-  void controllaSchede(const std::vector<QStringList>& linee, const QString& ruota);
+  void controllaSchede(const std::vector<QStringList>& linee, const QString& ruota) override;
 
  private:
   qv::GridTexts testi() const;

@@ -124,6 +124,7 @@ qv::look::ShadowedLabel coppia(QWidget* parent, const QString& white, const QStr
 }  // namespace schedina
 
 TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedina) {
+  registraSchedina([this](int n) { segnaScelto(n); });
   centreAtFirstShow();
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;

@@ -6,13 +6,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "play/play_state.h"
 #include "play/prize_calculator_window.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
+#include "shared/web.h"
 #include "statistics/ninety_numbers.h"
 
 TForm46* Form46 = nullptr;
@@ -20,6 +20,7 @@ TForm46* Form46 = nullptr;
 namespace {
 
 const char* kTutte = "Su Tutte le Ruote";
+const char* kSelezionaScheda = "Seleziona Scheda";  // what a filled list shows
 const char* kClassi[] = {"Ambi", "Terni", "Quaterne", "Cinquine"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -41,6 +42,7 @@ qv::Label* valore(const QString& name, QWidget* parent, const QString& text = "0
 
 TForm46::TForm46()
     : qv::PanelWindow("Form46", "Form46", qv::BoxNames::Lower, {.searchBox = "Edit7", .refresh = "SpeedButton3"}) {
+  qv::Registered<qv::SystemCheckReceiver>::set(this);
   auto* root = static_cast<QVBoxLayout*>(layout());
   root->removeWidget(panel);
   auto* body = new QHBoxLayout;
@@ -112,7 +114,7 @@ TForm46::TForm46()
   for (int k = 0; k < 4; ++k) {
     c->addWidget(bianco(lists[k].second.second, centre), 6 + k, 0, 1, 2);
     *lists[k].first = new qv::ComboBox(lists[k].second.first, centre, {}, "");
-    (*lists[k].first)->setMinimumWidth(110);
+    (*lists[k].first)->fitText(kSelezionaScheda);
     c->addWidget(*lists[k].first, 6 + k, 2);
     c->addWidget(bianco(totals[k].second.second, centre), 6 + k, 3);
     *totals[k].first = valore(totals[k].second.first, centre);
@@ -298,7 +300,7 @@ void TForm46::BitBtn9Click() {
     for (const int s : check.slipsWith[k]) slips << QString::number(s);
     lists[k]->clear();
     lists[k]->addItems(slips);
-    lists[k]->write(slips.isEmpty() ? QString() : "Seleziona Scheda");
+    lists[k]->write(slips.isEmpty() ? QString() : kSelezionaScheda);
     totals[k]->setText(QString::number(check.totals[k]));
   }
   if (Edit1->text() != "1") Edit1->write("1");
@@ -375,4 +377,4 @@ void TForm46::BitBtn7Click() {
       "'Controlla Tutte le Schede': vedrai le schede vincenti, i totali e le vincite del sistema.");
 }
 
-void TForm46::Image6Click() { Form1->lanciabrowser(); }
+void TForm46::Image6Click() { qv::web::lanciabrowser(); }

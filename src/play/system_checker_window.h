@@ -9,9 +9,10 @@
 #include "play/play_widgets.h"
 #include "play/system_checker.h"
 #include "shared/panel_window.h"
+#include "shared/receivers.h"
 
 // "Form46" until a system is handed over
-class TForm46 : public qv::PanelWindow {
+class TForm46 : public qv::PanelWindow, public qv::SystemCheckReceiver {
   Q_OBJECT
  public:
   TForm46();
@@ -56,7 +57,7 @@ class TForm46 : public qv::PanelWindow {
   // window keeps its own copy of the lines, shows them on the system's wheel with its
   // stakes against the draw after the one its numbers were taken from (or the last
   // draw), and checks every slip.
-  bool esportaincontrollo(const qv::SystemHandOver& handOver);
+  bool esportaincontrollo(const qv::SystemHandOver& handOver) override;
 
  protected:
   void FormShow() override;

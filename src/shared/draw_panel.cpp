@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "shared/look.h"
-#include "shared/state.h"
 
 namespace qv {
 namespace {
-
-MainViewer* theViewer = nullptr;
-const bool registered = resetWithWindows([] { theViewer = nullptr; });
 
 const char* kWheelNames[] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano",
                              "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
@@ -24,11 +21,11 @@ QString boxName(int p, BoxNames names) {
 
 }  // namespace
 
-void setMainViewer(MainViewer* viewer) { theViewer = viewer; }
-
-MainViewer& mainViewer() {
-  if (!theViewer) throw std::logic_error("la finestra principale non c'è");
-  return *theViewer;
+void aiutoRicerca() {
+  showMessage(
+      "Scrivi un numero di estrazione nella finestra 'Cerca Estrazione N:' e ti verra' mostrata l'estrazione da "
+      "te richiesta. Scrivi un tot di estrazioni nella finestra 'Spostati di' e clicca il pulsante 'Indietro' per "
+      "spostarti di Tot estrazioni indietro oppure il pulsante 'Avanti' per spostarti in avanti. ");
 }
 
 DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirror) : QFrame(parent) {
@@ -61,11 +58,15 @@ DrawPanel::DrawPanel(QWidget* parent, BoxNames names, const MirrorControls* mirr
   }
   layout->addLayout(grid);
 
-  auto* date = new QHBoxLayout;
-  date->addWidget(new QLabel("Estrazione N:", this));
+  // "Estrazione Visualizzata N:" with the draw number on one line, "Di" and the date under it.
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel("Estrazione Visualizzata N:", this));
   tot = new Label("tot", this, "tot");
   tot->setStyleSheet("font-weight:bold; color:#b00000;");
-  date->addWidget(tot);
+  number->addWidget(tot);
+  number->addStretch();
+  layout->addLayout(number);
+  auto* date = new QHBoxLayout;
   date->addWidget(new QLabel("Di", this));
   giornoo = new Label("giornoo", this, "_______");
   gg = new Label("gg", this, "___");

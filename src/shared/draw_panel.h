@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/widgets.h"
+#include "shared/registered.h"
 
 namespace qv {
 
@@ -23,11 +24,13 @@ enum class Move { Back, Forward, First, Last, Search, Other };
 struct ShownDraw {
   std::array<QString, 50> caselle;  // archive position p in caselle[p - 1]
   QString tot, giornoo, gg, mm, aa;
+  std::array<QString, 5> nazionale;  // the national wheel's five numbers (rn1 .. rn5)
 };
 
 // The main window's viewer, which every panel mirrors: its shown draw and its moves.
 class MainViewer {
  public:
+  static constexpr const char* kWindow = "la finestra principale";
   virtual ~MainViewer() = default;
   virtual ShownDraw estrazioneMostrata() const = 0;
   // Presses "Indietro", "Avanti", "1° Estrazione" or "Ultima Estraz.".
@@ -36,10 +39,16 @@ class MainViewer {
   virtual void cerca(const QString& text) = 0;
   // "Aggiorna" of the search box.
   virtual void aggiorna() = 0;
+  // Shows the main window again, in front (a window that hid it gives it back).
+  virtual void mostra() = 0;
+  // The main window, for the windows that open centred over it.
+  virtual const QWidget* finestra() const = 0;
 };
-// The main window registers itself when it is created and leaves when it is destroyed.
-void setMainViewer(MainViewer* viewer);
-MainViewer& mainViewer();
+// The main window registers itself when it is created.
+inline MainViewer& mainViewer() { return Registered<MainViewer>::get(); }
+
+// The help of the viewer's search panel ("Cerca Estrazione N:" and "Spostati di").
+void aiutoRicerca();
 
 struct MirrorControls {
   // "Indietro", "Avanti", "1° Estrazione", "Ultima Estraz."

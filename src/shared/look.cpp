@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/widgets.h"
 #include "shared/web.h"
@@ -40,29 +43,60 @@ QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
   return frame;
 }
 
-ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
-                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
-                            Qt::Alignment alignment) {
-  ShadowedLabel pair{new qv::Label(colouredName, parent, text), new qv::Label(whiteName, parent, text)};
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// The two labels of a shadowed text in its font and colours. Of the two copies, the one that
+// stands out more from the background is the title, on top; the other shows as its shadow.
+ShadowedLabel shadowPair(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
+                         const QColor& colour, const QFont& font, Qt::Alignment alignment) {
+  const ShadowedLabel pair{new qv::Label(colouredName, parent, text), new qv::Label(whiteName, parent, text)};
   const std::pair<qv::Label*, QColor> looks[] = {{pair.coloured, colour}, {pair.white, Qt::white}};
   for (const auto& [label, textColour] : looks) {
     label->setFont(font);
     label->setAlignment(alignment);
     setColour(label, QPalette::WindowText, textColour);
   }
+  const QColor background = parent->palette().color(parent->backgroundRole());
+  (contrast(Qt::white, background) > contrast(colour, background) ? pair.white : pair.coloured)->raise();
+  return pair;
+}
+
+}  // namespace
+
+ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const QString& whiteName,
+                            const QString& text, const QColor& colour, const QFont& font, const QRect& place,
+                            Qt::Alignment alignment) {
+  const ShadowedLabel pair = shadowPair(parent, colouredName, whiteName, text, colour, font, alignment);
   pair.coloured->setGeometry(place);
   pair.white->setGeometry(place.translated(1, 1));
-  pair.white->raise();
   return pair;
 }
 
 ShadowedBox shadowedBox(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
                         const QColor& colour, const QFont& font, int width, Qt::Alignment alignment) {
+  // Both labels fill the box; their margins put the white copy one pixel right and lower. An
+  // empty row keeps the box `width` wide while the labels ask for their text's width.
   auto* box = new QWidget(parent);
-  const QRect place(0, 0, width, QFontMetrics(font).height() + 2);
-  const ShadowedLabel labels = shadowedLabel(box, colouredName, whiteName, text, colour, font, place, alignment);
-  box->setFixedSize(place.size() + QSize(1, 1));
-  return {box, labels};
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  const ShadowedLabel pair = shadowPair(box, colouredName, whiteName, text, colour, font, alignment);
+  pair.coloured->setContentsMargins(0, 1, 1, 1);
+  pair.white->setContentsMargins(1, 2, 0, 0);
+  layout->addWidget(pair.coloured, 0, 0);
+  layout->addWidget(pair.white, 0, 0);
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return {box, pair};
 }
 
 qv::Label* productLogo(QWidget* parent, int pixelSize) {

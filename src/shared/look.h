@@ -31,13 +31,16 @@ void applyApplicationLook();
 // Gives a control one colour of its palette (WindowText for a label's text, ButtonText
 // for a button's caption, Base for an edit box's background...).
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// The contrast of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b);
 // Fills a panel with a background colour.
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.
 QFrame* panel(const QString& name, QWidget* parent, const QColor& background);
 
-// A text drawn twice as a shadow: the coloured copy at `place`, and the white copy one
-// pixel to the right and one pixel lower, over it. Both labels always get the same text.
+// A text drawn twice as a shadow: the coloured copy at `place`, the white copy one pixel to
+// the right and one pixel lower. The copy that stands out more from the background lies on
+// top as the title, the other under it as its shadow. Both labels always get the same text.
 struct ShadowedLabel {
   qv::Label* coloured;
   qv::Label* white;
@@ -46,7 +49,8 @@ ShadowedLabel shadowedLabel(QWidget* parent, const QString& colouredName, const 
                             const QString& text, const QColor& colour, const QFont& font, const QRect& place,
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// The same pair in a box of its own, `width` wide and as tall as the font, for a layout.
+// The same pair in a box of its own for a layout, as wide as its text and at least `width`,
+// growing with the texts it is given later.
 struct ShadowedBox {
   QWidget* box;
   ShadowedLabel labels;

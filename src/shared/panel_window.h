@@ -21,7 +21,6 @@ class PanelWindow : public Window {
   // their own that calls this one.
   void apri();
 
- protected:
   // A row under what the window's layout already holds, for the window's columns; the
   // panel leaves that layout for the window to place.
   QHBoxLayout* riga();
@@ -31,6 +30,8 @@ class PanelWindow : public Window {
     QVBoxLayout* right;
   };
   DueColonne dueColonne(int leftStretch = 0, int rightStretch = 0);
+
+ protected:
   // The panel's cells mirror the archive: nothing typed into them is ever read.
   void celleSoloLettura();
 };

@@ -51,6 +51,27 @@ StampaChiudi stampaChiudi(QHBoxLayout* row, QWidget* parent, const QString& prin
   return buttons;
 }
 
+std::array<Button*, 3> exportButtons(QWidget* parent, QBoxLayout* column, const QString& lead,
+                                     const std::array<QString, 3>& names) {
+  std::array<Button*, 3> buttons{};
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    buttons[k] = new Button(names[k], parent, lead + "\"" + kExportTargets[k] + "\"");
+    if (column) column->addWidget(buttons[k]);
+  }
+  return buttons;
+}
+
+TenExports tenExports(QWidget* parent, const std::array<QString, 3>& names) {
+  TenExports exports{look::panel("Panel7", parent, look::kOlive), {}};
+  exports.frame->resize(420, 106);
+  look::shadowedLabel(exports.frame, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, boldPixels(13),
+                      QRect(8, 3, 400, 18));
+  exports.buttons = exportButtons(exports.frame, nullptr, "Esporta i Primi 10 Numeri in ", names);
+  for (size_t k = 0; k < exports.buttons.size(); ++k)
+    exports.buttons[k]->setGeometry(8, 23 + 27 * static_cast<int>(k), 404, 25);
+  return exports;
+}
+
 SpanEndPanel spanEndPanel(const QString& name, QWidget* parent) {
   SpanEndPanel p{};
   p.frame = look::panel(name, parent, look::kOlive);

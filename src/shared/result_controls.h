@@ -1,10 +1,13 @@
 #pragma once
 // What the result windows that step their span end share: bold captions, the help
-// button, the panel of the span end with its one-draw steps, and the step itself.
+// button, the exports of the first numbers, the panel of the span end with its
+// one-draw steps, and the step itself.
 #include <QFont>
 #include <QString>
+#include <array>
 #include <optional>
 
+class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -28,6 +31,23 @@ struct StampaChiudi {
   Button *stampa, *chiudi;
 };
 StampaChiudi stampaChiudi(QHBoxLayout* row, QWidget* parent, const QString& printName, const QString& closeName);
+
+// The collecting windows a result exports into, in the order of their buttons.
+inline constexpr std::array<const char*, 3> kExportTargets = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti",
+                                                              "MemoranduM"};
+// The exports of a result's first numbers, one a target of `kExportTargets` in that
+// order, each captioned `lead` and its target in double quotes and named as `names`
+// says; `column`, when given, takes them one under the other.
+std::array<Button*, 3> exportButtons(QWidget* parent, QBoxLayout* column, const QString& lead,
+                                     const std::array<QString, 3>& names);
+// The exports of the first ten numbers on the windows laid out at fixed places: the
+// olive panel "Panel7", 420 by 106 pixels, "Esporta i primi 10 nei Sistemi" in red
+// over the three buttons.
+struct TenExports {
+  QFrame* frame;
+  std::array<Button*, 3> buttons;
+};
+TenExports tenExports(QWidget* parent, const std::array<QString, 3>& names);
 
 // The olive panel "Estrazione Attuale": the span end (Label113, white over its blue
 // shadow Label114), the steps back (SpeedButton2) and forward (SpeedButton1), and

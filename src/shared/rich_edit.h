@@ -9,7 +9,9 @@ namespace qv {
 
 // A rich edit of the result lists: read-only to the user, paragraphs centred.
 QTextEdit* richEdit(const QString& name, QWidget* parent);
-// Replaces the text with the paragraphs, each piece with its colour and weight.
+// Replaces the text with the paragraphs, each piece with its colour and weight. The
+// colours are drawn by the lines' layouts, not kept in the text: a copy of the text
+// carries none.
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs);
 // The text without colours, one line a paragraph.
 QStringList righe(const QTextEdit* edit);

@@ -1,6 +1,6 @@
 #pragma once
 // Rich text as the result lists write it: paragraphs of pieces, each piece with its
-// own colour and weight, appended one after the other.
+// own colour and weight, appended one after the other. A piece holds no line break.
 #include <string>
 #include <vector>
 

@@ -11,4 +11,7 @@ inline constexpr const char* kPastePage = "https://www.officinaquadrivento.it/qu
 inline constexpr const char* kResultsPage = "https://www.estrazionidellotto.it/risultati/ultima-estrazione-lotto.asp";
 inline constexpr const char* kDownloadPage = "https://www.quadrivento.it/download.html";
 
+// Opens the product's web page in the browser (the windows' "www.quadrivento.it" links).
+void lanciabrowser();
+
 }  // namespace qv::web

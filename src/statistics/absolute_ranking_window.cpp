@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
@@ -174,13 +173,8 @@ void AbsoluteRankingWindow::buildExports(QBoxLayout* column) {
   auto* heading = new QLabel(design_.exportHeading, frame);
   heading->setStyleSheet("font-weight:bold; color:#800000;");
   layout->addWidget(heading);
-  const char* targets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
-  for (size_t k = 0; k < exportButtons.size(); ++k) {
-    exportButtons[k] =
-        new qv::Button(design_.exportNames[k], frame, design_.exportCaption + "\"" + targets[k] + "\"");
-    exportButtons[k]->setEnabled(false);
-    layout->addWidget(exportButtons[k]);
-  }
+  exportButtons = qv::exportButtons(frame, layout, design_.exportCaption, design_.exportNames);
+  for (auto* button : exportButtons) button->setEnabled(false);
   column->addWidget(frame);
 }
 
@@ -203,7 +197,7 @@ void AbsoluteRankingWindow::BitBtn5Click() {
   const std::optional<qv::RankingMode> mode = qv::rankingModeOfItem(ComboBox2->text().toStdString());
   if (!mode) throw qv::Error("Attenzione: scegli \"Ritardatari\" o \"Frequenti\" dall'elenco");
   const qv::Span span = qv::checkRankingSpan(ComboBox1->text().toStdString(), ComboBox4->text().toStdString(),
-                                             archiveState.ultimaestrazione);
+                                             archiveState.ultimaestrazione, design_.pastLastDraw);
   const bool delays = *mode == qv::RankingMode::Delays;
   const qv::RankingChoice choice{*mode, (delays ? storico_ : probabilita_)->isChecked(),
                                  delays && escludi_ && escludi_->isChecked()};
@@ -291,7 +285,7 @@ void AbsoluteRankingWindow::SpeedButton3Click() {
                       QStringList{design_.printFooter + qv::web::kProductAddress});
 }
 
-void AbsoluteRankingWindow::Image6Click() { Form1->lanciabrowser(); }
+void AbsoluteRankingWindow::Image6Click() { qv::web::lanciabrowser(); }
 
 // The exports hand on the head of the last ranking, with the draw at which it ends.
 EsportazioneClassifica AbsoluteRankingWindow::esportazione() const {

@@ -59,6 +59,7 @@ class AbsoluteRankingWindow : public qv::PanelWindow {
     std::array<QString, 3> exportNames;  // the export buttons: build-your-own, reduced, Memorandum
     QString helpName;         // the help button
     bool hideOtherMode;       // the check boxes of the other mode are hidden too
+    qv::PastLastDraw pastLastDraw;  // how a span end typed past the last draw is taken
   };
   explicit AbsoluteRankingWindow(const Design& design);
 

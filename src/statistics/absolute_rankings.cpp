@@ -257,11 +257,12 @@ std::array<std::string, 2> rankingSentence(const AbsoluteRanking& ranking, std::
               std::to_string(frequency - f.delay) + " estrazioni."};
 }
 
-Span checkRankingSpan(std::string_view start, std::string_view end, int lastDraw) {
-  const int last = end == kLastDrawItem ? lastDraw : std::min(strToInt(end), lastDraw);
+Span checkRankingSpan(std::string_view start, std::string_view end, int lastDraw, PastLastDraw rule) {
+  const Checked<int> last = spanEnd(end == kLastDrawItem ? lastDraw : strToInt(end), lastDraw, rule);
   const int first = start == kFirstDrawItem ? 1 : strToInt(start);
   if (first < 1) throw Error("Attenzione: l'estrazione iniziale non può essere minore di 1");
-  return {first, last};
+  if (!last.ok()) throw Error(last.refusal);
+  return {first, last.value};
 }
 
 std::size_t listCount(std::string_view text, std::size_t size) {

@@ -112,10 +112,11 @@ std::array<std::string, 2> rankingSentence(const AbsoluteRanking& ranking, std::
                                            std::string_view caption);
 
 // The span of a ranking from its combo texts: "Prima Estrazione" is 1, "Ultima
-// Estrazione" and an end past `lastDraw` are `lastDraw`. A text that is no whole
-// number throws the conversion error (the end is read first); a start below 1 is
-// refused with an error. An end before the start is an empty span.
-Span checkRankingSpan(std::string_view start, std::string_view end, int lastDraw);
+// Estrazione" is `lastDraw`, an end past it is taken by `rule` (spanEnd). A text that
+// is no whole number throws the conversion error (the end is read first); a start below
+// 1 and an end past the archive's capacity are refused with an error. An end before the
+// start is an empty span.
+Span checkRankingSpan(std::string_view start, std::string_view end, int lastDraw, PastLastDraw rule);
 // How many entries a list shows: a whole number (else the conversion error), at most
 // `size`; 0 or less shows none.
 std::size_t listCount(std::string_view text, std::size_t size);

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "statistics/group_controls.h"
 
 namespace {
@@ -256,18 +256,20 @@ std::optional<EsportazioneSistema> AllGroupsWindow::esportazione() {
   e.titolo = source->titolo();
   e.didascalia =
       "Numeri Importati da '" + source->titolo() + "' maggiore " + ComboBox6->text() + " di " + ComboBox4->text();
-  e.estrazione = source->fineEsportazione();
+  const std::optional<QString> fine = source->fineEsportazione();
+  if (!fine) return std::nullopt;
+  e.estrazione = *fine;
   e.ruota = *ruota;
   e.chiude = this;
   return e;
 }
 
 void AllGroupsWindow::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void AllGroupsWindow::BitBtn1Click() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void AllGroupsWindow::BitBtn2Click() {

@@ -1,7 +1,9 @@
 #include "statistics/bar_chart_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
@@ -33,10 +35,16 @@ void paintLabel(QLabel* label, const QColor& background, const QColor& text) {
 }
 
 // The looks of a value label (white, bold red) and of a number label (olive, bold white).
+const QFont& valueFont() {
+  static const QFont font = pixelFont(9, true);
+  return font;
+}
 void valueLook(QLabel* label) {
-  label->setFont(pixelFont(9, true));
+  label->setFont(valueFont());
   paintLabel(label, Qt::white, Qt::red);
 }
+// A value label holds up to four digits (the outings of a number over a whole archive).
+int valueWidth() { return QFontMetrics(valueFont()).horizontalAdvance("9999"); }
 void numberLook(QLabel* label) {
   label->setFont(pixelFont(11, true));
   paintLabel(label, qv::look::kOlive, Qt::white);
@@ -87,13 +95,16 @@ void ChartBar::paintEvent(QPaintEvent*) {
 
 TForm50::TForm50() : qv::Window("Form50", "Form50") {
   centreAtFirstShow();
-  setFixedSize(765, 692);
+  // The columns stand as far apart as their values are wide; bars 18 pixels wide.
+  const int pitch = std::max(25, valueWidth() + 1);
+  const int width = 12 + pitch * (kColumnsPerRow - 1) + 18 + 10;
+  setFixedSize(width, 692);
   qv::look::paint(this, palette().color(QPalette::Button));
   for (int k = 1; k <= qv::kNumbers; ++k) {
     const int row = (k - 1) / kColumnsPerRow;
-    const int left = 12 + 25 * ((k - 1) % kColumnsPerRow);
+    const int left = 12 + pitch * ((k - 1) % kColumnsPerRow);
     auto* value = new qv::Label(QString("r%1").arg(k), this, "0");
-    value->setGeometry(left - 3, kValueTop[row], 24, 12);
+    value->setGeometry(left + 9 - valueWidth() / 2, kValueTop[row], valueWidth(), 12);
     valueLook(value);
     auto* bar = new ChartBar(QString("p%1").arg(k), this);
     bar->setGeometry(left, kBarTop[row], 18, 169);
@@ -131,10 +142,10 @@ TForm50::TForm50() : qv::Window("Form50", "Form50") {
   Label114 = end.coloured;
   Label113 = end.white;
 
-  QFrame* legend = stripPanel("Panel1", this, 610, 146);
+  QFrame* legend = stripPanel("Panel1", this, 610, width - 619);
   shadowedLabel(legend, "Label93", "Label94", "Legenda:", Qt::red, big, QRect(8, 4, 130, 22));
   Label91 = new qv::Label("Label91", legend, "0");
-  Label91->setGeometry(10, 32, 24, 12);
+  Label91->setGeometry(22 - valueWidth() / 2, 32, valueWidth(), 12);
   valueLook(Label91);
   Label92 = new qv::Label("Label92", legend, "= Ritardo");
   Label92->setGeometry(40, 30, 100, 16);

@@ -186,7 +186,7 @@ void TForm10::scriviArea(int row, qv::Span span) {
 void TForm10::BitBtn1Click() {
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox2);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox2, qv::PastLastDraw::AsTyped);
   if (!span) return;
   const std::vector<qv::BlockFigures> figures =
       qv::scanBlocks(archiveState.archivio, qv::kFixedBlocks, *wheel, *span);
@@ -201,7 +201,7 @@ void TForm10::BitBtn2Click() {
   const int hi = qv::toInt(ComboBox4->text());
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox2);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox2, qv::PastLastDraw::AsTyped);
   if (!span) return;
   const qv::CellSet block = qv::CellSet::between(lo, hi);
   risultati_[kUsersRow] = qv::scanBlocks(archiveState.archivio, {&block, 1}, *wheel, *span)[0];

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "shared/look.h"
-#include "systems/build_your_own_window.h"
+#include "shared/receivers.h"
 
 namespace {
 
@@ -124,17 +124,11 @@ void paintBox(qv::Label* box, const QColor& colour) { qv::look::paint(box, colou
 QColor boxColour(const qv::Label* box) { return box->palette().color(QPalette::Window); }
 
 CompanionColumns companionColumns(qv::PanelWindow* window) {
-  auto* outer = static_cast<QBoxLayout*>(window->layout());
-  outer->removeWidget(window->panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  CompanionColumns out{.left = new QVBoxLayout, .right = new QVBoxLayout, .logo = nullptr};
-  columns->addLayout(out.left, 1);
-  columns->addLayout(out.right);
-  out.right->addWidget(window->panel);
-  out.logo = qv::look::productLogo(window, 18);
-  out.right->addWidget(out.logo);
-  return out;
+  const auto [left, right] = window->dueColonne(1, 0);
+  right->addWidget(window->panel);
+  qv::Label* logo = qv::look::productLogo(window, 18);
+  right->addWidget(logo);
+  return {left, right, logo};
 }
 
 qv::Button* printButton(const QString& name, QWidget* parent) {

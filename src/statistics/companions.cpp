@@ -42,19 +42,20 @@ Reading<int> readWheel(std::string_view text) {
   return {0, "Ruota non valida: scegli una delle ruote dell'elenco"};
 }
 
-SpanBound resolveSpanEnd(std::string_view text, int lastDraw) {
-  if (text == kLastDrawItem) return {lastDraw, std::to_string(lastDraw)};
-  const int end = strToInt(text);
-  if (end > lastDraw) return {lastDraw, std::to_string(lastDraw)};
-  return {end, std::string(text)};
+Reading<SpanBound> resolveSpanEnd(std::string_view text, int lastDraw) {
+  if (text == kLastDrawItem) return {{lastDraw, std::to_string(lastDraw)}, ""};
+  const Checked<int> end = spanEnd(strToInt(text), lastDraw, PastLastDraw::AsTyped);
+  if (!end.ok()) return {{}, end.refusal};
+  return {{end.value, std::string(text)}, ""};
 }
 
 Reading<SpanChoice> readSpanChoice(std::string_view first, std::string_view last, int lastDraw) {
   const bool fromFirst = first == kFirstDrawItem;
   const int start = fromFirst ? 1 : strToInt(first);
-  const SpanBound end = resolveSpanEnd(last, lastDraw);
+  const Reading<SpanBound> end = resolveSpanEnd(last, lastDraw);
   if (start < 1) return {{}, "Attenzione: l'estrazione di partenza non può essere inferiore a 1"};
-  return {{{start, end.draw}, fromFirst ? "1" : std::string(first), end.text}, ""};
+  if (!end.ok()) return {{}, end.refusal};
+  return {{{start, end.value.draw}, fromFirst ? "1" : std::string(first), end.value.text}, ""};
 }
 
 Reading<int> readSearchNumber(std::string_view text) {
@@ -223,9 +224,10 @@ Reading<std::vector<int>> pairExportNumbers(std::string_view searchBox, const st
 }
 
 Reading<SpanBound> readExportDraw(std::string_view spanEnd, int lastDraw) {
-  const SpanBound end = resolveSpanEnd(spanEnd, lastDraw);
-  if (end.draw < 1) return {{}, "Attenzione: l'estrazione finale \"" + end.text + "\" non è un'estrazione valida"};
-  return {end, ""};
+  const Reading<SpanBound> end = resolveSpanEnd(spanEnd, lastDraw);
+  if (end.ok() && end.value.draw < 1)
+    return {{}, "Attenzione: l'estrazione finale \"" + end.value.text + "\" non è un'estrazione valida"};
+  return end;
 }
 
 }  // namespace qv

@@ -32,10 +32,11 @@ struct SpanBound {
   int draw = 0;
   std::string text;
 };
-// The span end: "Ultima Estrazione" and a number past the last draw stand for the
-// last draw and show its number; any other whole number stands as typed. A text
-// that is not a whole number throws ConversionError.
-SpanBound resolveSpanEnd(std::string_view text, int lastDraw);
+// The span end: "Ultima Estrazione" stands for the last draw and shows its number; a
+// whole number stands as typed, also past the last draw (spanEnd, as typed), up to the
+// archive's capacity: a larger one is refused. A text that is not a whole number
+// throws ConversionError.
+Reading<SpanBound> resolveSpanEnd(std::string_view text, int lastDraw);
 
 // The span of the two span combos: "Prima Estrazione" is draw 1, the end as
 // resolveSpanEnd. The start is read first; a start below 1 is refused; a start

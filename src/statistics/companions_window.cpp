@@ -6,18 +6,15 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
-#include "main/notices.h"
 #include "platform/dialogs.h"
+#include "shared/hint_window.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/state.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm8* Form8 = nullptr;
 
@@ -464,14 +461,14 @@ void TForm8::BitBtn6Click() {
   const auto handOver = consegna(qv::kMinBuildYourOwnPicks, "Attenzione: devi esportare almeno sette numeri");
   if (!handOver) return;
   ComboBox4->write(handOver->endText);
-  sistem->esportainsistema(esportazioneSistema(*handOver));
+  qv::buildYourOwn().esportainsistema(esportazioneSistema(*handOver));
 }
 
 void TForm8::BitBtn8Click() {
   const auto handOver = consegna(qv::kMinReducedPicks, "Attenzione: devi esportare almeno cinque numeri");
   if (!handOver) return;
   ComboBox4->write(handOver->endText);
-  Form31->esportainridotti({.numeri = handOver->numbers,
+  qv::reducedSystems().esportainridotti({.numeri = handOver->numbers,
                             .titolo = handOver->title,
                             .estrazione = handOver->draw,
                             .ruota = handOver->wheel,
@@ -521,4 +518,4 @@ void TForm8::SpeedButton4Click() {
   qv::stampaanteprima(lines);
 }
 
-void TForm8::Image6Click() { Form1->lanciabrowser(); }
+void TForm8::Image6Click() { qv::web::lanciabrowser(); }

@@ -6,35 +6,28 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "shared/decade_table.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
+#include "statistics/decade_table.h"
 #include "statistics/decades_window.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
 
 TForm30* Form30 = nullptr;
 
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00);
 constexpr const char* kSuper = "super";
-
-void coloraCoppia(qv::Label* label, bool chosen) {
-  label->setStyleSheet(QString("background:%1; color:white; font-weight:bold; padding:1px 4px;")
-                           .arg(chosen ? kRed.name() : qv::look::kOlive.name()));
-}
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-TForm30::TForm30() : qv::Window("Form30", "Form30") {
+TForm30::TForm30() : qv::Window("Form30", "Form30"), DecadeRows(/*framed=*/false) {
   auto* outer = new QVBoxLayout(this);
   QFont bold = font();
   bold.setBold(true);
@@ -42,15 +35,10 @@ TForm30::TForm30() : qv::Window("Form30", "Form30") {
   const qv::DecadeHeaders headers = qv::decadeHeaders(table, this, "RUOTA E DECINA", bold, 130);
   Label10 = headers.Label10, Label16 = headers.Label16;
   Label12 = headers.Label12, Label18 = headers.Label18;
-  for (int r = 0; r < 10; ++r) {
-    const int n = r + 1;
-    ProgressBar[r] = new qv::Gauge(QString("ProgressBar%1").arg(n), this, qv::look::kNavy);
-    ProgressBar[r]->setMinimumWidth(130);
-    const qv::DecadeRow row = qv::decadeRow(table, this, n, "20-29 CA", ProgressBar[r]);
-    CheckBox[r] = row.check, ris[r] = row.ris, rr[r] = row.rr, mr[r] = row.mr;
-    coloraCoppia(ris[r], false);
-    qv::bind(CheckBox[r], this, &TForm30::CheckBoxClick, n);
-    qv::bind(ris[r], this, &TForm30::risClick, n);
+  for (int n = 1; n <= 10; ++n) {
+    auto* bar = new qv::Gauge(QString("ProgressBar%1").arg(n), this, qv::look::kNavy);
+    bar->setMinimumWidth(130);
+    riga(this, table, n, "20-29 CA", bar);
   }
   outer->addLayout(table);
 
@@ -146,15 +134,7 @@ void TForm30::calcolaCoppie(const RichiestaCoppie& r) {
   raise();
 }
 
-void TForm30::CheckBoxClick(int row) {
-  if (!CheckBox[row - 1]->isChecked()) return;
-  for (int r = 0; r < 10; ++r)
-    if (r != row - 1) CheckBox[r]->write(false);
-  qv::esportaDecina(ris[row - 1]->text(), *this);
-  for (int r = 0; r < 10; ++r) coloraCoppia(ris[r], r == row - 1);
-}
-
-void TForm30::risClick(int row) { CheckBox[row - 1]->write(true); }
+void TForm30::CheckBoxClick(int row) { scegli(row, *this); }
 
 void TForm30::FormClose() { statisticsState.sorgentedecine.clear(); }
 
@@ -162,8 +142,8 @@ void TForm30::FormClose() { statisticsState.sorgentedecine.clear(); }
 
 void TForm30::ComboBox10Change() {
   if (principale()) {
-    Form1->scegliCalcolo({.ordineDecine = ComboBox10->text()});
-    Form1->BitBtn29Click();
+    qv::mainChoices().scegliCalcolo({.ordineDecine = ComboBox10->text()});
+    qv::mainChoices().calcola(qv::MainCalc::Decine);
   } else {
     Form5->rilanciaMigliori(TForm5::CampoMigliori::Ordine, ComboBox10->text());
   }
@@ -171,8 +151,8 @@ void TForm30::ComboBox10Change() {
 
 void TForm30::ComboBox9Change() {
   if (principale()) {
-    Form1->scegliCalcolo({.classeDecine = ComboBox9->text()});
-    Form1->BitBtn29Click();
+    qv::mainChoices().scegliCalcolo({.classeDecine = ComboBox9->text()});
+    qv::mainChoices().calcola(qv::MainCalc::Decine);
   } else {
     Form5->rilanciaMigliori(TForm5::CampoMigliori::Classe, ComboBox9->text());
   }
@@ -183,10 +163,10 @@ void TForm30::passo(int delta) {
     Form5->passoMigliori(delta);
     return;
   }
-  const QString text = Form1->ComboBox4->text();
+  const QString text = qv::mainChoices().allaEstrazione();
   const int end = text == "Ultima Estrazione" ? archiveState.ultimaestrazione : qv::toInt(text);
-  Form1->scegliCalcolo({.alla = QString::number(end + delta)});
-  Form1->BitBtn29Click();
+  qv::mainChoices().scegliCalcolo({.alla = QString::number(end + delta)});
+  qv::mainChoices().calcola(qv::MainCalc::Decine);
 }
 
 void TForm30::SpeedButton2Click() { passo(-1); }
@@ -235,11 +215,11 @@ std::optional<EsportazioneSistema> TForm30::esportazione() {
 }
 
 void TForm30::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void TForm30::BitBtn2Click() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void TForm30::BitBtn3Click() {

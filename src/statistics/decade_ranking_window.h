@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/widgets.h"
-#include "shared/decade_table.h"
+#include "shared/receivers.h"
+#include "statistics/decade_table.h"
 #include "statistics/decades.h"
 #include "statistics/gauge.h"
-#include "systems/build_your_own_window.h"
 
 // A run of the ten best pairs as its source hands it over.
 struct RichiestaCoppie {
@@ -25,17 +25,13 @@ struct RichiestaCoppie {
 };
 
 // "Form30"
-// The export panel's controls are its own; Edit1 holds the wheel code of the chosen pair.
-class TForm30 : public qv::Window, public qv::DecadeExports {
+// The rows (`ris` the pair captions) and the export panel's controls are its own; Edit1
+// holds the wheel code of the chosen pair.
+class TForm30 : public qv::Window, public qv::DecadeRows<qv::Gauge, 10>, public qv::DecadeExports {
   Q_OBJECT
  public:
   TForm30();
 
-  std::array<qv::CheckBox*, 10> CheckBox{};
-  std::array<qv::Label*, 10> ris{};       // the pair captions
-  std::array<qv::Gauge*, 10> ProgressBar{};
-  std::array<qv::Label*, 10> rr{};        // the values
-  std::array<qv::Label*, 10> mr{};        // the longest delays
   qv::Label *Label10, *Label16;  // heading of the bars
   qv::Label *Label12, *Label18;  // heading of the values
   qv::ComboBox* ComboBox10;      // order
@@ -56,7 +52,6 @@ class TForm30 : public qv::Window, public qv::DecadeExports {
   bool principale() const;
 
   void CheckBoxClick(int row);  // CheckBox1Click .. CheckBox10Click
-  void risClick(int row);       // ris1Click .. ris10Click
   void ComboBox10Change();
   void ComboBox9Change();
   void SpeedButton2Click();

@@ -41,7 +41,7 @@ void TForm5::BitBtn8Click() {
   const std::optional<int> classe = qv::sceltaVoce(
       ComboBox9, qv::kClassItems, "Attenzione: scegli la classe dall'elenco (ambo, terno, quaterna o cinquina)");
   if (!classe) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8, qv::PastLastDraw::Clipped);
   if (!span) return;
   // The decade window counts every draw for the delays of every pair.
   Form30->calcolaCoppie({.span = *span,

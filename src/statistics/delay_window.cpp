@@ -1,11 +1,11 @@
 #include "statistics/delay_window.h"
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
-#include "main/main_window.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
 #include "shared/state.h"
 #include "statistics/bar_chart_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/statistics_state.h"
 
 TForm2* Form2 = nullptr;
@@ -29,7 +29,7 @@ TForm2::TForm2()
                     .chartButton = "BitBtn9",
                     .memorandumButton = "BitBtn7",
                     .systemTitle = "I Ritardi dei 90 Numeri",
-                    .mainCompute = &TForm1::BitBtn5,
+                    .mainCompute = qv::MainCalc::Ritardi,
                     .nationalCompute = &TForm72::BitBtn5,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"},
                                      {"BitBtn2", "Ordina x ritardi"},
@@ -91,7 +91,7 @@ void TForm2::ritardiNazionali(int first, int last, const QString& spanEnd) {
   mostraRitardi(qv::computeNationalDelays(archiveState.archivio, span), span, "sulla Ruota Nazionale", spanEnd, true);
 }
 
-void TForm2::cambiacombo() { cambiaRuota(Form1->ComboBox1); }
+void TForm2::cambiacombo() { cambiaRuota(); }
 
 void TForm2::ComboBox1Change() { cambiacombo(); }
 

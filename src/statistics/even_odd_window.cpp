@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
+#include "shared/web.h"
 #include "statistics/even_odd.h"
 #include "statistics/group_controls.h"
 #include "statistics/group_inputs.h"
@@ -142,7 +142,7 @@ void TForm15::BitBtn5Click() {
   if (!wheel) return;
   const std::optional<int> evens = sceltaMix(ComboBox2);
   if (!evens) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox4);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox1, ComboBox4, qv::PastLastDraw::AsTyped);
   if (!span) return;
   qv::azzeraBarra(ProgressBar1, span->last);
   pulisci();
@@ -193,4 +193,4 @@ void TForm15::BitBtn7Click() {
       "estrazioni in cui sono sortite le cinquine da te indicate");
 }
 
-void TForm15::Image6Click() { Form1->lanciabrowser(); }
+void TForm15::Image6Click() { qv::web::lanciabrowser(); }

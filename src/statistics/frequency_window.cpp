@@ -3,11 +3,11 @@
 #include <QLocale>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
-#include "main/main_window.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
 #include "shared/state.h"
 #include "statistics/bar_chart_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/statistics_state.h"
 
 TForm3* Form3 = nullptr;
@@ -24,7 +24,7 @@ TForm3::TForm3()
                     .chartButton = "BitBtn4",
                     .memorandumButton = "BitBtn3",
                     .systemTitle = "Le Frequenze dei 90 Numeri",
-                    .mainCompute = &TForm1::BitBtn8,
+                    .mainCompute = qv::MainCalc::Frequenze,
                     .nationalCompute = &TForm72::BitBtn8,
                     .blockButtons = {{"BitBtn1", "Ordina x numeri"}, {"BitBtn2", "Ordina x Sortite"}}}) {
   BitBtn1 = blockButtons()[0];
@@ -78,7 +78,7 @@ void TForm3::sortiteNazionali(int first, int last, const QString& spanEnd) {
   mostraSortite(qv::computeNationalOutings(archiveState.archivio, span), span, "sulla Ruota Nazionale", spanEnd, true);
 }
 
-void TForm3::cambiacombo() { cambiaRuota(Form1->ComboBox2); }
+void TForm3::cambiacombo() { cambiaRuota(); }
 
 void TForm3::ComboBox1Change() { cambiacombo(); }
 
@@ -103,7 +103,7 @@ void TForm3::BitBtn1Click() {
 }
 
 void TForm3::BitBtn2Click() {
-  proprietario().compute->press();
+  calcolaProprietario();
   statisticsState.ordinamentofrequenze = "sortite";
 }
 

@@ -7,18 +7,16 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/all_groups_window.h"
 #include "statistics/group_controls.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -230,7 +228,7 @@ void GroupAnalysisWindow::BitBtn5Click() {
   if (!group) return;
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8, qv::PastLastDraw::AsTyped);
   if (!span) return;
 
   const qv::CellSet numbers = kind_ == Kind::Decade ? qv::decadeNumbers(*group) : qv::cadenceNumbers(*group);
@@ -289,7 +287,7 @@ void GroupAnalysisWindow::BitBtn6Click() {
   if (!classe) return;
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox7, ComboBox8, qv::PastLastDraw::Clipped);
   if (!span) return;
 
   const bool decade = kind_ == Kind::Decade;
@@ -321,7 +319,11 @@ void GroupAnalysisWindow::passo(int delta) {
 
 // --- Exports ------------------------------------------------------------------------------
 
-QString GroupAnalysisWindow::fineEsportazione() { return QString::number(qv::sceltaFine(ComboBox8)); }
+std::optional<QString> GroupAnalysisWindow::fineEsportazione() {
+  const std::optional<int> last = qv::sceltaFine(ComboBox8, qv::PastLastDraw::AsTyped);
+  if (!last) return std::nullopt;
+  return QString::number(*last);
+}
 
 std::optional<QString> GroupAnalysisWindow::ruotaEsportazione() const {
   if (!qv::sceltaRuota(ComboBox5)) return std::nullopt;
@@ -352,17 +354,19 @@ std::optional<EsportazioneSistema> GroupAnalysisWindow::esportazione() {
   e.titolo = titolo();
   // The caption names the group of the last run, whose numbers go out.
   e.didascalia = "Numeri Importati da '" + titolo() + "' " + parola().toLower() + " " + decina->text();
-  e.estrazione = fineEsportazione();
+  const std::optional<QString> fine = fineEsportazione();
+  if (!fine) return std::nullopt;
+  e.estrazione = *fine;
   e.ruota = *ruota;
   return e;
 }
 
 void GroupAnalysisWindow::BitBtn13Click() {
-  if (const auto e = esportazione()) sistem->esportainsistema(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().esportainsistema(*e);
 }
 
 void GroupAnalysisWindow::esportaRidotti() {
-  if (const auto e = esportazione()) sistem->staffettaridotti(*e);
+  if (const auto e = esportazione()) qv::buildYourOwn().staffettaridotti(*e);
 }
 
 void GroupAnalysisWindow::BitBtn10Click() {
@@ -418,4 +422,4 @@ void GroupAnalysisWindow::BitBtn7Click() {
       "MemoranduM, oltre che stampare i risultati ottenuti.");
 }
 
-void GroupAnalysisWindow::Image6Click() { Form1->lanciabrowser(); }
+void GroupAnalysisWindow::Image6Click() { qv::web::lanciabrowser(); }

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "shared/panel_window.h"
+#include "shared/receivers.h"
 #include "statistics/decades.h"
-#include "systems/build_your_own_window.h"
 
 class QProgressBar;
 class QVBoxLayout;
@@ -66,9 +66,10 @@ class GroupAnalysisWindow : public qv::PanelWindow {
   // draw back or forward, then all the groups again.
   void rilancia(Campo campo, const QString& text);
   void passo(int delta);
-  // The span end an export hands over, resolved into the end combo; the wheel item of
-  // the wheel combo (refused with a message when it is none).
-  QString fineEsportazione();
+  // The span end an export hands over, resolved into the end combo (refused with a
+  // message past the archive's capacity); the wheel item of the wheel combo (refused
+  // with a message when it is none).
+  std::optional<QString> fineEsportazione();
   std::optional<QString> ruotaEsportazione() const;
 
   // The title of the window for the back-links, without quotes.

@@ -46,20 +46,26 @@ std::optional<int> sceltaVoce(const ComboBox* combo, std::span<const std::string
   return std::nullopt;
 }
 
-std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end) {
+std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end, PastLastDraw rule) {
   const Checked<Span> span =
-      readGroupSpan(start->text().toStdString(), end->text().toStdString(), archiveState.ultimaestrazione);
+      readGroupSpan(start->text().toStdString(), end->text().toStdString(), archiveState.ultimaestrazione, rule);
   if (!accettato(span.refusal)) return std::nullopt;
   start->write(QString::number(span.value.first));
   end->write(QString::number(span.value.last));
   return span.value;
 }
 
-int sceltaFine(ComboBox* end) {
-  const int last =
-      readGroupSpan(kFirstDrawItem, end->text().toStdString(), archiveState.ultimaestrazione).value.last;
-  end->write(QString::number(last));
-  return last;
+std::optional<int> sceltaFine(ComboBox* end, PastLastDraw rule) {
+  const Checked<Span> span =
+      readGroupSpan(kFirstDrawItem, end->text().toStdString(), archiveState.ultimaestrazione, rule);
+  if (!accettato(span.refusal)) return std::nullopt;
+  end->write(QString::number(span.value.last));
+  return span.value.last;
+}
+
+void mostraFine(PanelWindow* window, const ComboBox* end) {
+  window->panel->cerca->write("1");
+  window->panel->cerca->write(QString::number(std::min(toInt(end->text()), archiveState.ultimaestrazione)));
 }
 
 QString figuraScelta(const ComboBox* combo) { return combo->text() == "Ritardo" ? "Ritardo" : "Sortite"; }
@@ -113,13 +119,8 @@ void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
 }
 
 Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {
-  auto* outer = static_cast<QVBoxLayout*>(window->layout());
-  outer->removeWidget(window->panel);
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  const Colonne c{new QVBoxLayout, new QVBoxLayout};
-  columns->addLayout(c.left);
-  columns->addLayout(c.right);
+  const auto [left, right] = window->dueColonne();
+  const Colonne c{left, right};
 
   auto* head = new QHBoxLayout;
   auto* title = new QLabel(heading, window);

@@ -29,14 +29,18 @@ std::optional<int> sceltaRuota(const ComboBox* combo);
 // The index of a combo's text among `items` (exact match); a text that is none of them
 // is refused with `refusal`.
 std::optional<int> sceltaVoce(const ComboBox* combo, std::span<const std::string_view> items, const QString& refusal);
-// The span of a start and an end combo ("Prima Estrazione" 1, "Ultima Estrazione" and any
-// end past the last draw the last draw), written back into them as numbers; a start
-// below 1 is refused with a message. A text that is not a whole number ends the handler
-// with the conversion error, before anything changes.
-std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end);
-// The draw number of a span end combo, resolved and clipped as above and written back
-// into it: the draw that the exports hand over with the numbers.
-int sceltaFine(ComboBox* end);
+// The span of a start and an end combo ("Prima Estrazione" 1, "Ultima Estrazione" the last
+// draw, an end past the last draw taken by `rule`), written back into them as numbers; a
+// start below 1 and an end past the archive's capacity are refused with a message. A text
+// that is not a whole number ends the handler with the conversion error, before anything
+// changes.
+std::optional<Span> sceltaIntervallo(ComboBox* start, ComboBox* end, PastLastDraw rule);
+// The draw number of a span end combo, resolved as above and written back into it: the
+// draw that the exports hand over with the numbers; nullopt after a refusal.
+std::optional<int> sceltaFine(ComboBox* end, PastLastDraw rule);
+// Moves the window's viewer to the draw of a span end combo that holds a number, or to the
+// last draw when the span ends past it ("1" first, so that the end is always a change).
+void mostraFine(PanelWindow* window, const ComboBox* end);
 
 // The grid of the wheel and the span: "Il calcolo verra effettuato" the wheel
 // (ComboBox5) on its first row, "Effettua il calcolo dalla estrazione" the start
@@ -63,9 +67,9 @@ QString classeScelta(const ComboBox* combo);
 // and the footer.
 void stampaRapporto(const QString& caption, const QTextEdit* text, const QString& spanLine, const QString& footer);
 
-// The two columns of a group window with a draw panel: on the left its heading, with
-// the help button `help` at its right, above the window's own controls; on the right
-// the draw panel.
+// The two columns of a group window with a draw panel (`dueColonne`): on the left its
+// heading, with the help button `help` at its right, above the window's own controls;
+// on the right the draw panel.
 struct Colonne {
   QVBoxLayout* left;
   QVBoxLayout* right;

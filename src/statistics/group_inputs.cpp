@@ -16,11 +16,12 @@ Checked<int> readMixChoice(std::string_view text) {
   return {0, "Tipo di estrazione non valido: scegli uno dei tipi dell'elenco"};
 }
 
-Checked<Span> readGroupSpan(std::string_view start, std::string_view end, int lastDraw) {
+Checked<Span> readGroupSpan(std::string_view start, std::string_view end, int lastDraw, PastLastDraw rule) {
   const int first = start == kFirstDrawItem ? 1 : strToInt(start);
-  const int last = end == kLastDrawItem ? lastDraw : strToInt(end);
+  const Checked<int> last = spanEnd(end == kLastDrawItem ? lastDraw : strToInt(end), lastDraw, rule);
   if (first < 1) return {{}, "Attenzione: l'estrazione di partenza non può essere inferiore a 1"};
-  return {{first, std::min(last, lastDraw)}, ""};
+  if (!last.ok()) return {{}, last.refusal};
+  return {{first, last.value}, ""};
 }
 
 std::optional<int> lottoNumber(std::string_view text) {

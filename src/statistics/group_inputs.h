@@ -19,10 +19,10 @@ Checked<int> readWheelChoice(std::string_view text);
 Checked<int> readMixChoice(std::string_view text);
 
 // The span of the two span combos: "Prima Estrazione" is 1 and "Ultima Estrazione"
-// the last draw; an end past the last draw is clipped to it, so no draw that does
-// not exist is scanned. A start below 1 is refused; a start above the end is an
-// empty span. A text that is not a whole number throws ConversionError (the start first).
-Checked<Span> readGroupSpan(std::string_view start, std::string_view end, int lastDraw);
+// the last draw; an end past the last draw is taken by `rule` (spanEnd). A start
+// below 1 is refused; a start above the end is an empty span. A text that is not a
+// whole number throws ConversionError (the start first).
+Checked<Span> readGroupSpan(std::string_view start, std::string_view end, int lastDraw, PastLastDraw rule);
 
 // The texts of the twelve number boxes of the twelve-number window.
 using TwelveTexts = std::array<std::string, 12>;

@@ -49,6 +49,21 @@ std::optional<int> wheelOfItem(std::string_view text) {
   return static_cast<int>(it - kWheelItems.begin());
 }
 
+Checked<int> spanEnd(int end, int lastDraw, PastLastDraw rule) {
+  if (end <= lastDraw) return {end, ""};
+  if (rule == PastLastDraw::Clipped) return {lastDraw, ""};
+  if (end > kMaxDraws)
+    return {0, "Attenzione: l'estrazione di arrivo non può superare la " + std::to_string(kMaxDraws) +
+                   ", il massimo dell'archivio"};
+  return {end, ""};
+}
+
+std::string spanStartRefusal(int first, int lastDraw) {
+  if (first <= lastDraw) return {};
+  return "Attenzione: l'estrazione di partenza non può superare l'ultima dell'archivio (la " +
+         std::to_string(lastDraw) + ")";
+}
+
 Span resolveSpan(std::string_view start, std::string_view end, int lastDraw) {
   const int last = end == kLastDrawItem ? lastDraw : std::min(strToInt(end), lastDraw);
   const int first = start == kFirstDrawItem ? 1 : std::max(strToInt(start), 1);

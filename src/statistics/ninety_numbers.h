@@ -4,9 +4,11 @@
 // numeri", and the rankings of their tables.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "archive/archive.h"
+#include "platform/errors.h"
 
 namespace qv {
 
@@ -32,6 +34,19 @@ struct Span {
   int last = 0;
   bool operator==(const Span&) const = default;
 };
+
+// How a computation takes a span end typed past the last draw: cut back to the last
+// draw, or used as typed, each draw past the last counting as a draw in which no wheel
+// was drawn: nothing comes out in it, and the delays take it as each computation takes
+// a draw not drawn.
+enum class PastLastDraw { Clipped, AsTyped };
+// The end of a span typed as `end`, under `rule`. As typed it may reach the archive's
+// capacity, kMaxDraws, and no further: a larger end is refused.
+Checked<int> spanEnd(int end, int lastDraw, PastLastDraw rule);
+
+// The refusal of a span that starts past the last draw, so that none of it is in the
+// archive; empty when the start is a draw of the archive or comes before it.
+std::string spanStartRefusal(int first, int lastDraw);
 
 // Resolves the span texts of the computations: "Prima Estrazione" and a start
 // below 1 give 1; "Ultima Estrazione" and an end past `lastDraw` give `lastDraw`.

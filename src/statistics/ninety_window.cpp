@@ -4,22 +4,24 @@
 #include <QFrame>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
-#include "systems/build_your_own_window.h"
+#include "shared/result_controls.h"
+#include "statistics/national_wheel_window.h"
 
 using qv::look::ShadowedLabel;
 using qv::look::shadowedLabel;
 
 namespace {
 
+const char* const kNationalWheel = "sulla Ruota Nazionale";  // the wheel the national window shows
 constexpr int kRowsPerBlock = 20;
 constexpr int kBlockWidth = 121;
 constexpr int kBlockHeight = 509;
@@ -99,14 +101,14 @@ EsportazioneSistema NinetyWindow::esportazioneSistema() const {
   esportazione.titolo = systemTitle_ + (national ? " sulla R. Naz." : "");
   esportazione.didascalia = "Numeri Importati da '" + esportazione.titolo + "'";
   esportazione.estrazione = national ? Form72->tot->text() : Label113->text();
-  esportazione.ruota = national ? "sulla Ruota Nazionale" : ruota_;
+  esportazione.ruota = national ? kNationalWheel : ruota_;
   esportazione.nazionale = national;
   return esportazione;
 }
 
-void NinetyWindow::BitBtn13Click() { sistem->esportainsistema(esportazioneSistema()); }
+void NinetyWindow::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazioneSistema()); }
 
-void NinetyWindow::BitBtn8Click() { sistem->staffettaridotti(esportazioneSistema()); }
+void NinetyWindow::BitBtn8Click() { qv::buildYourOwn().staffettaridotti(esportazioneSistema()); }
 
 void NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
@@ -174,25 +176,17 @@ void NinetyWindow::buildControls(const Design& design) {
   for (const auto item : qv::kWheelItems) items << QString::fromLatin1(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, items, items.first());
   ruota_ = items.first();
-  ComboBox1->setGeometry(search->geometry().right() + 8, 518, 150, 25);
+  ComboBox1->fitText(kNationalWheel);
+  ComboBox1->setGeometry(search->geometry().right() + 8, 518, std::max(150, ComboBox1->minimumWidth()), 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
   const int chartLeft = ComboBox1->geometry().right() + 8;
   chartButton_->setGeometry(chartLeft, 516, 640 - chartLeft, 29);
 
   // The exports of the first ten numbers.
   const QFont titleFont = pixelFont(13, true);
-  QFrame* exports = qv::look::panel("Panel7", this, qv::look::kOlive);
-  exports->setGeometry(7, 551, 420, 106);
-  shadowedLabel(exports, "", "", "Esporta i primi 10 nei Sistemi", Qt::red, titleFont, QRect(8, 3, 400, 18));
-  const QString target = "Esporta i Primi 10 Numeri in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  memorandumButton_ = new qv::Button(design.memorandumButton, exports, target.arg("MemoranduM"));
-  int top = 23;
-  for (auto* b : {BitBtn13, BitBtn8, memorandumButton_}) {
-    b->setGeometry(8, top, 404, 25);
-    top += 27;
-  }
+  const qv::TenExports exports = qv::tenExports(this, {"BitBtn13", "BitBtn8", design.memorandumButton});
+  exports.frame->move(7, 551);
+  BitBtn13 = exports.buttons[0], BitBtn8 = exports.buttons[1], memorandumButton_ = exports.buttons[2];
 
   // The span end and its steps.
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
@@ -240,24 +234,40 @@ void NinetyWindow::scriviRuota(const QString& wheel, bool national) {
   ComboBox1->setEnabled(!national);
 }
 
-void NinetyWindow::premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button) {
-  qv::writeThenRun(combo, text, [button] { button->press(); });
-}
-
-void NinetyWindow::cambiaRuota(qv::ComboBox* mainWheel) {
+void NinetyWindow::cambiaRuota() {
+  qv::SceltaCalcolo scelta;
+  (mainCompute_ == qv::MainCalc::Ritardi ? scelta.ruotaRitardi : scelta.ruotaFrequenze) = ComboBox1->text();
   try {
-    premiCon(mainWheel, ComboBox1->text(), Form1->*mainCompute_);
+    qv::mainChoices().ricalcola(mainCompute_, scelta);
   } catch (...) {
     ComboBox1->write(ruota_);
     throw;
   }
 }
 
-NinetyWindow::Owner NinetyWindow::proprietario() const {
-  const Owner owner = nazionale() ? Owner{Form72->ComboBox4, Form72->*nationalCompute_}
-                                  : Owner{Form1->ComboBox4, Form1->*mainCompute_};
-  if (!owner.spanEnd || !owner.compute) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
-  return owner;
+namespace {
+
+TForm72& finestraNazionale() {
+  if (!Form72) throw qv::Error("La finestra della Ruota Nazionale non è disponibile");
+  return *Form72;
+}
+
+}  // namespace
+
+QString NinetyWindow::fineProprietario() const {
+  return nazionale() ? finestraNazionale().ComboBox4->text() : qv::mainChoices().allaEstrazione();
+}
+
+void NinetyWindow::calcolaProprietario(const QString& fine) {
+  if (!nazionale()) {
+    if (fine.isEmpty()) qv::mainChoices().calcola(mainCompute_);
+    else qv::mainChoices().ricalcola(mainCompute_, {.alla = fine});
+    return;
+  }
+  TForm72& national = finestraNazionale();
+  qv::Button* compute = national.*nationalCompute_;
+  if (fine.isEmpty()) compute->press();
+  else qv::writeThenRun(national.ComboBox4, fine, [compute] { compute->press(); });
 }
 
 void NinetyWindow::passo(int delta) {
@@ -265,9 +275,8 @@ void NinetyWindow::passo(int delta) {
     qv::showMessage("Nessuna estrazione successiva");
     return;
   }
-  const Owner owner = proprietario();
-  premiCon(owner.spanEnd, QString::number(qv::toInt(owner.spanEnd->text()) + delta), owner.compute);
-  scriviEstrazione(owner.spanEnd->text());
+  calcolaProprietario(QString::number(qv::toInt(fineProprietario()) + delta));
+  scriviEstrazione(fineProprietario());
   riapplicaOrdinamento();
 }
 

@@ -7,12 +7,12 @@
 #include <array>
 
 #include "platform/widgets.h"
+#include "shared/main_choices.h"
 #include "statistics/ninety_numbers.h"
 
 struct EsportazioneSistema;
 
 class QFrame;
-class TForm1;
 class TForm72;
 
 // A font of the application's family in a size given in pixels.
@@ -68,8 +68,8 @@ class NinetyWindow : public qv::Window {
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
     QString systemTitle;       // the title its numbers carry into the system windows
-    // The computation's button in the main window and in the national wheel's window.
-    qv::Button* TForm1::*mainCompute;
+    // The computation of the main window, and its button in the national wheel's window.
+    qv::MainCalc mainCompute;
     qv::Button* TForm72::*nationalCompute;
     // The buttons under the rows of the fifth block, top to bottom (name, caption);
     // "Stampa Schermata" follows them.
@@ -96,19 +96,15 @@ class NinetyWindow : public qv::Window {
   // enabled with the main wheel's text, or disabled with the national wheel's.
   void scriviRuota(const QString& wheel, bool national);
 
-  // The span end and the computation that own the rows: the main window's, or the
+  // The span end of the computation that owns the rows: the main window's, or the
   // national wheel's window's for national rows.
-  struct Owner {
-    qv::ComboBox* spanEnd;
-    qv::Button* compute;
-  };
-  Owner proprietario() const;
-  // Writes `text` into a main or national window's combo and presses that window's
-  // button; when the press fails the combo gets its previous text back.
-  static void premiCon(qv::ComboBox* combo, const QString& text, qv::Button* button);
+  QString fineProprietario() const;
+  // Runs the computation that owns the rows; with `fine`, first writes it as the span
+  // end, which gets its previous text back when the computation fails.
+  void calcolaProprietario(const QString& fine = {});
   // Hands the wheel of ComboBox1 to the main window's computation and runs it; when
   // the computation fails, both combos get their wheels back.
-  void cambiaRuota(qv::ComboBox* mainWheel);
+  void cambiaRuota();
   // One draw back (-1) or forward (+1): moves the span end of the computation
   // that owns the rows, runs it, shows the new span end and re-applies the sort.
   void passo(int delta);
@@ -130,7 +126,7 @@ class NinetyWindow : public qv::Window {
   QList<qv::Button*> blockButtons_;
   qv::Button* chartButton_ = nullptr;
   qv::Button* memorandumButton_ = nullptr;
-  qv::Button* TForm1::*mainCompute_;
+  qv::MainCalc mainCompute_;
   qv::Button* TForm72::*nationalCompute_;
   QString ruota_;
   bool nazionali_ = false;

@@ -43,7 +43,8 @@ TForm44::TForm44()
                              .memoDescription = "I Numeri Più ",
                              .exportNames = {"BitBtn13", "BitBtn8", "BitBtn6"},
                              .helpName = "BitBtn27",
-                             .hideOtherMode = false}) {
+                             .hideOtherMode = false,
+                             .pastLastDraw = qv::PastLastDraw::Clipped}) {
   CheckBox2 = storico_ = addModeBox("CheckBox2", "Ordina per Ritardo Storico", true);
   CheckBox1 = probabilita_ = addModeBox("CheckBox1", "Ordina per Probabilità di Sortita", false);
   BitBtn13 = exportButtons[0];

@@ -38,7 +38,8 @@ TForm16::TForm16()
                              .memoDescription = "Gli Ambi Più ",
                              .exportNames = {"BitBtn13", "BitBtn6", "BitBtn8"},
                              .helpName = "BitBtn7",
-                             .hideOtherMode = true}) {
+                             .hideOtherMode = true,
+                             .pastLastDraw = qv::PastLastDraw::AsTyped}) {
   CheckBox1 = escludi_ = addModeBox("CheckBox1", "Escludi Ambi Mai Usciti", true);
   CheckBox2 = storico_ = addModeBox("CheckBox2", "Ordina per Ritardo Storico", true);
   CheckBox3 = probabilita_ = addModeBox("CheckBox3", "Ordina per Probabilità di Sortita", false);

@@ -5,15 +5,14 @@
 #include <QKeyEvent>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
-#include "shared/result_controls.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
+#include "shared/result_controls.h"
 #include "shared/web.h"
 #include "statistics/statistics_state.h"
-#include "systems/build_your_own_window.h"
 
 namespace {
 
@@ -323,14 +322,14 @@ void PairWindow::BitBtn13Click() {
   const auto handOver = consegna();
   if (!handOver) return;
   fine->write(handOver->endText);
-  sistem->esportainsistema(esportazioneSistema(*handOver));
+  qv::buildYourOwn().esportainsistema(esportazioneSistema(*handOver));
 }
 
 void PairWindow::BitBtn6Click() {
   const auto handOver = consegna();
   if (!handOver) return;
   fine->write(handOver->endText);
-  sistem->staffettaridotti(esportazioneSistema(*handOver));
+  qv::buildYourOwn().staffettaridotti(esportazioneSistema(*handOver));
 }
 
 void PairWindow::BitBtn17Click() {
@@ -364,4 +363,4 @@ void PairWindow::SpeedButton2Click() {
 
 void PairWindow::BitBtn7Click() { qv::showMessage(design_.help); }
 
-void PairWindow::Image6Click() { Form1->lanciabrowser(); }
+void PairWindow::Image6Click() { qv::web::lanciabrowser(); }

@@ -1,8 +1,7 @@
 #include "statistics/ranking_exports.h"
 
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "systems/build_your_own_window.h"
+#include "shared/receivers.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ EsportazioneClassifica esportazioneClassifica(const qv::ExportList& list, const 
   return {texts(list), QString::fromStdString(qv::repeatsMessage(list.dropped)), importazione, titolo, estrazione, ruota};
 }
 
-void inviaAlSistema(const EsportazioneClassifica& esportazione) { sistem->esportainsistema(perIlSistema(esportazione)); }
+void inviaAlSistema(const EsportazioneClassifica& esportazione) { qv::buildYourOwn().esportainsistema(perIlSistema(esportazione)); }
 
-void inviaAiRidotti(const EsportazioneClassifica& esportazione) { sistem->staffettaridotti(perIlSistema(esportazione)); }
+void inviaAiRidotti(const EsportazioneClassifica& esportazione) { qv::buildYourOwn().staffettaridotti(perIlSistema(esportazione)); }
 
 void inviaAlMemorandum(const qv::ExportList& list, const QString& provenienza, const QString& ruota) {
   if (esportainmemorandum(texts(list), provenienza, ruota) && list.dropped > 0)

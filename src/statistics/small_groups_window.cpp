@@ -14,10 +14,9 @@
 #include <cstdint>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
@@ -455,7 +454,7 @@ void SmallGroupWindow::mostraRisultati(const GroupResult& result, const QString&
 void SmallGroupWindow::button1Click() {
   const std::optional<int> wheel = sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<Span> span = sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<Span> span = sceltaIntervallo(ComboBox6, ComboBox7, PastLastDraw::AsTyped);
   if (!span) return;
   pulisci();
   azzeraBarra(ProgressBar2, std::max(span->last, 0));
@@ -539,7 +538,7 @@ std::optional<SmallGroupWindow::Scelte> SmallGroupWindow::scelteBatch() {
     showMessage("Attenzione: scegli l'ordine (Ritardo o Sortite) e la sorte (Ambo o Terno) dagli elenchi");
     return std::nullopt;
   }
-  const std::optional<Span> span = sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<Span> span = sceltaIntervallo(ComboBox6, ComboBox7, PastLastDraw::AsTyped);
   if (!span) return std::nullopt;
   quanteestrazioni = static_cast<std::int16_t>(span->last - span->first + 1);
   return Scelte{*wheel, *key, *span};
@@ -557,9 +556,7 @@ void SmallGroupWindow::BitBtn6Click() {
 
 void SmallGroupWindow::eseguiVai(const Scelte& s) {
   const Raised running(vaiincorso);
-  // The viewer on the span's last draw ("1" first, so that the end is always a change).
-  panel->cerca->write("1");
-  panel->cerca->write(ComboBox7->text());
+  mostraFine(this, ComboBox7);
   SmallGroupReport* report = rapportoFamiglia();
   azzeraBarra(ProgressBar1, quantiintervalli - 1);
   azzeraBarra(report->ProgressBar1, quantiintervalli - 1);
@@ -616,8 +613,7 @@ void SmallGroupWindow::BitBtn8Click() {
   secondistimati = kind_.rankingSeconds(quanteestrazioni, ComboBox12->text().toStdString());
   {
     const Raised vai(vaiincorso);
-    panel->cerca->write("1");
-    panel->cerca->write(ComboBox7->text());
+    mostraFine(this, ComboBox7);
     scriviRapportoFamiglia(best.lastFamily, *s);
   }
   SmallGroupReport* report = rapportoMigliori();
@@ -629,7 +625,7 @@ void SmallGroupWindow::BitBtn8Click() {
 
 void SmallGroupWindow::BitBtn5Click() { showMessage(kind_.help); }
 
-void SmallGroupWindow::Image15Click() { Form1->lanciabrowser(); }
+void SmallGroupWindow::Image15Click() { qv::web::lanciabrowser(); }
 
 // --- The report windows -------------------------------------------------------------------
 

@@ -10,11 +10,11 @@
 
 #include "archive/archive_state.h"
 #include "collectors/collectors_state.h"
-#include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/state.h"
@@ -22,8 +22,6 @@
 #include "statistics/group_controls.h"
 #include "statistics/ten_groups_best_window.h"
 #include "statistics/ten_groups_family_window.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm42* Form42 = nullptr;
 
@@ -310,7 +308,7 @@ void TForm42::FormShow() {
   const QScopedValueRollback<bool> writing(spinnerWriting_, true);
   if (UpDown1->isEnabled()) {
     // The span end as the spinner's position; "Ultima Estrazione" picked again is the last draw.
-    UpDown1->setValue(qv::sceltaFine(ComboBox7));
+    UpDown1->setValue(qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped).value_or(UpDown1->value()));
   } else {
     UpDown1->setValue(archiveState.ultimaestrazione);
     ComboBox7->write("Ultima Estrazione");
@@ -318,8 +316,7 @@ void TForm42::FormShow() {
 }
 
 void TForm42::FormClose() {
-  Form1->show();
-  Form1->raise();
+  qv::mainViewer().mostra();
 }
 
 void TForm42::UpDown1Click(int position) {
@@ -390,7 +387,7 @@ QStringList TForm42::numeriMostrati() const {
 std::optional<TForm42::Ambito> TForm42::ambito() {
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return std::nullopt;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7, qv::PastLastDraw::AsTyped);
   if (!span) return std::nullopt;
   return Ambito{*wheel, *span};
 }
@@ -565,8 +562,7 @@ qv::GroupReportWindow::Stato TForm42::statoClassifica() const {
 }
 
 void TForm42::chiudiBatch() {
-  panel->cerca->write("1");
-  panel->cerca->write(ComboBox7->text());
+  qv::mostraFine(this, ComboBox7);
   // The interval box back on the family's first interval, as the user's choice of it.
   ComboBox8->write(ComboBox8->itemText(0));
   ComboBox8Change();
@@ -635,22 +631,24 @@ void TForm42::BitBtn9Click() {
 // The group on display as an export to the system windows; nullopt after a refusal.
 std::optional<EsportazioneSistema> TForm42::esportazioneSistema() const {
   if (!qv::sceltaRuota(ComboBox5)) return std::nullopt;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return std::nullopt;
   EsportazioneSistema esportazione;
   for (const qv::Label* label : i) esportazione.numeri << label->text();
   esportazione.titolo = kTitolo;
   esportazione.didascalia = "Ritardi e Frequenze su vari gruppi: " + Label58->text() + " " + Label54->text();
-  esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
+  esportazione.estrazione = QString::number(*fine);
   esportazione.ruota = ComboBox5->text();
   return esportazione;
 }
 
 void TForm42::BitBtn13Click() {
-  if (const auto esportazione = esportazioneSistema()) sistem->esportainsistema(*esportazione);
+  if (const auto esportazione = esportazioneSistema()) qv::buildYourOwn().esportainsistema(*esportazione);
 }
 
 // To "Sistemi Ridotti" through "Crea il Tuo Sistema Ridotto".
 void TForm42::BitBtn7Click() {
-  if (const auto esportazione = esportazioneSistema()) sistem->staffettaridotti(*esportazione);
+  if (const auto esportazione = esportazioneSistema()) qv::buildYourOwn().staffettaridotti(*esportazione);
 }
 
 // --- Help and logo --------------------------------------------------------------------
@@ -668,4 +666,4 @@ void TForm42::BitBtn5Click() {
       "gruppi disponibili. Potrai anche esportare un intero intervallo ai sistemi o a Memorandum.");
 }
 
-void TForm42::Image15Click() { Form1->lanciabrowser(); }
+void TForm42::Image15Click() { qv::web::lanciabrowser(); }

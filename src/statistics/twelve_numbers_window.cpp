@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "collectors/memorandum_window.h"
-#include "main/main_window.h"
-#include "main/notices.h"
 #include "platform/dialogs.h"
+#include "shared/hint_window.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/state.h"
@@ -21,8 +20,6 @@
 #include "statistics/group_controls.h"
 #include "statistics/group_inputs.h"
 #include "statistics/group_scan.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
 
 TForm4* Form4 = nullptr;
 
@@ -219,7 +216,7 @@ void TForm4::button1Click() {
   }
   const std::optional<int> wheel = qv::sceltaRuota(ComboBox5);
   if (!wheel) return;
-  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7);
+  const std::optional<qv::Span> span = qv::sceltaIntervallo(ComboBox6, ComboBox7, qv::PastLastDraw::AsTyped);
   if (!span) return;
 
   qv::azzeraBarra(ProgressBar1, span->last);
@@ -329,14 +326,16 @@ void TForm4::BitBtn6Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return;
   EsportazioneSistema esportazione;
   for (const int n : qv::buildYourOwnSlots(selezione_.entries()))
     esportazione.numeri << (n == 0 ? QString() : QString::number(n));
   esportazione.titolo = kTitolo;
   esportazione.didascalia = QString("Numeri Importati da '%1'").arg(kTitolo);
-  esportazione.estrazione = QString::number(qv::sceltaFine(ComboBox7));
+  esportazione.estrazione = QString::number(*fine);
   esportazione.ruota = ComboBox5->text();
-  sistem->esportainsistema(esportazione);
+  qv::buildYourOwn().esportainsistema(esportazione);
 }
 
 void TForm4::BitBtn7Click() {
@@ -345,11 +344,13 @@ void TForm4::BitBtn7Click() {
     return;
   }
   if (!qv::sceltaRuota(ComboBox5)) return;
+  const std::optional<int> fine = qv::sceltaFine(ComboBox7, qv::PastLastDraw::AsTyped);
+  if (!fine) return;
   QStringList numbers;
   for (const int n : selezione_.entries()) numbers << (n == 0 ? QString() : QString::number(n));
-  Form31->esportainridotti({.numeri = numbers,
+  qv::reducedSystems().esportainridotti({.numeri = numbers,
                             .titolo = kTitolo,
-                            .estrazione = QString::number(qv::sceltaFine(ComboBox7)),
+                            .estrazione = QString::number(*fine),
                             .ruota = ComboBox5->text(),
                             .massimo = qv::TwelveSelection::kBoxes});
 }
@@ -386,4 +387,4 @@ void TForm4::BitBtn5Click() {
       "nei sistemi o in MemoranduM e avrai anche modo di stampare i risultati.");
 }
 
-void TForm4::Image6Click() { Form1->lanciabrowser(); }
+void TForm4::Image6Click() { qv::web::lanciabrowser(); }

@@ -5,9 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "main/main_window.h"
 #include "platform/dialogs.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/main_choices.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
@@ -127,10 +128,9 @@ TForm17::TForm17()
   auto* exportHeading = new QLabel("Esporta i primi 5 Ambi ai Sistemi o a MemoranduM", exports);
   exportHeading->setStyleSheet("font-weight:bold; color:#800000;");
   exportLayout->addWidget(exportHeading);
-  BitBtn13 = new qv::Button("BitBtn13", exports, "Esporta i Primi 5 Ambi in \"Crea il Tuo Sistema Ridotto\"");
-  BitBtn6 = new qv::Button("BitBtn6", exports, "Esporta i Primi 5 Ambi in \"Sistemi Ridotti\"");
-  BitBtn8 = new qv::Button("BitBtn8", exports, "Esporta i Primi 5 Ambi in \"MemoranduM\"");
-  for (auto* button : {BitBtn13, BitBtn6, BitBtn8}) exportLayout->addWidget(button);
+  const std::array<qv::Button*, 3> sent =
+      qv::exportButtons(exports, exportLayout, "Esporta i Primi 5 Ambi in ", {"BitBtn13", "BitBtn6", "BitBtn8"});
+  BitBtn13 = sent[0], BitBtn6 = sent[1], BitBtn8 = sent[2];
   right->addWidget(exports);
   right->addStretch();
 
@@ -279,7 +279,7 @@ void TForm17::ricalcola(const QString& wheel, const QString& count) {
   if (!modo_) return;
   const qv::RankingMode mode = *modo_;
   try {
-    Form1->ricalcolaAmbi(mode == qv::RankingMode::Outings, wheel, count);
+    qv::mainChoices().ricalcolaAmbi(mode == qv::RankingMode::Outings, wheel, count);
   } catch (...) {
     ComboBox5->write(ruote_[static_cast<size_t>(mode)]);
     ComboBox6->write(quanti_);
@@ -303,7 +303,7 @@ void TForm17::BitBtn7Click() {
   if (modo_) qv::showMessage(*modo_ == qv::RankingMode::Delays ? kHelpDelays : kHelpOutings);
 }
 
-void TForm17::Image6Click() { Form1->lanciabrowser(); }
+void TForm17::Image6Click() { qv::web::lanciabrowser(); }
 
 // --- Exports of the numbers of the first five pairs ---------------------------------------
 

@@ -11,9 +11,7 @@
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "play/slip_checker_window.h"
 #include "play/slip_printer_window.h"
-#include "play/system_checker_window.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
@@ -100,6 +98,7 @@ qv::look::ShadowedLabel coppia(QWidget* parent, const QString& red, const QStrin
 }  // namespace
 
 Tsistem::Tsistem() : qv::Window("sistem", kCaptionNuovo), caso_(std::random_device{}()) {
+  qv::Registered<qv::BuildYourOwnReceiver>::set(this);
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(buildMenus());
@@ -660,6 +659,10 @@ void Tsistem::toglicheck() {
   for (qv::CheckBox* box : CheckBox) box->write(false);
 }
 
+void Tsistem::lasciaNazionale() {
+  if (ComboBox10->text().toStdString() == qv::kNationalWheel) Pulisci1Click();
+}
+
 void Tsistem::Pulisci1Click() {
   spese_ = {};
   scriviSpese();
@@ -1036,7 +1039,7 @@ std::optional<NumeriPerSistemi> Tsistem::numeriPerRidotti() {
 
 bool Tsistem::esportaInRidotti() {
   const std::optional<NumeriPerSistemi> n = numeriPerRidotti();
-  return n && Form31->esportainridotti({.numeri = n->numeri,
+  return n && qv::reducedSystems().esportainridotti({.numeri = n->numeri,
                                         .titolo = kTitolo,
                                         .estrazione = n->estrazione,
                                         .ruota = n->ruota,
@@ -1130,11 +1133,11 @@ qv::SystemHandOver perIControlli(const qv::CheckerHandOver& checked) {
 }  // namespace
 
 void Tsistem::BitBtn11Click() {
-  if (const auto checked = schedePerControllo()) Form22->esportaincontrollo(perIControlli(*checked));
+  if (const auto checked = schedePerControllo()) qv::slipChecker().esportaincontrollo(perIControlli(*checked));
 }
 
 void Tsistem::BitBtn9Click() {
-  if (const auto checked = schedePerControllo()) Form46->esportaincontrollo(perIControlli(*checked));
+  if (const auto checked = schedePerControllo()) qv::systemChecker().esportaincontrollo(perIControlli(*checked));
 }
 
 void Tsistem::EsportainControlloVinciteSchede1Click() { BitBtn11->press(); }

@@ -13,22 +13,10 @@
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "shared/number_board.h"
+#include "shared/receivers.h"
 #include "systems/build_your_own_document.h"
 
 class QMenuBar;
-
-// What an exporting window sends with `esportainsistema`.
-struct EsportazioneSistema {
-  QStringList numeri;  // up to ten, in slot order; a 0, an empty text or a repeat leaves its slot empty
-  QString titolo;      // the exporting window's title, without quotes
-  QString didascalia;  // the import caption
-  QString estrazione;  // the draw number the numbers belong to
-  QString ruota;       // the wheel, one of the window's wheel items
-  bool nazionale = false;   // national-wheel results: the two slip exports are disabled
-  bool staffetta = true;    // the member stops at the relay to "Sistemi Ridotti" (`esportaridotti`)
-  qv::Window* chiude = nullptr;  // the exporting window, when it closes itself
-  QString avviso = {};  // a message shown once the numbers are in the slots ("" for none)
-};
 
 // What "Esporta Numeri in Sistemi Ridotti" and "... in Sistemi in Sestine" hand over.
 struct NumeriPerSistemi {
@@ -41,7 +29,7 @@ struct NumeriPerSistemi {
 };
 
 // "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: Nuovo Sistema"
-class Tsistem : public qv::Window {
+class Tsistem : public qv::Window, public qv::BuildYourOwnReceiver {
   Q_OBJECT
  public:
   Tsistem();
@@ -100,18 +88,19 @@ class Tsistem : public qv::Window {
   // The main window's "Crea il Tuo Sistema": the shown draw's number into Label50, then the show.
   void apri(const QString& estrazione);
   // Marks number n as chosen on the board (the notepad's `coloranumeri`).
-  void segnaScelto(int n);
+  void segnaScelto(int n) override;
   // Another window's numbers into the pad (`esportainsistema`): "Pulisci", the numbers
   // in slot order, the source and its back-link; unless the relay to "Sistemi
   // Ridotti" is running, the draw, the wheel and the show.
-  void esportainsistema(const EsportazioneSistema& esportazione);
+  void esportainsistema(const EsportazioneSistema& esportazione) override;
   // Another window's numbers to "Sistemi Ridotti" through this window (`esportaridotti`
   // raised while they pass): its own export into this window, then "Esporta Numeri in
   // Sistemi Ridotti", which chooses the system for their count and develops it; this
   // window is emptied again and "Sistemi Ridotti" names the exporting window, its draw and
   // wheel. A refused relay leaves "Sistemi Ridotti" as it was. True when the numbers went
   // through.
-  bool staffettaridotti(const EsportazioneSistema& esportazione);
+  bool staffettaridotti(const EsportazioneSistema& esportazione) override;
+  void lasciaNazionale() override;
 
   // Pad
   void bClick(int n);  // b1Click .. b90Click

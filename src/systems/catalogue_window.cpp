@@ -9,14 +9,15 @@
 #include <chrono>
 
 #include "archive/archive_state.h"
+#include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
 #include "play/play_state.h"
 #include "play/prize_result_window.h"
-#include "play/slip_checker_window.h"
-#include "play/system_checker_window.h"
 #include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
+#include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
 #include "systems/system_trend_window.h"
@@ -150,6 +151,8 @@ void CatalogueWindow::monta(QWidget* systems, const std::array<std::pair<const c
   Timer1->setInterval(3000);
   connect(Timer1, &QTimer::timeout, this, [this] { runGuarded([this] { Timer1Timer(); }); });
 
+  for (int i = 1; i <= setup_.slotCount; ++i) bind(e[static_cast<size_t>(i - 1)], this, &CatalogueWindow::eChange, i);
+  bind(SpeedButton55, this, &CatalogueWindow::SpeedButton55Click);
   for (auto* stake : {Edit1, Edit2, Edit3, Edit4}) bind(stake, this, &CatalogueWindow::PuntataChange);
   for (auto* label : {Label5, Label7, Label10, Label12, Label13}) bind(label, this, &CatalogueWindow::Label5Click);
   bind(SpeedButton49, this, &CatalogueWindow::SpeedButton49Click);
@@ -219,6 +222,84 @@ void CatalogueWindow::aggiornacombo() { ComboBox3->write(ComboBox10->text() == k
 
 void CatalogueWindow::mettizeri() {
   for (auto* slot : e) slot->write(qs(withLeadingZero(slot->text().toStdString())));
+}
+
+void CatalogueWindow::pulisci() {
+  state_.elaborainattesa = 0;
+  Timer1->stop();
+  state_.nomesistema = "0";
+  {
+    const Raised cleaning(state_.pulizia);
+    for (auto* slot : e) slot->write("");
+    Memo1->clear();
+    Memo1Change();
+    manuale();
+    scriviCaption(quale, quale2, "Sistema Selezionato: nessuno");
+    ComboBox3->write("Tutte");
+    ComboBox10->write(kTutteLeRuote);
+    scriviEstrazione(mainViewer().estrazioneMostrata().tot);
+    grigio();
+    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(kDefaultStakes[i]));
+    Label32->setText("1");
+    spesatot->setText("0");
+    for (auto* picture : garanzie_) picture->hide();
+    BitBtn5->setEnabled(false);
+  }
+  BitBtn1->setEnabled(false);
+  BitBtn1->setToolTip({});
+  EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(false);
+  BitBtn10->setEnabled(false);
+}
+
+void CatalogueWindow::scegli(int k, bool apertura) {
+  const CatalogueSystem& system = *setup_.catalogue(k);
+  const QString title = qs(std::string(system.caption));
+  grigio();
+  state_.sistemascelto = k;
+  state_.righe = system.lines;
+  state_.titolo = title;
+  scriviCaption(quale, quale2, kSelezionato + title);
+  segna(k);
+  BitBtn1->setEnabled(true);
+  BitBtn1->setToolTip("Calcola la Vincita del Sistema " + title + " giocando su " + ComboBox3->text() +
+                      " nel caso esca " + ComboBox2->text());
+  garanzia(system, apertura);
+  for (size_t i = 0; i < static_cast<size_t>(system.numbers); ++i) {
+    e[i]->setEnabled(true);
+    colora(e[i], palette().color(QPalette::Base));
+  }
+  state_.nomesistema = title;
+  containseriti2();
+  if (!apertura && state_.casualiinattesa == 1) {
+    SpeedButton55->press();
+    state_.casualiinattesa = 0;
+  }
+}
+
+void CatalogueWindow::segna(int k) {
+  markSystem(sistemi_, k, setup_.marked, setup_.unmarked);
+  marcato_ = k;
+}
+
+void CatalogueWindow::grigio() {
+  segna(0);
+  for (size_t i = static_cast<size_t>(setup_.fewestNumbers); i < e.size(); ++i) {
+    e[i]->setEnabled(false);
+    colora(e[i], palette().color(QPalette::Button));
+  }
+}
+
+void CatalogueWindow::eChange(int) { containseriti3(); }
+
+void CatalogueWindow::SpeedButton55Click() {
+  if (marcato_ == 0) {
+    showMessage("Clicca con il mouse su uno dei sistemi e i numeri verranno generati.");
+    state_.casualiinattesa = 1;
+    return;
+  }
+  state_.quantinumeri = setup_.catalogue(marcato_)->numbers;
+  const std::vector<std::string> testi = randomSlots(state_.quantinumeri, setup_.slotCount, casuale_);
+  for (size_t i = 0; i < e.size(); ++i) e[i]->write(qs(testi[i]));
 }
 
 void CatalogueWindow::Timer1Timer() {
@@ -293,6 +374,15 @@ void CatalogueWindow::BitBtn1Click() {
 }
 
 // --- Print, document, trend ------------------------------------------------------------------
+
+void CatalogueWindow::BitBtn2Click() {
+  if (!sviluppate()) {
+    showMessage(kNoStampa);
+    return;
+  }
+  quantinumeristampa();
+  stampaanteprima(toQt(rapporto()));
+}
 
 void CatalogueWindow::Stampa1Click() { BitBtn2->press(); }
 
@@ -370,6 +460,24 @@ void CatalogueWindow::VaiaCreailTuoSistemaRidotto1Click() { vaiA(sistem); }
 
 void CatalogueWindow::VaiaMemoranduM1Click() { Form49->showWindow(); }
 
+void CatalogueWindow::dalMemorandum(void (TForm49::*conta)(), const char* pochi, void (TForm49::*invia)()) {
+  (Form49->*conta)();
+  if (collectorsState.numerisufficienti != 1) {
+    showMessage(pochi);
+    return;
+  }
+  // The Memorandum's hint on its selection is not shown for the import, and comes back however the import ends.
+  const int hint = sharedFlags.mostrasuggerimento;
+  sharedFlags.mostrasuggerimento = 0;
+  struct Restore {
+    int value;
+    ~Restore() { sharedFlags.mostrasuggerimento = value; }
+  } restore{hint};
+  Form49->BitBtn13Click();
+  Form49->BitBtn1Click();
+  (Form49->*invia)();
+}
+
 // --- The lines to the win checkers ------------------------------------------------------------------
 
 std::optional<ReducedCheckerHandOver> CatalogueWindow::schedePerControllo() {
@@ -382,13 +490,13 @@ std::optional<ReducedCheckerHandOver> CatalogueWindow::schedePerControllo() {
 
 void CatalogueWindow::BitBtn4Click() {
   if (const auto reading = schedePerControllo())
-    Form22->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
+    qv::slipChecker().esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
                                 reading->drawLabel, reading->title, setup_.sender});
 }
 
 void CatalogueWindow::BitBtn9Click() {
   if (const auto reading = schedePerControllo())
-    Form46->esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
+    qv::systemChecker().esportaincontrollo({righe(), reading->numbersPerLine, reading->stakes, reading->wheel,
                                 reading->drawLabel, reading->title, setup_.sender});
 }
 

@@ -1,25 +1,30 @@
 #pragma once
 // What "Sistemi Ridotti" and "Sistemi in Sestine" share: the window below the list of
 // systems (the source and chosen-system captions, the number slots, stakes and costs,
-// the developed lines, the export band), its menus, and the handlers that read and
-// write those controls the same way in both. Each window adds its list of systems, the
-// choice of a system, its intake from other windows, its print and its document.
+// the developed lines, the export band), its menus, the handlers that read and write
+// those controls the same way in both, and the steps they take alike (the choice of a
+// system, the random fill, the reset, the print). Each window adds its list of
+// systems, the guarantee of a choice, its intake from other windows, the lines of its
+// report and its document.
 #include <QAction>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
 #include "play/hand_over.h"
+#include "systems/catalogue_document.h"
 #include "systems/reduced_systems.h"
 #include "systems/system_window_parts.h"
 
 class QTimer;
+class TForm49;
 
 namespace qv::systemwindow {
 
@@ -35,6 +40,8 @@ struct CatalogueState {
   int& pulizia;          // 1 while the window is reset
   int& apertura;         // 1 while a document is read into the window
   int& quantinumeri;     // the count of numbers of the marked system
+  int& casualiinattesa;  // 1: random numbers were asked for before a system was marked
+  QString& titolo;       // the caption of the chosen system, for the print
 };
 
 // What tells the two windows apart in the shared part.
@@ -46,6 +53,8 @@ struct CatalogueSetup {
   const CatalogueSystem* (*catalogue)(int k);
   int slotCount;    // e1 .. eN
   int slotColumns;  // slots a row
+  int fewestNumbers;        // the numbers of the smallest system: the later slots stay closed until a choice
+  QColor marked, unmarked;  // the caption of the marked system and of the others
   SystemSender sender;
   CostMessages costMessages;
   BackLinkReader labelReader;      // the back-link of a click on the source caption
@@ -98,9 +107,12 @@ class CatalogueWindow : public Window {
   void aggiornacombo();
   // Every slot's text with a leading zero.
   void mettizeri();
-  // The reset of the window.
-  virtual void pulisci() = 0;
+  // The reset of the window: the slots emptied and closed, no system marked, the
+  // captions, the stakes and the costs as at the start.
+  virtual void pulisci();
 
+  void eChange(int slot);  // e1Change .. eNChange (slot 1..N)
+  void SpeedButton55Click();  // "Genera Numeri Casuali"
   void Timer1Timer();
   void Memo1Change();
   void PuntataChange();  // Edit1Change .. Edit4Change
@@ -116,6 +128,7 @@ class CatalogueWindow : public Window {
   void BitBtn1Click();  // "Calcola Vincita"
 
   // Print, document, trend
+  void BitBtn2Click();  // "Stampa su Carta"
   void Stampa1Click();
   void Salva1Click();         // "Salva"
   void SalvaconNome1Click();  // "SalvaConNome"
@@ -152,15 +165,27 @@ class CatalogueWindow : public Window {
   void monta(QWidget* systems, const std::array<std::pair<const char*, const char*>, 3>& pictures,
              const QString& prizeClass, const std::function<QWidget*(QWidget* parent)>& linesHeading);
   // The handlers each window has its own way.
-  virtual void BitBtn2Click() = 0;   // "Stampa su Carta"
   virtual void BitBtn10Click() = 0;  // "Numeri in "Crea il Tuo Sistema Ridotto""
   // At least seven slots hold text.
   virtual bool settePiene() = 0;
+  // The printed report of the developed system, as its lines.
+  virtual std::vector<std::string> rapporto() const = 0;
+  // The guarantee of the chosen `system` with its class and stakes, as the window shows
+  // them; `apertura` while a document is opened, which brings its own stakes and costs.
+  virtual void garanzia(const CatalogueSystem& system, bool apertura) = 0;
   // The document of the developed system, as its lines.
   virtual std::vector<std::string> documento() const = 0;
   // An opened document of the window's kind written into the window.
   virtual DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) = 0;
 
+  // The choice of system K: its caption, its mark and its slots open, the guarantee,
+  // the count of the slots, and the random fill asked for before the choice. The opening
+  // of a document replays it without the default stakes and without the random fill.
+  void scegli(int k, bool apertura);
+  // Marks the button of system K among `sistemi_`, 0 for none.
+  void segna(int k);
+  // No system marked and the slots past the smallest system's closed.
+  void grigio();
   void scriviCaption(Label* face, Label* shadow, const QString& text);
   void scriviEstrazione(const QString& estrazione);
   void scriviImportazione(const QString& titolo);
@@ -170,12 +195,16 @@ class CatalogueWindow : public Window {
   void coloraGrigie();
   // The slots against the count the chosen system wants: grey when they hold enough,
   // and developed at once under "AutoElabora"; the empty ones red otherwise.
-  void containseriti2();
+  virtual void containseriti2();
   // After a slot change, except while a document is read in (nothing then): seven to
   // ten filled slots may go to "Crea il Tuo Sistema Ridotto"; slots as full as the
   // chosen system wants turn grey and wait for the timer to develop them under
   // "AutoElabora", the empty ones turn red otherwise. Whether the slots are complete.
-  std::optional<bool> containseriti3();
+  virtual std::optional<bool> containseriti3();
+  // The import of the Memorandum's numbers: refused with `pochi` when its count
+  // (`conta`) finds too few there, else its selection made and sent on by `invia`,
+  // without its hint on the selection.
+  void dalMemorandum(void (TForm49::*conta)(), const char* pochi, void (TForm49::*invia)());
   // The count of numbers of the marked system, for the print (kept while none is marked).
   void quantinumeristampa();
   // Nothing waits to be developed, no system caption is pressed and no reset runs.
@@ -186,6 +215,31 @@ class CatalogueWindow : public Window {
     std::array<std::string, N> testi;
     for (size_t i = 0; i < N && i < e.size(); ++i) testi[i] = e[i]->text().toStdString();
     return testi;
+  }
+  // An opened document's slots, draw number, wheel and lines written into the window.
+  template <size_t N>
+  void scriviDocumento(const CatalogueDocument<N>& document) {
+    for (size_t i = 0; i < N; ++i) e[i]->write(qs(document.slotTexts[i]));
+    scriviEstrazione(qs(document.drawNumber));
+    ComboBox10->write(qs(document.wheel));
+    aggiornacombo();
+    Memo1->setLines(toQt(document.lines));
+    Memo1Change();
+  }
+  // An opened document's stakes and costs written into the window.
+  template <size_t N>
+  void scriviSpese(const CatalogueDocument<N>& document) {
+    for (size_t i = 0; i < 4; ++i) puntateBox()[i]->write(qs(document.stakes[i]));
+    Label32->setText(qs(document.slipCost));
+    spesatot->setText(qs(document.totalCost));
+  }
+  // The values of the window's document, with its N slots.
+  template <size_t N>
+  CatalogueDocument<N> valoriDocumento() const {
+    return {state_.sistemascelto,           caselle<N>(),
+            Label32->text().toStdString(),  spesatot->text().toStdString(),
+            puntate(),                      Label13->text().toStdString(),
+            ComboBox10->text().toStdString(), righe()};
   }
   std::array<EditBox*, 4> puntateBox() const;  // Edit1 .. Edit4
   StakeTexts puntate() const;
@@ -203,6 +257,7 @@ class CatalogueWindow : public Window {
   const CatalogueSetup& setup_;
   CatalogueState state_;
   std::array<Label*, 3> garanzie_{};  // the guarantee pictures
+  std::span<Button* const> sistemi_;  // the buttons of the systems, system K at [K-1]
   int marcato_ = 0;                   // the marked system, 0 for none
   std::mt19937 casuale_;
 

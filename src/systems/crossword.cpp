@@ -227,9 +227,9 @@ std::optional<CrosswordDocument> readCrosswordDocument(const std::vector<std::st
     }
   const auto count = tryStrToInt(document.lineCount);
   if (!count || *count < 0 || lines.size() < kCrosswordDocumentFixedLines + *count) return std::nullopt;
-  const auto end = lines.begin() + static_cast<std::ptrdiff_t>(kCrosswordDocumentFixedLines + *count);
-  if (std::any_of(end, lines.end(), [](const std::string& line) { return !line.empty(); })) return std::nullopt;
-  document.lines.assign(lines.begin() + kCrosswordDocumentFixedLines, end);
+  // Lines after the developed ones are ignored.
+  const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(kCrosswordDocumentFixedLines);
+  document.lines.assign(begin, begin + *count);
   return document;
 }
 

@@ -125,8 +125,8 @@ struct CrosswordDocument {
 std::vector<std::string> crosswordDocumentLines(const CrosswordDocument& document);
 // The document of these lines, checked whole: the kind word, sizes "4" to "6" and
 // equal, cells empty, "0" or a number 1..90 (out of play only empty or "0"), a wheel of
-// the combo, a line count that is a whole number matching the lines present (empty
-// lines may follow). Nothing when any of it fails.
+// the combo, a line count that is a whole number with as many developed lines present;
+// the lines after them are ignored. Nothing when any of it fails.
 std::optional<CrosswordDocument> readCrosswordDocument(const std::vector<std::string>& lines);
 
 // --- The printed report ---------------------------------------------------------------------

@@ -9,11 +9,10 @@
 #include <chrono>
 
 #include "collectors/memorandum_window.h"
-#include "play/hand_over.h"
-#include "play/slip_checker_window.h"
-#include "play/system_checker_window.h"
 #include "platform/dialogs.h"
+#include "play/hand_over.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
@@ -708,12 +707,12 @@ std::optional<qv::SystemHandOver> TForm55::consegna(const QString& emptyMessage)
 void TForm55::BitBtn9Click() {
   if (const auto handOver =
           consegna("Attenzione: devi prima calcolare dei numeri tramite il pulsante \"Calcola\"."))
-    Form46->esportaincontrollo(*handOver);
+    qv::systemChecker().esportaincontrollo(*handOver);
 }
 
 void TForm55::BitBtn11Click() {
   if (const auto handOver = consegna("Attenzione: devi prima calcolare dei numeri tramite il pulsante 'Calcola'."))
-    Form22->esportaincontrollo(*handOver);
+    qv::slipChecker().esportaincontrollo(*handOver);
 }
 
 void TForm55::VaiaCreailTuoSistemaRidotto1Click() {

@@ -92,11 +92,11 @@ ReducedSlotsReading readSlotsToBuildYourOwn(std::span<const std::string> slots) 
   return readSlots(slots, kSlotsToBuildYourOwn, true);
 }
 
-ReducedSlotTexts randomSlots(int count, std::mt19937& rng) {
-  ReducedSlotTexts slots;
-  const std::vector<int> numbers = distinctRandomNumbers(std::clamp(count, 0, kReducedSlots), rng);
-  for (size_t i = 0; i < numbers.size(); ++i) slots[i] = std::to_string(numbers[i]);
-  return slots;
+std::vector<std::string> randomSlots(int count, int slots, std::mt19937& rng) {
+  std::vector<std::string> texts(static_cast<size_t>(slots));
+  const std::vector<int> numbers = distinctRandomNumbers(std::clamp(count, 0, slots), rng);
+  for (size_t i = 0; i < numbers.size(); ++i) texts[i] = std::to_string(numbers[i]);
+  return texts;
 }
 
 // --- The developed lines -------------------------------------------------------------------

@@ -66,9 +66,10 @@ ReducedSlotsReading readReducedSlots(std::span<const std::string> slotTexts, int
 inline constexpr int kSlotsToBuildYourOwn = 10;
 ReducedSlotsReading readSlotsToBuildYourOwn(std::span<const std::string> slotTexts);
 
-// Random numbers for the slots: N distinct numbers of 1 to 90 in e1..eN as plain
-// decimals, the other slots empty.
-ReducedSlotTexts randomSlots(int count, std::mt19937& rng);
+// Random numbers for `slots` slots, those of "Sistemi Ridotti" or of "Sistemi in
+// Sestine": `count` distinct numbers of 1 to 90 in e1..e`count` as plain decimals in
+// drawn order, every later slot empty.
+std::vector<std::string> randomSlots(int count, int slots, std::mt19937& rng);
 
 // --- The developed lines -------------------------------------------------------------------
 

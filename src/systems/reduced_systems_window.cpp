@@ -1,20 +1,16 @@
 #include "systems/reduced_systems_window.h"
 
 #include <QGridLayout>
-#include <QTimer>
 
-#include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/draw_panel.h"
 #include "shared/look.h"
-#include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_document.h"
-#include "systems/systems_state.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/systems_state.h"
 
 TForm31* Form31 = nullptr;
 
@@ -38,6 +34,9 @@ const CatalogueSetup kSetup = {
     .catalogue = qv::catalogoridotti,
     .slotCount = qv::kReducedSlots,
     .slotColumns = 7,
+    .fewestNumbers = 5,
+    .marked = kRed,
+    .unmarked = kAqua,
     .sender = qv::SystemSender::Reduced,
     .costMessages = {"Attenzione: La giocata minima su una schedina del Lotto è di 1 euro, la massima 200 euro.",
                      "Attenzione: una schedina lotto può avere solo un valore multiplo di 0.50 centesimi di euro"},
@@ -54,11 +53,16 @@ const CatalogueState kState = {systemsState.sistemasceltoridotti,
                                systemsState.nomesistemaridotti,
                                systemsState.puliziaridotti,
                                systemsState.aperturaridotti,
-                               systemsState.quantinumeriridotti};
+                               systemsState.quantinumeriridotti,
+                               systemsState.casualiallasceltaridotti,
+                               systemsState.titolosistemaridotti};
 
 }  // namespace
 
+static_assert(kCaselleRidotti == qv::kReducedSlots);
+
 TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
+  qv::Registered<qv::ReducedReceiver>::set(this);
   VaiaCruciverba1 = cruciverba_;
   monta(buildSystems(),
         {{{"garambo", "Garanzia Ambo"}, {"garterno", "Garanzia Terno"}, {"garquaterna", "Garanzia Quaterna"}}}, "Ambo",
@@ -70,8 +74,6 @@ TForm31::TForm31() : CatalogueWindow(kSetup, kState) {
   garquaterna = garanzie_[2];
 
   for (int k = 1; k <= qv::kRidotti; ++k) qv::bind(sistemi[k - 1], this, &TForm31::SpeedButtonClick, k);
-  for (int i = 1; i <= qv::kReducedSlots; ++i) qv::bind(e[i - 1], this, &TForm31::eChange, i);
-  qv::bind(SpeedButton55, this, &TForm31::SpeedButton55Click);
   qv::bind(ImportaNumeridaCreailTuoSistemaRidotto1, this, &TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click);
   qv::bind(ImportaNumeridaMemoranduM1, this, &TForm31::ImportaNumeridaMemoranduM1Click);
   qv::bind(VaiaSistemiinSestine1, this, &TForm31::VaiaSistemiinSestine1Click);
@@ -100,12 +102,13 @@ QWidget* TForm31::buildSystems() {
                                   qs(std::string(qv::catalogoridotti(k)->caption)));
     button->setFlat(true);
     button->setFont(font);
-    button->setFixedSize(385, 17);
     sistemi[k - 1] = button;
     grid->addWidget(button, row, column);
   };
   for (int row = 0; row < static_cast<int>(kLeftColumn.size()); ++row) place(kLeftColumn[row], row, 0);
   for (int k = kRightColumnFirst; k <= 48; ++k) place(k, k - kRightColumnFirst, 1);
+  fitSystemButtons(sistemi, 385);
+  sistemi_ = sistemi;
   segna(0);
   return panel;
 }
@@ -162,32 +165,8 @@ void TForm31::scriviProvenienza(const QString& titolo, const QString& estrazione
   }
 }
 
-void TForm31::pulisci() {
-  systemsState.elaborainattesaridotti = 0;
-  Timer1->stop();
-  systemsState.nomesistemaridotti = "0";
-  {
-    const Raised cleaning(systemsState.puliziaridotti);
-    for (auto* slot : e) slot->write("");
-    Memo1->clear();
-    Memo1Change();
-    manuale();
-    scriviCaption(quale, quale2, "Sistema Selezionato: nessuno");
-    ComboBox3->write("Tutte");
-    ComboBox10->write(kTutteLeRuote);
-    scriviEstrazione(qv::mainViewer().estrazioneMostrata().tot);
-    grigio();
-    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(qv::kDefaultStakes[i]));
-    Label32->setText("1");
-    spesatot->setText("0");
-    for (auto* picture : {garambo, garterno, garquaterna}) picture->hide();
-    BitBtn5->setEnabled(false);
-  }
-  BitBtn1->setEnabled(false);
-  BitBtn1->setToolTip({});
-  for (QAction* item : {EsportaSchedeinControlloVincite1, EsportaNumeriinCreailTuoSistemaRidotto1})
-    item->setEnabled(false);
-  for (auto* button : {BitBtn9, BitBtn4, BitBtn10}) button->setEnabled(false);
+void TForm31::lasciaNazionale() {
+  if (ComboBox10->text().toStdString() == qv::kNationalWheel) pulisci();
 }
 
 bool TForm31::containseriti() const { return qv::filledSlotCount(caselle()) >= 7; }
@@ -196,104 +175,32 @@ bool TForm31::containseriti() const { return qv::filledSlotCount(caselle()) >= 7
 
 void TForm31::SpeedButtonClick(int k) { scegli(k, false); }
 
-void TForm31::scegli(int k, bool apertura) {
-  const qv::CatalogueSystem& system = *qv::catalogoridotti(k);
-  const QString title = qs(std::string(system.caption));
-  grigio();
-  systemsState.sistemasceltoridotti = k;
-  systemsState.righeridotti = system.lines;
-  systemsState.titolosistemaridotti = title;
-  scriviCaption(quale, quale2, kSelezionato + title);
-  segna(k);
-  BitBtn1->setEnabled(true);
-  BitBtn1->setToolTip("Calcola la Vincita del Sistema " + title + " giocando su " + ComboBox3->text() +
-                      " nel caso esca " + ComboBox2->text());
+void TForm31::garanzia(const qv::CatalogueSystem& system, bool apertura) {
   BitBtn5->press();
   systemsState.garanziaridotti = qv::guaranteeClass(system);
-  mostragar();
-  if (!apertura) {
-    const qv::StakeTexts& stakes = qv::classStakes(systemsState.garanziaridotti);
-    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(stakes[i]));
-    for (int i = 0; i < 4; ++i) systemsState.puntateridotti[i] = qv::parseAmount(stakes[i]).value_or(0);
-  }
-  BitBtn5->setEnabled(false);
-  for (int i = 0; i < system.numbers; ++i) {
-    e[i]->setEnabled(true);
-    colora(e[i], palette().color(QPalette::Base));
-  }
-  systemsState.nomesistemaridotti = title;
-  containseriti2();
-  if (!apertura && systemsState.casualiallasceltaridotti == 1) {
-    SpeedButton55->press();
-    systemsState.casualiallasceltaridotti = 0;
-  }
-}
-
-void TForm31::mostragar() {
   const int cls = systemsState.garanziaridotti;
   garambo->setVisible(cls == 1);
   garterno->setVisible(cls == 2);
   garquaterna->setVisible(cls == 3);
   ComboBox2->write(qs(std::string(qv::classWord(cls))));
-}
-
-void TForm31::grigio() {
-  segna(0);
-  for (int i = 5; i < qv::kReducedSlots; ++i) {
-    e[i]->setEnabled(false);
-    colora(e[i], palette().color(QPalette::Button));
+  if (!apertura) {
+    const qv::StakeTexts& stakes = qv::classStakes(cls);
+    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(stakes[i]));
+    for (int i = 0; i < 4; ++i) systemsState.puntateridotti[i] = qv::parseAmount(stakes[i]).value_or(0);
   }
-}
-
-void TForm31::segna(int k) {
-  for (int j = 1; j <= qv::kRidotti; ++j) {
-    qv::Button* button = sistemi[j - 1];
-    QFont font = button->font();
-    font.setBold(j == k);
-    button->setFont(font);
-    button->setStyleSheet(QString("text-align:left; padding:0 4px; border:none; color:%1;")
-                              .arg((j == k ? kRed : kAqua).name()));
-  }
-  marcato_ = k;
-}
-
-void TForm31::eChange(int) { containseriti3(); }
-
-void TForm31::SpeedButton55Click() {
-  if (marcato_ == 0) {
-    qv::showMessage("Clicca con il mouse su uno dei sistemi e i numeri verranno generati.");
-    systemsState.casualiallasceltaridotti = 1;
-    return;
-  }
-  const int count = qv::catalogoridotti(marcato_)->numbers;
-  systemsState.quantinumeriridotti = count;
-  const qv::ReducedSlotTexts testi = qv::randomSlots(count, casuale_);
-  for (int i = 0; i < qv::kReducedSlots; ++i) e[i]->write(qs(testi[i]));
+  BitBtn5->setEnabled(false);
 }
 
 // --- Print and document ------------------------------------------------------------------
 
-void TForm31::BitBtn2Click() {
-  if (!sviluppate()) {
-    qv::showMessage(kNoStampa);
-    return;
-  }
-  quantinumeristampa();
-  const qv::ReducedReport report{systemsState.titolosistemaridotti.toStdString(),
-                                 systemsState.garanziaridotti,
-                                 Label32->text().toStdString(),
-                                 spesatot->text().toStdString(),
-                                 puntate(),
-                                 systemsState.quantinumeriridotti,
-                                 caselle<qv::kReducedSlots>(),
-                                 righe()};
-  qv::stampaanteprima(toQt(qv::reducedReportLines(report)));
+std::vector<std::string> TForm31::rapporto() const {
+  return qv::reducedReportLines({systemsState.titolosistemaridotti.toStdString(), systemsState.garanziaridotti,
+                                 Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
+                                 systemsState.quantinumeriridotti, caselle<qv::kReducedSlots>(), righe()});
 }
 
 std::vector<std::string> TForm31::documento() const {
-  return qv::reducedDocumentLines({systemsState.sistemasceltoridotti, caselle<qv::kReducedSlots>(),
-                                   Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
-                                   Label13->text().toStdString(), ComboBox10->text().toStdString(), righe()});
+  return qv::reducedDocumentLines(valoriDocumento<qv::kReducedSlots>());
 }
 
 DocumentOwner::Opened TForm31::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
@@ -302,15 +209,9 @@ DocumentOwner::Opened TForm31::apriDocumento(const std::vector<std::string>& lin
   systemsState.sistemasceltoridotti = document->system;
   {
     const Raised opening(systemsState.aperturaridotti);
-    for (int i = 0; i < qv::kReducedSlots; ++i) e[i]->write(qs(document->slotTexts[i]));
-    Label32->setText(qs(document->slipCost));
-    spesatot->setText(qs(document->totalCost));
-    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(document->stakes[i]));
-    scriviEstrazione(qs(document->drawNumber));
-    ComboBox10->write(qs(document->wheel));
-    aggiornacombo();
-    Memo1->setLines(toQt(document->lines));
-    Memo1Change();
+    scriviDocumento(*document);
+    // The choice prices the stakes the document saved.
+    scriviSpese(*document);
     scegli(document->system, true);
     systemsState.ridottinonsalvati = 0;
     titoloDocumento(name);
@@ -351,21 +252,8 @@ void TForm31::ImportaNumeridaCreailTuoSistemaRidotto1Click() {
 }
 
 void TForm31::ImportaNumeridaMemoranduM1Click() {
-  Form49->containseriti();
-  if (collectorsState.numerisufficienti != 1) {
-    qv::showMessage("Attenzione: Memorandum contiene meno di 5 numeri, impossibile importare");
-    return;
-  }
-  // The Memorandum's hint on its selection is not shown for the import, and comes back however the import ends.
-  const int hint = sharedFlags.mostrasuggerimento;
-  sharedFlags.mostrasuggerimento = 0;
-  struct Restore {
-    int value;
-    ~Restore() { sharedFlags.mostrasuggerimento = value; }
-  } restore{hint};
-  Form49->BitBtn13Click();
-  Form49->BitBtn1Click();
-  Form49->BitBtn7Click();
+  dalMemorandum(&TForm49::containseriti, "Attenzione: Memorandum contiene meno di 5 numeri, impossibile importare",
+                &TForm49::BitBtn7Click);
 }
 
 void TForm31::VaiaSistemiinSestine1Click() { vaiA(Form60); }

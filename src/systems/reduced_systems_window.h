@@ -11,30 +11,12 @@
 
 #include "collectors/notepad_window.h"
 #include "platform/widgets.h"
-#include "systems/reduced_systems.h"
+#include "shared/receivers.h"
 #include "systems/catalogue_window.h"
-
-// The largest count that goes through "Crea il Tuo Sistema Ridotto" (its own export and
-// the windows that relay through it).
-inline constexpr int kMassimoStaffetta = 10;
-
-// What an exporting window hands to "Sistemi Ridotti" with `esportainridotti`.
-struct EsportazioneRidotti {
-  QStringList numeri;  // in the exporter's order; an empty text or "0" is skipped
-  QString titolo;      // the exporting window's title, without quotes ("Analisi Decine")
-  QString estrazione;  // the draw number the numbers belong to
-  QString ruota;       // the wheel to play, one of the window's wheel items
-  // The largest count of the exporter's part of the count table: kMassimoStaffetta for
-  // the exports through "Crea il Tuo Sistema Ridotto" and for that window's own, 12, 16
-  // or 21 for the windows that fill "Sistemi Ridotti" directly.
-  int massimo = qv::kReducedSlots;
-  int sistema = 0;         // a fixed system K for every count (it must be that system's), 0: by count
-  bool nazionale = false;  // national-wheel numbers: the two exports of the lines stay disabled
-  qv::Window* chiude = nullptr;  // the exporting window, closed before this window is shown
-};
+#include "systems/reduced_systems.h"
 
 // "I Sistemi Ridotti di Quadrivento: Nuovo Sistema"
-class TForm31 : public qv::systemwindow::CatalogueWindow {
+class TForm31 : public qv::systemwindow::CatalogueWindow, public qv::ReducedReceiver {
   Q_OBJECT
  public:
   TForm31();
@@ -52,22 +34,18 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
   // changes. Then the reset, the system for the count, the numbers into e1 on, the
   // source with its caption and back-link, the draw number and the wheel, the show and
   // "Elabora". False on a refusal.
-  bool esportainridotti(const EsportazioneRidotti& esportazione);
+  bool esportainridotti(const EsportazioneRidotti& esportazione) override;
+  void lasciaNazionale() override;
   // Where the numbers came from: the source title (without quotes) on the import
   // caption with its back-link, the draw number, the wheel with its outcome scope; for
   // national-wheel numbers the two exports of the lines are disabled.
   void scriviProvenienza(const QString& titolo, const QString& estrazione, const QString& ruota, bool nazionale);
-  void pulisci() override;
   // At least seven slots hold text.
   bool containseriti() const;
 
-  // The choice of a system and its steps
+  // The choice of a system
   void SpeedButtonClick(int k);  // SpeedButton1Click .. SpeedButton48Click, SpeedButton50Click .. SpeedButton54Click
-  void grigio();
 
-  void eChange(int slot);     // e1Change .. e21Change (slot 1..21)
-  void SpeedButton55Click();  // "Genera Numeri Casuali"
-  void BitBtn2Click() override;   // "Stampa su Carta"
   void BitBtn10Click() override;  // "Numeri in "Crea il Tuo Sistema Ridotto""
   void ImportaNumeridaCreailTuoSistemaRidotto1Click();
   void ImportaNumeridaMemoranduM1Click();
@@ -77,15 +55,14 @@ class TForm31 : public qv::systemwindow::CatalogueWindow {
  protected:
   void FormClose() override;
   bool settePiene() override { return containseriti(); }
+  std::vector<std::string> rapporto() const override;
+  // "Aggiorna Spese", the picture and the class of the system's guarantee, and its
+  // class's default stakes.
+  void garanzia(const qv::CatalogueSystem& system, bool apertura) override;
   std::vector<std::string> documento() const override;
 
  private:
   QWidget* buildSystems();
-  // The choice of system K; the opening of a document replays it without the default
-  // stakes and without the pending random fill.
-  void scegli(int k, bool apertura);
-  void segna(int k);  // marks the button of system K, 0 for none
-  void mostragar();
   DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) override;
 };
 

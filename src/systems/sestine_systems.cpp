@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/random_numbers.h"
 #include "systems/reduced_systems.h"
 #include "shared/web.h"
 
@@ -34,13 +33,6 @@ const SestinePage& sestinePage(int page) { return kPages[static_cast<size_t>(std
 int sestinePageOf(int k) { return k <= 44 ? 0 : k <= 66 ? 1 : 2; }
 
 std::span<const SestineGroup> sestineGroups() { return kGroups; }
-
-SestineSlotTexts randomSestineSlots(int count, std::mt19937& rng) {
-  SestineSlotTexts slots;
-  const std::vector<int> numbers = distinctRandomNumbers(std::clamp(count, 0, kSestineSlots), rng);
-  for (size_t i = 0; i < numbers.size(); ++i) slots[i] = std::to_string(numbers[i]);
-  return slots;
-}
 
 std::vector<std::string> sestineReportLines(const SestineReport& report) {
   const std::string rule(180, '-');

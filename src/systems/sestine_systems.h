@@ -5,7 +5,6 @@
 // stakes; the print lays out the developed system. The slots, the development, the
 // costs and the hand-overs are those of the reduced systems (`reduced_systems.h`).
 #include <array>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,10 +38,6 @@ struct SestineGroup {
   std::string_view title;  // "Garanzia Terno con 3 Numeri Estratti" ..
 };
 std::span<const SestineGroup> sestineGroups();
-
-// The random fill: `count` distinct numbers of 1 to 90 in e1 .. e`count`, as plain
-// decimals in drawn order; every later slot empty.
-SestineSlotTexts randomSestineSlots(int count, std::mt19937& rng);
 
 // --- The print ------------------------------------------------------------------------------
 

@@ -2,14 +2,10 @@
 
 #include <QGridLayout>
 #include <QTabWidget>
-#include <QTimer>
 
-#include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/draw_panel.h"
 #include "shared/look.h"
-#include "shared/report.h"
 #include "shared/state.h"
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
@@ -25,7 +21,6 @@ using namespace qv::systemwindow;
 
 const char* kCaption = "I Sistemi in Sestine di Quadrivento: ";
 const char* kCaptionFile = "Sistemi in Sestine di Quadrivento: ";
-const char* kNessuno = "Sistema Selezionato: nessuno";
 const char* kPerderai = "Attenzione: importando dei numeri perderai i dati attualmente visualizzati. Vuoi Continuare?";
 constexpr int kDocumentKind = 71;
 const QColor kYellow(0xFF, 0xFF, 0x00);
@@ -40,6 +35,9 @@ const CatalogueSetup kSetup = {
     .catalogue = qv::catalogosestine,
     .slotCount = qv::kSestineSlots,
     .slotColumns = 8,
+    .fewestNumbers = 8,
+    .marked = kYellow,
+    .unmarked = Qt::white,
     .sender = qv::SystemSender::Sestine,
     .costMessages = {"Attenzione: La giocata minima su una schedina del Lotto è di 1,00 euro, la massima 200,00 euro.",
                      "Attenzione: una schedina lotto può avere solo un valore multiplo di 0,50 centesimi di euro"},
@@ -56,7 +54,9 @@ const CatalogueState kState = {systemsState.sistemasceltosestine,
                                systemsState.titolosestine,
                                systemsState.puliziaincorso,
                                systemsState.aperturasestine,
-                               systemsState.quantinumerisestine};
+                               systemsState.quantinumerisestine,
+                               systemsState.casualiinattesa,
+                               systemsState.nomesestine};
 
 }  // namespace
 
@@ -70,8 +70,6 @@ TForm60::TForm60() : CatalogueWindow(kSetup, kState) {
   garcinquina = garanzie_[2];
 
   for (int k = 1; k <= qv::kSestine; ++k) qv::bind(b[k - 1], this, &TForm60::bClick, k);
-  for (int i = 1; i <= qv::kSestineSlots; ++i) qv::bind(e[i - 1], this, &TForm60::eChange, i);
-  qv::bind(SpeedButton55, this, &TForm60::SpeedButton55Click);
   qv::bind(ImportaNumeridaCreailTuoSistemaRidotto1, this, &TForm60::ImportaNumeridaCreailTuoSistemaRidotto1Click);
   qv::bind(ImportaNumeridaMemoranduM1, this, &TForm60::ImportaNumeridaMemoranduM1Click);
   qv::bind(VaiaSistemiinSestine1, this, &TForm60::VaiaSistemiinSestine1Click);
@@ -124,12 +122,13 @@ QWidget* TForm60::buildSystems() {
       auto* button = new qv::Button(QString("b%1").arg(k), sheet, qs(qv::catalogosestine(k)->caption));
       button->setFlat(true);
       button->setFont(font);
-      button->setFixedSize(265, 17);
       b[k - 1] = button;
       grid->addWidget(button, row++, group.column);
     }
   }
+  fitSystemButtons(b, 265);
   for (QGridLayout* grid : grids) grid->setRowStretch(grid->rowCount(), 1);
+  sistemi_ = b;
   segna(0);
   return PageControl1;
 }
@@ -164,32 +163,9 @@ void TForm60::esportainsestine(const EsportazioneSestine& esportazione) {
 }
 
 void TForm60::pulisci() {
-  // A pending random fill or development does not outlive the reset.
+  // A pending random fill does not outlive the reset.
   systemsState.casualiinattesa = 0;
-  systemsState.elaborainattesa = 0;
-  Timer1->stop();
-  systemsState.titolosestine = "0";
-  {
-    const Raised cleaning(systemsState.puliziaincorso);
-    for (auto* slot : e) slot->write("");
-    Memo1->clear();
-    Memo1Change();
-    manuale();
-    scriviCaption(quale, quale2, kNessuno);
-    ComboBox3->write("Tutte");
-    ComboBox10->write(kTutteLeRuote);
-    scriviEstrazione(qv::mainViewer().estrazioneMostrata().tot);
-    grigio();
-    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(qv::kDefaultStakes[i]));
-    Label32->setText("1");
-    spesatot->setText("0");
-    for (auto* picture : {garcinquina, garterno, garquaterna}) picture->hide();
-    BitBtn5->setEnabled(false);
-  }
-  BitBtn1->setEnabled(false);
-  BitBtn1->setToolTip({});
-  EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(false);
-  BitBtn10->setEnabled(false);
+  CatalogueWindow::pulisci();
 }
 
 void TForm60::containseriti() { systemsState.sestinepiene = qv::filledSlotCount(caselle()) >= 7 ? 1 : 0; }
@@ -198,34 +174,9 @@ void TForm60::containseriti() { systemsState.sestinepiene = qv::filledSlotCount(
 
 void TForm60::bClick(int k) { scegli(k, false); }
 
-void TForm60::scegli(int k, bool apertura) {
-  const qv::CatalogueSystem& system = *qv::catalogosestine(k);
-  const QString title = qs(system.caption);
-  grigio();
-  systemsState.sistemasceltosestine = k;
-  systemsState.righesestine = system.lines;
-  systemsState.nomesestine = title;
-  scriviCaption(quale, quale2, kSelezionato + title);
-  segna(k);
-  BitBtn1->setEnabled(true);
-  BitBtn1->setToolTip("Calcola la Vincita del Sistema " + title + " giocando su " + ComboBox3->text() +
-                      " nel caso esca " + ComboBox2->text());
+void TForm60::garanzia(const qv::CatalogueSystem&, bool apertura) {
   // An opened document brings its own costs.
   if (!apertura) BitBtn5->press();
-  mostragar();
-  for (int i = 0; i < system.numbers; ++i) {
-    e[i]->setEnabled(true);
-    colora(e[i], palette().color(QPalette::Base));
-  }
-  systemsState.titolosestine = title;
-  containseriti2();
-  if (!apertura && systemsState.casualiinattesa == 1) {
-    SpeedButton55->press();
-    systemsState.casualiinattesa = 0;
-  }
-}
-
-void TForm60::mostragar() {
   const int page = PageControl1->currentIndex();
   garterno->setVisible(page == 0);
   garquaterna->setVisible(page == 1);
@@ -244,26 +195,6 @@ void TForm60::mostraPagina(int page) {
   garcinquina->setVisible(page == 2);
 }
 
-void TForm60::grigio() {
-  segna(0);
-  for (int i = 8; i < qv::kSestineSlots; ++i) {
-    e[i]->setEnabled(false);
-    colora(e[i], palette().color(QPalette::Button));
-  }
-}
-
-void TForm60::segna(int k) {
-  for (int j = 1; j <= qv::kSestine; ++j) {
-    qv::Button* button = b[j - 1];
-    QFont font = button->font();
-    font.setBold(j == k);
-    button->setFont(font);
-    button->setStyleSheet(QString("text-align:left; padding:0 4px; border:none; color:%1;")
-                              .arg((j == k ? kYellow : QColor(Qt::white)).name()));
-  }
-  marcato_ = k;
-}
-
 void TForm60::containseriti2() {
   CatalogueWindow::containseriti2();
   const bool toBuildYourOwn = !e[10]->isEnabled();
@@ -271,48 +202,23 @@ void TForm60::containseriti2() {
   EsportaNumeriinCreailTuoSistemaRidotto1->setEnabled(toBuildYourOwn);
 }
 
-void TForm60::containseriti3() {
-  if (const std::optional<bool> complete = CatalogueWindow::containseriti3())
-    systemsState.sestinepiene = *complete ? 1 : 0;
-}
-
-void TForm60::eChange(int) { containseriti3(); }
-
-void TForm60::SpeedButton55Click() {
-  if (marcato_ == 0) {
-    qv::showMessage("Clicca con il mouse su uno dei sistemi e i numeri verranno generati.");
-    systemsState.casualiinattesa = 1;
-    return;
-  }
-  const int count = qv::catalogosestine(marcato_)->numbers;
-  systemsState.quantinumerisestine = count;
-  const qv::SestineSlotTexts testi = qv::randomSestineSlots(count, casuale_);
-  for (int i = 0; i < qv::kSestineSlots; ++i) e[i]->write(qs(testi[i]));
+std::optional<bool> TForm60::containseriti3() {
+  const std::optional<bool> complete = CatalogueWindow::containseriti3();
+  if (complete) systemsState.sestinepiene = *complete ? 1 : 0;
+  return complete;
 }
 
 // --- Print and document ------------------------------------------------------------------
 
-void TForm60::BitBtn2Click() {
-  if (!sviluppate()) {
-    qv::showMessage(kNoStampa);
-    return;
-  }
-  quantinumeristampa();
-  const qv::SestineReport report{systemsState.nomesestine.toStdString(),
+std::vector<std::string> TForm60::rapporto() const {
+  return qv::sestineReportLines({systemsState.nomesestine.toStdString(),
                                  PageControl1->tabText(PageControl1->currentIndex()).toStdString(),
-                                 Label32->text().toStdString(),
-                                 spesatot->text().toStdString(),
-                                 puntate(),
-                                 systemsState.quantinumerisestine,
-                                 caselle<qv::kSestineSlots>(),
-                                 righe()};
-  qv::stampaanteprima(toQt(qv::sestineReportLines(report)));
+                                 Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
+                                 systemsState.quantinumerisestine, caselle<qv::kSestineSlots>(), righe()});
 }
 
 std::vector<std::string> TForm60::documento() const {
-  return qv::sestineDocumentLines({systemsState.sistemasceltosestine, caselle<qv::kSestineSlots>(),
-                                   Label32->text().toStdString(), spesatot->text().toStdString(), puntate(),
-                                   Label13->text().toStdString(), ComboBox10->text().toStdString(), righe()});
+  return qv::sestineDocumentLines(valoriDocumento<qv::kSestineSlots>());
 }
 
 DocumentOwner::Opened TForm60::apriDocumento(const std::vector<std::string>& lines, const QString& name) {
@@ -322,17 +228,10 @@ DocumentOwner::Opened TForm60::apriDocumento(const std::vector<std::string>& lin
   systemsState.sistemasceltosestine = document->system;
   {
     const Raised opening(systemsState.aperturasestine);
-    for (int i = 0; i < qv::kSestineSlots; ++i) e[i]->write(qs(document->slotTexts[i]));
-    scriviEstrazione(qs(document->drawNumber));
-    ComboBox10->write(qs(document->wheel));
-    aggiornacombo();
-    Memo1->setLines(toQt(document->lines));
-    Memo1Change();
+    scriviDocumento(*document);
     scegli(document->system, true);
     // The stakes and costs the document saved, whatever the choice wrote.
-    for (int i = 0; i < 4; ++i) puntateBox()[i]->write(qs(document->stakes[i]));
-    Label32->setText(qs(document->slipCost));
-    spesatot->setText(qs(document->totalCost));
+    scriviSpese(*document);
     BitBtn5->setEnabled(false);
     systemsState.sestinenonsalvate = 0;
     mostraPagina(qv::sestinePageOf(document->system));
@@ -350,7 +249,7 @@ bool TForm60::settePiene() {
 void TForm60::BitBtn10Click() {
   const std::optional<QStringList> numbers = numeriPerTuoSistema();
   if (!numbers) return;
-  sistem->esportainsistema({*numbers, "Sistemi in Sestine", "Numeri Importati da 'Sistemi in Sestine'",
+  qv::buildYourOwn().esportainsistema({*numbers, "Sistemi in Sestine", "Numeri Importati da 'Sistemi in Sestine'",
                             Label12->text(), ComboBox10->text(), false, true, this});
 }
 
@@ -365,21 +264,8 @@ void TForm60::ImportaNumeridaCreailTuoSistemaRidotto1Click() {
 
 void TForm60::ImportaNumeridaMemoranduM1Click() {
   if (!Memo1->toPlainText().isEmpty() && !qv::askYesNo(kPerderai)) return;
-  Form49->containseriti3();
-  if (collectorsState.numerisufficienti != 1) {
-    qv::showMessage("Attenzione: Memorandum contiene meno di 8 numeri, impossibile importare");
-    return;
-  }
-  // The Memorandum's hint on its selection is not shown for the import, and comes back however the import ends.
-  const int hint = sharedFlags.mostrasuggerimento;
-  sharedFlags.mostrasuggerimento = 0;
-  struct Restore {
-    int value;
-    ~Restore() { sharedFlags.mostrasuggerimento = value; }
-  } restore{hint};
-  Form49->BitBtn13Click();
-  Form49->BitBtn1Click();
-  Form49->BitBtn4Click();
+  dalMemorandum(&TForm49::containseriti3, "Attenzione: Memorandum contiene meno di 8 numeri, impossibile importare",
+                &TForm49::BitBtn4Click);
 }
 
 void TForm60::VaiaSistemiinSestine1Click() { vaiA(Form31); }

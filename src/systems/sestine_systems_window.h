@@ -50,21 +50,18 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
   // source with its caption and back-link, the draw number and the wheel, the page,
   // the show and what the exporter asks after it.
   void esportainsestine(const EsportazioneSestine& esportazione);
+  // The shared reset, which here also drops a pending random fill.
   void pulisci() override;
   // At least seven slots hold text (`sestinepiene`).
   void containseriti();
 
-  // The choice of a system and its steps
+  // The choice of a system
   void bClick(int k);  // b1Click .. b77Click
-  void grigio();
   // The shared counts of the slots; here they also keep the export to "Crea il Tuo
   // Sistema Ridotto" and `sestinepiene` up to date.
-  void containseriti2();
-  void containseriti3();
+  void containseriti2() override;
+  std::optional<bool> containseriti3() override;
 
-  void eChange(int slot);     // e1Change .. e32Change (slot 1..32)
-  void SpeedButton55Click();  // "Genera Numeri Casuali"
-  void BitBtn2Click() override;   // "Stampa su Carta"
   void BitBtn10Click() override;  // "Numeri in "Crea il Tuo Sistema Ridotto""
   void ImportaNumeridaCreailTuoSistemaRidotto1Click();
   void ImportaNumeridaMemoranduM1Click();
@@ -73,15 +70,14 @@ class TForm60 : public qv::systemwindow::CatalogueWindow {
 
  protected:
   bool settePiene() override;
+  std::vector<std::string> rapporto() const override;
+  // "Aggiorna Spese" unless a document is opened, then the picture, the class and the
+  // default stakes of the active page.
+  void garanzia(const qv::CatalogueSystem& system, bool apertura) override;
   std::vector<std::string> documento() const override;
 
  private:
   QWidget* buildSystems();
-  // The choice of system K; the opening of a document replays it without the default
-  // stakes and without the pending random fill.
-  void scegli(int k, bool apertura);
-  void segna(int k);  // marks the button of system K, 0 for none
-  void mostragar();   // the picture, the class and the default stakes of the active page
   void mostraPagina(int page);  // the page made active with its picture
   DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name) override;
 };

@@ -1,15 +1,17 @@
 #include "systems/system_trend_window.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
-#include "systems/systems_state.h"
+#include "shared/web.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/systems_state.h"
 
 TForm32* Form32 = nullptr;
 
@@ -134,7 +136,6 @@ TForm32::TForm32()
 
 QWidget* TForm32::buildBars(QWidget* parent) {
   auto* area = new QWidget(parent);
-  area->setFixedSize(420, kBarsTop + kBarsHeight + 22);
   QFont valueFont;
   valueFont.setPixelSize(14);
   valueFont.setBold(true);
@@ -145,12 +146,21 @@ QWidget* TForm32::buildBars(QWidget* parent) {
                 {"Label33", "Label13", "Uscita Media", 100},
                 {"Label77", "Label11", "Ritardo Attuale", 230},
                 {"Label75", "Label15", "Uscita Media", 330}};
+  // Each title as wide as its text, moved right of the one before when the text needs it.
+  QFont titleFont = area->font();
+  titleFont.setBold(true);
+  const QFontMetrics titles(titleFont);
   std::array<qv::look::ShadowedLabel, 4> pairs{};
+  int next = 0;
   for (int i = 0; i < 4; ++i) {
-    caption(values[i].title, area, QRect(values[i].left, 0, 96, 14));
+    const int left = std::max(values[i].left, next);
+    const int width = titles.horizontalAdvance(values[i].title);
+    caption(values[i].title, area, QRect(left, 0, width, titles.height()));
     pairs[i] = qv::look::shadowedLabel(area, values[i].shadow, values[i].face, "0", qv::look::kNavy, valueFont,
-                                       QRect(values[i].left, 16, 80, 20));
+                                       QRect(left, 16, 80, 20));
+    next = left + std::max(width, 80) + 4;
   }
+  area->setFixedSize(std::max(420, next), kBarsTop + kBarsHeight + 22);
   Label35 = pairs[0].white, Label10 = pairs[0].coloured;
   Label33 = pairs[1].white, Label13 = pairs[1].coloured;
   Label77 = pairs[2].white, Label11 = pairs[2].coloured;
@@ -269,4 +279,4 @@ void TForm32::BitBtn8Click() {
   Form60->showWindow();
 }
 
-void TForm32::Image6Click() { Form1->lanciabrowser(); }
+void TForm32::Image6Click() { qv::web::lanciabrowser(); }

@@ -1,9 +1,11 @@
 #include "systems/system_window_parts.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "shared/look.h"
@@ -61,6 +63,31 @@ QLabel* caption(const QString& text, QWidget* parent, const QColor& colour) {
   auto* label = new QLabel(text, parent);
   look::setColour(label, QPalette::WindowText, colour);
   return label;
+}
+
+namespace {
+constexpr int kSystemPadding = 4;  // left and right of a system button's caption
+}  // namespace
+
+void fitSystemButtons(std::span<Button* const> buttons, int width) {
+  QFont bold = buttons.front()->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  for (const Button* button : buttons)
+    width = std::max(width, metrics.horizontalAdvance(button->text()) + 2 * kSystemPadding);
+  for (Button* button : buttons) button->setFixedSize(width, metrics.height() + 4);
+}
+
+void markSystem(std::span<Button* const> buttons, int k, const QColor& marked, const QColor& colour) {
+  for (int j = 1; j <= static_cast<int>(buttons.size()); ++j) {
+    Button* button = buttons[j - 1];
+    QFont font = button->font();
+    font.setBold(j == k);
+    button->setFont(font);
+    button->setStyleSheet(QString("text-align:left; padding:0 %1px; border:none; color:%2;")
+                              .arg(kSystemPadding)
+                              .arg((j == k ? marked : colour).name()));
+  }
 }
 
 // --- Panels -----------------------------------------------------------------------------------

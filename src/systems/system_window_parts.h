@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QStringList>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ QFont boldFont(int pixels);
 QWidget* shadowed(QWidget* parent, Label*& face, Label*& shadow, const QString& faceName, const QString& shadowName,
                   const QString& text, int width, Qt::Alignment alignment, const QColor& colour = kBlue);
 QLabel* caption(const QString& text, QWidget* parent, const QColor& colour = Qt::white);
+
+// The buttons of a catalogue's systems: flat, the caption at the left, all as wide as
+// `width` or as the widest caption in bold, the marked system's font.
+void fitSystemButtons(std::span<Button* const> buttons, int width);
+// Marks the button of system `k` (1-based, 0 for none) in bold `marked`, the others in `colour`.
+void markSystem(std::span<Button* const> buttons, int k, const QColor& marked, const QColor& colour);
 
 // --- Panels -----------------------------------------------------------------------------------
 

@@ -549,9 +549,12 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
   EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file "
                                               "datelista.txt solo 6740 date"))
       << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione."))
+      << platform.messages[0].toStdString();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), before);
-  EXPECT_EQ(folder.read("arcena2.sl1"), longer);
+  EXPECT_EQ(folder.read("arcena2.sl1"), before) << "the generation is not the repair's to overwrite";
+  EXPECT_EQ(folder.read("arcena.riparazione"), longer);
   EXPECT_EQ(Form1->tot->text(), "6740");
   EXPECT_EQ(shownDate(), "sabato 21/9/2033") << "the last draw has its date";
 
@@ -559,6 +562,7 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), longer) << "the draw can be added again";
   EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 03 01 2026\r\n");
+  EXPECT_EQ(folder.read("arcena.riparazione"), longer) << "no add touches what the repair kept";
 }
 
 TEST_F(CutShortChange, WithoutAKeptGenerationTheDrawWithoutADateGoes) {
@@ -566,8 +570,20 @@ TEST_F(CutShortChange, WithoutAKeptGenerationTheDrawWithoutADateGoes) {
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].contains("L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."));
   EXPECT_EQ(folder.read("arcena.sl1"), before);
-  EXPECT_EQ(folder.read("arcena2.sl1"), longer);
+  EXPECT_FALSE(folder.exists("arcena2.sl1"));
+  EXPECT_EQ(folder.read("arcena.riparazione"), longer);
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+}
+
+TEST_F(CutShortChange, AnEarlierRepairsFileIsKeptAndTheNextNameTaken) {
+  folder.write("arcena.riparazione", "riparazione precedente");
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione2."))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(folder.read("arcena.riparazione"), "riparazione precedente");
+  EXPECT_EQ(folder.read("arcena.riparazione2"), longer);
+  EXPECT_EQ(folder.read("arcena.sl1"), before);
 }
 
 TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
@@ -577,7 +593,36 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
   EXPECT_TRUE(platform.errors[0].contains("disco pieno")) << platform.errors[0].toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
+  EXPECT_FALSE(folder.exists("arcena.riparazione")) << "put back as it was";
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
+}
+
+// A date list emptied by a full disk is damage, not a change cut short: nothing is cut,
+// and the add that follows is refused, so the generation too stays as it was.
+class DamagedDateList : public qvtest::WindowsTest {};
+
+TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
+  qvtest::writeSampleArchive(folder, 7383, 1);
+  const std::string generation = folder.read("arcena.sl1");
+  qvtest::writeSampleArchive(folder, 7384, 1);
+  const std::string archive = folder.read("arcena.sl1");
+  folder.write("arcena2.sl1", generation);
+  folder.write("datelista.txt", "");
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("L'archivio non è stato modificato."))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+  EXPECT_EQ(folder.read("arcena2.sl1"), generation);
+  EXPECT_FALSE(folder.exists("arcena.riparazione"));
+  EXPECT_EQ(archiveState.ultimaestrazione, 7384);
+
+  platform.clearRecords();
+  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+  EXPECT_EQ(folder.read("arcena2.sl1"), generation);
 }
 
 TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {

@@ -7,16 +7,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <optional>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
 #include "archive/national_add_window.h"
 #include "archive/national_edit_window.h"
 #include "archive/national_update_window.h"
-#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "platform/http.h"
 #include "shared/state.h"
+#include "statistics/national_wheel_window.h"
 #include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
@@ -280,17 +281,62 @@ TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
     int status;
     bool drop;
   };
-  for (const Case c : {Case{"an error status", 500, false}, Case{"a dropped connection", 200, true}}) {
+  for (const Case c : {Case{"HTTP 500", 500, false}, Case{"trasferimento interrotto", 200, true}}) {
     platform.clearRecords();
     serve(longer, c.status, c.drop);
     Form74->showWindow();
     Form74->BitBtn1->click();
     EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
+    EXPECT_TRUE(Form74->Label1->text().contains(c.what)) << Form74->Label1->text().toStdString();
     EXPECT_TRUE(Form74->isVisible()) << c.what;
     EXPECT_TRUE(platform.messages.isEmpty()) << c.what;
     EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
     EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
   }
+}
+
+// A download stopped by the disk or by its size is told in a box with its cause, as
+// the archive's update does; each attempt starts with the line of the last one cleared.
+TEST_F(NationalUpdate, AStoppedDownloadIsToldInABoxAndEachAttemptStartsClean) {
+  const std::string live = folder.read("ruotanazionale.dat");
+  serve(validFile(kLines + 1), 200, true);
+  Form74->BitBtn1->click();
+  ASSERT_TRUE(Form74->Label1->text().contains("trasferimento interrotto"));
+
+  struct Case {
+    const char* what;
+    std::string body;
+    bool fullDisk;
+    QString cause;
+  };
+  const Case cases[] = {
+      {"a full disk", validFile(kLines + 1), true,
+       "Errore: impossibile scrivere il file \"ruotanazionale3.dat\" (disco pieno)."},
+      {"a body over the limit", std::string(160001, '1'), false, "il file supera il limite di 160.000 byte."},
+  };
+  for (const Case& c : cases) {
+    platform.clearRecords();
+    serve(c.body);
+    {
+      std::optional<qvtest::DiskFault> full;
+      if (c.fullDisk) full.emplace(qv::WriteStep::Write, ENOSPC, "ruotanazionale3.dat");
+      Form74->BitBtn1->click();
+    }
+    ASSERT_EQ(platform.errors.size(), 1) << c.what;
+    EXPECT_TRUE(platform.errors[0].endsWith(c.cause + " La Ruota Nazionale non è stata modificata."))
+        << platform.errors[0].toStdString();
+    EXPECT_EQ(Form74->StatusBar1->text(), "Interrotto") << c.what;
+    EXPECT_EQ(Form74->Label1->text(), "") << c.what;
+    EXPECT_TRUE(Form74->isVisible()) << c.what;
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
+    EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
+  }
+
+  platform.clearRecords();
+  serve(validFile(kLines + 1));
+  Form74->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(Form74->Label1->text(), "");
 }
 
 TEST_F(NationalUpdate, WithoutALiveFileAnyValidFileIsInstalled) {

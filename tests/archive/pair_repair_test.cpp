@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "archive/dates.h"
 #include "archive/pair_repair.h"
 
@@ -16,67 +18,70 @@ std::string datesOf(int count) {
   return text;
 }
 
+const std::string kFound = "Attenzione: il file arcena.sl1 contiene 6740 estrazioni ma il file datelista.txt solo ";
+const std::string kDamaged =
+    ": mancano troppe date perché sia un salvataggio non concluso, il file datelista.txt è danneggiato. L'archivio "
+    "non è stato modificato.";
+const std::string kKept = " Il file arcena.sl1 trovato, con tutte le sue 6740 estrazioni, è stato conservato come "
+                          "arcena.riparazione.";
+
 }  // namespace
 
-TEST(PairRepair, FilesThatAgreeOrDoNotReadAreLeftToTheLoad) {
-  const qv::StoredPair cases[] = {
-      {archiveOf(8), datesOf(8), archiveOf(7), std::nullopt},
-      {archiveOf(8), datesOf(9), std::nullopt, std::nullopt},  // dates waiting for their draws
-      {std::nullopt, datesOf(3), archiveOf(3), std::nullopt},
-      {archiveOf(8), std::nullopt, archiveOf(7), std::nullopt},
-      {archiveOf(8), "riga rotta\r\n", archiveOf(7), std::nullopt},
-      {archiveOf(8) + std::string(1, '\x5b'), datesOf(8), std::nullopt, std::nullopt},  // a partial record
-  };
-  for (const auto& files : cases) EXPECT_FALSE(qv::planPairRepair(files).needed) << files.archive.value_or("-").size();
-}
-
-TEST(PairRepair, AnAddCutShortPutsBackTheKeptGeneration) {
-  const qv::PairRepair repair = qv::planPairRepair({archiveOf(9, '\x06'), datesOf(8), archiveOf(8), std::nullopt});
-  ASSERT_TRUE(repair.needed);
-  EXPECT_EQ(repair.archive, archiveOf(8));
-  EXPECT_FALSE(repair.dateList);
-  EXPECT_EQ(repair.message,
-            "Attenzione: il file arcena.sl1 contiene 9 estrazioni ma il file datelista.txt solo 8 date: l'ultimo "
-            "salvataggio non si è concluso. È stata rimessa la copia precedente dell'archivio (arcena2.sl1, 8 "
-            "estrazioni). Il file arcena.sl1 trovato è stato conservato come arcena2.sl1. Controlla le ultime "
-            "estrazioni e aggiungi quelle che mancano.");
-}
-
-TEST(PairRepair, AnUpdateCutShortPutsBackTheKeptArchiveWithItsDates) {
-  // The update kept arcena2.sl1 and datelista.bak; the date list on disk is of neither.
-  const qv::PairRepair repair =
-      qv::planPairRepair({archiveOf(12, '\x06'), datesOf(7), archiveOf(10), datesOf(10)});
-  ASSERT_TRUE(repair.needed);
-  EXPECT_EQ(repair.archive, archiveOf(10));
-  EXPECT_EQ(repair.dateList, datesOf(10));
-  EXPECT_NE(repair.message.find("(arcena2.sl1, 10 estrazioni) con le sue date (datelista.bak)."), std::string::npos)
-      << repair.message;
-}
-
-TEST(PairRepair, WithoutAFittingGenerationTheDrawsWithoutADateAreCutOff) {
+// The archives are just past the calendar's last draw (6731): the later draws take
+// their dates from the list.
+TEST(PairRepair, OnlyTheDrawsOfOneChangeCutShortAreTakenOut) {
+  const std::string found = archiveOf(6740, '\x06');
   struct Case {
+    const char* what;
     qv::StoredPair files;
-    std::string cut;
+    std::optional<std::string> archive;  // put in place; nullopt: nothing changes
+    std::string message;                 // a part of the message; empty: no message
   };
   const Case cases[] = {
-      {{archiveOf(9), datesOf(8), std::nullopt, std::nullopt},
-       "L'estrazione n° 9, che non ha una data, è stata tolta dall'archivio."},
-      // The kept generation would lose dated draws, or has more draws than its dates.
-      {{archiveOf(9), datesOf(6), archiveOf(5), datesOf(9)},
-       "Le estrazioni dalla n° 7 alla n° 9, che non hanno una data, sono state tolte dall'archivio."},
-      {{archiveOf(9), datesOf(6), archiveOf(8), datesOf(7)},
-       "Le estrazioni dalla n° 7 alla n° 9, che non hanno una data, sono state tolte dall'archivio."},
-      {{archiveOf(9), datesOf(6), archiveOf(10), datesOf(10)},
-       "Le estrazioni dalla n° 7 alla n° 9, che non hanno una data, sono state tolte dall'archivio."},
+      {"date list empty", {found, "", archiveOf(6739)}, std::nullopt, kFound + "0 date" + kDamaged},
+      {"one line", {found, datesOf(1), archiveOf(6739)}, std::nullopt, kFound + "1 data" + kDamaged},
+      {"a line more than one change can leave", {archiveOf(6760), datesOf(6760 - 26), std::nullopt}, std::nullopt,
+       kDamaged},
+      {"cut mid-line: the load reports the line", {found, datesOf(6739) + "6740 06 0", archiveOf(6739)},
+       std::nullopt, ""},
+      {"three dates short, the generation holds more",
+       {found, datesOf(6737), archiveOf(6739)},
+       archiveOf(6737, '\x06'),
+       kFound + "6737 date: l'ultimo salvataggio non si è concluso. Le estrazioni dalla n° 6738 alla n° 6740, che "
+                "non hanno una data, sono state tolte dall'archivio." + kKept +
+           " Aggiungi di nuovo le estrazioni mancanti o usa \"Aggiornamento Rapido\"."},
+      {"as many short as one change can leave", {archiveOf(6760), datesOf(6760 - 25), std::nullopt}, archiveOf(6735),
+       "Le estrazioni dalla n° 6736 alla n° 6760"},
+      {"one date short after a crash between the two renames",
+       {found, datesOf(6739), archiveOf(6739)},
+       archiveOf(6739),
+       kFound + "6739 date: l'ultimo salvataggio non si è concluso. È stata rimessa la copia precedente "
+                "dell'archivio (arcena2.sl1, 6739 estrazioni)." + kKept +
+           " Controlla le ultime estrazioni e aggiungi quelle che mancano."},
+      {"one date short, no generation", {found, datesOf(6739), std::nullopt}, archiveOf(6739, '\x06'),
+       "L'estrazione n° 6740, che non ha una data, è stata tolta dall'archivio."},
+      {"longer than the archive", {found, datesOf(6742), archiveOf(6739)}, std::nullopt, ""},
+      {"as long as the archive", {found, datesOf(6740), archiveOf(6739)}, std::nullopt, ""},
+      {"draws up to 6731 keep their calendar dates", {archiveOf(6733), datesOf(6729), archiveOf(6729)},
+       archiveOf(6731), "Le estrazioni dalla n° 6732 alla n° 6733"},
+      {"no draw past the calendar", {archiveOf(6731), datesOf(6729), std::nullopt}, std::nullopt, ""},
+      {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt}, std::nullopt, ""},
+      {"draws file missing", {std::nullopt, datesOf(3), archiveOf(3)}, std::nullopt, ""},
+      {"date list missing", {found, std::nullopt, archiveOf(6739)}, std::nullopt, ""},
   };
   for (const Case& c : cases) {
-    const qv::PairRepair repair = qv::planPairRepair(c.files);
-    ASSERT_TRUE(repair.needed);
-    const int dates = qv::parseDateList(*c.files.dateList).count;
-    EXPECT_EQ(repair.archive, archiveOf(dates));
-    EXPECT_FALSE(repair.dateList);
-    EXPECT_NE(repair.message.find(c.cut + " Il file arcena.sl1 trovato è stato conservato come arcena2.sl1."),
-              std::string::npos)
-        << repair.message;
+    const qv::PairRepair repair = qv::planPairRepair(c.files, "arcena.riparazione");
+    EXPECT_TRUE(repair.archive == c.archive) << c.what << ": " << repair.archive.value_or("-").size();
+    if (c.message.empty()) EXPECT_EQ(repair.message, "") << c.what;
+    else EXPECT_NE(repair.message.find(c.message), std::string::npos) << c.what << ": " << repair.message;
+  }
+}
+
+TEST(PairRepair, EachRepairKeepsWhatItTookOutUnderANameOfItsOwn) {
+  std::set<std::string> folder;
+  for (const char* expected : {"arcena.riparazione", "arcena.riparazione2", "arcena.riparazione3"}) {
+    const std::string name = qv::repairFileName([&](const std::string& n) { return folder.count(n) > 0; });
+    EXPECT_EQ(name, expected);
+    folder.insert(name);
   }
 }

@@ -5,7 +5,19 @@
 
 namespace {
 
-std::string archiveOf(int draws) { return std::string(2, '\0') + std::string(static_cast<size_t>(draws) * 50, '\x05'); }
+// Every draw reads 1..5 on Bari, 6..10 on Cagliari ... 46..50 on Venezia.
+std::string archiveOf(int draws) {
+  std::string archive(2, '\0');
+  for (int d = 0; d < draws; ++d)
+    for (char k = 1; k <= 50; ++k) archive += k;
+  return archive;
+}
+
+// The archive with wheel 1..10 of draw d set to these five numbers.
+std::string withWheel(std::string archive, int d, int wheel, const std::string& five) {
+  archive.replace(2 + 50 * (d - 1) + 5 * (wheel - 1), 5, five);
+  return archive;
+}
 
 std::string datesOf(int count) {
   std::string text;
@@ -40,8 +52,21 @@ TEST(DownloadCheck, TakesOnlyASoundLongerArchive) {
        "modificato."},
       {archiveOf(12), datesOf(5) + "rotto\r\n" + datesOf(7), qv::DownloadCheck::Invalid,
        "Attenzione: il file datelista.txt scaricato non si legge alla riga 6. L'archivio non è stato modificato."},
+      // Every draw passes the add's own check: five different numbers 1..90 a wheel, or five zeros.
+      {withWheel(archiveOf(11), 11, 1, std::string(5, '\0')), datesOf(11), qv::DownloadCheck::Newer, ""},
+      {archiveOf(10) + std::string(50, '\7'), datesOf(11), qv::DownloadCheck::Invalid,
+       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 11 sulla ruota di Bari il numero 7 "
+       "è ripetuto: i cinque numeri di una ruota devono essere diversi. L'archivio non è stato modificato."},
+      {withWheel(archiveOf(11), 11, 3, std::string("\0\0\0\0\5", 5)), datesOf(11), qv::DownloadCheck::Invalid,
+       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 11 sulla ruota di Firenze il "
+       "numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una ruota non estratta). L'archivio non è "
+       "stato modificato."},
+      {withWheel(archiveOf(11), 2, 10, "\1\2\3\2\5"), datesOf(11), qv::DownloadCheck::Invalid,
+       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 2 sulla ruota di Venezia il numero "
+       "2 è ripetuto: i cinque numeri di una ruota devono essere diversi. L'archivio non è stato modificato."},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
     const qv::DownloadCheck check = qv::checkDownload(c.archive, c.dates, 10);
     EXPECT_EQ(check.outcome, c.outcome) << c.archive.size();
     EXPECT_EQ(check.problem, c.problem) << c.archive.size();

@@ -167,11 +167,15 @@ TEST_F(Update, NothingIsReplacedByAnArchiveNoLonger) {
 TEST_F(Update, AnUnsoundDownloadIsRefusedAndTheLiveFilesStay) {
   std::string bigNumber = archiveOf(kDraws + 1);
   bigNumber[bigNumber.size() - 1] = static_cast<char>(200);
+  // A draw the add would refuse: seven on every wheel, five times.
+  const std::string sevens = archiveOf(kDraws) + std::string(50, '\7');
   const std::pair<std::string, std::string> downloads[] = {
       {archiveOf(kDraws + 1) + "x", qvtest::dateListText(kDraws + 1)},
       {bigNumber, qvtest::dateListText(kDraws + 1)},
+      {sevens, qvtest::dateListText(kDraws + 1)},
       {archiveOf(kDraws + 2), qvtest::dateListText(kDraws + 1)},
   };
+  QStringList refusals;
   for (const auto& [newArchive, newDates] : downloads) {
     platform.clearRecords();
     Form70->showWindow();
@@ -181,19 +185,27 @@ TEST_F(Update, AnUnsoundDownloadIsRefusedAndTheLiveFilesStay) {
     EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file ")) << platform.messages[0].toStdString();
     EXPECT_TRUE(platform.errors.isEmpty());
     expectLiveFilesUnchanged();
+    refusals << platform.messages;
   }
-  EXPECT_EQ(platform.messages[0],
+  EXPECT_EQ(refusals[2],
+            "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 6741 sulla ruota di Bari il "
+            "numero 7 è ripetuto: i cinque numeri di una ruota devono essere diversi. L'archivio non è stato "
+            "modificato.");
+  EXPECT_EQ(refusals[3],
             "Attenzione: il file datelista.txt scaricato contiene 6741 date per 6742 estrazioni. L'archivio non è "
             "stato modificato.");
 }
 
 TEST_F(Update, AFailedTransferIsShownInTheStatusBar) {
-  const qvtest::HttpReply failures[] = {{404, "non trovato"}, {200, QByteArray::fromStdString(archiveOf(kDraws + 1)), true}};
-  for (const auto& failure : failures) {
+  const std::pair<qvtest::HttpReply, QString> failures[] = {
+      {{404, "non trovato"}, "/datelista.txt: HTTP 404"},
+      {{200, QByteArray(1000, '1'), true}, "/datelista.txt: trasferimento interrotto (500 byte ricevuti su 1.000)."}};
+  for (const auto& [failure, cause] : failures) {
     serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));
     server.replies["/datelista.txt"] = failure;
     Form70->BitBtn1->click();
     EXPECT_EQ(status(), "Non sei\nConnesso");
+    EXPECT_TRUE(Form70->Label1->text().endsWith(cause)) << Form70->Label1->text().toStdString();
     EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
     EXPECT_TRUE(Form70->isVisible());
     expectLiveFilesUnchanged();

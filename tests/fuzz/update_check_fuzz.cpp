@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(check.draws > *live, "a newer archive has more draws");
     const qv::ArchiveFile file = qv::parseArchiveFile(archive);
     require(!file.warning && static_cast<int>(file.draws.size()) == check.draws, "a newer archive is whole");
+    for (const qv::DrawRecord& draw : file.draws)
+      for (int w = 1; w <= qv::kWheels; ++w)
+        require(!qv::wheelFault(qv::recordWheel(draw, w)), "a newer archive holds only draws the add would take");
     const qv::DateList list = qv::parseDateList(dates);
     require(!list.error && list.count >= check.draws, "a newer archive comes with a date for every draw");
   }

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "archive/national_add_window.h"
-#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "main/help_window.h"
 #include "main/main_window.h"
@@ -18,6 +17,7 @@
 #include "shared/web.h"
 #include "statistics/blocks_window.h"
 #include "statistics/companions_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/number_ranking_window.h"
 #include "statistics/ten_groups_window.h"
 #include "statistics/three_four_groups_window.h"

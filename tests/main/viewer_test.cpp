@@ -8,10 +8,10 @@
 #include "archive/archive_state.h"
 #include "archive/dates.h"
 #include "archive/national.h"
-#include "archive/national_wheel_window.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
 #include "shared/state.h"
+#include "statistics/national_wheel_window.h"
 #include "support/program_folder.h"
 
 namespace {

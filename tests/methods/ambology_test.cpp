@@ -158,7 +158,8 @@ TEST(Ambology, ReadingASearch) {
   const Case cases[] = {
       {"Su Tutte le Ruote", "Ritardo", "Prima Estrazione", "Ultima Estrazione", 0, 1, 7384, qv::AmbologyKey::Delay, false},
       {"Su Bari", "Max Rit St", "500", "1000", 1, 500, 1000, qv::AmbologyKey::Longest, false},
-      {"Su Venezia", "Sortite", "7000", "9999", 10, 7000, 7384, qv::AmbologyKey::Outings, false},
+      {"Su Venezia", "Sortite", "7000", "9999", 10, 7000, 9999, qv::AmbologyKey::Outings, false},
+      {"Su Venezia", "Sortite", "7000", "10000", 10, 7000, 10000, qv::AmbologyKey::Outings, false},
       {"Su Roma", "Ritardo", "7384", "7384", 8, 7384, 7384, qv::AmbologyKey::Delay, false},
       {"su bari", "Ritardo", "1", "10", 0, 0, 0, {}, true},
       {"Su Tutte", "Ritardo", "1", "10", 0, 0, 0, {}, true},
@@ -167,7 +168,8 @@ TEST(Ambology, ReadingASearch) {
       {"Su Roma", "Ritardo", "-5", "10", 0, 0, 0, {}, true},
       {"Su Roma", "Ritardo", "11", "10", 0, 0, 0, {}, true},
       {"Su Roma", "Ritardo", "8000", "9000", 0, 0, 0, {}, true},
-      {"Su Roma", "Ritardo", "100", "65537", 8, 100, 7384, qv::AmbologyKey::Delay, false},
+      {"Su Roma", "Ritardo", "100", "10001", 0, 0, 0, {}, true},
+      {"Su Roma", "Ritardo", "100", "65537", 0, 0, 0, {}, true},
   };
   for (const Case& c : cases) {
     const auto r = qv::readAmbologySearch(c.wheel, c.key, c.first, c.last, 7384);
@@ -178,6 +180,8 @@ TEST(Ambology, ReadingASearch) {
     EXPECT_EQ(r.request.last, c.expLast);
     EXPECT_EQ(r.request.key, c.expKey);
   }
+  EXPECT_EQ(qv::readAmbologySearch("Su Roma", "Ritardo", "1", "10001", 7384).refusal,
+            "Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio");
   for (const auto& [first, last] : std::vector<std::pair<const char*, const char*>>{{"", "10"}, {"abc", "10"}, {"1", ""}, {"1", "1x"}})
     EXPECT_THROW(qv::readAmbologySearch("Su Roma", "Ritardo", first, last, 7384), qv::ConversionError) << first << last;
 }

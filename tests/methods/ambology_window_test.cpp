@@ -177,12 +177,33 @@ TEST_F(AmbologyWindow, RefusedSearchesChangeNothing) {
     EXPECT_EQ(w->ambo[0]->text(), "11 22");
     EXPECT_EQ(w->Label2->text(), "Gli Ambi Gemelli Con Maggior Sortita");
   }
-  // An end past the archive is the last draw, written into the combo.
+  // An end past the archive's capacity of 10000 draws.
   w->ComboBox5->write("Su Bari");
   w->ComboBox6->write("1");
   w->ComboBox7->write("70000");
+  platform.clearRecords();
   w->button1->click();
-  EXPECT_EQ(w->ComboBox7->text(), "12");
+  EXPECT_EQ(platform.messages,
+            QStringList{"Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio"});
+  EXPECT_EQ(w->ComboBox7->text(), "70000");
+  EXPECT_EQ(w->ambo[0]->text(), "11 22");
+}
+
+// An end typed past the last draw stands: the draws after the last one hold nothing, so
+// the counts are those up to the last draw, while the frequency, the captions and the
+// exports take the typed end.
+TEST_F(AmbologyWindow, AnEndPastTheLastDrawStandsAsTyped) {
+  w->ComboBox7->write("20");
+  search("Gemelli", "Sortite", "Su Bari");
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("|").toStdString();
+  EXPECT_EQ(w->ComboBox7->text(), "20");
+  EXPECT_EQ(column(w->ambo).mid(0, 5), (QStringList{"11 22", "11 33", "22 33", "11 44", "22 44"}));
+  EXPECT_EQ(column(w->s).mid(0, 5), (QStringList{"5", "4", "3", "2", "1"}));
+  EXPECT_EQ(column(w->r).mid(0, 5), (QStringList{"7", "6", "8", "5", "11"}));
+  EXPECT_EQ(column(w->f).mid(0, 6), (QStringList{"3", "4", "6", "9", "19", "0"}));  // (20 - 1) div outings
+  EXPECT_EQ(w->Label21->text(), "all'Estrazione 20");
+  w->BitBtn8->click();
+  EXPECT_EQ(sistem->Label50->text(), "20");
 }
 
 TEST_F(AmbologyWindow, PanelMovesEndTheSpanAtTheShownDraw) {

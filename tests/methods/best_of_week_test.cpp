@@ -150,7 +150,8 @@ TEST(BestDecades, TiesFollowTheExchangeSortOnTieHeavyArchives) {
     const Archive a = tieArchive(40, 14, seed);
     for (int wheel = 0; wheel <= 10; ++wheel)
       for (int k = 2; k <= 5; ++k)
-        for (auto [first, last] : {std::pair{1, 40}, {7, 9}, {20, 20}, {39, 40}})
+        // The last span ends past the archive: its draws after the last count as not drawn.
+        for (auto [first, last] : {std::pair{1, 40}, {7, 9}, {20, 20}, {39, 40}, {30, 47}})
           EXPECT_EQ(qv::bestDecadeNumbers(a, first, last, wheel, k), referenceDecades(a, first, last, wheel, k))
               << seed << " wheel " << wheel << " k " << k << " " << first << ".." << last;
   }
@@ -168,13 +169,18 @@ TEST(BestAmongNinety, SmallArchives) {
   EXPECT_EQ(qv::bestAmongNinety(a, 1, 1, 1), (BestOfWeekSix{6, 7, 8, 9, 1, 2}));
   // Bari not drawn in draw 2: its delays still grow.
   EXPECT_EQ(qv::bestAmongNinety(a, 1, 2, 1), referenceNinety(a, 1, 2, 1));
+  // Draws past the archive are draws in which no wheel was drawn.
+  Archive padded = a;
+  padded.draws.resize(6);
+  EXPECT_EQ(qv::bestAmongNinety(a, 1, 6, 1), qv::bestAmongNinety(padded, 1, 6, 1));
+  EXPECT_NE(qv::bestAmongNinety(a, 1, 6, 1), qv::bestAmongNinety(a, 1, 2, 1));
 }
 
 TEST(BestAmongNinety, MatchesTheGapsComputedAnotherWayOnTieHeavyArchives) {
   for (unsigned seed : {4u, 5u}) {
     const Archive a = tieArchive(50, 12, seed);
     for (int wheel = 0; wheel <= 10; ++wheel)
-      for (auto [first, last] : {std::pair{1, 50}, {5, 18}, {30, 30}})
+      for (auto [first, last] : {std::pair{1, 50}, {5, 18}, {30, 30}, {40, 63}})
         EXPECT_EQ(qv::bestAmongNinety(a, first, last, wheel), referenceNinety(a, first, last, wheel))
             << seed << " wheel " << wheel << " " << first << ".." << last;
   }
@@ -187,6 +193,7 @@ TEST(BestOfWeekRealArchive, BothPicksMatchTheIndependentComputation) {
     for (int first : {1, last - 200}) {
       EXPECT_EQ(qv::bestDecadeNumbers(a, first, last, wheel, 2), referenceDecades(a, first, last, wheel, 2));
       EXPECT_EQ(qv::bestAmongNinety(a, first, last, wheel), referenceNinety(a, first, last, wheel));
+      EXPECT_EQ(qv::bestAmongNinety(a, first, last + 20, wheel), referenceNinety(a, first, last + 20, wheel));
     }
 }
 

@@ -150,18 +150,48 @@ TEST_F(BestOfWeekWindow, InputsOutsideTheItemsAreRefusedBeforeAnythingChanges) {
   EXPECT_EQ(Form20->ComboBox8->text(), "Ultima Estrazione");
 }
 
-TEST_F(BestOfWeekWindow, AnEndPastTheArchiveIsClippedToTheLastDraw) {
-  Form20->ComboBox8->write("9999");
+// An end typed past the last draw stands: each draw after the last one counts as a draw in
+// which no wheel was drawn (every delay grows by one, nothing comes out), and the report,
+// the hand-off and the exports name that end.
+TEST_F(BestOfWeekWindow, AnEndPastTheArchiveCountsTheDrawsAfterItAsNotDrawn) {
+  const int end = kDraws + 6;
+  Form20->ComboBox8->write(QString::number(end));
+  Form20->ComboBox8Change();  // as the user's typing does
   calcola("Su Tutte le Ruote", "6");
-  EXPECT_EQ(texts(Form20->i), texts(shown(qv::bestDecadeNumbers(archive, 1, kDraws, 0, 2), "6").numbers));
-  EXPECT_EQ(texts(Form20->c), texts(shown(qv::bestAmongNinety(archive, 1, kDraws, 0), "6").numbers));
-  // The report names the draw the numbers were computed for.
-  Form20->BitBtn5->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(Form20->ComboBox8->text(), QString::number(end));
+  EXPECT_EQ(Form20->Label16->text(), QString::number(end + 1));
+  qv::Archive padded = archive;
+  padded.draws.resize(end);
+  const qv::BestOfWeekPick ninety = shown(qv::bestAmongNinety(padded, 1, end, 0), "6");
+  ASSERT_NE(ninety.numbers, shown(qv::bestAmongNinety(archive, 1, kDraws, 0), "6").numbers);
+  EXPECT_EQ(texts(Form20->i), texts(shown(qv::bestDecadeNumbers(padded, 1, end, 0, 2), "6").numbers));
+  EXPECT_EQ(texts(Form20->c), texts(ninety.numbers));
+  Form20->BitBtn4->click();
   ASSERT_EQ(platform.printedTexts.size(), 1);
-  EXPECT_TRUE(platform.printedTexts[0].contains(QString("Numeri calcolati all'estrazione numero %1, validi per "
-                                                        "l'estrazione numero %2")
-                                                    .arg(kDraws)
-                                                    .arg(kDraws + 1)));
+  EXPECT_EQ(platform.printedTexts[0].split('\n').value(4),
+            QString("Numeri calcolati all'estrazione numero %1, validi per l'estrazione numero %2").arg(end).arg(end + 1));
+
+  // The hand-off: the viewer refuses a draw past the last one and shows the last; the
+  // checker stays there with the slips and checks nothing.
+  Form20->BitBtn7->click();
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione non esistente"});
+  EXPECT_EQ(Form22->panel->tot->text(), QString::number(kDraws));
+  EXPECT_EQ(Form22->celle[5][2]->text(), QString::number(ninety.lines[5][2]));
+  EXPECT_EQ(Form22->memo1->toPlainText(), "");
+  // The exports hand over the typed end.
+  Form20->BitBtn14->click();
+  seleziona({Form20->c[0], Form20->c[1], Form20->c[2], Form20->c[3], Form20->c[4]});
+  Form20->BitBtn16->click();
+  EXPECT_EQ(Form31->Label12->text(), QString::number(end));
+
+  // Past the archive's capacity of 10000 draws: refused, the results stay.
+  Form20->ComboBox8->write("10001");
+  platform.clearRecords();
+  Form20->BitBtn2->click();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio"});
+  EXPECT_EQ(texts(Form20->c), texts(ninety.numbers));
 }
 
 TEST_F(BestOfWeekWindow, TheCrossedResultsDriveShowsAndAsksNothing) {

@@ -174,14 +174,18 @@ TEST_F(CompanionWindows, DistanceCercaListsChartsAndPicks) {
   Form33->ComboBox5->write("Su Genova");
   Form33->posiziona(30);
   Form33->ComboBox2->write("Prima Estrazione");
-  Form33->ComboBox3->write("99999");
+  // An end past the last draw stands as typed: its draws hold nothing, and its final write
+  // into the search box meets the viewer's refusal, which shows the last draw.
+  const QString end = QString::number(kDraws + 7);
+  Form33->ComboBox3->write(end);
   int first = at(30, 4, 1);
   ASSERT_NE(first, 0);
   Form33->button1->click();
-  ASSERT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
-  const qv::DistanceResult r = qv::distanceMethod(archive, 4, 1, kDraws, first);
+  EXPECT_EQ(platform.allBoxes(), QStringList{"Estrazione non esistente"});
+  const qv::DistanceResult r = qv::distanceMethod(archive, 4, 1, kDraws + 7, first);
   EXPECT_EQ(labelTexts(Form33), texts(r.forecast));
-  EXPECT_EQ(Form33->ComboBox3->text(), QString::number(kDraws)) << "clipped to the last draw";
+  EXPECT_EQ(Form33->ComboBox3->text(), end);
+  EXPECT_EQ(Form33->panel->cerca->text(), end);
   EXPECT_EQ(Form33->panel->tot->text(), QString::number(kDraws));
   ASSERT_EQ(Form33->ComboBox1->count(), 179);
   EXPECT_EQ(Form33->ComboBox1->itemText(0).toInt(), r.ranking[0].distance);
@@ -191,9 +195,16 @@ TEST_F(CompanionWindows, DistanceCercaListsChartsAndPicks) {
   Form33->ComboBox1->setCurrentIndex(1);
   Form33->ComboBox1Change();
   EXPECT_EQ(Form33->quante->text().toInt(), r.ranking[1].count);
-  // The search box writes the shown draw's number into the span end, whatever was typed.
+  // The search box writes its text into the span end as typed, while it shows the last draw;
+  // an end past the archive's capacity is refused.
   Form33->panel->cerca->write("99999");
-  EXPECT_EQ(Form33->ComboBox3->text(), QString::number(kDraws));
+  EXPECT_EQ(Form33->ComboBox3->text(), "99999");
+  EXPECT_EQ(Form33->panel->tot->text(), QString::number(kDraws));
+  platform.clearRecords();
+  Form33->button1->click();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio"});
+  EXPECT_EQ(labelTexts(Form33), texts(r.forecast));
 }
 
 TEST_F(CompanionWindows, PrintsAndExportFollowTheirLayouts) {
@@ -533,6 +544,99 @@ TEST_F(CompanionWindows, PartiAndTheMonthRunScoreAsTheDrivenColpi) {
   Form35->SpeedButton4->click();
   EXPECT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.questions.isEmpty());
+}
+
+// A span end typed past the last draw stands in the lamp and astral windows. Its draws
+// after the last one were drawn on no wheel: they give no forecast and no hit, so the runs
+// count as up to the last draw, while the span boxes keep the typed end, the estimates
+// count those draws, and each back-test ends on the last draw without a message.
+TEST_F(CompanionWindows, SpansEndingPastTheLastDraw) {
+  int w = 1;
+  while (at(kDraws, w, 1) == 0) ++w;  // a wheel drawn in the last draw
+  const QString wheel = qv::methodWheelItems()[w - 1];
+  const int from = 30, end = kDraws + 8;
+  const QString typed = QString::number(end), last = QString::number(kDraws);
+
+  // Lamp and astral "Cerca" on the last draw: the final write of the end into the search
+  // box meets the viewer's refusal, and the span end follows the shown draw, the last one.
+  const auto cerca = [&](CompanionMethodWindow* window) {
+    window->ComboBox5->write(wheel);
+    window->ComboBox2->write("1");
+    window->posiziona(kDraws);
+    window->ComboBox3->write(typed);
+    platform.clearRecords();
+    window->button1->click();
+    EXPECT_EQ(platform.allBoxes(), QStringList{"Estrazione non esistente"}) << window->objectName().toStdString();
+    EXPECT_EQ(window->ComboBox3->text(), last);
+  };
+  Form27->ComboBox1->write("2");
+  cerca(Form27);
+  EXPECT_EQ(labelTexts(Form27), texts(literalLamp(archive, w, at(kDraws, w, 2), 1, kDraws)));
+  Form35->Edit2->write("5");
+  Form35->Edit3->write("2");
+  Form35->Edit4->write("12");
+  cerca(Form35);
+  EXPECT_EQ(labelTexts(Form35), texts(literalAstral(archive, w, {5, 2, 12}, 1, kDraws)));
+
+  // "Esegui Simulazione": the estimate counts the typed draws; the closing forecast is made
+  // on the last draw.
+  Form27->ComboBox6->write(QString::number(from));
+  Form27->ComboBox7->write(typed);
+  Form27->ComboBox4->write("2");
+  platform.clearRecords();
+  platform.confirmAnswers = {true};
+  Form27->BitBtn5->click();
+  EXPECT_EQ(platform.questions,
+            QStringList{"Il calcolo verrà eseguito su 19 estrazioni e richiederà circa 28 secondi (circa 0 minuti). "
+                        "Vuoi Continuare?"});
+  EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join('\n').toStdString();
+  const qv::LampSimulation sim = qv::lampSimulation(archive, w, from, kDraws, 2);
+  for (int e = 1; e <= 5; ++e) EXPECT_EQ(Form27->uscit[e - 1]->text().toInt(), sim.counts[e - 1]) << e;
+  EXPECT_EQ(Form27->migliore->text(), QString::number(sim.best));
+  EXPECT_EQ(Form27->ComboBox7->text(), typed);
+  EXPECT_EQ(Form27->ComboBox3->text(), typed);
+  EXPECT_EQ(Form27->panel->tot->text(), last);
+  if (at(kDraws, w, sim.best) != 0)
+    EXPECT_EQ(labelTexts(Form27), texts(literalLamp(archive, w, at(kDraws, w, sim.best), 1, kDraws)));
+  EXPECT_EQ(sharedFlags.simulazione, 0);
+
+  // "Cerca!": the walk ends with the forecast made on the last draw, which no draw follows.
+  Form27->ComboBox1->write("2");
+  Form27->ComboBox2->write("1");
+  Form27->ComboBox8->write(QString::number(from));
+  Form27->ComboBox9->write(typed);
+  Form27->ComboBox11->write("Si");
+  MainForm->SetModified(false);
+  platform.clearRecords();
+  Form27->BitBtn8->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  const qv::LampSearch search =
+      qv::lampSearch(archive, w, {2}, 1, from, kDraws, true, qv::LampSearchMode::AmboETerno);
+  ASSERT_GT(search.ambi, 0);
+  EXPECT_EQ(Form27->ambi->text().toInt(), search.ambi);
+  EXPECT_EQ(Form27->terni->text().toInt(), search.terni);
+  EXPECT_TRUE(lines(MainForm->Memo1->toPlainText()).last().startsWith(
+      QString("Dalla estrazione N. %1 alla estrazione N. %2 %3 ").arg(from).arg(end).arg(wheel)));
+  EXPECT_EQ(Form27->ComboBox9->text(), typed);
+  EXPECT_EQ(Form27->panel->tot->text(), last);
+  EXPECT_EQ(labelTexts(Form27), texts(literalLamp(archive, w, at(kDraws, w, 2), 1, kDraws)));
+  EXPECT_EQ(colours(Form27), QList<bool>(6, false));
+
+  // Astral "Parti": the colpi past the last draw score nothing.
+  Form35->ComboBox1->write(QString::number(from));
+  Form35->ComboBox4->write(typed);
+  Form35->ComboBox6->write("3");
+  Form35->ComboBox7->write("Ambate");
+  platform.clearRecords();
+  Form35->BitBtn11->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  EXPECT_EQ(Form35->uscit->text().toInt(), qv::astralRun(archive, w, {5, 2, 12}, 1, from, kDraws, 3, 1).total);
+  EXPECT_EQ(Form35->ComboBox4->text(), typed);
+  EXPECT_EQ(Form35->ComboBox3->text(), typed);
+  EXPECT_EQ(Form35->panel->tot->text(), last);
+  Form35->BitBtn12->click();
+  EXPECT_TRUE(lines(Form37->Memo1->toPlainText()).value(0).startsWith(
+      QString("Dalla estrazione %1 alla estrazione %2 con la data 5/2/12").arg(from).arg(end)));
 }
 
 TEST_F(CompanionWindows, SingleExportNeedsARunAndADayOfTheMonth) {

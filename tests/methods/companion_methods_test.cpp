@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "methods/companion_reference.h"
 
 namespace {
@@ -220,6 +222,16 @@ TEST(CompanionEngines, DrawsPastTheArchiveCheckNothing) {
   // The last draw forecast with 5 colpi plays nothing at all.
   EXPECT_EQ(qv::lampSimulation(a, 1, 20, 20, 5).counts, (std::array<int, 5>{}));
   EXPECT_EQ(qv::astralRun(a, 1, {1, 2, 3}, 1, 20, 20, 5, 1).total, 0);
+  // A span typed past the archive: its draws after the last one were drawn on no wheel,
+  // so they give no forecast and no hit, and the forecasts stay those of the last draw.
+  EXPECT_EQ(qv::lampSimulation(a, 3, 8, 27, 2).counts, qv::lampSimulation(a, 3, 8, 20, 2).counts);
+  const qv::LampSearch walked = qv::lampSearch(a, 3, {1, 2, 3, 4, 5}, 1, 8, 27, true, qv::LampSearchMode::AmboETerno);
+  const qv::LampSearch toLast = qv::lampSearch(a, 3, {1, 2, 3, 4, 5}, 1, 8, 20, true, qv::LampSearchMode::AmboETerno);
+  EXPECT_EQ(std::tuple(walked.ambi, walked.terni, walked.hits.size()), std::tuple(toLast.ambi, toLast.terni, toLast.hits.size()));
+  const qv::AstralRun run = qv::astralRun(a, 3, {4, 9, 0}, 1, 8, 27, 3, 1);
+  EXPECT_EQ(run.total, qv::astralRun(a, 3, {4, 9, 0}, 1, 8, 20, 3, 1).total);
+  EXPECT_EQ(run.last, qv::astralForecast(a, 3, {4, 9, 0}, 1, 20));
+  EXPECT_EQ(qv::distanceMethod(a, 3, 1, 27, 12).forecast, qv::distanceMethod(a, 3, 1, 20, 12).forecast);
 }
 
 // --- Worked examples -------------------------------------------------------------------------
@@ -290,19 +302,28 @@ TEST(CompanionTables, PointsDaysAndSorts) {
 }
 
 TEST(CompanionTables, ReadingTheControls) {
+  using R = qv::PastLastDraw;
   struct SpanCase {
     const char *first, *last;
+    R rule;
     bool ok;
     int from, to;
   };
   for (const SpanCase& c :
-       {SpanCase{"Prima Estrazione", "Ultima Estrazione", true, 1, 100}, {"10", "99999", true, 10, 100},
-        {"0", "50", false}, {"abc", "50", false}, {"60", "50", false}, {"5", "x", false}, {"50", "50", true, 50, 50}}) {
-    const auto s = qv::readMethodSpan(c.first, c.last, 100);
+       {SpanCase{"Prima Estrazione", "Ultima Estrazione", R::AsTyped, true, 1, 100},
+        {"10", "99999", R::Clipped, true, 10, 100}, {"10", "130", R::AsTyped, true, 10, 130},
+        {"10", "10000", R::AsTyped, true, 10, 10000}, {"10", "10001", R::AsTyped, false},
+        {"101", "130", R::AsTyped, false}, {"0", "50", R::AsTyped, false}, {"abc", "50", R::AsTyped, false},
+        {"60", "50", R::AsTyped, false}, {"5", "x", R::Clipped, false}, {"50", "50", R::Clipped, true, 50, 50}}) {
+    const auto s = qv::readMethodSpan(c.first, c.last, 100, c.rule);
     EXPECT_EQ(s.ok(), c.ok) << c.first << " " << c.last;
     if (c.ok) EXPECT_EQ(std::pair(s.value.first, s.value.last), std::pair(c.from, c.to));
   }
-  EXPECT_EQ(qv::readMethodSpan("Prima Estrazione", "99999", 100).value.lastText, "100");
+  // The combo shows the end it was taken as.
+  EXPECT_EQ(qv::readMethodSpan("Prima Estrazione", "99999", 100, R::Clipped).value.lastText, "100");
+  EXPECT_EQ(qv::readMethodSpan("Prima Estrazione", "130", 100, R::AsTyped).value.lastText, "130");
+  EXPECT_EQ(qv::readMethodSpan("1", "10001", 100, R::AsTyped).refusal,
+            "Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio");
   EXPECT_EQ(qv::readMethodWheel("Su Roma").value, 8);
   EXPECT_FALSE(qv::readMethodWheel("Roma").ok());
   EXPECT_FALSE(qv::readMethodWheel("Su Tutte le Ruote").ok());

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "shared/text.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST(DreamDictionaryCheck, FindsEachKindOfFault) {
 }
 
 std::string shippedDictionary() {
-  std::ifstream in(QV_DATA_DIR "/cabala.dat", std::ios::binary);
+  std::ifstream in(qvtest::dataDir() + "/cabala.dat", std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

@@ -13,6 +13,7 @@
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
 #include "shared/text.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(DreamBook, HelpAndTips) {
 }
 
 TEST_F(DreamBook, TheShippedDictionaryAnswersTheHelpExamples) {
-  QFile in(QV_DATA_DIR "/cabala.dat");
+  QFile in(QString::fromStdString(qvtest::dataDir()) + "/cabala.dat");
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   folder.write("cabala.dat", in.readAll().toStdString());
   for (const char* word : {"gatto", "cane"}) {

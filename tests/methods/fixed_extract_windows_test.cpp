@@ -157,7 +157,7 @@ TEST_F(FixedExtract, PrintAndExportTakeTheComputedNumber) {
   EXPECT_EQ(lines[13], "Statistiche di Posizione su Estratto Determinato per Numeri Singoli - by www.quadrivento.it");
 
   Form78->BitBtn10->click();
-  EXPECT_EQ(Form49->Edit[0]->text(), "7");
+  EXPECT_EQ(Form49->Edit[0]->text(), "07");  // as typed, as the labels, hints and report carry it
   EXPECT_EQ(Form49->ComboBox5->text(), "Su Roma");
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].startsWith("Il numero 07 è stato esportato con successo in Memorandum."));

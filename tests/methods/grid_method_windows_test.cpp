@@ -221,12 +221,6 @@ TEST_F(GridWindows, CabalisticMethodsFillTheirLabels) {
   EXPECT_EQ(texts(Form39->best).mid(5), QStringList({"0", "0", "0", "0"}));
   EXPECT_FALSE(Form39->BitBtn13->isEnabled());
 
-  Form39->panel->caselle[19]->setText("x");  // Genova 5, Zeta's last cell
-  Form39->metodi[6]->click();  // ends at the cell's conversion: the method's steps before it stay
-  EXPECT_EQ(platform.errors.size(), 1);
-  EXPECT_EQ(Form39->Label3->text(), "Metodo Zeta");
-  EXPECT_EQ(texts(Form39->best).mid(5), QStringList({"0", "0", "0", "0"}));
-
   Form1->BitBtn19Click();
   show(Form41, 30);
   Form41->ComboBox1->write("Su Bari");
@@ -238,6 +232,54 @@ TEST_F(GridWindows, CabalisticMethodsFillTheirLabels) {
   EXPECT_EQ(texts(Form41->best), QStringList({QString::number(numbers[0]), QString::number(numbers[1]),
                                               QString::number(numbers[2]), QString::number(numbers[3])}));
   EXPECT_TRUE(Form41->BitBtn15->isEnabled());
+}
+
+// A cell that is no number: the conversion box, and the method shown before stays whole
+// (its name, numbers, draw, print hint and export buttons) in each of the three windows.
+TEST_F(GridWindows, ABadCellLeavesTheShownMethodAsItWas) {
+  Form1->BitBtn22Click();
+  Form1->BitBtn19Click();
+  Form1->BitBtn48Click();
+  pickSixteen();
+  struct Case {
+    GridMethodWindow* w;
+    qv::Button *first, *second;  // the method shown, the method pressed over a bad cell
+    int cell;                    // the grid position typed wrong, read by the second method
+    qv::Button* print;           // its hint names the method
+    std::vector<qv::Button*> exports;
+  };
+  const Case cases[] = {
+      // "Metodo Incognito", then Firenze 1 and "Metodo della Grande Croce"
+      {Form39, Form39->metodi[4], Form39->metodi[0], 11, Form39->SpeedButton2,
+       {Form39->BitBtn13, Form39->BitBtn14, Form39->BitBtn15}},
+      // "Metodo del Quadrato", then Milano 1 and "Metodo del Rombo"
+      {Form41, Form41->metodi[0], Form41->metodi[5], 21, Form41->SpeedButton2, {Form41->BitBtn15}},
+      {Form45, Form45->button1, Form45->button1, 1, Form45->SpeedButton3, {Form45->BitBtn9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w->objectName().toStdString());
+    const auto enabled = [&c] {
+      std::vector<bool> out;
+      for (const qv::Button* b : c.exports) out.push_back(b->isEnabled());
+      return out;
+    };
+    show(c.w, 30);
+    c.first->click();
+    const QString method = c.w->Label3->text(), computedOn = c.w->Label11->text(), hint = c.print->toolTip();
+    const QStringList numbers = texts(c.w->best);
+    const std::vector<bool> exports = enabled();
+    show(c.w, kDraws);
+    c.w->panel->caselle[static_cast<size_t>(c.cell - 1)]->setText("1a");
+    platform.clearRecords();
+    c.second->click();
+    EXPECT_EQ(platform.errors.size(), 1);
+    EXPECT_EQ(c.w->Label3->text(), method);
+    EXPECT_EQ(c.w->Label11->text(), computedOn);
+    EXPECT_EQ(c.print->toolTip(), hint);
+    EXPECT_EQ(texts(c.w->best), numbers);
+    EXPECT_EQ(enabled(), exports);
+    EXPECT_EQ(c.w->estrazionecalcolata, 30);
+  }
 }
 
 TEST_F(GridWindows, OwnMethodPicksSignsAndResets) {
@@ -350,6 +392,19 @@ TEST_F(GridWindows, BacktestSpanChecks) {
     EXPECT_EQ(Form39->amb[0]->text(), before);
   }
 
+  // A span wholly past the archive is refused: the results and the span shown stay.
+  const QString title = Form39->Label14->text();
+  for (const char* first : {"9000", "20000"}) {
+    platform.clearRecords();
+    Form39->ComboBox2->write(first);
+    Form39->ComboBox3->write(first == QString("9000") ? "9500" : "Ultima Estrazione");
+    Form39->BitBtn12->click();
+    EXPECT_EQ(platform.messages.size(), 1) << first;
+    EXPECT_EQ(Form39->ComboBox2->text(), first);
+    EXPECT_EQ(Form39->amb[0]->text(), before);
+    EXPECT_EQ(Form39->Label14->text(), title);
+  }
+
   Form39->ComboBox2->write("20");
   Form39->ComboBox3->write("20");
   Form39->BitBtn12->click();  // one draw: no step, zeros
@@ -362,6 +417,16 @@ TEST_F(GridWindows, BacktestSpanChecks) {
   EXPECT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(Form45->ComboBox15->text(), "Prima Estrazione");
   EXPECT_EQ(base(Form45->panel->caselle[7]), kAqua);
+
+  pickSixteen();
+  Form45->BitBtn12->click();
+  const QString ownBefore = Form45->amb[0]->text() + Form45->rit[0]->text();
+  platform.clearRecords();
+  Form45->ComboBox15->write("9000");
+  Form45->ComboBox16->write("9500");
+  Form45->BitBtn12->click();
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(Form45->amb[0]->text() + Form45->rit[0]->text(), ownBefore);
 }
 
 TEST_F(GridWindows, MethodFileRoundTripAndRefusals) {

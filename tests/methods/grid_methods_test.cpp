@@ -227,14 +227,20 @@ TEST(GridMethods, SpanIsResolvedCheckedAndClipped) {
       {"Prima Estrazione", "Ultima Estrazione", P::None, 1, 6000, "1", "6000"},
       {"500", "7000", P::None, 500, 6000, "500", "6000"},
       {"300", "200", P::None, 300, 200, "300", "200"},
-      {"0", "100", P::BeforeFirst, 0, 0, "0", "100"},
-      {"-5", "100", P::BeforeFirst, 0, 0, "-5", "100"},
+      {"6000", "9000", P::None, 6000, 6000, "6000", "6000"},
+      {"0", "100", P::Refused, 0, 0, "0", "100"},
+      {"-5", "100", P::Refused, 0, 0, "-5", "100"},
+      // Wholly past the archive: nothing of it can be replayed.
+      {"9000", "9500", P::Refused, 0, 0, "9000", "9500"},
+      {"20000", "Ultima Estrazione", P::Refused, 0, 0, "20000", "6000"},
+      {"6001", "6001", P::Refused, 0, 0, "6001", "6001"},
       {"abc", "100", P::NotANumber, 0, 0, "abc", "100"},
       {"Prima Estrazione", "12a", P::NotANumber, 0, 0, "1", "12a"},
   };
   for (const Case& c : cases) {
     const qv::GridSpan span = qv::gridSpan(c.first, c.last, 6000);
     EXPECT_EQ(span.problem, c.problem) << c.first << ".." << c.last;
+    if (c.problem == P::Refused) EXPECT_TRUE(span.text.starts_with("Attenzione: ")) << c.first << ".." << c.last;
     if (c.problem != P::None) continue;
     EXPECT_EQ(span.first, c.f);
     EXPECT_EQ(span.last, c.l);

@@ -121,6 +121,8 @@ TEST(SpySearch, CountsSpyingDrawsNotAppearances) {
   // 17 in the span's last draw spies nothing: the draw after the span is never read.
   EXPECT_EQ(count(qv::spySearch(a, {.wheel = 8, .first = 3, .last = 4, .spy = 17}), 44), (std::pair{1, 3}));
   EXPECT_EQ(count(qv::spySearch(a, {.wheel = 8, .first = 4, .last = 4, .spy = 17}), 44), (std::pair{0, 0}));
+  // A span past the archive: its draws after the last one hold nothing and spy nothing.
+  EXPECT_EQ(count(qv::spySearch(a, {.wheel = 8, .first = 3, .last = 9000, .spy = 17}), 44), (std::pair{1, 3}));
   // A spying number 0 (its wheel not drawn) counts nothing, though undrawn wheels abound.
   const SpyResult zero = qv::spySearch(a, {.wheel = 2, .allWheels = true, .first = 1, .last = 5, .spy = 0});
   EXPECT_EQ(zero.counts[0], 0);
@@ -151,7 +153,7 @@ TEST(SpySearch, RanksTiesAsTheExchangeSortLeavesThem) {
             (std::array<int, 28>{1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 1, 7, 1, 8, 23, 1, 1, 2, 3, 1, 3, 4, 1, 4, 5, 23, 1, 2}));
 }
 
-TEST(SpySearch, SpanIsCheckedAndClipped) {
+TEST(SpySearch, SpanIsChecked) {
   const struct {
     const char *first, *last;
     int from, to;
@@ -160,7 +162,10 @@ TEST(SpySearch, SpanIsCheckedAndClipped) {
       {"Prima Estrazione", "Ultima Estrazione", 1, 100, false},
       {"500", "80", 0, 0, true},  // an end before the start
       {"0", "80", 0, 0, true},    // a start below 1
-      {"20", "250", 20, 100, false},  // clipped to the last draw
+      {"20", "250", 20, 250, false},  // past the last draw: as typed
+      {"20", "10000", 20, 10000, false},
+      {"20", "10001", 0, 0, true},  // past the archive's capacity
+      {"101", "250", 0, 0, true},   // a start past the last draw
       {"20", "20", 20, 20, false},
       {" 7", "+9", 7, 9, false},
   };

@@ -137,13 +137,23 @@ TEST_F(SpyWindow, TheSpanIsCheckedBeforeTheResultChanges) {
   EXPECT_EQ(Form63->risultato()->numbers, before.numbers);
   EXPECT_EQ(Form63->risultato()->search.first, 1);
 
-  // An end past the archive is clipped and shown.
-  Form63->ComboBox7->write("999");
+  // An end past the last draw stands as typed: the spying number is read from a draw that
+  // holds nothing, so it is 0, and nothing is spied.
+  Form63->ComboBox7->write("45");
   search();
-  EXPECT_EQ(Form63->ComboBox7->text(), QString::number(kDraws));
-  expectShows(expected(1, false, 20, kDraws, 1));
+  EXPECT_EQ(platform.messages.size(), 2);
+  EXPECT_EQ(Form63->ComboBox7->text(), "45");
+  expectShows(expected(1, false, 20, 45, 1));
+  EXPECT_EQ(Form63->n[0]->text(), "0");
+  EXPECT_EQ(Form63->r[0]->text(), "0");
   EXPECT_EQ(Form63->Label19->text(), "Calcolati dall'Estrazione 20");
-  EXPECT_EQ(Form63->Label21->text(), "all'Estrazione 40");
+  EXPECT_EQ(Form63->Label21->text(), "all'Estrazione 45");
+  // Past the archive's capacity of 10000 draws: refused, the result stays.
+  Form63->ComboBox7->write("10001");
+  search();
+  EXPECT_EQ(platform.messages.value(2),
+            "Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio");
+  EXPECT_EQ(Form63->risultato()->search.last, 45);
 }
 
 TEST_F(SpyWindow, NormalModeSearchesAtEveryMoveButTheFirstDraw) {

@@ -40,9 +40,23 @@ TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
   server.replies["/dropped"] = HttpReply{200, QByteArray(100000, 'y'), true};
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
-  for (const char* path : {"/missing", "/dropped", "/moved"}) {
-    EXPECT_THROW(qv::httpGet(server.base() + path, "copia.dat", kLimit), qv::Error) << path;
-    EXPECT_FALSE(folder.exists("copia.dat")) << path;
+  struct Case {
+    const char* path;
+    std::string cause;
+  };
+  const Case cases[] = {{"/missing", "HTTP 404"},
+                        {"/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
+                        {"/moved", "HTTP 301"}};
+  for (const Case& c : cases) {
+    try {
+      qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
+      ADD_FAILURE() << c.path << " downloaded";
+    } catch (const qv::DownloadError& e) {
+      EXPECT_EQ(e.kind, qv::DownloadError::Network) << c.path;
+      EXPECT_EQ(std::string(e.what()),
+                "Errore nello scaricamento di " + server.base().toStdString() + c.path + ": " + c.cause);
+    }
+    EXPECT_FALSE(folder.exists("copia.dat")) << c.path;
   }
   EXPECT_FALSE(server.requested.contains("/elsewhere")) << "redirects are not followed";
   EXPECT_THROW(qv::httpGet("http://127.0.0.1:1/arcena.sl1", "copia.dat", kLimit), qv::Error);
@@ -63,15 +77,20 @@ TEST(Http, ASlowHostATooLargeBodyAndAFullDiskEndTheDownloadEachWithItsOwnCause) 
     const char* path;
     qv::DownloadError::Kind kind;
     std::string cause;
+    qint64 limit = kLimit;
   };
   const Case cases[] = {
       {"/lento", qv::DownloadError::Deadline, "il server non ha completato l'invio entro 1 secondi."},
       {"/grande", qv::DownloadError::TooLarge, "il file supera il limite di 1 MB."},
       {"/senzalunghezza", qv::DownloadError::TooLarge, "il file supera il limite di 1 MB."},
+      // A limit is named as it is, in the largest unit that holds it whole.
+      {"/grande", qv::DownloadError::TooLarge, "il file supera il limite di 160.000 byte.", 160000},
+      {"/senzalunghezza", qv::DownloadError::TooLarge, "il file supera il limite di 160.000 byte.", 160000},
+      {"/grande", qv::DownloadError::TooLarge, "il file supera il limite di 512 KB.", 512 * 1024},
   };
   for (const Case& c : cases) {
     try {
-      qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
+      qv::httpGet(server.base() + c.path, "copia.dat", c.limit);
       ADD_FAILURE() << c.path << " downloaded";
     } catch (const qv::DownloadError& e) {
       EXPECT_EQ(e.kind, c.kind) << c.path;

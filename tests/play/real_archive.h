@@ -6,13 +6,14 @@
 #include <string>
 
 #include "archive/archive.h"
+#include "support/paths.h"
 
 namespace qvtest {
 
 inline const qv::Archive& realArchive() {
   static const qv::Archive archive = [] {
-    std::ifstream in(std::string(QV_ARCHIVIO_DIR) + "/arcena.sl1", std::ios::binary);
-    if (!in) throw std::runtime_error("real archive not found in " QV_ARCHIVIO_DIR);
+    std::ifstream in(archivioDir() + "/arcena.sl1", std::ios::binary);
+    if (!in) throw std::runtime_error("real archive not found in " + archivioDir());
     std::ostringstream bytes;
     bytes << in.rdbuf();
     qv::Archive a;

@@ -169,7 +169,16 @@ TEST_F(SlipChecker, CheckOverASpan) {
   Form22->BitBtn11->click();
   EXPECT_EQ(results()[1], "alla Estr. 3900 Su Tutte le Ruote");
   EXPECT_EQ(Form22->panel->tot->text(), "3900");
+  // An end one draw before the start checks no draw: no box, the start shown, four zeros.
+  platform.clearRecords();
   Form22->Edit3->write("3898");
+  Form22->BitBtn11->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(Form22->panel->tot->text(), "3899");
+  EXPECT_EQ(results(), (QStringList{"Risultati Ottenuti dalla Estr. 3899", "alla Estr. 3898 Su Tutte le Ruote", "",
+                                    "Totale Ambi= 0", "Totale Terni= 0", "Totale Quaterne= 0", "Totale Cinquine= 0"}));
+  EXPECT_TRUE(items(Form22->ComboBox2).isEmpty());
+  Form22->Edit3->write("3897");
   Form22->BitBtn11->click();
   EXPECT_EQ(platform.messages.last(),
             "Attenzione: l'estrazione di arrivo viene prima di quella di partenza, correggi l'errore e riprova.");
@@ -178,7 +187,7 @@ TEST_F(SlipChecker, CheckOverASpan) {
   EXPECT_EQ(platform.messages.last(),
             "Attenzione: scrivi il numero dell'estrazione di partenza e quello dell'estrazione di arrivo, correggi "
             "l'errore e riprova.");
-  EXPECT_EQ(results()[1], "alla Estr. 3900 Su Tutte le Ruote");
+  EXPECT_EQ(results()[1], "alla Estr. 3898 Su Tutte le Ruote");
 }
 
 TEST_F(SlipChecker, WinningsPriceEachSlipAtItsSize) {

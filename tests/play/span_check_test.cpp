@@ -98,7 +98,8 @@ TEST(SpanCheck, EngineEndsAsTheDrawByDrawRun) {
   const qv::Archive archive = smallNumbersArchive(40, 3);
   const qv::GridTexts slips = smallSlips(4);
   const std::pair<const char*, const char*> spans[] = {{"1", "40"}, {"5", "5"},   {"39", "40"}, {"40", "40"},
-                                                       {"10", "25"}, {"1", "1"}, {"6", "7"}};
+                                                       {"10", "25"}, {"1", "1"}, {"6", "7"},
+                                                       {"6", "5"},  {"40", "39"}};
   for (const char* scope : {"Su Tutte le Ruote", "Su Genova", "Su Venezia"})
     for (const auto& [start, end] : spans) {
       const LiteralRun literal = literalRun(archive, slips, scope, start, end);
@@ -115,7 +116,9 @@ TEST(SpanCheck, EngineEndsAsTheDrawByDrawRun) {
 TEST(SpanCheck, TypedSpans) {
   EXPECT_EQ(std::get<qv::Span>(qv::checkSpan("-3", "999", 40)), (qv::Span{1, 40}));
   EXPECT_EQ(std::get<qv::Span>(qv::checkSpan("0", "12", 40)), (qv::Span{1, 12}));
-  EXPECT_EQ(std::get<std::string>(qv::checkSpan("10", "9", 40)),
+  // An end one draw before the start is a span of no draw; further back it is refused.
+  EXPECT_EQ(std::get<qv::Span>(qv::checkSpan("10", "9", 40)), (qv::Span{10, 9}));
+  EXPECT_EQ(std::get<std::string>(qv::checkSpan("10", "8", 40)),
             "Attenzione: l'estrazione di arrivo viene prima di quella di partenza, correggi l'errore e riprova.");
   const std::string notNumbers =
       "Attenzione: scrivi il numero dell'estrazione di partenza e quello dell'estrazione di arrivo, correggi "

@@ -211,12 +211,16 @@ TEST(AbsoluteRankings, ListLinesAndSentences) {
 }
 
 TEST(AbsoluteRankings, SpanAndCountChecks) {
-  EXPECT_EQ(qv::checkRankingSpan("Prima Estrazione", "Ultima Estrazione", 7000), (qv::Span{1, 7000}));
-  EXPECT_EQ(qv::checkRankingSpan("500", "9000", 7000), (qv::Span{500, 7000}));
-  EXPECT_EQ(qv::checkRankingSpan("500", "100", 7000), (qv::Span{500, 100}));
-  EXPECT_THROW(qv::checkRankingSpan("0", "100", 7000), qv::Error);
-  EXPECT_THROW(qv::checkRankingSpan("1", "abc", 7000), qv::ConversionError);
-  EXPECT_THROW(qv::checkRankingSpan("x", "100", 7000), qv::ConversionError);
+  for (const qv::PastLastDraw rule : {qv::PastLastDraw::Clipped, qv::PastLastDraw::AsTyped}) {
+    EXPECT_EQ(qv::checkRankingSpan("Prima Estrazione", "Ultima Estrazione", 7000, rule), (qv::Span{1, 7000}));
+    EXPECT_EQ(qv::checkRankingSpan("500", "100", 7000, rule), (qv::Span{500, 100}));
+    EXPECT_THROW(qv::checkRankingSpan("0", "100", 7000, rule), qv::Error);
+    EXPECT_THROW(qv::checkRankingSpan("1", "abc", 7000, rule), qv::ConversionError);
+    EXPECT_THROW(qv::checkRankingSpan("x", "100", 7000, rule), qv::ConversionError);
+  }
+  EXPECT_EQ(qv::checkRankingSpan("500", "9000", 7000, qv::PastLastDraw::Clipped), (qv::Span{500, 7000}));
+  EXPECT_EQ(qv::checkRankingSpan("500", "9000", 7000, qv::PastLastDraw::AsTyped), (qv::Span{500, 9000}));
+  EXPECT_THROW(qv::checkRankingSpan("500", "10001", 7000, qv::PastLastDraw::AsTyped), qv::Error);
   EXPECT_EQ(qv::listCount("10", 900), 10u);
   EXPECT_EQ(qv::listCount("5000", 900), 900u);
   EXPECT_EQ(qv::listCount("-3", 900), 0u);

@@ -9,6 +9,7 @@
 #include "statistics/absolute_rankings.h"
 #include "statistics/ranking.h"
 #include "statistics/ninety_reference.h"
+#include "statistics/ranking_reference.h"
 
 namespace qvref {
 
@@ -135,21 +136,6 @@ inline std::vector<qv::DrawRecord> tieHeavyArchive(int count, int spread, int ga
     }
   return draws;
 }
-
-// The literal exchange sort of the keys, its first `passes` passes, over entry ids.
-inline std::vector<size_t> literalPlaces(std::vector<int> keys, qv::Sense sense, size_t passes) {
-  std::vector<size_t> ids(keys.size());
-  for (size_t p = 0; p < ids.size(); ++p) ids[p] = p;
-  for (size_t i = 0; i < passes && i + 1 < keys.size(); ++i)
-    for (size_t j = i + 1; j < keys.size(); ++j)
-      if (sense == qv::Sense::Descending ? keys[i] < keys[j] : keys[i] > keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(ids[i], ids[j]);
-      }
-  ids.resize(std::min(passes, ids.size()));
-  return ids;
-}
-
 
 // A ranking read literally: the entries in entry order, their keys and the sense.
 struct Literal {

@@ -183,10 +183,16 @@ TEST_F(RankingWindows, SpansAndCountsAreCheckedBeforeAnythingChanges) {
   Form44->SpeedButton4->click();
   EXPECT_EQ(Form44->ComboBox4->text(), "1");
 
-  // The pair window's span is checked the same way.
+  // The pair window takes an end past the archive as typed: each draw past the last adds
+  // one to every delay; past the archive's capacity it is refused.
   Form1->BitBtn18->click();
-  search(Form16, "Ritardatari", "1", "500");
-  EXPECT_EQ(Form16->ComboBox4->text(), QString::number(kDraws));
+  search(Form16, "Ritardatari", "1", "60");
+  EXPECT_EQ(Form16->ComboBox4->text(), "60");
+  EXPECT_EQ(boxes(Form16), literalLabels(draws, {1, 60}, {}, true, 10));
+  platform.clearRecords();
+  search(Form16, "Ritardatari", "1", "10001");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(Form16->ComboBox4->text(), "10001") << "refused before the combos are written";
   platform.clearRecords();
   search(Form16, "Ritardatari", "0", "20");
   EXPECT_EQ(platform.errors.size(), 1);
@@ -316,9 +322,10 @@ TEST_F(RankingWindows, PairButtonsFillThePairWindowAndItsCombosRunThemAgain) {
   EXPECT_EQ(Form1->ComboBox5->text(), "Su Bari");
   EXPECT_EQ(Form17->windowTitle(), "I 5 Ambi piu' ritardatari Su Bari");
 
-  // The most frequent pairs of all wheels count Venezia's draws.
-  pairs(true, "Su Tutte le Ruote", "10", "2", "99999");
-  EXPECT_EQ(Form1->ComboBox4->text(), QString::number(kDraws));
+  // The most frequent pairs of all wheels count Venezia's draws; an end past the archive
+  // stays as typed, its draws past the last bring no outing.
+  pairs(true, "Su Tutte le Ruote", "10", "2", "9999");
+  EXPECT_EQ(Form1->ComboBox4->text(), "9999");
   const auto outings = qvref::wheelPairScanF(draws, 0, 2, kDraws);
   keys.clear();
   for (const auto& f : outings) keys.push_back(f.outings);

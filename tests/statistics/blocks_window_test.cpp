@@ -83,9 +83,11 @@ TEST_F(Blocks, ThreeBlocksAndTheUsersBlockEachKeepTheirOwnFigures) {
   Form10->ComboBox3->write("25");
   Form10->ComboBox4->write("40");
   Form10->BitBtn2->click();
-  EXPECT_EQ(Form10->ComboBox2->text(), QString::number(kDraws)) << "the end is clipped to the last draw";
-  const auto users = qvref::blocks(draws, {{25, 40}}, 20, kDraws, 4);
-  EXPECT_EQ(area(3), expected(users[0], 20, kDraws));
+  // An end past the last draw is used as typed: its draws bring nothing and the delays
+  // are measured from it.
+  EXPECT_EQ(Form10->ComboBox2->text(), "9999");
+  const auto users = qvref::blocks(draws, {{25, 40}}, 20, 9999, 4);
+  EXPECT_EQ(area(3), expected(users[0], 20, 9999));
   EXPECT_EQ(Form10->dan->text(), "25");
   EXPECT_EQ(Form10->an->text(), "40");
   EXPECT_TRUE(Form10->aree[3].analisi->isEnabled());
@@ -95,7 +97,7 @@ TEST_F(Blocks, ThreeBlocksAndTheUsersBlockEachKeepTheirOwnFigures) {
   Form10->aree[0].analisi->click();
   EXPECT_TRUE(Form11->isVisible());
   EXPECT_EQ(Form11->cheruota->text(), "Su Genova");
-  const int sheetSpan = kDraws - 20 + 1;
+  const int sheetSpan = 9999 - 20 + 1;
   EXPECT_EQ(band(Form11, 0)[0], QString::number(three[0].counts[0]));
   EXPECT_EQ(band(Form11, 0)[1], QString::number(sheetSpan));
   Form10->aree[3].analisi->click();

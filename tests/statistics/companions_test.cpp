@@ -206,10 +206,12 @@ TEST(CompanionReadings, SpansWheelsAndNumbers) {
   EXPECT_EQ(whole.value.first, "1");
   EXPECT_EQ(whole.value.last, "7384");
 
-  const auto clipped = qv::readSpanChoice("500", "9000", 7384);
-  EXPECT_EQ(clipped.value.span, (qv::Span{500, 7384}));
-  EXPECT_EQ(clipped.value.first, "500");
-  EXPECT_EQ(clipped.value.last, "7384");
+  // An end past the last draw stands as typed, up to the archive's capacity.
+  const auto past = qv::readSpanChoice("500", "9000", 7384);
+  EXPECT_EQ(past.value.span, (qv::Span{500, 9000}));
+  EXPECT_EQ(past.value.first, "500");
+  EXPECT_EQ(past.value.last, "9000");
+  EXPECT_FALSE(qv::readSpanChoice("500", "10001", 7384).ok());
   EXPECT_EQ(qv::readSpanChoice("3000", "2000", 7384).value.span, (qv::Span{3000, 2000})) << "an empty span";
 
   EXPECT_FALSE(qv::readSpanChoice("0", "2000", 7384).ok());
@@ -236,6 +238,8 @@ TEST(CompanionReadings, SpansWheelsAndNumbers) {
   EXPECT_EQ(qv::readExportDraw("Ultima Estrazione", 7384).value.text, "7384");
   EXPECT_EQ(qv::readExportDraw("4000", 7384).value.draw, 4000);
   EXPECT_FALSE(qv::readExportDraw("0", 7384).ok());
+  EXPECT_EQ(qv::readExportDraw("7404", 7384).value.draw, 7404);
+  EXPECT_FALSE(qv::readExportDraw("10001", 7384).ok());
 }
 
 TEST(CompanionDetails, FrequencyAndLastJointDraw) {

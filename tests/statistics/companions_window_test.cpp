@@ -124,11 +124,16 @@ TEST_F(CompanionsWindow, InputsAreCheckedBeforeAnythingChanges) {
     else Form8->Edit[2]->write("");
   }
 
-  // An end past the last draw is brought back to it.
+  // An end past the last draw stays as typed: each draw past the last adds one to the delays.
   Form8->ComboBox4->write("9000");
   Form8->BitBtn5->click();
-  EXPECT_EQ(Form8->ComboBox4->text(), "6");
-  EXPECT_EQ(Form8->ritardo->text(), "2");
+  EXPECT_EQ(Form8->ComboBox4->text(), "9000");
+  EXPECT_EQ(Form8->ritardo->text(), QString::number(2 + 9000 - 6));
+  platform.clearRecords();
+  Form8->ComboBox4->write("10001");  // past the archive's capacity
+  Form8->BitBtn5->click();
+  EXPECT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(Form8->ritardo->text(), QString::number(2 + 9000 - 6));
 
   // All six boxes empty.
   for (auto* box : Form8->Edit) box->write("");

@@ -166,9 +166,13 @@ TEST_F(DecadesWindows, EveryRunChecksItsInputBeforeAnythingChanges) {
     c.combo->write(before);
   }
 
-  // An end past the last draw comes back to it in the combo, in the one-group run too.
+  // The one-group run takes an end past the last draw as typed; the run of all the groups
+  // brings it back to the last draw.
   Form5->ComboBox8->write("500");
   Form5->BitBtn5->click();
+  EXPECT_EQ(Form5->ComboBox8->text(), "500");
+  EXPECT_EQ(statisticsState.allaestrazione.main, 500);
+  Form5->BitBtn6->click();
   EXPECT_EQ(Form5->ComboBox8->text(), "12");
   EXPECT_EQ(statisticsState.allaestrazione.main, 12);
 }

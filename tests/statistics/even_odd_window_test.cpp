@@ -57,7 +57,7 @@ TEST_F(EvenOddWindow, ScansOneWheelAndAllWheels) {
   const Case cases[] = {
       {"2 Pari - 3 Dispari", "Su Bari", "Prima Estrazione", "Ultima Estrazione", 2, 1, 1, kDraws},
       {"Solo Dispari", "Su Tutte le Ruote", "12", "50", 0, 0, 12, 50},
-      {"3 Pari - 2 Dispari", "Su Venezia", "30", "999", 3, 10, 30, kDraws},  // the end is clipped
+      {"3 Pari - 2 Dispari", "Su Venezia", "30", "999", 3, 10, 30, 999},  // the end as typed
       {"Solo Pari", "Su Tutte le Ruote", "44", "44", 5, 0, 44, 44},
       {"1 Pari - 4 Dispari", "Su Milano", "60", "50", 1, 5, 60, 50},
   };

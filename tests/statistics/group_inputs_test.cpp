@@ -15,33 +15,40 @@ TEST(GroupInputs, WheelAndMixTextsMustBeItemsOfTheirCombos) {
   EXPECT_FALSE(qv::readMixChoice("4 pari").ok());
 }
 
-TEST(GroupInputs, SpansStartAtOneAtLeastAndEndAtTheLastDrawAtMost) {
+TEST(GroupInputs, SpansStartAtOneAtLeastAndEndPastTheLastDrawByTheRule) {
+  using R = qv::PastLastDraw;
   struct Case {
     const char* start;
     const char* end;
+    R rule;
     qv::Span span;
     bool refused;
   };
   const Case cases[] = {
-      {"Prima Estrazione", "Ultima Estrazione", {1, 7000}, false},
-      {"500", "1000", {500, 1000}, false},
-      {"1", "9000", {1, 7000}, false},  // clipped to the last draw
-      {"6500", "Ultima Estrazione", {6500, 7000}, false},
-      {"100", "50", {100, 50}, false},  // an empty span
-      {"8000", "9000", {8000, 7000}, false},
-      {" 7", "+20", {7, 20}, false},
-      {"0", "100", {}, true},
-      {"-3", "100", {}, true},
+      {"Prima Estrazione", "Ultima Estrazione", R::AsTyped, {1, 7000}, false},
+      {"500", "1000", R::AsTyped, {500, 1000}, false},
+      {"1", "9000", R::Clipped, {1, 7000}, false},
+      {"1", "9000", R::AsTyped, {1, 9000}, false},
+      {"6500", "Ultima Estrazione", R::Clipped, {6500, 7000}, false},
+      {"100", "50", R::AsTyped, {100, 50}, false},  // an empty span
+      {"8000", "9000", R::Clipped, {8000, 7000}, false},
+      {"8000", "9000", R::AsTyped, {8000, 9000}, false},
+      {"1", "10000", R::AsTyped, {1, 10000}, false},
+      {"1", "10001", R::AsTyped, {}, true},  // past the archive's capacity
+      {"1", "10001", R::Clipped, {1, 7000}, false},
+      {" 7", "+20", R::AsTyped, {7, 20}, false},
+      {"0", "100", R::AsTyped, {}, true},
+      {"-3", "100", R::Clipped, {}, true},
   };
   for (const Case& c : cases) {
-    const auto span = qv::readGroupSpan(c.start, c.end, 7000);
-    EXPECT_EQ(span.ok(), !c.refused) << c.start;
+    const auto span = qv::readGroupSpan(c.start, c.end, 7000, c.rule);
+    EXPECT_EQ(span.ok(), !c.refused) << c.start << " " << c.end;
     if (span.ok()) EXPECT_EQ(span.value, c.span) << c.start << " " << c.end;
   }
-  EXPECT_EQ(qv::readGroupSpan("0", "1", 10).refusal, "Attenzione: l'estrazione di partenza non può essere inferiore a 1");
-  EXPECT_THROW(qv::readGroupSpan("uno", "10", 10), qv::ConversionError);
-  EXPECT_THROW(qv::readGroupSpan("1", "Ultima", 10), qv::ConversionError);
-  EXPECT_THROW(qv::readGroupSpan("Prima", "x", 10), qv::ConversionError);
+  EXPECT_EQ(qv::readGroupSpan("0", "1", 10, qv::PastLastDraw::AsTyped).refusal, "Attenzione: l'estrazione di partenza non può essere inferiore a 1");
+  EXPECT_THROW(qv::readGroupSpan("uno", "10", 10, qv::PastLastDraw::AsTyped), qv::ConversionError);
+  EXPECT_THROW(qv::readGroupSpan("1", "Ultima", 10, qv::PastLastDraw::AsTyped), qv::ConversionError);
+  EXPECT_THROW(qv::readGroupSpan("Prima", "x", 10, qv::PastLastDraw::Clipped), qv::ConversionError);
 }
 
 TEST(GroupInputs, TheTwelveBoxesHoldDistinctNumbersFromOneToNinety) {

@@ -81,3 +81,21 @@ TEST_F(GroupWindowsOnRealArchive, EvenAndOddOnAllWheels) {
   EXPECT_EQ(Form15->prossima->text(), QString::number(ref.next));
   EXPECT_EQ(items(Form15->ComboBox3), texts(ref.list));
 }
+
+// An end typed past the last draw counts each draw after it as one in which no wheel was
+// drawn: twenty more draws, twenty more of delay, and the combo keeps the number.
+TEST_F(GroupWindowsOnRealArchive, EvenAndOddPastTheLastDraw) {
+  Form1->BitBtn16->click();
+  Form15->ComboBox1->write("5000");
+  Form15->ComboBox4->write(QString::number(last));
+  Form15->BitBtn5->click();
+  const int delay = Form15->Label4->text().toInt();
+  const QString outings = Form15->volte->text();
+  Form15->ComboBox4->write(QString::number(last + 20));
+  Form15->BitBtn5->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(Form15->Label4->text(), QString::number(delay + 20));
+  EXPECT_EQ(Form15->volte->text(), outings);
+  EXPECT_EQ(Form15->ComboBox4->text(), QString::number(last + 20));
+  EXPECT_EQ(Form15->alla->text(), QString::number(last + 20));
+}

@@ -83,6 +83,28 @@ TEST(NinetyNumbers, SpanTextsAreResolved) {
   for (const Case& c : cases) EXPECT_EQ(qv::resolveSpan(c.start, c.end, 100), c.span) << c.start << ".." << c.end;
 }
 
+TEST(NinetyNumbers, AnEndPastTheLastDrawIsClippedOrTakenAsTypedUpToTheCapacity) {
+  using R = qv::PastLastDraw;
+  struct Case {
+    int end;
+    R rule;
+    int value;  // -1: refused
+  };
+  const Case cases[] = {{7000, R::Clipped, 7000}, {7384, R::Clipped, 7384}, {7404, R::Clipped, 7384},
+                        {20000, R::Clipped, 7384}, {7000, R::AsTyped, 7000}, {7404, R::AsTyped, 7404},
+                        {10000, R::AsTyped, 10000}, {10001, R::AsTyped, -1},  {-5, R::AsTyped, -5}};
+  for (const Case& c : cases) {
+    const qv::Checked<int> end = qv::spanEnd(c.end, 7384, c.rule);
+    EXPECT_EQ(end.ok(), c.value != -1) << c.end;
+    if (end.ok()) EXPECT_EQ(end.value, c.value) << c.end;
+  }
+  EXPECT_EQ(qv::spanEnd(10001, 7384, R::AsTyped).refusal,
+            "Attenzione: l'estrazione di arrivo non può superare la 10000, il massimo dell'archivio");
+  EXPECT_EQ(qv::spanStartRefusal(7384, 7384), "");
+  EXPECT_EQ(qv::spanStartRefusal(7385, 7384),
+            "Attenzione: l'estrazione di partenza non può superare l'ultima dell'archivio (la 7384)");
+}
+
 TEST(NinetyNumbers, ASpanTextThatIsNoNumberIsRefusedEndFirst) {
   const auto message = [](const char* start, const char* end) {
     try {

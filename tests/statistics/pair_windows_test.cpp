@@ -160,7 +160,7 @@ TEST_F(PairWindows, InputsAreCheckedBeforeAnythingChanges) {
     }
     window->fine->write("9000");
     window->button1->click();
-    EXPECT_EQ(window->fine->text(), "6") << "an end past the last draw is brought back to it";
+    EXPECT_EQ(window->fine->text(), "9000") << "an end past the last draw stays as typed";
   }
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "statistics/ninety_reference.h"
+#include "statistics/ranking_reference.h"
 
 namespace {
 
@@ -24,6 +26,88 @@ std::vector<int> ranked(std::vector<int> keys, qv::Sense sense) {
   for (size_t p = 0; p < ids.size(); ++p) ids[p] = static_cast<int>(p) + 1;
   qv::ordinascambi(sense, keys, ids);
   return ids;
+}
+
+// A table to rank: its keys and what it is.
+struct Table {
+  std::string name;
+  std::vector<int> keys;
+};
+
+// Tables of n keys of every shape the rankings meet: few distinct keys (many ties),
+// wide keys, all equal, sorted either way with and without ties (in one sense or the
+// other: long chains of records), saw-tooths shorter and longer than a block.
+std::vector<Table> shapes(size_t n, std::mt19937& random) {
+  const auto table = [n](std::string name, auto keyAt) {
+    Table t{std::move(name) + " of " + std::to_string(n), std::vector<int>(n)};
+    for (size_t p = 0; p < n; ++p) t.keys[p] = keyAt(static_cast<int>(p));
+    return t;
+  };
+  const auto randomKeys = [&](int spread) {
+    return [&random, spread](int) { return std::uniform_int_distribution<int>(0, spread)(random); };
+  };
+  const int size = static_cast<int>(n);
+  return {table("keys 0..2", randomKeys(2)),
+          table("keys 0..12", randomKeys(12)),
+          table("keys 0..100000", randomKeys(100000)),
+          table("all equal", [](int) { return 3; }),
+          table("rising", [](int p) { return p; }),
+          table("rising in threes", [](int p) { return p / 3; }),
+          table("falling", [size](int p) { return size - p; }),
+          table("saw-tooth of 7", [](int p) { return p % 7; }),
+          table("saw-tooth of 50", [](int p) { return p % 50; }),
+          table("falling saw-tooth of 37", [size](int p) { return (size - p) % 37; }),
+          table("extreme keys", [](int p) {
+            return std::array{std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()}[p % 4];
+          })};
+}
+
+// The whole ranking and its first places, against the literal procedure: every place
+// of the key column and of the carried columns (numbers and texts), and at most one
+// exchange a place. Pass i of the procedure settles place i, so the first places of
+// its whole run are the first places asked.
+void expectLiteralRanking(const Table& t, qv::Sense sense) {
+  const size_t n = t.keys.size();
+  const std::vector<size_t> literal = qvref::literalOrder(t.keys, sense, n);
+  std::vector<int> keys = t.keys, ids(n);
+  std::vector<std::string> names(n);
+  for (size_t p = 0; p < n; ++p) {
+    ids[p] = static_cast<int>(p);
+    names[p] = std::to_string(p);
+  }
+  size_t exchanges = 0;
+  qv::ordinascambi(
+      n, sense, [&keys](size_t p) { return keys[p]; },
+      [&](size_t p, size_t q) {
+        ++exchanges;
+        std::swap(keys[p], keys[q]);
+        std::swap(ids[p], ids[q]);
+        std::swap(names[p], names[q]);
+      });
+  for (size_t p = 0; p < n; ++p) {
+    ASSERT_EQ(ids[p], static_cast<int>(literal[p])) << t.name << " place " << p;
+    ASSERT_EQ(keys[p], t.keys[literal[p]]) << t.name << " place " << p;
+    ASSERT_EQ(names[p], std::to_string(literal[p])) << t.name << " place " << p;
+  }
+  EXPECT_LT(exchanges, n) << t.name;
+  for (const size_t places : {size_t{0}, size_t{1}, size_t{10}, n / 3, n - 1, n, n + 7}) {
+    const std::vector<size_t> head(literal.begin(), literal.begin() + static_cast<std::ptrdiff_t>(std::min(places, n)));
+    ASSERT_EQ(qv::ordinascambiPrimi(t.keys, sense, places), head) << t.name << " places " << places;
+    // The rows of the first places whole, the others behind them in entry order.
+    std::vector<Entry> rows;
+    for (size_t p = 0; p < n; ++p) rows.push_back({static_cast<int>(p), t.keys[p]});
+    qv::ordinascambiPlaces(
+        n, places, sense, [&rows](size_t p) { return rows[p].key; },
+        [&rows](size_t p, size_t q) { std::swap(rows[p], rows[q]); });
+    std::vector<size_t> expected = head;
+    std::vector<bool> ahead(n);
+    for (const size_t e : head) ahead[e] = true;
+    for (size_t e = 0; e < n; ++e)
+      if (!ahead[e]) expected.push_back(e);
+    for (size_t p = 0; p < n; ++p)
+      ASSERT_EQ(rows[p], (Entry{static_cast<int>(expected[p]), t.keys[expected[p]]}))
+          << t.name << " places " << places << " place " << p;
+  }
 }
 
 }  // namespace
@@ -49,7 +133,7 @@ TEST(Ordinascambi, CarriesEveryColumnWholeIncludingTexts) {
   EXPECT_EQ(name, (std::vector<std::string>{"b", "d", "c", "a"}));
 }
 
-// The skipping of blocks must give exactly the exchanges of the literal procedure,
+// The ranking must give exactly the arrangement of the literal procedure,
 // for stored and computed keys, both senses, sizes around the block size, many ties.
 TEST(Ordinascambi, MatchesTheLiteralProcedureOnRandomTables) {
   std::mt19937 random(4);
@@ -87,4 +171,31 @@ TEST(Ordinascambi, ComputedKeysFollowTheirEntries) {
         [&](size_t p, size_t q) { std::swap(ours[p], ours[q]); });
     EXPECT_EQ(ours, literal) << n;
   }
+}
+
+// The ranking gives the literal procedure's arrangement on tables of every shape, of
+// sizes from 2 to 4005 (around the 32 places the passes compare at once), both senses,
+// whole and for its first places, few or many.
+TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnEveryShapeOfTable) {
+  std::mt19937 random(37);
+  std::uniform_int_distribution<int> few(0, 3);
+  std::vector<Table> tables;
+  for (size_t n = 2; n <= 70; ++n) {
+    Table t{"keys 0..3 of " + std::to_string(n), std::vector<int>(n)};
+    for (int& k : t.keys) k = few(random);
+    tables.push_back(std::move(t));
+  }
+  for (const size_t n : {2u, 3u, 31u, 32u, 33u, 90u, 1025u, 4005u})
+    for (Table& t : shapes(n, random)) tables.push_back(std::move(t));
+  for (const Table& t : tables)
+    for (const auto sense : {qv::Sense::Descending, qv::Sense::Ascending}) expectLiteralRanking(t, sense);
+}
+
+// The size of the pair rankings, with few distinct keys as their figures have (once:
+// the literal procedure alone takes long on it, above all in the sanitizer build).
+TEST(Ordinascambi, GivesTheArrangementOfTheLiteralProcedureOnTheLargestTable) {
+  std::mt19937 random(40050);
+  std::vector<int> keys(40050);
+  for (int& k : keys) k = std::uniform_int_distribution<int>(0, 60)(random);
+  expectLiteralRanking({"keys 0..60 of 40050", keys}, qv::Sense::Descending);
 }

@@ -176,7 +176,7 @@ TEST_F(SmallGroupWindows, SearchesMatchTheLiteralScan) {
        kDraws},
       {Form64, "Sestine Circolari", "7-12", "Su Roma", "11", "70", 4, 8, 11, 70},
       {Form64, "Sestine Circolari", "1-6", "Su Bari", "30", "20", 4, 1, 30, 20},  // start past the end: nothing
-      {Form82, "Quartine Consecutive", "4-7", "Su Tutte le Ruote", "5", "900", 3, 0, 5, kDraws},  // end clipped
+      {Form82, "Quartine Consecutive", "4-7", "Su Tutte le Ruote", "5", "900", 3, 0, 5, 900},  // end as typed
       {Form82, "Terzine Consecutive", "10-12", "Su Napoli", "Prima Estrazione", "60", 3, 6, 1, 60},
   };
   for (const Case& c : cases) {

@@ -149,10 +149,11 @@ TEST_F(TenGroups, ScansOneWheelAndAllWheelsWithTheBariTest) {
   choose(Form42->ComboBox12, "Decine Naturali");
   scan("Su Tutte le Ruote", "7", "52");
   expectResults(group("Decine Naturali", "1-10"), 0, 7, 52);
-  // An end past the last draw is the last draw; a span ending before its start is empty.
+  // An end past the last draw stands as typed: its draws add no delay and no outing but
+  // count in the frequencies; a span ending before its start is empty.
   scan("Su Tutte le Ruote", "5", "900");
-  EXPECT_EQ(Form42->ComboBox7->text(), QString::number(kDraws));
-  expectResults(group("Decine Naturali", "1-10"), 0, 5, kDraws);
+  EXPECT_EQ(Form42->ComboBox7->text(), "900");
+  expectResults(group("Decine Naturali", "1-10"), 0, 5, 900);
   scan("Su Bari", "30", "29");
   expectResults(group("Decine Naturali", "1-10"), 1, 30, 29);
 
@@ -285,6 +286,17 @@ TEST_F(TenGroups, VaiRanksTheFamilyAndLeavesTheFirstIntervalChosen) {
   EXPECT_EQ(Form42->Label54->text(), "1-82");
   EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
   EXPECT_FALSE(Form42->SpeedButton3->isEnabled());  // no scan of the user yet
+
+  // A span ending past the last draw ranks over the span as typed; the viewer ends on the
+  // last draw there is, with no box.
+  platform.clearRecords();
+  Form42->ComboBox7->write("90");
+  Form42->BitBtn6->click();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join('\n').toStdString();
+  expectResults(group("Figure", "9-90"), 0, 1, 90);
+  EXPECT_EQ(Form43->Label2->text(), "DALLA ESTR.:  1  ALLA ESTR.:  90");
+  EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
+  Form42->ComboBox7->write("Ultima Estrazione");
 
   // The report window's choices run the ranking again; a partial word typed does not.
   platform.clearRecords();

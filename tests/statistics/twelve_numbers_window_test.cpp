@@ -99,11 +99,13 @@ TEST_F(TwelveNumbers, SearchesOneWheelAndAllWheels) {
   expectResults({2, 9}, 1, 30, 30);
 }
 
-TEST_F(TwelveNumbers, SpansAreClippedAndEmptySpansShowZeros) {
+TEST_F(TwelveNumbers, SpansPastTheLastDrawAndEmptySpans) {
   numbers({"4", "8", "10"});
   search("Su Tutte le Ruote", "40", "9000");
-  EXPECT_EQ(Form4->ComboBox7->text(), QString::number(kDraws)) << "the end is clipped to the last draw";
-  expectResults({4, 8, 10}, 0, 40, kDraws);
+  EXPECT_EQ(Form4->ComboBox7->text(), "9000") << "the end stays as typed";
+  expectResults({4, 8, 10}, 0, 40, 9000);
+  search("Su Roma", "40", "9000");
+  expectResults({4, 8, 10}, 8, 40, 9000);
 
   search("Su Roma", "100", "50");
   EXPECT_TRUE(platform.allBoxes().isEmpty());
@@ -299,10 +301,10 @@ TEST_F(TwelveNumbers, ExportsToTheSystemWindowsNeedTheirCounts) {
   EXPECT_EQ(platform.messages, (QStringList{"Attenzione: devi esportare almeno cinque numeri",
                                             "Attenzione: devi esportare almeno sette numeri"}));
   select({4, 5, 6});
-  // The draw handed over with the numbers: the span end, "Ultima Estrazione" and any end
-  // past the last draw being the last draw; a typed end within the archive as it stands.
+  // The draw handed over with the numbers: the span end, "Ultima Estrazione" being the
+  // last draw; a typed end as it stands, past the last draw too.
   const QString last = QString::number(kDraws);
-  const std::pair<QString, QString> ends[] = {{"Ultima Estrazione", last}, {"9000", last}, {"40", "40"}};
+  const std::pair<QString, QString> ends[] = {{"Ultima Estrazione", last}, {"9000", "9000"}, {"40", "40"}};
   for (const auto& [typed, shown] : ends) {
     Form4->ComboBox7->write(typed);
     platform.clearRecords();

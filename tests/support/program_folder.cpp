@@ -8,6 +8,7 @@
 #include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "support/paths.h"
 
 namespace qvtest {
 
@@ -40,8 +41,7 @@ bool ProgramFolder::copyRealArchive() const {
 }
 
 QString realArchiveFolder() {
-  QString dir = qEnvironmentVariable("QV_ARCHIVIO");
-  if (dir.isEmpty()) dir = QV_ARCHIVIO_DIR;
+  const QString dir = QString::fromStdString(archivioDir());
   return QFileInfo::exists(QDir(dir).filePath("arcena.sl1")) ? QDir(dir).absolutePath() : QString();
 }
 

@@ -7,14 +7,14 @@
 #include <set>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
 #include "collectors/notepad_window.h"
 #include "play/play_state.h"
-#include "play/slip_printer_window.h"
 #include "play/slip_checker_window.h"
+#include "play/slip_printer_window.h"
 #include "play/system_checker_window.h"
 #include "shared/state.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/ninety_windows.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"

@@ -307,10 +307,19 @@ TEST(CrosswordDocument, RoundTripLineForLine) {
             (std::vector<std::string>{"4", "4", "10", "10", "16", "0,8", "0,2", "0", "0", "Su Roma", "9000"}));
   EXPECT_EQ(lines[48], "30 31 32 33");
   EXPECT_EQ(qv::readCrosswordDocument(lines), d);
-  // Empty lines after the developed ones are allowed; a count of 0 has no lines.
-  auto padded = lines;
-  padded.push_back("");
-  EXPECT_EQ(qv::readCrosswordDocument(padded), d);
+  // Lines after the developed ones are ignored, whatever they hold; a count of 0 has no lines.
+  for (const char* extra : {"", "30 31 32 33", "altro testo"}) {
+    auto padded = lines;
+    padded.push_back(extra);
+    padded.push_back("fine");
+    EXPECT_EQ(qv::readCrosswordDocument(padded), d) << extra;
+  }
+  auto fewer = lines;
+  fewer[40] = "9";  // the tenth developed line is now past the document's lines
+  qv::CrosswordDocument nine = d;
+  nine.lineCount = "9";
+  nine.lines.pop_back();
+  EXPECT_EQ(qv::readCrosswordDocument(fewer), nine);
   qv::CrosswordDocument none = d;
   none.lineCount = "0";
   none.lines.clear();
@@ -329,9 +338,8 @@ TEST(CrosswordDocument, RefusesBrokenDocuments) {
       {"size 7", 37, "7"},                  {"sizes differ", 38, "5"},
       {"empty size", 37, ""},               {"count not a number", 40, "xx"},
       {"count empty", 40, ""},              {"count above the lines", 40, "11"},
-      {"count below the lines", 40, "9"},   {"cell of letters", 1, "ab"},
-      {"cell above 90", 2, "91"},           {"number out of play", 5, "12"},
-      {"wheel no item", 46, "Su Marte"},
+      {"cell of letters", 1, "ab"},         {"cell above 90", 2, "91"},
+      {"number out of play", 5, "12"},      {"wheel no item", 46, "Su Marte"},
   };
   for (const Case& c : cases) {
     auto lines = good;

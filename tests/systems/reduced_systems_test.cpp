@@ -118,7 +118,7 @@ TEST(ReducedSystems, RandomSlotsHoldDistinctNumbersOfTheSystemOnly) {
   std::set<int> seen;
   for (int round = 0; round < 200; ++round) {
     const int count = 5 + round % 17;
-    const qv::ReducedSlotTexts s = qv::randomSlots(count, rng);
+    const std::vector<std::string> s = qv::randomSlots(count, qv::kReducedSlots, rng);
     const auto reading = qv::readReducedSlots(s, count);
     ASSERT_EQ(reading.problem, qv::ReducedSlotsReading::Problem::None) << round;
     seen.insert(reading.numbers.begin(), reading.numbers.end());

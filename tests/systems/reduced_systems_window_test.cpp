@@ -8,7 +8,6 @@
 #include <set>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
 #include "collectors/collectors_fixture.h"
 #include "collectors/collectors_state.h"
 #include "collectors/memorandum_window.h"
@@ -24,14 +23,15 @@
 #include "statistics/decades_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/national_wheel_window.h"
 #include "systems/build_your_own_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_document.h"
-#include "systems/system_slots.h"
-#include "systems/systems_state.h"
 #include "systems/reduced_systems_window.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/system_slots.h"
 #include "systems/system_trend_window.h"
+#include "systems/systems_state.h"
 
 namespace {
 

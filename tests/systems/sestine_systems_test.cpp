@@ -109,7 +109,7 @@ TEST(SestineSystems, StakeRuleOnTheSumInWholeCents) {
 TEST(SestineSystems, RandomFillHoldsDistinctNumbersOfTheSystemOnly) {
   std::mt19937 rng(7);
   for (int count : {8, 14, 32}) {
-    const qv::SestineSlotTexts filled = qv::randomSestineSlots(count, rng);
+    const std::vector<std::string> filled = qv::randomSlots(count, qv::kSestineSlots, rng);
     std::set<int> numbers;
     for (int i = 0; i < qv::kSestineSlots; ++i) {
       if (i >= count) {

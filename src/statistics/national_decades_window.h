@@ -6,23 +6,19 @@
 #include <QProgressBar>
 #include <array>
 
-#include "archive/national_analysis.h"
 #include "platform/widgets.h"
-#include "shared/decade_table.h"
+#include "statistics/decade_table.h"
+#include "statistics/national_analysis.h"
 
 struct EsportazioneSistema;
 
 // "Form76"; each run gives it its caption.
-// The export panel's controls are its own; Edit1 holds the decade being exported.
-class TForm76 : public qv::Window, public qv::DecadeExports {
+// The rows and the export panel's controls are its own; Edit1 holds the decade being
+// exported.
+class TForm76 : public qv::Window, public qv::DecadeRows<QProgressBar, 9>, public qv::DecadeExports {
  public:
   TForm76();
 
-  std::array<qv::CheckBox*, 9> CheckBox{};         // "ESPORTA": the decade to export
-  std::array<qv::Label*, 9> ris{};                 // "DECINA"
-  std::array<QProgressBar*, 9> ProgressBar{};
-  std::array<qv::Label*, 9> rr{};                  // the value of the measure
-  std::array<qv::Label*, 9> mr{};                  // "MAX RIT ST."
   qv::Label *Label10, *Label16;    // heading of the bars, "GRAFICA RITARDO"
   qv::Label *Label12, *Label18;    // heading of the values, "RITARDO"
   qv::ComboBox* ComboBox10;        // the measure
@@ -42,7 +38,6 @@ class TForm76 : public qv::Window, public qv::DecadeExports {
   void zeroprog();
 
   void CheckBoxClick(int row);  // CheckBox1Click .. CheckBox9Click
-  void risClick(int row);       // ris1Click .. ris9Click
   void ComboBox10Change();
   void ComboBox9Change();
   void SpeedButton2Click();  // "Spostati alla Estrazione Precedente"

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_state.h"
-#include "archive/national_pairs_window.h"
-#include "archive/national_wheel_window.h"
 #include "collectors/memorandum_window.h"
-#include "shared/rich_edit.h"
-#include "systems/reduced_systems_window.h"
 #include "main/main_window.h"
+#include "shared/rich_edit.h"
 #include "shared/state.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/national_pairs_window.h"
+#include "statistics/national_wheel_window.h"
 #include "support/program_folder.h"
+#include "systems/reduced_systems_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTextEdit>
 #include <vector>
 
-#include "archive/national_analysis.h"
 #include "platform/widgets.h"
+#include "statistics/national_analysis.h"
 
 struct EsportazioneClassifica;
 

@@ -1,11 +1,14 @@
 #pragma once
 // What the two decade tables, the national wheel's and the ten best decade-and-wheel
 // pairs, share: the header row, the rows (export box, row number, decade, bar, value
-// and longest delay), the measure and class choice, the export panel with its
-// captions, and the printed rows.
+// and longest delay) and the choice of a row, the measure and class choice, the export
+// panel with its captions, and the printed rows.
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <array>
+
+#include "platform/widgets.h"
 
 class QFrame;
 class QGridLayout;
@@ -15,12 +18,6 @@ namespace qv {
 
 // The head of the export captions, before the decade.
 inline const QString kDecadeExportLead = "Esporta i Numeri della Decina ";
-
-class Button;
-class CheckBox;
-class ComboBox;
-class EditBox;
-class Label;
 
 // "ESPORTA", `decadeHeader`, "GRAFICA RITARDO", "RITARDO" and "MAX RIT ST.", red over
 // a black shadow, `width` wide, on row 0 of `table`.
@@ -39,6 +36,9 @@ struct DecadeRow {
   Label *ris, *rr, *mr;
 };
 DecadeRow decadeRow(QGridLayout* table, QWidget* parent, int n, const QString& decade, QWidget* gauge);
+// The colours of a row's decade: white and bold on olive, on red for the chosen row;
+// `framed` in a black frame.
+void coloraDecina(Label* label, bool chosen, bool framed);
 // The printed line of row `n`: its decade, the value named by `valueHeading` and the
 // longest delay.
 QString rigaStampa(int n, const Label* ris, const Label* valueHeading, const Label* rr, const Label* mr);
@@ -65,5 +65,49 @@ QFrame* decadeExports(QWidget* parent, DecadeExports& controls, const QColor& ba
                       const QFont& font, int width);
 // The export title and the three export captions name `decade`.
 void esportaDecina(const QString& decade, const DecadeExports& controls);
+
+// The N rows of a table, row n at [n - 1], with their bars of type `Bar`. The windows
+// that show the table hold these controls as their own.
+template <class Bar, size_t N>
+class DecadeRows {
+ public:
+  std::array<qv::CheckBox*, N> CheckBox{};  // "ESPORTA": the row to export
+  std::array<Label*, N> ris{};              // the decade
+  std::array<Bar*, N> ProgressBar{};
+  std::array<Label*, N> rr{};  // the value of the measure
+  std::array<Label*, N> mr{};  // "MAX RIT ST."
+
+  void risClick(int row) { CheckBox[row - 1]->write(true); }  // ris1Click ..
+
+ protected:
+  // `framed`: the decades are drawn in a black frame (`coloraDecina`).
+  explicit DecadeRows(bool framed) : framed_(framed) {}
+
+  // Row `n` of `table` (`decadeRow`) with the bar `bar`, its decade in the colours of a
+  // row not chosen; its box runs the window's CheckBoxClick(n), its decade risClick(n).
+  template <class Window>
+  void riga(Window* window, QGridLayout* table, int n, const QString& decade, Bar* bar) {
+    const size_t r = static_cast<size_t>(n - 1);
+    ProgressBar[r] = bar;
+    const DecadeRow row = decadeRow(table, window, n, decade, bar);
+    CheckBox[r] = row.check, ris[r] = row.ris, rr[r] = row.rr, mr[r] = row.mr;
+    coloraDecina(ris[r], false, framed_);
+    qv::bind(CheckBox[r], window, &Window::CheckBoxClick, n);
+    qv::bind(ris[r], window, &DecadeRows::risClick, n);
+  }
+  // A tick on the box of `row` chooses the row: the other boxes cleared, the export
+  // captions naming its decade, its decade in red. Whether the box is ticked.
+  bool scegli(int row, const DecadeExports& exports) {
+    if (!CheckBox[row - 1]->isChecked()) return false;
+    for (int r = 0; r < static_cast<int>(N); ++r)
+      if (r != row - 1) CheckBox[r]->write(false);
+    esportaDecina(ris[row - 1]->text(), exports);
+    for (int r = 0; r < static_cast<int>(N); ++r) coloraDecina(ris[r], r == row - 1, framed_);
+    return true;
+  }
+
+ private:
+  bool framed_;
+};
 
 }  // namespace qv

@@ -1,17 +1,17 @@
-#include "archive/national_pairs_window.h"
+#include "statistics/national_pairs_window.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
-#include "archive/national_wheel_window.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/rich_edit.h"
 #include "shared/web.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/ranking_exports.h"
 
 TForm75* Form75 = nullptr;
@@ -65,11 +65,9 @@ TForm75::TForm75() : qv::Window("Form75", "Gli Ambi Più Frequenti della Ruota N
                                                  "Esporta i primi 5 Ambi nei Sistemi o a MemoranduM", Qt::red, small,
                                                  420)
                                .box);
-  const QString target = "Esporta i Primi 5 Ambi in \"%1\"";
-  BitBtn13 = new qv::Button("BitBtn13", exports, target.arg("Crea il Tuo Sistema Ridotto"));
-  BitBtn8 = new qv::Button("BitBtn8", exports, target.arg("Sistemi Ridotti"));
-  BitBtn1 = new qv::Button("BitBtn1", exports, target.arg("MemoranduM"));
-  for (auto* b : {BitBtn13, BitBtn8, BitBtn1}) exportsLayout->addWidget(b);
+  const std::array<qv::Button*, 3> sent =
+      qv::exportButtons(exports, exportsLayout, "Esporta i Primi 5 Ambi in ", {"BitBtn13", "BitBtn8", "BitBtn1"});
+  BitBtn13 = sent[0], BitBtn8 = sent[1], BitBtn1 = sent[2];
   BitBtn16 = new qv::Button("BitBtn16", exports, "Stampa");
   BitBtn16->setIcon(qv::look::printerIcon());
   BitBtn5 = new qv::Button("BitBtn5", exports, "Chiudi");

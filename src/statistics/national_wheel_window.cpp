@@ -1,37 +1,68 @@
-#include "archive/national_wheel_window.h"
+#include "statistics/national_wheel_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_state.h"
 #include "archive/national.h"
 #include "archive/national_add_window.h"
-#include "archive/national_decades_window.h"
 #include "archive/national_edit_window.h"
 #include "archive/national_loader_window.h"
-#include "archive/national_pairs_window.h"
 #include "archive/national_update_window.h"
-#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "shared/draw_panel.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/result_controls.h"
 #include "shared/span_combos.h"
 #include "shared/state.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
-#include "systems/build_your_own_window.h"
-#include "systems/reduced_systems_window.h"
+#include "statistics/national_decades_window.h"
+#include "statistics/national_pairs_window.h"
 
 TForm72* Form72 = nullptr;
 
 namespace {
 
 constexpr int kFirstNational = qv::kNationalOffset + 1;  // main draw of national draw 1
-const char* kNationalWheel = "sulla Ruota Nazionale";
 const char* kNoNationalDraw = "Attenzione: l'archivio non contiene estrazioni della Ruota Nazionale.";
+
+// Keeps a control in the run of spaces of a button's caption, as wide as the run less two
+// pixels each side, wherever the button's width puts the centred caption.
+class InCaptionGap : public QObject {
+ public:
+  InCaptionGap(QPushButton* button, QWidget* control) : QObject(button), button_(button), control_(control) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) place();
+    return false;
+  }
+
+ private:
+  void place() {
+    const QString caption = button_->text();
+    const QFontMetrics metrics(button_->font());
+    const qsizetype from = caption.indexOf("  ");
+    qsizetype to = from;
+    while (to < caption.size() && caption[to] == ' ') ++to;
+    const int left = (button_->width() - metrics.horizontalAdvance(caption)) / 2;
+    const int gapStart = left + metrics.horizontalAdvance(caption.left(from));
+    const int gapEnd = left + metrics.horizontalAdvance(caption.left(to));
+    const int height = control_->sizeHint().height();
+    control_->setGeometry(gapStart + 2, (button_->height() - height) / 2, gapEnd - gapStart - 4, height);
+  }
+  QPushButton* button_;
+  QWidget* control_;
+};
 
 // The main draw of the last national draw, or nullopt when there is none.
 std::optional<int> ultimaNazionale() {
@@ -42,6 +73,7 @@ std::optional<int> ultimaNazionale() {
 }  // namespace
 
 TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
+  qv::Registered<qv::NationalViewer>::set(this);
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel("Ruota Nazionale", this);
@@ -142,11 +174,11 @@ TForm72::TForm72() : qv::Window("Form72", "Ruota Nazionale - Quadrivento") {
   BitBtn21 = new qv::Button("BitBtn21", this, "Mostra i                     Ambi piu'");
   ComboBox7 = new qv::ComboBox("ComboBox7", BitBtn21,
                                {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, "100");
-  ComboBox7->setGeometry(62, 3, 64, 22);
+  new InCaptionGap(BitBtn21, ComboBox7);
   QStringList kinds;
   for (const std::string_view item : qv::kPairRankingItems) kinds << QString::fromUtf8(item.data(), item.size());
   ComboBox1 = new qv::ComboBox("ComboBox1", this, kinds, "Frequenti");
-  BitBtn21->setMinimumSize(200, 28);
+  BitBtn21->setMinimumSize(std::max(200, BitBtn21->sizeHint().width()), 28);
   pairs->addWidget(BitBtn21, 1);
   pairs->addWidget(ComboBox1);
   layout->addLayout(pairs);
@@ -186,8 +218,8 @@ void TForm72::apri() {
 void TForm72::FormShow() { copianazionale(); }
 
 void TForm72::copianazionale() {
-  const qv::ShownDraw estrazione = Form1->estrazioneMostrata();
-  for (int i = 0; i < 5; ++i) rn[i]->setText(Form1->rn[i]->text());
+  const qv::ShownDraw estrazione = qv::mainViewer().estrazioneMostrata();
+  for (int i = 0; i < 5; ++i) rn[i]->setText(estrazione.nazionale[i]);
   tot->setText(QString::number(qv::toInt(estrazione.tot) - qv::kNationalOffset));
   giornoo->setText(estrazione.giornoo);
   gg->setText(estrazione.gg);
@@ -195,7 +227,7 @@ void TForm72::copianazionale() {
   aa->setText(estrazione.aa);
 }
 
-int TForm72::mostrata() { return qv::toInt(Form1->estrazioneMostrata().tot); }
+int TForm72::mostrata() { return qv::toInt(qv::mainViewer().estrazioneMostrata().tot); }
 
 void TForm72::vaiA(int main) {
   qv::MainViewer& viewer = qv::mainViewer();
@@ -310,7 +342,7 @@ void TForm72::SpeedButton3Click() {
   Edit7->write(saved);
 }
 
-void TForm72::BitBtn27Click() { Form1->BitBtn27Click(); }
+void TForm72::BitBtn27Click() { qv::aiutoRicerca(); }
 
 void TForm72::BitBtn73Click() { Form74->showWindow(); }
 
@@ -322,22 +354,13 @@ void TForm72::BitBtn26Click() {
   Form26->apri(numbers, tot->text(), {giornoo->text(), gg->text(), mm->text(), aa->text()});
 }
 
-std::vector<qv::NationalDraw> TForm72::disegniNazionali() {
-  Form71->Button2Click();
-  const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
-  if (file.error) throw qv::Error(*file.error + " Correggi il file prima di modificarlo.");
-  return file.draws;
-}
+void TForm72::cerca(const QString& text) { Edit7->write(text); }
 
-void TForm72::salvaNazionale(const std::vector<qv::NationalDraw>& draws) {
-  try {
-    qv::writeFileAtomically(qv::kNationalFileName, qv::nationalFileText(draws));
-  } catch (const qv::Error&) {
-    Form1->caricarn();
-    throw;
-  }
-  Form1->caricarn();
-}
+void TForm72::indietro() { BitBtn1Click(); }
+
+void TForm72::avanti() { BitBtn2Click(); }
+
+void TForm72::modificaMostrata() { BitBtn26Click(); }
 
 qv::CountedSpan TForm72::intervallonazionale() {
   const int count = archiveState.ultimaestrazione - qv::kNationalOffset;
@@ -393,7 +416,7 @@ void TForm72::FormClose() {
   sharedFlags.risultatinazionale = 0;
   // Numbers exported from the national results do not outlive the national window;
   // whatever else the system windows hold stays.
-  if (sistem->ComboBox10->text() == kNationalWheel) sistem->Pulisci1Click();
-  if (Form31->ComboBox10->text() == kNationalWheel) Form31->pulisci();
-  Form1->show();
+  qv::buildYourOwn().lasciaNazionale();
+  qv::reducedSystems().lasciaNazionale();
+  qv::mainViewer().mostra();
 }

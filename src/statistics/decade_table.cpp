@@ -1,4 +1,4 @@
-#include "shared/decade_table.h"
+#include "statistics/decade_table.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,16 +6,16 @@
 #include <tuple>
 
 #include "archive/archive.h"
-#include "archive/national_analysis.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
+#include "shared/result_controls.h"
+#include "statistics/national_analysis.h"
 
 namespace qv {
 
 namespace {
 
 const QColor kRed(0xFF, 0x00, 0x00);
-const char* const kTargets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
 
 QStringList items(auto list) {
   QStringList texts;
@@ -35,6 +35,7 @@ DecadeHeaders decadeHeaders(QGridLayout* table, QWidget* parent, const char* dec
   for (const auto& [coloured, shadow, text, column] : cells) {
     const look::ShadowedBox h = look::shadowedBox(parent, coloured, shadow, text, kRed, font, width);
     look::setColour(h.labels.white, QPalette::WindowText, Qt::black);
+    h.labels.coloured->raise();  // red over its black shadow
     table->addWidget(h.box, 0, column);
     if (column == 3) headers.Label10 = h.labels.coloured, headers.Label16 = h.labels.white;
     if (column == 4) headers.Label12 = h.labels.coloured, headers.Label18 = h.labels.white;
@@ -67,6 +68,11 @@ DecadeRow decadeRow(QGridLayout* table, QWidget* parent, int n, const QString& d
   table->addWidget(row.rr, n, 4, Qt::AlignCenter);
   table->addWidget(row.mr, n, 5, Qt::AlignCenter);
   return row;
+}
+
+void coloraDecina(Label* label, bool chosen, bool framed) {
+  label->setStyleSheet(QString("background:%1; color:white; font-weight:bold;%2 padding:1px 4px;")
+                           .arg(chosen ? kRed.name() : look::kOlive.name(), framed ? " border:1px solid black;" : ""));
 }
 
 QString rigaStampa(int n, const Label* ris, const Label* valueHeading, const Label* rr, const Label* mr) {
@@ -107,7 +113,7 @@ QFrame* decadeExports(QWidget* parent, DecadeExports& controls, const QColor& ba
 
 void esportaDecina(const QString& decade, const DecadeExports& controls) {
   Button* buttons[] = {controls.BitBtn13, controls.BitBtn2, controls.BitBtn3};
-  for (int t = 0; t < 3; ++t) buttons[t]->setText(kDecadeExportLead + decade + " a \"" + kTargets[t] + "\"");
+  for (int t = 0; t < 3; ++t) buttons[t]->setText(kDecadeExportLead + decade + " a \"" + kExportTargets[t] + "\"");
   controls.Label26->setText(kDecadeExportLead + decade);
   controls.Label27->setText(kDecadeExportLead + decade);
 }

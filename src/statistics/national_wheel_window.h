@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "archive/archive.h"
-#include "archive/national_analysis.h"
+#include "archive/national_viewer.h"
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
+#include "statistics/national_analysis.h"
 
 // "Ruota Nazionale - Quadrivento"
-class TForm72 : public qv::Window {
+class TForm72 : public qv::Window, public qv::NationalViewer {
   Q_OBJECT
  public:
   TForm72();
@@ -58,14 +59,11 @@ class TForm72 : public qv::Window {
   // The main viewer to the last national draw (the national file's last line, or the
   // archive's last draw when the file reaches past it), then the copy. False, with a
   // message, when there is no national draw.
-  bool ultimanazionale();
-  // The national file as loaded, for its two writers; a file that does not read is
-  // refused with its message.
-  static std::vector<qv::NationalDraw> disegniNazionali();
-  // Writes the national file whole in place of the old one and reloads the national
-  // wheel. On a failure the file stays as it was, the wheel is reloaded from it and the
-  // error goes on.
-  static void salvaNazionale(const std::vector<qv::NationalDraw>& draws);
+  bool ultimanazionale() override;
+  void cerca(const QString& text) override;
+  void indietro() override;
+  void avanti() override;
+  void modificaMostrata() override;
 
   void BitBtn1Click();   // "Indietro"
   void BitBtn2Click();   // "Avanti"

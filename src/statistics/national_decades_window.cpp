@@ -1,4 +1,4 @@
-#include "archive/national_decades_window.h"
+#include "statistics/national_decades_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,15 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "archive/national_wheel_window.h"
-#include "collectors/memorandum_window.h"
 #include "platform/dialogs.h"
-#include "shared/decade_table.h"
 #include "shared/look.h"
+#include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
-#include "systems/build_your_own_window.h"
+#include "statistics/decade_table.h"
+#include "statistics/national_wheel_window.h"
 
 TForm76* Form76 = nullptr;
 
@@ -22,35 +21,24 @@ namespace {
 
 const char* kTitolo = "Analisi Decine R. Naz.";
 const char* kNazionale = "sulla Ruota Nazionale";
-const QColor kRed(0xFF, 0x00, 0x00);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-void coloraDecina(qv::Label* label, bool chosen) {
-  label->setStyleSheet(QString("background:%1; color:white; font-weight:bold; border:1px solid black; padding:1px 4px;")
-                           .arg(chosen ? kRed.name() : qv::look::kOlive.name()));
-}
-
 }  // namespace
 
-TForm76::TForm76() : qv::Window("Form76", "Form76") {
+TForm76::TForm76() : qv::Window("Form76", "Form76"), DecadeRows(/*framed=*/true) {
   auto* outer = new QVBoxLayout(this);
   const QFont bold = qv::boldPixels(13);
   auto* table = new QGridLayout;
   const qv::DecadeHeaders headers = qv::decadeHeaders(table, this, "DECINA", bold, 140);
   Label10 = headers.Label10, Label16 = headers.Label16;
   Label12 = headers.Label12, Label18 = headers.Label18;
-  for (int r = 0; r < 9; ++r) {
-    const int n = r + 1;
-    ProgressBar[r] = new QProgressBar(this);
-    ProgressBar[r]->setObjectName(QString("ProgressBar%1").arg(n));
-    ProgressBar[r]->setTextVisible(false);
-    ProgressBar[r]->setMinimumWidth(140);
-    const qv::DecadeRow row = qv::decadeRow(table, this, n, qs(qv::decadeLabel(n)), ProgressBar[r]);
-    CheckBox[r] = row.check, ris[r] = row.ris, rr[r] = row.rr, mr[r] = row.mr;
-    coloraDecina(ris[r], false);
-    qv::bind(CheckBox[r], this, &TForm76::CheckBoxClick, n);
-    qv::bind(ris[r], this, &TForm76::risClick, n);
+  for (int n = 1; n <= 9; ++n) {
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QString("ProgressBar%1").arg(n));
+    bar->setTextVisible(false);
+    bar->setMinimumWidth(140);
+    riga(this, table, n, qs(qv::decadeLabel(n)), bar);
   }
   outer->addLayout(table);
 
@@ -130,15 +118,8 @@ void TForm76::mostra(const std::array<qv::DecadeFigures, 9>& rows, qv::DecadeMea
 }
 
 void TForm76::CheckBoxClick(int row) {
-  if (!CheckBox[row - 1]->isChecked()) return;
-  for (int r = 0; r < 9; ++r)
-    if (r != row - 1) CheckBox[r]->write(false);
-  decina_ = qv::nationalDecadeOfLabel(ris[row - 1]->text().toStdString()).value_or(1);
-  qv::esportaDecina(ris[row - 1]->text(), *this);
-  for (int r = 0; r < 9; ++r) coloraDecina(ris[r], r == row - 1);
+  if (scegli(row, *this)) decina_ = qv::nationalDecadeOfLabel(ris[row - 1]->text().toStdString()).value_or(1);
 }
-
-void TForm76::risClick(int row) { CheckBox[row - 1]->write(true); }
 
 // --- Running the decades again ------------------------------------------------------------
 
@@ -188,9 +169,9 @@ EsportazioneSistema TForm76::esportazione() {
   return e;
 }
 
-void TForm76::BitBtn13Click() { sistem->esportainsistema(esportazione()); }
+void TForm76::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esportazione()); }
 
-void TForm76::BitBtn2Click() { sistem->staffettaridotti(esportazione()); }
+void TForm76::BitBtn2Click() { qv::buildYourOwn().staffettaridotti(esportazione()); }
 
 void TForm76::BitBtn3Click() {
   QStringList numbers;

@@ -1,8 +1,8 @@
 // The main window's writers of the archive: the add of the draw typed in "Aggiungi
-// Estrazione", the edit of the shown draw, the edit of a draw's date, the repair of
-// a draws file longer than its date list at start, and the openers of the archive's
-// windows. Each builds the new files in memory from the files on disk, puts them in
-// place together (the draws file before the change kept as "arcena2.sl1"), then
+// Estrazione", the edit of the shown draw, the edit of a draw's date, the repair at
+// start of draws left without a date, and the openers of the archive's windows. Each
+// change builds the new files in memory from the files on disk, puts them in place
+// together (an add or an edit keeps the draws file before it as "arcena2.sl1"), then
 // reloads what it changed. The date list is written before the draws file: a change
 // cut short between the two leaves dates waiting for their draws, which is harmless,
 // never draws without a date.
@@ -24,7 +24,6 @@ namespace {
 
 using qv::kArchiveBackup;
 using qv::kArchiveFile;
-using qv::kDateListBackup;
 using qv::kDateListFile;
 
 // A file of the program folder, nullopt when it is missing or cannot be read.
@@ -118,13 +117,11 @@ void TForm1::modificaData() {
 }
 
 void TForm1::allineaArchivio() {
-  const qv::StoredPair files{storedFile(kArchiveFile), storedFile(kDateListFile), storedFile(kArchiveBackup),
-                             storedFile(kDateListBackup)};
-  const qv::PairRepair repair = qv::planPairRepair(files);
-  if (!repair.needed) return;
-  std::vector<qv::NewFile> changes{{kArchiveBackup, *files.archive}};
-  if (repair.dateList) changes.push_back({kDateListFile, *repair.dateList});
-  changes.push_back({kArchiveFile, repair.archive});
-  qv::replaceFiles(changes);
-  qv::showMessage(QString::fromStdString(repair.message));
+  const qv::StoredPair files{storedFile(kArchiveFile), storedFile(kDateListFile), storedFile(kArchiveBackup)};
+  const QString keptAs = QString::fromStdString(
+      qv::repairFileName([](const std::string& name) { return qv::fileExists(QString::fromStdString(name)); }));
+  const qv::PairRepair repair = qv::planPairRepair(files, keptAs.toStdString());
+  // The draws file found goes first to a file of its own, which no later change touches.
+  if (repair.archive) qv::replaceFiles({{keptAs, *files.archive}, {kArchiveFile, *repair.archive}});
+  if (!repair.message.empty()) qv::showMessage(QString::fromStdString(repair.message));
 }

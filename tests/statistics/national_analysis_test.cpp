@@ -1,4 +1,4 @@
-#include "archive/national_analysis.h"
+#include "statistics/national_analysis.h"
 
 #include <gtest/gtest.h>
 
