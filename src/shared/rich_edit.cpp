@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <map>
 #include <memory>
+#include <thread>
 #include <tuple>
 
 namespace qv {
@@ -36,6 +37,9 @@ QTextCharFormat formatOf(const Piece& piece) {
   }
   return format;
 }
+
+// From this many lines on, a list's text goes into its document on a thread of its own.
+constexpr size_t kListaLunga = 2000;
 
 }  // namespace
 
@@ -74,21 +78,32 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
     }
   }
   text.truncate(out - text.constData());
-  QTextCursor cursor(document);
-  QTextBlockFormat centred;
-  centred.setAlignment(Qt::AlignHCenter);
-  cursor.setBlockFormat(centred);
-  cursor.insertText(text);
+  auto insert = [document, &text] {
+    QTextCursor cursor(document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    cursor.insertText(text);
+  };
+  // A long list's text goes into the document on a thread of its own while the runs of
+  // colour are made here; nothing else sees the document until both are done.
+  std::jthread writer;
+  if (paragraphs.size() >= kListaLunga)
+    writer = std::jthread(insert);
+  else
+    insert();
 
   // The few formats of the lists, made once: by colour, weight and size.
   std::map<std::tuple<Ink, bool, bool>, QTextCharFormat> formats;
+  std::vector<QList<QTextLayout::FormatRange>> runs(paragraphs.size());
   const QTextCharFormat* last = nullptr;  // the format of the last piece written
+  std::vector<const QTextCharFormat*> before(paragraphs.size());  // the last format before each line
   auto end = ends.begin();
-  QTextBlock block = document->begin();
-  for (const Paragraph& paragraph : paragraphs) {
-    QList<QTextLayout::FormatRange> ranges;
+  for (size_t k = 0; k < paragraphs.size(); ++k) {
+    QList<QTextLayout::FormatRange>& ranges = runs[k];
+    ranges.reserve(std::ssize(paragraphs[k]));
     int start = 0;
-    for (const Piece& piece : paragraph) {
+    for (const Piece& piece : paragraphs[k]) {
       const int stop = *end++;
       if (stop == start) continue;
       const auto [at, added] = formats.try_emplace({piece.ink, piece.bold, piece.large});
@@ -101,16 +116,27 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
       last = &at->second;
       start = stop;
     }
-    if (!ranges.isEmpty())
-      block.layout()->setFormats(ranges);
-    else if (last)
-      // An empty line is as high as the text before it.
-      QTextCursor(block).setBlockCharFormat(*last);
-    block = block.next();
+    before[k] = last;
   }
   // The edit deletes only the text it was made with: a previous list, written here as
-  // a child of the edit, goes once the new one is in.
-  const std::unique_ptr<QTextDocument> previous(edit->document()->parent() == edit ? edit->document() : nullptr);
+  // a child of the edit, goes once the new one is in, or, for a long list, while its
+  // text is still going in (freeing a long list takes about as long as laying out the
+  // top of the new one).
+  std::unique_ptr<QTextDocument> previous(edit->document()->parent() == edit ? edit->document() : nullptr);
+  if (previous && writer.joinable()) {
+    edit->setDocument(nullptr);
+    previous.reset();
+  }
+  if (writer.joinable()) writer.join();
+
+  QTextBlock block = document->begin();
+  for (size_t k = 0; k < paragraphs.size(); ++k, block = block.next()) {
+    if (!runs[k].isEmpty())
+      block.layout()->setFormats(runs[k]);
+    else if (before[k])
+      // An empty line is as high as the text before it.
+      QTextCursor(block).setBlockCharFormat(*before[k]);
+  }
   edit->setDocument(document);
 }
 

@@ -53,12 +53,16 @@ QTextCharFormat drawnFormat(const QTextBlock& block, int offset) {
   return format;
 }
 
-// Every character of every piece as drawn: colour, weight, and the heading's face and size.
-void expectDrawnAsWritten(const QTextEdit* edit, const char* when) {
+// Every character of every piece as drawn: colour, weight, and the heading's face and
+// size; the list written as `copies` copies of kList one after the other.
+void expectDrawnAsWritten(const QTextEdit* edit, const char* when, int copies = 1) {
   SCOPED_TRACE(when);
-  EXPECT_EQ(qv::righe(edit), kLines);
+  QStringList lines;
+  for (int k = 0; k < copies; ++k) lines += kLines;
+  EXPECT_EQ(qv::righe(edit), lines);
   QTextBlock block = edit->document()->begin();
-  for (const qv::Paragraph& paragraph : kList) {
+  for (int k = 0; k < copies * std::ssize(kList); ++k) {
+    const qv::Paragraph& paragraph = kList[static_cast<size_t>(k) % kList.size()];
     int offset = 0;
     for (const qv::Piece& piece : paragraph) {
       for (const int end = offset + static_cast<int>(QString::fromStdString(piece.text).size()); offset < end;
@@ -163,6 +167,27 @@ TEST(RichEdit, ANewListReplacesThePreviousOneWhole) {
   EXPECT_TRUE(qv::righe(edit).isEmpty());
   qv::scriviParagrafi(edit, std::vector<qv::Paragraph>(2));
   EXPECT_EQ(qv::righe(edit), QStringList({"", ""}));
+}
+
+// A long list goes into its document apart from the window, and the long list before
+// it is let go meanwhile: the same lines and colours as a short one.
+TEST(RichEdit, ALongListWrittenOverAnotherAsAShortOne) {
+  QWidget window;
+  QTextEdit* edit = qv::richEdit("RichEdit1", &window);
+  window.show();
+  constexpr int kCopies = 500;
+  std::vector<qv::Paragraph> list;
+  for (int k = 0; k < kCopies; ++k) list.insert(list.end(), kList.begin(), kList.end());
+  qv::scriviParagrafi(edit, list);
+  QApplication::processEvents();
+  const QPointer<QTextDocument> previous = edit->document();
+  qv::scriviParagrafi(edit, list);
+  EXPECT_TRUE(previous.isNull()) << "the previous list is let go";
+  expectDrawnAsWritten(edit, "written over a long list", kCopies);
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+    ASSERT_EQ(b.blockFormat().alignment(), Qt::AlignHCenter) << b.blockNumber();
+  QApplication::processEvents();
+  expectDrawnAsWritten(edit, "shown", kCopies);
 }
 
 }  // namespace
