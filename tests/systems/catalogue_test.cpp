@@ -228,7 +228,7 @@ const int kSestineLines[77] = {10, 11, 15, 21, 25, 31, 38, 44, 48, 63, 72, 77, 7
 
 // Systems that the search did not reach at their stated count of lines: the count
 // the catalogue delivers, with the same guarantee.
-const std::map<int, int> kDeliveredAbove = {{66, 85}};
+const std::map<int, int> kDeliveredAbove = {{66, 84}};
 
 TEST(CatalogoSestine, EverySystemAsTheTableSaysAndSound) {
   EXPECT_EQ(qv::catalogosestine(0), nullptr);
