@@ -1,5 +1,6 @@
 #include "main/notices.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+#include "shared/look.h"
 #include "shared/state.h"
 #include "shared/web.h"
 
@@ -72,9 +74,7 @@ TForm36::TForm36() : qv::Window("Form36", "Quadrivento Regole di Utilizzo") {
   Memo1 = new qv::Memo("Memo1", this);
   Memo1->setReadOnly(true);
   Memo1->setLines(termsText());
-  QFont mono("DejaVu Sans Mono");
-  mono.setPixelSize(11);
-  Memo1->setFont(mono);
+  Memo1->setFont(qv::look::fixedPitch(QApplication::font()));
   Memo1->setMinimumSize(560, 380);
   layout->addWidget(Memo1);
   CheckBox1 = new qv::CheckBox("CheckBox1", this, "Non mostrare piu' questa finestra");

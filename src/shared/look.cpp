@@ -43,6 +43,14 @@ QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
   return frame;
 }
 
+QFont fixedPitch(const QFont& like) {
+  QFont font(like);
+  font.setFamily("DejaVu Sans Mono");
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  return font;
+}
+
 double contrast(const QColor& a, const QColor& b) {
   const auto luminance = [](const QColor& c) {
     const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };

@@ -33,6 +33,9 @@ void applyApplicationLook();
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // The contrast of two colours, from 1 (none) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b);
+// The fixed-pitch face (DejaVu Sans Mono) at the size of `like`: lists that line up their
+// values with spaces show in it, so their columns stand in line.
+QFont fixedPitch(const QFont& like = QFont());
 // Fills a panel with a background colour.
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.

@@ -115,7 +115,7 @@ TForm32::TForm32()
   Memo1 = new qv::Memo("Memo1", this);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(QFont("DejaVu Sans Mono", 9));
+  Memo1->setFont(qv::look::fixedPitch(QFont(QString(), 9)));
   Memo1->setFixedWidth(190);
   lines->addWidget(Memo1);
   row->addLayout(lines);

@@ -175,7 +175,7 @@ LinesPanel buildLinesPanel(QWidget* parent) {
   p.Memo1 = new Memo("Memo1", box);
   p.Memo1->setReadOnly(true);
   p.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  p.Memo1->setFont(QFont("DejaVu Sans Mono", 9));
+  p.Memo1->setFont(qv::look::fixedPitch(QFont(QString(), 9)));
   p.Memo1->setMinimumWidth(170);
   body->addWidget(p.Memo1, 1);
   auto* buttons = new QVBoxLayout;
