@@ -1,12 +1,9 @@
 #include "methods/distance_method_window.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
@@ -74,17 +71,12 @@ TForm33::TForm33() : qv::CompanionMethodWindow(design()) {
   sentence->addStretch();
   sinistra->addLayout(sentence);
 
-  auto* chart = new QChart;
-  chart->setTitle("Grafico Distanze");
-  Series1 = new QStackedBarSeries(chart);
+  Chart1 = new RankChart("Chart1", this, "Grafico Distanze");
+  Series1 = Chart1->series();
+  Series1->setObjectName("Series1");
   Series1->setName("Distanze");
-  Series1->setLabelsVisible(true);
-  chart->addSeries(Series1);
-  chart->legend()->hide();
-  Chart1 = new QChartView(chart, this);
-  Chart1->setObjectName("Chart1");
-  Chart1->setMinimumHeight(200);
-  destra->addWidget(Chart1, 1);
+  // Under both columns, as wide as the window: ten bars with their values and distances.
+  static_cast<QBoxLayout*>(layout())->addWidget(Chart1, 1);
 
   qv::bind(button1, this, &TForm33::button1Click);
   qv::bind(ComboBox1, this, &TForm33::ComboBox1Change);
@@ -118,34 +110,12 @@ void TForm33::button1Click() {
   }
   ComboBox1->addItems(items);
 
-  // The ten most frequent: red, blue and green sets stacked so that each bar has one colour.
-  Series1->clear();
-  barre_.clear();
-  QStringList categories;
-  std::array<QBarSet*, 3> sets = {new QBarSet("1-4"), new QBarSet("5-7"), new QBarSet("8-10")};
-  sets[0]->setColor(Qt::red);
-  sets[1]->setColor(Qt::blue);
-  sets[2]->setColor(Qt::green);
-  for (int i = 0; i < 10; ++i) {
-    const int set = i < 4 ? 0 : i < 7 ? 1 : 2;
-    for (int s = 0; s < 3; ++s) *sets[s] << (s == set ? r.ranking[i].count : 0);
-    categories << QString::number(r.ranking[i].distance);
-    barre_.push_back({categories.back(), r.ranking[i].count});
-  }
-  for (QBarSet* set : sets) Series1->append(set);
-  QChart* chart = Chart1->chart();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-  auto* axisX = new QBarCategoryAxis(chart);
-  axisX->append(categories);
-  chart->addAxis(axisX, Qt::AlignBottom);
-  Series1->attachAxis(axisX);
-  auto* axisY = new QValueAxis(chart);
-  axisY->setRange(0, std::max(1, r.ranking[0].count));
-  chart->addAxis(axisY, Qt::AlignLeft);
-  Series1->attachAxis(axisY);
+  // The ten most frequent: ranks 1 to 4 red, 5 to 7 blue, 8 to 10 green.
+  std::vector<RankChart::Bar> bars;
+  for (int i = 0; i < 10; ++i)
+    bars.push_back({r.ranking[i].count, QString::number(r.ranking[i].distance),
+                    i < 4 ? kCompanionRed : i < 7 ? kCompanionBlue : kCompanionGreen});
+  Chart1->setBars(bars);
 
   ComboBox2->write(q(span.value.firstText));
   ComboBox3->write(q(span.value.lastText));
@@ -155,6 +125,12 @@ void TForm33::button1Click() {
   ComboBox1->write("seleziona numero");
   panel->cerca->write(ComboBox3->text());
   scriviPrevisione(r.forecast);
+}
+
+std::vector<std::pair<QString, int>> TForm33::barre() const {
+  std::vector<std::pair<QString, int>> barre;
+  for (const RankChart::Bar& bar : Chart1->bars()) barre.push_back({bar.label, bar.value});
+  return barre;
 }
 
 void TForm33::ComboBox1Change() {

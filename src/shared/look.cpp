@@ -60,6 +60,10 @@ double contrast(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor textOn(const QColor& background) {
+  return contrast(Qt::white, background) >= contrast(Qt::black, background) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 namespace {
 
 // The two labels of a shadowed text in its font and colours. Of the two copies, the one that

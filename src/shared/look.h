@@ -33,6 +33,8 @@ void applyApplicationLook();
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // The contrast of two colours, from 1 (none) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b);
+// Black or white, whichever stands out more from `background` (at least 4.5 to 1).
+QColor textOn(const QColor& background);
 // The fixed-pitch face (DejaVu Sans Mono) at the size of `like`: lists that line up their
 // values with spaces show in it, so their columns stand in line.
 QFont fixedPitch(const QFont& like = QFont());

@@ -3,11 +3,6 @@
 // "Ritardi di Coppie") share of their look and of their hand-overs: the bar chart of
 // the ten best numbers, the clickable result boxes, the marking of their numbers in the
 // draw panel, and the values they hand to the system windows.
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChartView>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QColor>
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -20,41 +15,9 @@
 #include "shared/draw_panel.h"
 #include "shared/panel_window.h"
 #include "statistics/companions.h"
+#include "statistics/rank_chart.h"
 
 struct EsportazioneSistema;
-
-// Colours of the result boxes and of the bars.
-inline const QColor kCompanionGreen(0x00, 0x80, 0x00);
-inline const QColor kCompanionBlue(0x00, 0x00, 0xFF);
-inline const QColor kCompanionRed(0xFF, 0x00, 0x00);
-
-// A bar chart of one series: each bar has its value, the label under it and its colour,
-// and shows its value on it.
-class RankChart : public QChartView {
-  Q_OBJECT
- public:
-  struct Bar {
-    int value = 0;
-    QString label;
-    QColor colour;
-    bool operator==(const Bar&) const = default;
-  };
-  RankChart(const QString& name, QWidget* parent, const QString& title);
-  // Empties the series and draws these bars, left to right.
-  void setBars(const std::vector<Bar>& bars);
-  const std::vector<Bar>& bars() const { return bars_; }
-  QString title() const;
-
- private:
-  // The set of the bars of one colour, made at its first use and kept.
-  QBarSet* setOf(const QColor& colour);
-
-  std::vector<Bar> bars_;
-  QStackedBarSeries* series_;
-  QBarCategoryAxis* labels_;
-  QValueAxis* values_;
-  std::vector<QBarSet*> sets_;
-};
 
 // The bars of ranks 1 to 10 whose number's text is not `leftOut`, valued by their keys,
 // coloured by rank: 1 to 3 red, 4 to 6 blue, 7 to 10 green.

@@ -192,6 +192,10 @@ TEST_F(CompanionWindows, DistanceCercaListsChartsAndPicks) {
   EXPECT_EQ(Form33->ComboBox1->text(), "seleziona numero");
   ASSERT_EQ(Form33->barre().size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(Form33->barre()[i].second, r.ranking[i].count);
+  for (int i = 0; i < 10; ++i) {  // the distances under their bars, ranks 1-4 red, 5-7 blue, 8-10 green
+    EXPECT_EQ(Form33->barre()[i].first, QString::number(r.ranking[i].distance));
+    EXPECT_EQ(Form33->Chart1->bars()[i].colour, i < 4 ? kCompanionRed : i < 7 ? kCompanionBlue : kCompanionGreen);
+  }
   Form33->ComboBox1->setCurrentIndex(1);
   Form33->ComboBox1Change();
   EXPECT_EQ(Form33->quante->text().toInt(), r.ranking[1].count);

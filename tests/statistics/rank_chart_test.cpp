@@ -1,13 +1,18 @@
-// The bar chart of the companion windows: each bar stands in the set of its colour, and
-// the value axis takes whole steps, also when a run follows one of a very different size.
+// The bar chart of the companion windows and of the distances: each bar stands in the set
+// of its colour, the value axis takes whole steps, also when a run follows one of a very
+// different size, and every value reads whole, apart from the others, over its bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QGraphicsTextItem>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <cmath>
 
-#include "statistics/companion_widgets.h"
+#include "statistics/rank_chart.h"
+#include "support/painted.h"
 
 namespace {
 
@@ -52,4 +57,60 @@ TEST(RankChart, BarsGoInTheSetOfTheirColourAndTheAxisTakesWholeSteps) {
   chart.setBars({});
   EXPECT_TRUE(labels->categories().isEmpty());
   EXPECT_TRUE(setValues(chart, red).isEmpty());
+}
+
+TEST(RankChart, EveryValueStandsWholeApartAndReadableOverItsBar) {
+  RankChart chart("Chart2", nullptr, "I Numeri con maggiore frequenza");
+  chart.resize(chart.minimumSize());
+  chart.show();
+  // Four-digit values at the top of the axis in every colour, short bars and an empty one.
+  const QColor red(kCompanionRed), blue(kCompanionBlue), green(kCompanionGreen);
+  const std::vector<RankChart::Bar> bars = {{9999, "90", red},  {9999, "-89", red}, {9990, "88", red},
+                                            {9999, "87", blue}, {5000, "86", blue}, {120, "85", blue},
+                                            {9998, "84", green}, {1000, "83", green}, {20, "82", green},
+                                            {0, "81", green}};
+  std::vector<RankChart::Bar> before = bars;  // a run before this one, lower everywhere
+  for (RankChart::Bar& bar : before) bar.value /= 2;
+  chart.setBars(before);
+  QApplication::processEvents();
+  chart.setBars(bars);
+  QApplication::processEvents();
+  const QImage image = chart.viewport()->grab().toImage();
+
+  // Every text is whole (the axis counts in whole steps) and none touches another.
+  std::vector<const QGraphicsTextItem*> texts;
+  for (const QGraphicsItem* item : chart.scene()->items())
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        text && text->isVisible() && !text->toPlainText().isEmpty())
+      texts.push_back(text);
+  for (const QGraphicsTextItem* text : texts) {
+    const QString shown = text->toPlainText();
+    if (shown == chart.title()) continue;
+    bool whole = false;
+    shown.toInt(&whole);
+    EXPECT_TRUE(whole) << shown.toStdString();
+    for (const QGraphicsTextItem* other : texts)
+      if (other != text)
+        EXPECT_FALSE(text->sceneBoundingRect().intersects(other->sceneBoundingRect()))
+            << shown.toStdString() << " and " << other->toPlainText().toStdString();
+  }
+
+  // Each bar's value once, centred over its bar, above its top or inside it, standing out
+  // from all that lies around it.
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const QPointF top = chart.chart()->mapToPosition(QPointF(i, bars[i].value), chart.series());
+    std::vector<const QGraphicsTextItem*> values;
+    for (const QGraphicsTextItem* text : texts)
+      if (text->toPlainText() == QString::number(bars[i].value) &&
+          std::abs(text->sceneBoundingRect().center().x() - top.x()) < 1)
+        values.push_back(text);
+    ASSERT_EQ(values.size(), 1u) << i;
+    const QRectF shown = values[0]->sceneBoundingRect();
+    EXPECT_TRUE(shown.bottom() < top.y() || shown.top() > top.y()) << i;
+    EXPECT_TRUE(chart.chart()->plotArea().contains(shown)) << i;
+    const QRect place = chart.mapFromScene(values[0]->sceneBoundingRect()).boundingRect();
+    EXPECT_GE(qvtest::around(image, place, values[0]->defaultTextColor()), 3) << i;
+    EXPECT_GE(qvtest::strongest(image, place, image.pixelColor(place.topLeft() - QPoint(2, 2))), 3)
+        << "the value is painted: " << i;
+  }
 }
