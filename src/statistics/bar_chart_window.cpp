@@ -43,8 +43,11 @@ void valueLook(QLabel* label) {
   label->setFont(valueFont());
   paintLabel(label, Qt::white, Qt::red);
 }
-// A value label holds up to four digits (the outings of a number over a whole archive).
-int valueWidth() { return QFontMetrics(valueFont()).horizontalAdvance("9999"); }
+// A value label holds up to four digits (the outings of a number over a whole archive),
+// with a margin on either side.
+int valueWidth() { return QFontMetrics(valueFont()).horizontalAdvance("9999") + 4; }
+// Between two neighbouring value labels: their values stand apart, as separate numbers.
+constexpr int kValueGap = 3;
 void numberLook(QLabel* label) {
   label->setFont(pixelFont(11, true));
   paintLabel(label, qv::look::kOlive, Qt::white);
@@ -96,7 +99,7 @@ void ChartBar::paintEvent(QPaintEvent*) {
 TForm50::TForm50() : qv::Window("Form50", "Form50") {
   centreAtFirstShow();
   // The columns stand as far apart as their values are wide; bars 18 pixels wide.
-  const int pitch = std::max(25, valueWidth() + 1);
+  const int pitch = std::max(25, valueWidth() + kValueGap);
   const int width = 12 + pitch * (kColumnsPerRow - 1) + 18 + 10;
   setFixedSize(width, 692);
   qv::look::paint(this, palette().color(QPalette::Button));

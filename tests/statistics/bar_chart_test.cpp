@@ -1,6 +1,7 @@
 // The bar chart of the 90 numbers, opened and stepped from both result windows.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 
 #include "shared/state.h"
@@ -140,4 +141,37 @@ TEST_F(BarChart, AValueThatIsNoNumberStopsTheOpening) {
   EXPECT_EQ(Form50->p[4]->value(), Form2->valori[4]->text().toInt());
   EXPECT_EQ(Form50->p[6]->value(), 0);
   EXPECT_EQ(Form50->numeri[0]->text(), "1") << "the labels keep their contents";
+}
+
+// Over the sample archive's 3900 draws every number comes out some two thousand times on
+// all wheels: four digits over each bar, each value apart from its neighbours.
+class BarChartFourDigits : public qvtest::SampleProgramTest {};
+
+TEST_F(BarChartFourDigits, EveryValueStandsWholeWithAGapBeforeTheNext) {
+  Form1->ComboBox1->write("Su Tutte le Ruote");
+  Form1->BitBtn8->press();
+  Form3->BitBtn4->press();
+  ASSERT_TRUE(Form50->isVisible());
+  const QImage image = Form50->grab().toImage();
+  // The columns of a value label where its digits are painted (anything but its white).
+  const auto ink = [&](const qv::Label* label) {
+    std::vector<int> columns;
+    const QRect place = label->geometry();
+    for (int x = place.left(); x <= place.right(); ++x)
+      for (int y = place.top(); y <= place.bottom(); ++y)
+        if (image.pixelColor(x, y) != Qt::white) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  for (int k = 0; k < qv::kNumbers; ++k) {
+    const qv::Label* value = Form50->r[k];
+    ASSERT_EQ(value->text().size(), 4) << k;
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width()) << k;
+    if ((k + 1) % 30 == 0) continue;  // the last of its row
+    const std::vector<int> left = ink(value), right = ink(Form50->r[k + 1]);
+    ASSERT_FALSE(left.empty() || right.empty()) << k;
+    EXPECT_GE(right.front() - left.back() - 1, 4) << "blank columns between values " << k + 1 << " and " << k + 2;
+  }
 }
