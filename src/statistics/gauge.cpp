@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+
+#include "shared/look.h"
 
 namespace qv {
 
@@ -29,15 +32,20 @@ double Gauge::filled() const {
 void Gauge::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect frame = rect().adjusted(0, 0, -1, -1);
-  p.fillRect(frame, Qt::white);
   const double share = filled();
-  p.fillRect(QRect(frame.left(), frame.top(), static_cast<int>(frame.width() * share + 0.5), frame.height()),
-             colour_);
+  const QRect full(frame.left(), frame.top(), static_cast<int>(frame.width() * share + 0.5), frame.height());
+  const QRect empty(full.right() + 1, frame.top(), frame.right() - full.right(), frame.height());
+  const QString percent = QString("%1%").arg(static_cast<int>(share * 100));
+  // The percentage in two colours, each standing out from the part it lies over.
+  for (const auto& [part, colour] : {std::pair{full, colour_}, std::pair{empty, QColor(Qt::white)}}) {
+    p.fillRect(part, colour);
+    p.setClipRect(part);
+    p.setPen(look::textOn(colour));
+    p.drawText(frame, Qt::AlignCenter, percent);
+  }
+  p.setClipping(false);
   p.setPen(Qt::gray);
   p.drawRect(frame);
-  const QString percent = QString("%1%").arg(static_cast<int>(share * 100));
-  p.setPen(share >= 0.5 ? Qt::white : Qt::black);
-  p.drawText(frame, Qt::AlignCenter, percent);
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 // anything changes, the relays of the result windows and the exports.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "collectors/memorandum_window.h"
 #include "statistics/all_cadences_window.h"
 #include "statistics/all_decades_window.h"
@@ -12,6 +14,7 @@
 #include "statistics/decades_window.h"
 #include "statistics/ninety_windows.h"
 #include "statistics/statistics_state.h"
+#include "support/painted.h"
 #include "systems/build_your_own_window.h"
 #include "systems/reduced_systems_window.h"
 
@@ -374,5 +377,19 @@ TEST(Gauge, FillsBetweenItsBoundsAndNeverBeyond) {
     gauge.setRange(c.min, c.max);
     gauge.setValue(c.position);
     EXPECT_DOUBLE_EQ(gauge.filled(), c.filled) << c.min << " " << c.max << " " << c.position;
+  }
+}
+
+TEST(Gauge, ItsPercentageReadsOverTheFilledAndTheEmptyPart) {
+  // Half full: "50%" lies across both parts, in each in a colour that stands out from it.
+  for (const QColor& colour : {qv::look::kNavy, QColor(Qt::red), QColor(0, 128, 0), QColor(Qt::yellow)}) {
+    qv::Gauge gauge("Gauge1", nullptr, colour);
+    gauge.resize(120, 16);
+    gauge.setRange(0, 10);
+    gauge.setValue(5);
+    const QImage image = gauge.grab().toImage();
+    const QRect filled(1, 1, 58, 14), empty(61, 1, 57, 14);
+    EXPECT_GE(qvtest::strongest(image, filled, colour), 3) << colour.name().toStdString();
+    EXPECT_GE(qvtest::strongest(image, empty, Qt::white), 3) << colour.name().toStdString();
   }
 }
