@@ -50,6 +50,12 @@ const QColor kOnda[] = {QColor(255, 0, 0), QColor(59, 255, 0), QColor(0, 42, 255
 const QColor kSegno[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
 const QColor kGiallo(255, 255, 0);
 
+// A cycle's colour where it hardly stands out from the chart's navy (the intellectual blue):
+// a light shade of its hue, which carries the wave as a casing and writes the row's caption.
+QColor chiaro(const QColor& onda) {
+  return qv::look::contrast(onda, qv::look::kNavy) < 3 ? onda.lighter(160) : onda;
+}
+
 // The chart: the paint box hands its painting to the window.
 class Grafico : public QWidget {
  public:
@@ -272,7 +278,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   const char* righe[] = {"Fisico:", "Emotivo:", "Intellettuale:"};
   for (int c = 0; c < 3; ++c) {
     auto* name = new QLabel(righe[c], chart);
-    name->setStyleSheet(QString("font-weight:bold; color:%1;").arg(kOnda[c].name()));
+    name->setStyleSheet(QString("font-weight:bold; color:%1;").arg(chiaro(kOnda[c]).name()));
     signs->addWidget(name, c, 0);
     const QString suffix = c ? QString::number(c + 1) : QString();
     auto segno = [&](std::array<qv::Label*, 3>& set, const char* base, Icona kind, const char* hint, int column) {
@@ -521,14 +527,18 @@ void TForm62::PaintBox1Paint(QPainter& painter) {
   painter.fillRect(PaintBox1->rect(), qv::look::kNavy);
   for (size_t c = 0; c < qv::kCycles.size(); ++c) {
     const Cycle cycle = qv::kCycles[c];
-    painter.setPen(kOnda[c]);
-    painter.drawLine(0, qv::zeroLine(cycle), 537, qv::zeroLine(cycle));
     QPolygon wave;
     for (int day = 0; day < qv::cycleLength(cycle); ++day) {
       const auto point = qv::chartPoint(cycle, day);
       wave << QPoint(point->x, point->y);
     }
-    painter.drawPolyline(wave);
+    const auto draw = [&](const QPen& pen) {
+      painter.setPen(pen);
+      painter.drawLine(0, qv::zeroLine(cycle), 537, qv::zeroLine(cycle));
+      painter.drawPolyline(wave);
+    };
+    if (chiaro(kOnda[c]) != kOnda[c]) draw(QPen(chiaro(kOnda[c]), 3));
+    draw(QPen(kOnda[c]));
   }
   if (bioritmocalcolato && calcolo_)
     for (size_t c = 0; c < qv::kCycles.size(); ++c)

@@ -16,6 +16,7 @@
 #include "collectors/memorandum_window.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "support/painted.h"
 
 namespace {
 
@@ -120,6 +121,30 @@ TEST_F(Biorhythm, CalcolaGivesDaysMarksSignsAndNumbers) {
   calcola("01/01/1970", "Su Napoli");
   EXPECT_EQ(texts(Form62->numeri), expectedNumbers(lastDraw({26, 27, 28}), 0, 0, 0));
   for (int c = 0; c < 3; ++c) EXPECT_EQ(signs(c), "cu");
+}
+
+TEST_F(Biorhythm, EachCycleStandsOutFromTheNavyOfItsChart) {
+  calcola("01/01/1970");
+  const QImage window = Form62->grab().toImage(), image = chart();
+  const auto* panel = Form62->findChild<QWidget*>("Panel3");
+  const std::pair<QString, int> cycles[] = {{"Fisico:", 52}, {"Emotivo:", 84}, {"Intellettuale:", 116}};
+  for (const auto& [caption, zeroLine] : cycles) {
+    // The caption beside its signs, against the navy around it.
+    const QLabel* label = nullptr;
+    for (const QLabel* l : panel->findChildren<QLabel*>())
+      if (l->text() == caption) label = l;
+    ASSERT_NE(label, nullptr) << caption.toStdString();
+    const QRect place(label->mapTo(Form62, QPoint(0, 0)), label->size());
+    EXPECT_GE(qvtest::around(window, place, label->palette().color(QPalette::WindowText)), 3) << caption.toStdString();
+    // The zero line, before the waves begin, up to the navy: every change of colour at 3:1 or more.
+    QColor previous = image.pixelColor(5, zeroLine);
+    for (int y = zeroLine - 1; previous != QColor(0, 0, 128); --y) {
+      ASSERT_GT(y, zeroLine - 5) << caption.toStdString();
+      const QColor next = image.pixelColor(5, y);
+      if (next != previous) EXPECT_GE(qv::look::contrast(previous, next), 3) << caption.toStdString() << " " << y;
+      previous = next;
+    }
+  }
 }
 
 TEST_F(Biorhythm, CalcolaRefusesWhatItCannotCompute) {
