@@ -1,4 +1,5 @@
-// The method windows as a user sees them: the minisystem of the companion methods whole.
+// The method windows as a user sees them: the minisystem of the companion methods whole,
+// the best-cases list in columns with every line whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,4 +87,22 @@ TEST_F(MethodWindowsLook, TheMinisystemShowsItsLongestContentWholeInEachCompanio
     last.movePosition(QTextCursor::EndOfBlock);
     EXPECT_TRUE(viewport.contains(w->Memo1->cursorRect(last))) << "the warning's end is seen";
   }
+}
+
+TEST_F(MethodWindowsLook, TheBestCasesListStandsInColumnsWithEveryLineWhole) {
+  Form1->BitBtn38->press();
+  Form78->ComboBox2->write("100");
+  Form78->BitBtn8->press();
+  ASSERT_TRUE(Form80->isVisible());
+  EXPECT_TRUE(QFontInfo(Form80->RichEdit1->font()).fixedPitch());
+  atLeastSize(Form80);
+  EXPECT_EQ(Form80->RichEdit1->document()->blockCount(), 100);
+  EXPECT_EQ(brokenLines(Form80->RichEdit1->document()), QStringList{});
+  // The longest line a list can hold: its last place, the longest wheel name, figures of five
+  // digits and a Freq-Rit of six characters.
+  const qv::BestCase longest{
+      .wheel = 2, .extract = 5, .number = 90, .delay = 10000, .longestDelay = 10000, .outings = 10000, .frequency = 0};
+  qv::scriviParagrafi(Form80->RichEdit1, {qv::caseLine(4500, longest)});
+  QApplication::processEvents();
+  EXPECT_EQ(brokenLines(Form80->RichEdit1->document()), QStringList{});
 }
