@@ -118,7 +118,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   dat = new qv::Label("dat", results, "Con la data xx/xx/xx si sono realizzati un totale di:");
   uscit = new qv::Label("uscit", results, "x");
   quant = new qv::Label("quant", results, "xxx");
-  uscit->setStyleSheet("font-weight:bold; color:red;");
+  uscit->setStyleSheet("font-weight:bold; color:#b00000;");  // a dark red, to read on silver
   uscit->hide();
   quant->hide();
   for (auto* l : {dat, uscit, quant}) r->addWidget(l);

@@ -1,5 +1,6 @@
 // The method windows as a user sees them: the minisystem of the companion methods whole,
-// the best-cases list in columns with every line whole.
+// the best-cases list in columns, the state lines of the print panels and the grey
+// captions read on what is painted behind them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -62,6 +63,24 @@ QStringList brokenLines(const QTextDocument* document) {
   return broken;
 }
 
+// The contrast of a label's text with what is painted behind it, in the window's picture:
+// the colour that fills most of the label's place against the drawn colour that stands out
+// most from it (the solid strokes of the letters; their smoothed edges stand out less).
+double paintedContrast(QWidget* window, const QLabel* label) {
+  const QImage picture = window->grab().toImage();
+  const QRect place = QRect(label->mapTo(window, QPoint(0, 0)), label->size()) & picture.rect();
+  std::map<QRgb, int> counts;
+  for (int y = place.top(); y <= place.bottom(); ++y)
+    for (int x = place.left(); x <= place.right(); ++x) ++counts[picture.pixel(x, y)];
+  std::pair<QRgb, int> ground{};
+  for (const auto& [colour, count] : counts)
+    if (count > ground.second) ground = {colour, count};
+  double most = 1;
+  for (const auto& [colour, count] : counts)
+    if (count >= 3) most = std::max(most, qv::look::contrast(QColor(colour), QColor(ground.first)));
+  return most;
+}
+
 }  // namespace
 
 TEST_F(MethodWindowsLook, TheMinisystemShowsItsLongestContentWholeInEachCompanionWindow) {
@@ -105,4 +124,29 @@ TEST_F(MethodWindowsLook, TheBestCasesListStandsInColumnsWithEveryLineWhole) {
   qv::scriviParagrafi(Form80->RichEdit1, {qv::caseLine(4500, longest)});
   QApplication::processEvents();
   EXPECT_EQ(brokenLines(Form80->RichEdit1->document()), QStringList{});
+}
+
+TEST_F(MethodWindowsLook, TheStateLinesAndGreyCaptionsReadOnWhatIsPaintedBehindThem) {
+  Form1->BitBtn32->press();
+  Form35->ComboBox1->write("3890");
+  Form35->Edit2->write("3");
+  Form35->Edit3->write("4");
+  Form35->Edit4->write("5");
+  Form35->BitBtn11->press();  // "Parti": the running total in the results box
+  ASSERT_TRUE(Form35->uscit->isVisibleTo(Form35));
+  const std::pair<QWidget*, std::vector<const QLabel*>> captions[] = {
+      {Form67, {Form67->Label53, Form67->Label19}},
+      {Form57, {Form57->Label13, Form57->Label15, Form57->Label19, Form57->Label21, Form57->Label23}},
+      {Form54, {Form54->Label21, Form54->Label23}},
+      {Form58, {Form58->Label53, Form58->Label19}},
+      {Form78, {Form78->ris1}},
+      {Form35, {Form35->uscit}},
+  };
+  for (const auto& [window, labels] : captions) {
+    window->show();
+    QApplication::processEvents();
+    for (const QLabel* label : labels)
+      EXPECT_GE(paintedContrast(window, label), 3.0) << window->objectName().toStdString() << " \""
+                                                     << label->text().toStdString() << "\"";
+  }
 }
