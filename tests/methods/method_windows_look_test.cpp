@@ -1,6 +1,7 @@
 // The method windows as a user sees them: the minisystem of the companion methods whole,
 // the best-cases list in columns, the state lines of the print panels and the grey
-// captions read on what is painted behind them.
+// captions read on what is painted behind them, and the largest windows within a laptop's
+// work area.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -149,4 +150,26 @@ TEST_F(MethodWindowsLook, TheStateLinesAndGreyCaptionsReadOnWhatIsPaintedBehindT
       EXPECT_GE(paintedContrast(window, label), 3.0) << window->objectName().toStdString() << " \""
                                                      << label->text().toStdString() << "\"";
   }
+}
+
+TEST_F(MethodWindowsLook, TheAstralAndAmbologyWindowsFitALaptopsWorkAreaBeforeAndAfterTheirResults) {
+  const auto fits = [](QWidget* window) {
+    const QSize least = leastSize(window);
+    return least.width() <= kWorkArea.width() && least.height() <= kWorkArea.height();
+  };
+  EXPECT_TRUE(fits(Form35)) << leastSize(Form35).height();
+  EXPECT_TRUE(fits(Form57)) << leastSize(Form57).height();
+  Form1->BitBtn32->press();
+  Form35->Edit2->write("3");
+  Form35->Edit3->write("4");
+  Form35->Edit4->write("5");
+  Form35->button1->press();
+  Form35->Edit5->write("12");
+  Form35->Edit6->write("5");
+  Form35->Edit7->write("1970");
+  Form35->BitBtn5->press();
+  Form1->BitBtn59->press();
+  Form57->button1->press();
+  EXPECT_TRUE(fits(Form35)) << leastSize(Form35).height();
+  EXPECT_TRUE(fits(Form57)) << leastSize(Form57).height();
 }
