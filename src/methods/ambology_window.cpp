@@ -1,5 +1,6 @@
 #include "methods/ambology_window.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -64,23 +65,37 @@ TForm57::TForm57()
   left->addWidget(Image15);
   left->addWidget(panel);
 
+  // The print and export panels close round their contents, so that the column fits a
+  // laptop's screen below the draw panel.
+  const auto closeLayout = [](QVBoxLayout* layout) {
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+  };
   auto* print = qv::look::panel("Panel5", this, qv::look::kOlive);
   auto* printLayout = new QVBoxLayout(print);
+  closeLayout(printLayout);
   const auto printTitle = qv::look::shadowedBox(print, "Label56", "Label17", "Stampa", qv::look::kNavy, title, 200,
                                                 Qt::AlignCenter);
   printLayout->addWidget(printTitle.box);
-  Label53 = whiteLabel("Label53", print, "");
+  // What the print covers, in a well of its own; the first line shows after the first search
+  // and keeps its room until then.
+  QFrame* printState = qv::look::well(print, qv::look::kOlive);
+  Label53 = whiteLabel("Label53", printState, "");
+  QSizePolicy keepsRoom = Label53->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  Label53->setSizePolicy(keepsRoom);
   Label53->hide();
-  printLayout->addWidget(Label53);
-  Label13 = new qv::Label("Label13", print, "Stampa non");
-  Label15 = new qv::Label("Label15", print, "Disponibile al Momento");
-  Label19 = new qv::Label("Label19", print, "Calcolati dall'Estrazione xxxx");
-  Label21 = new qv::Label("Label21", print, "all'Estrazione xxxx");
-  Label23 = new qv::Label("Label23", print, "Su xxxxxxxxxxxx");
+  printState->layout()->addWidget(Label53);
+  Label13 = new qv::Label("Label13", printState, "Stampa non");
+  Label15 = new qv::Label("Label15", printState, "Disponibile al Momento");
+  Label19 = new qv::Label("Label19", printState, "Calcolati dall'Estrazione xxxx");
+  Label21 = new qv::Label("Label21", printState, "all'Estrazione xxxx");
+  Label23 = new qv::Label("Label23", printState, "Su xxxxxxxxxxxx");
   for (qv::Label* label : {Label13, Label15, Label19, Label21, Label23}) {
     qv::look::setColour(label, QPalette::WindowText, qv::look::kSilver);
-    printLayout->addWidget(label);
+    printState->layout()->addWidget(label);
   }
+  printLayout->addWidget(printState);
   SpeedButton3 = new qv::Button("SpeedButton3", print, "Stampa");
   SpeedButton3->setIcon(qv::look::printerIcon());
   SpeedButton3->setEnabled(false);
@@ -89,6 +104,7 @@ TForm57::TForm57()
 
   auto* exports = qv::look::panel("Panel6", this, qv::look::kOlive);
   auto* exportsLayout = new QVBoxLayout(exports);
+  closeLayout(exportsLayout);
   const auto exportTitle = qv::look::shadowedBox(exports, "Label38", "Label43", "Esporta i Primi 5 Ambi",
                                                  qv::look::kNavy, title, 200, Qt::AlignCenter);
   exportsLayout->addWidget(exportTitle.box);

@@ -50,7 +50,22 @@ qv::EditBox* box(const QString& name, QWidget* parent, int length, const QString
   return b;
 }
 
+// A number of the numerology, "X" until computed; a click exports it to the method.
+qv::Label* luckyNumber(const QString& name, QWidget* parent) {
+  auto* label = new qv::Label(name, parent, "X");
+  label->setToolTip("Clicca per esportare questo numero nel \"Metodo Astrale\"");
+  label->setStyleSheet("font-weight:bold; font-size:14pt; color:red;");
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
 
+// Words and values side by side on one line, from the left.
+QHBoxLayout* line(std::initializer_list<QWidget*> parts) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* part : parts) row->addWidget(part);
+  row->addStretch();
+  return row;
+}
 
 }  // namespace
 
@@ -118,7 +133,7 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   dat = new qv::Label("dat", results, "Con la data xx/xx/xx si sono realizzati un totale di:");
   uscit = new qv::Label("uscit", results, "x");
   quant = new qv::Label("quant", results, "xxx");
-  uscit->setStyleSheet("font-weight:bold; color:red;");
+  uscit->setStyleSheet("font-weight:bold; color:#b00000;");  // a dark red, to read on silver
   uscit->hide();
   quant->hide();
   for (auto* l : {dat, uscit, quant}) r->addWidget(l);
@@ -155,56 +170,48 @@ TForm35::TForm35() : qv::CompanionMethodWindow(design()) {
   simRow->addWidget(Memo2);
   sinistra->addLayout(simRow);
 
-  // Numerology, under the panel.
+  // Numerology, under the panel: each caption and the values it names read as one line.
   auto* dateNum = qv::look::panel("Panel5", this, qv::look::kCream);
   auto* d = new QGridLayout(dateNum);
-  d->addWidget(new QLabel("Calcola il numero della", dateNum), 0, 0, 1, 3);
-  d->addWidget(new QLabel("tua data di nascita", dateNum), 1, 0, 1, 3);
+  d->addLayout(line({new QLabel("Calcola il numero della", dateNum), new QLabel("tua data di nascita", dateNum)}), 0, 0,
+               1, 4);
   Edit5 = box("Edit5", dateNum, 2, "Scrivi qui il giorno");
   Edit6 = box("Edit6", dateNum, 2, "Scrivi qui il mese");
   Edit7 = box("Edit7", dateNum, 4, "Scrivi qui l'anno utilizzando 4 cifre");
-  d->addWidget(Edit5, 2, 0);
-  d->addWidget(Edit6, 2, 1);
-  d->addWidget(Edit7, 2, 2);
+  d->addWidget(Edit5, 1, 0);
+  d->addWidget(Edit6, 1, 1);
+  d->addWidget(Edit7, 1, 2);
   BitBtn5 = new qv::Button("BitBtn5", dateNum, "Calcola");
-  d->addWidget(BitBtn5, 2, 3);
-  d->addWidget(new QLabel("Il numero della data", dateNum), 3, 0, 1, 2);
+  d->addWidget(BitBtn5, 1, 3);
   data = new qv::Label("data", dateNum, "xx - xx - xxxx");
-  d->addWidget(data, 3, 2, 1, 2);
-  d->addWidget(new QLabel("è il", dateNum), 4, 0);
-  Label35 = new qv::Label("Label35", dateNum, "X");
-  Label35->setToolTip("Clicca per esportare questo numero nel \"Metodo Astrale\"");
-  Label35->setStyleSheet("font-weight:bold; font-size:14pt; color:red;");
-  Label35->setCursor(Qt::PointingHandCursor);
-  d->addWidget(Label35, 4, 1);
+  Label35 = luckyNumber("Label35", dateNum);
+  d->addLayout(line({new QLabel("Il numero della data", dateNum), data, new QLabel("è il", dateNum), Label35}), 2, 0, 1,
+               4);
   BitBtn9 = new qv::Button("BitBtn9", dateNum);
   BitBtn10 = new qv::Button("BitBtn10", dateNum);
-  d->addWidget(BitBtn9, 5, 0, 1, 4);
-  d->addWidget(BitBtn10, 6, 0, 1, 4);
+  d->addWidget(BitBtn9, 3, 0, 1, 4);
+  d->addWidget(BitBtn10, 4, 0, 1, 4);
   destra->addWidget(dateNum);
   auto* nameNum = qv::look::panel("Panel6", this, qv::look::kCream);
-  auto* n = new QGridLayout(nameNum);
-  n->addWidget(new QLabel("Calcola il numero del", nameNum), 0, 0, 1, 2);
-  n->addWidget(new QLabel("tuo nome e cognome", nameNum), 1, 0, 1, 2);
+  auto* n = new QVBoxLayout(nameNum);
   BitBtn8 = qv::helpButton("BitBtn8", nameNum, qv::HelpLook::Plain);
-  n->addWidget(BitBtn8, 0, 2);
+  QHBoxLayout* nameHeading =
+      line({new QLabel("Calcola il numero del", nameNum), new QLabel("tuo nome e cognome", nameNum)});
+  nameHeading->addWidget(BitBtn8);
+  n->addLayout(nameHeading);
   Edit10 = new qv::EditBox("Edit10", nameNum);
   Edit12 = new qv::EditBox("Edit12", nameNum);
-  n->addWidget(new QLabel("nome", nameNum), 2, 0);
-  n->addWidget(Edit10, 2, 1);
-  n->addWidget(new QLabel("cognome", nameNum), 3, 0);
-  n->addWidget(Edit12, 3, 1);
   BitBtn6 = new qv::Button("BitBtn6", nameNum, "Calcola");
-  n->addWidget(BitBtn6, 3, 2);
-  n->addWidget(new QLabel("Il numero del nome", nameNum), 4, 0);
+  auto* names = new QHBoxLayout;  // the two boxes share the panel's width
+  names->addWidget(new QLabel("nome", nameNum));
+  names->addWidget(Edit10);
+  names->addWidget(new QLabel("cognome", nameNum));
+  names->addWidget(Edit12);
+  names->addWidget(BitBtn6);
+  n->addLayout(names);
   Label41 = new qv::Label("Label41", nameNum, "_");
-  n->addWidget(Label41, 4, 1, 1, 2);
-  n->addWidget(new QLabel("è il", nameNum), 5, 0);
-  Label39 = new qv::Label("Label39", nameNum, "X");
-  Label39->setToolTip("Clicca per esportare questo numero nel \"Metodo Astrale\"");
-  Label39->setStyleSheet("font-weight:bold; font-size:14pt; color:red;");
-  Label39->setCursor(Qt::PointingHandCursor);
-  n->addWidget(Label39, 5, 1);
+  Label39 = luckyNumber("Label39", nameNum);
+  n->addLayout(line({new QLabel("Il numero del nome", nameNum), Label41, new QLabel("è il", nameNum), Label39}));
   destra->addWidget(nameNum);
   destra->addStretch();
   aggiornaCaption();

@@ -37,6 +37,13 @@ Label* resultLabel(const QString& name, QWidget* parent) {
   return label;
 }
 
+// The minisystem's lines for the six numbers.
+QStringList minisistema(const std::array<std::string, 6>& numbers) {
+  QStringList lines;
+  for (const std::string& line : minisystemLines(numbers)) lines << QString::fromStdString(line);
+  return lines;
+}
+
 }  // namespace
 
 QStringList methodWheelItems() {
@@ -100,7 +107,10 @@ CompanionMethodWindow::CompanionMethodWindow(const CompanionMethodDesign& design
   rit2 = resultLabel("rit2", this);
   rit3 = resultLabel("rit3", this);
   Memo1 = new Memo("Memo1", this);
-  Memo1->setMaximumHeight(110);
+  // Sized for the longest minisystem: six numbers of two digits, one of them doubled.
+  std::array<std::string, 6> widest;
+  widest.fill("88");
+  Memo1->fitLines(minisistema(widest));
   QTextOption centred = Memo1->document()->defaultTextOption();  // the minisystem reads centred
   centred.setAlignment(Qt::AlignHCenter);
   Memo1->document()->setDefaultTextOption(centred);
@@ -214,9 +224,7 @@ void CompanionMethodWindow::scriviPrevisione(const MethodForecast& f) {
     texts[i] = std::to_string(numbers[i]);
     risultati()[i]->setText(QString::number(numbers[i]));
   }
-  QStringList lines;
-  for (const std::string& line : minisystemLines(texts)) lines << QString::fromStdString(line);
-  Memo1->setLines(lines);
+  Memo1->setLines(minisistema(texts));
   esporta->setEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "methods/best_of_week_window.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -215,12 +216,14 @@ TForm54::TForm54()
   auto* printLayout = new QHBoxLayout(print);
   auto* printTexts = new QVBoxLayout;
   printTexts->addWidget(heading(print, "Stampa", qv::look::kNavy, 15));
-  Label21 = new qv::Label("Label21", print);
-  Label23 = new qv::Label("Label23", print);
+  QFrame* printState = qv::look::well(print, kGreen);
+  Label21 = new qv::Label("Label21", printState);
+  Label23 = new qv::Label("Label23", printState);
   for (qv::Label* label : {Label21, Label23}) {
     label->setFont(boldFont(13));
-    printTexts->addWidget(label);
+    printState->layout()->addWidget(label);
   }
+  printTexts->addWidget(printState);
   statoStampa(Label21, Label23, false);
   printLayout->addLayout(printTexts);
   SpeedButton2 = new qv::Button("SpeedButton2", print, "Stampa");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -128,16 +129,16 @@ TForm67::TForm67()
   SpeedButton3->setIcon(qv::look::printerIcon());
   SpeedButton3->setEnabled(false);
   printRow->addWidget(SpeedButton3);
-  auto* printState = new QVBoxLayout;
-  Label53 = new qv::Label("Label53", Panel5, "Stampa non");
-  Label19 = new qv::Label("Label19", Panel5, "Disponibile al Momento");
+  QFrame* printState = qv::look::well(Panel5, qv::look::kOlive);
+  Label53 = new qv::Label("Label53", printState, "Stampa non");
+  Label19 = new qv::Label("Label19", printState, "Disponibile al Momento");
   for (qv::Label* label : {Label53, Label19}) {
     label->setFont(qv::boldPixels(12));
     label->setMinimumWidth(170);
     qv::look::setColour(label, QPalette::WindowText, qv::look::kSilver);
-    printState->addWidget(label);
+    printState->layout()->addWidget(label);
   }
-  printRow->addLayout(printState);
+  printRow->addWidget(printState);
   printRow->addStretch();
   printRows->addLayout(printRow);
   left->addWidget(Panel5);

@@ -54,6 +54,8 @@ const char* kHelpAll =
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
+// The grey of the export caption before a number is computed: light enough to read on green.
+const QColor kLightGrey(0xD3, 0xD3, 0xD3);
 
 // The ordinal words of the report and of the hints, position 1..5.
 constexpr std::array<const char*, qv::kExtracts> kOrdinals = {"Prima", "Seconda", "Terza", "Quarta", "Quinta"};
@@ -219,7 +221,7 @@ TForm78::TForm78()
   ris1 = new qv::Label("ris1", this, "Esporta il xx in Memorandum");
   ris1->setAutoFillBackground(true);
   qv::look::paint(ris1, kGreen);
-  qv::look::setColour(ris1, QPalette::WindowText, Qt::gray);
+  qv::look::setColour(ris1, QPalette::WindowText, kLightGrey);
   QFont bold = ris1->font();
   bold.setBold(true);
   ris1->setFont(bold);

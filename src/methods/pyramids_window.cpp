@@ -1,6 +1,7 @@
 #include "methods/pyramids_window.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -262,11 +263,13 @@ QWidget* TForm58::buildResults() {
   printLayout->addWidget(new QLabel("Stampa le Piramidazioni", print));
   SpeedButton3 = new qv::Button("SpeedButton3", print, "Stampa");
   SpeedButton3->setIcon(qv::look::printerIcon());
-  Label53 = new qv::Label("Label53", print, "Stampa non");
-  Label19 = new qv::Label("Label19", print, "Disponibile al Momento");
+  QFrame* printState = qv::look::well(print, qv::look::kTeal);
+  Label53 = new qv::Label("Label53", printState, "Stampa non");
+  Label19 = new qv::Label("Label19", printState, "Disponibile al Momento");
+  printState->layout()->addWidget(Label53);
+  printState->layout()->addWidget(Label19);
   printLayout->addWidget(SpeedButton3);
-  printLayout->addWidget(Label53);
-  printLayout->addWidget(Label19);
+  printLayout->addWidget(printState);
   lower->addWidget(print);
 
   auto* exports = qv::look::panel("pannelloEsporta", box, qv::look::kTeal);

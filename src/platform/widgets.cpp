@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtMath>
 #include <algorithm>
 
 #include "platform/dialogs.h"
@@ -218,6 +219,17 @@ QString Memo::line(int i) const {
 int Memo::lineCount() const {
   const int blocks = document()->blockCount();
   return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
+void Memo::fitLines(const QStringList& longest) {
+  const QFontMetrics metrics(font());
+  int width = 0;
+  for (const QString& line : longest) width = std::max(width, metrics.horizontalAdvance(line));
+  const int margins = 2 * (qCeil(document()->documentMargin()) + frameWidth());
+  setMinimumWidth(width + margins + cursorWidth());
+  // The last line ends with a line end, which opens one more (empty) line; the memo scrolls
+  // unless a pixel stays free below the last one.
+  setFixedHeight((longest.size() + 1) * metrics.lineSpacing() + margins + 1);
 }
 
 void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {

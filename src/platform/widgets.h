@@ -156,6 +156,9 @@ class Memo : public QPlainTextEdit {
   // Line i counted from 0; a line after the last reads empty.
   QString line(int i) const;
   int lineCount() const;
+  // As wide as the longest of these lines and as tall as all of them: the longest content
+  // the memo holds shows whole, no line broken and nothing to scroll.
+  void fitLines(const QStringList& longest);
 };
 
 // Writes a combo's text from code and runs `step`; when the step fails the combo gets

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +41,17 @@ QFrame* panel(const QString& name, QWidget* parent, const QColor& background) {
   frame->setFrameShape(QFrame::Panel);
   frame->setFrameShadow(QFrame::Raised);
   paint(frame, background);
+  return frame;
+}
+
+QFrame* well(QWidget* parent, const QColor& around) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameShape(QFrame::Panel);
+  frame->setFrameShadow(QFrame::Sunken);
+  paint(frame, around.darker(200));
+  auto* lines = new QVBoxLayout(frame);
+  lines->setContentsMargins(6, 2, 6, 2);
+  lines->setSpacing(0);
   return frame;
 }
 

@@ -42,6 +42,10 @@ QFont fixedPitch(const QFont& like = QFont());
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.
 QFrame* panel(const QString& name, QWidget* parent, const QColor& background);
+// A sunken well in a panel of colour `around`, in a darker shade of it, with a column layout
+// for its lines: the state lines of a print panel, silver while there is nothing to print
+// and white after, read on it.
+QFrame* well(QWidget* parent, const QColor& around);
 
 // A text drawn twice as a shadow: the coloured copy at `place`, the white copy one pixel to
 // the right and one pixel lower. The copy that stands out more from the background lies on

@@ -1,5 +1,6 @@
 #include "shared/rich_edit.h"
 
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
@@ -8,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <map>
 #include <memory>
 #include <thread>
@@ -138,6 +140,16 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
       QTextCursor(block).setBlockCharFormat(*before[k]);
   }
   edit->setDocument(document);
+}
+
+void fitLongestLine(QTextEdit* edit, const Paragraph& longest) {
+  QTextDocument line;
+  line.setDefaultFont(edit->font());
+  line.setDocumentMargin(edit->document()->documentMargin());
+  QTextCursor cursor(&line);
+  for (const Piece& piece : longest) cursor.insertText(QString::fromStdString(piece.text), formatOf(piece));
+  edit->setMinimumWidth(qCeil(line.idealWidth() + 2 * line.documentMargin()) + 2 * edit->frameWidth() +
+                        edit->verticalScrollBar()->sizeHint().width());
 }
 
 QStringList righe(const QTextEdit* edit) {

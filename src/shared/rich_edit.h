@@ -15,5 +15,8 @@ QTextEdit* richEdit(const QString& name, QWidget* parent);
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs);
 // The text without colours, one line a paragraph.
 QStringList righe(const QTextEdit* edit);
+// Widens the edit to show this paragraph, its longest line, whole on one line beside the
+// scroll bar.
+void fitLongestLine(QTextEdit* edit, const Paragraph& longest);
 
 }  // namespace qv
