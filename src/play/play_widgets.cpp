@@ -1,6 +1,8 @@
 #include "play/play_widgets.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -30,6 +32,17 @@ Shadowed shadowed(QWidget* parent, const QString& colouredName, const QString& w
       qv::look::shadowedLabel(box, colouredName, whiteName, text, colour, font, place, alignment);
   box->setFixedSize(place.size() + QSize(1, 1));
   return {pair.coloured, pair.white, box};
+}
+
+QRadioButton* radio(const QString& name, const QString& text, QWidget* parent, QButtonGroup* group) {
+  auto* button = new QRadioButton(text, parent);
+  button->setObjectName(name);
+  QFont bold = button->font();
+  bold.setBold(true);
+  button->setFont(bold);
+  qv::look::setChoiceColour(button, Qt::white);
+  group->addButton(button);
+  return button;
 }
 
 void mark(QLineEdit* cell, qv::Mark mark) {

@@ -11,6 +11,8 @@
 #include "play/win_check.h"
 #include "shared/draw_panel.h"
 
+class QButtonGroup;
+class QRadioButton;
 class QTextCursor;
 class QTextEdit;
 class QLineEdit;
@@ -30,6 +32,9 @@ struct Shadowed {
 Shadowed shadowed(QWidget* parent, const QString& colouredName, const QString& whiteName, const QString& text,
                   const QColor& colour, int pointSize, const QString& widest,
                   Qt::Alignment alignment = Qt::AlignCenter);
+
+// A radio button of `group` on an olive panel: a bold white caption beside a black dot.
+QRadioButton* radio(const QString& name, const QString& text, QWidget* parent, QButtonGroup* group);
 
 // The background of a number cell after a check.
 void mark(QLineEdit* cell, qv::Mark mark);

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "play/play_state.h"
+#include "play/play_widgets.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
 
@@ -51,35 +52,29 @@ TForm23::TForm23() : qv::Window("Form23", "Calcolo Vincite al Lotto - Quadrivent
   in->addWidget(caption("(Max 10)", inputs), 1, 2);
 
   in->addWidget(caption("Dove hai giocato?", inputs), 2, 0);
-  RadioButton1 = new QRadioButton("Su Ruota Singola", inputs);
-  RadioButton2 = new QRadioButton("Su Tutte le Ruote", inputs);
   auto* wheels = new QButtonGroup(this);
-  int row = 2;
-  for (auto* radio : {RadioButton1, RadioButton2}) {
-    wheels->addButton(radio);
-    radio->setStyleSheet("color:white; font-weight:bold;");
-    in->addWidget(radio, row++, 1, 1, 2);
-  }
-  RadioButton1->setObjectName("RadioButton1");
-  RadioButton2->setObjectName("RadioButton2");
+  RadioButton1 = play::radio("RadioButton1", "Su Ruota Singola", inputs, wheels);
+  RadioButton2 = play::radio("RadioButton2", "Su Tutte le Ruote", inputs, wheels);
   RadioButton2->setChecked(true);
+  auto* wheelRow = new QHBoxLayout;
+  wheelRow->addWidget(RadioButton1);
+  wheelRow->addWidget(RadioButton2);
+  wheelRow->addStretch();
+  in->addLayout(wheelRow, 2, 1, 1, 3);
+  int row = 3;
 
   in->addWidget(caption("Quanti Numeri Sono Usciti?", inputs), row, 0);
   auto* drawn = new QButtonGroup(this);
   auto* drawnRow = new QHBoxLayout;
-  const std::pair<QRadioButton**, const char*> drawnButtons[] = {{&RadioButton7, "1 numero"},
-                                                                 {&RadioButton3, "2 numeri"},
-                                                                 {&RadioButton4, "3 numeri"},
-                                                                 {&RadioButton5, "4 numeri"},
-                                                                 {&RadioButton6, "5 numeri"}};
-  const char* drawnNames[] = {"RadioButton7", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"};
-  for (int i = 0; i < 5; ++i) {
-    auto* radio = new QRadioButton(drawnButtons[i].second, inputs);
-    radio->setObjectName(drawnNames[i]);
-    radio->setStyleSheet("color:white; font-weight:bold;");
-    drawn->addButton(radio);
-    drawnRow->addWidget(radio);
-    *drawnButtons[i].first = radio;
+  const std::pair<QRadioButton**, std::pair<const char*, const char*>> drawnButtons[] = {
+      {&RadioButton7, {"RadioButton7", "1 numero"}},
+      {&RadioButton3, {"RadioButton3", "2 numeri"}},
+      {&RadioButton4, {"RadioButton4", "3 numeri"}},
+      {&RadioButton5, {"RadioButton5", "4 numeri"}},
+      {&RadioButton6, {"RadioButton6", "5 numeri"}}};
+  for (const auto& [button, names] : drawnButtons) {
+    *button = play::radio(names.first, names.second, inputs, drawn);
+    drawnRow->addWidget(*button);
   }
   RadioButton3->setChecked(true);
   in->addLayout(drawnRow, row++, 1, 1, 3);
@@ -114,7 +109,11 @@ TForm23::TForm23() : qv::Window("Form23", "Calcolo Vincite al Lotto - Quadrivent
   Panel8->setStyleSheet("font-weight:bold; color:white; background:#0000ff; padding:2px;");
   Panel8->setAlignment(Qt::AlignCenter);
   in->addWidget(Panel8, row, 1);
-  layout->addWidget(inputs);
+
+  // The bet and its results side by side, so that the window fits a laptop's screen.
+  auto* panels = new QHBoxLayout;
+  panels->addWidget(inputs);
+  layout->addLayout(panels);
 
   auto* results = qv::look::panel("Panel2", this, qv::look::kOlive);
   auto* out = new QGridLayout(results);
@@ -143,7 +142,8 @@ TForm23::TForm23() : qv::Window("Form23", "Calcolo Vincite al Lotto - Quadrivent
     *box = resultBox(names.first, results, QColor(0, 0, 255));
     out->addWidget(*box, row++, 3);
   }
-  layout->addWidget(results);
+  out->setRowStretch(row, 1);
+  panels->addWidget(results);
 
   auto* buttons = new QHBoxLayout;
   BitBtn1 = new qv::Button("BitBtn1", this, "Calcola");

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -28,14 +29,6 @@ QLabel* caption(const QString& text, QWidget* parent) {
   return label;
 }
 
-QRadioButton* radio(const QString& name, const QString& text, QWidget* parent, QButtonGroup* group) {
-  auto* button = new QRadioButton(text, parent);
-  button->setObjectName(name);
-  button->setStyleSheet("color:white; font-weight:bold;");
-  group->addButton(button);
-  return button;
-}
-
 // A radio button's click runs its handler behind the guard.
 void onClick(QRadioButton* button, qv::Handler handler) {
   QObject::connect(button, &QRadioButton::clicked, button, [handler] { qv::runGuarded(handler); });
@@ -47,6 +40,43 @@ QStringList profits() {
   for (int p = 10; p <= 100; p += 10) items << QString::number(p);
   for (int p = 200; p <= 1000; p += 100) items << QString::number(p);
   return items;
+}
+
+// A piece of a row of the plan, in its colour.
+struct Pezzo {
+  QString text;
+  QColor colour;
+  bool bold;
+};
+
+std::vector<Pezzo> pezziRiga(const qv::ProgressionRow& row, bool percent) {
+  const QColor darkGreen(0, 128, 0);
+  return {{QString::number(row.number), play::kBlack, true},
+          {"- ", play::kBlack, false},
+          {" Spesa Bolletta: ", play::kBlack, false},
+          {euro(row.stake), play::kRed, true},
+          {" €   Spesa Totale: ", play::kBlack, false},
+          {euro(row.total), play::kRed, true},
+          {" €   Vincita: ", play::kBlack, false},
+          {q(qv::formatTwoDecimals(row.winnings)), play::kBlue, true},
+          {" €   Guadagno: ", play::kBlack, false},
+          {euro(row.gain), darkGreen, true},
+          {" €   Utile:", play::kBlack, false},
+          {QString::number(row.profit), play::kFuchsia, true},
+          {percent ? " %\n" : " €\n", play::kBlack, false}};
+}
+
+// The width of the widest row a plan writes within the largest spend offered (500 €): the
+// 100th draw, stakes of 499,50 €, winnings and gains of six figures.
+int larghezzaRiga(const QFont& font) {
+  const qv::ProgressionRow widest{100, 49950, 49950, 99999999, 99950049, 999999};
+  QFont bold = font;
+  bold.setBold(true);
+  const QFontMetrics plain(font), strong(bold);
+  int width = 0;
+  for (const Pezzo& piece : pezziRiga(widest, true))
+    width += (piece.bold ? strong : plain).horizontalAdvance(QString(piece.text).remove('\n'));
+  return width;
 }
 
 // Sets `calcoloprogressioni` for as long as a plan drives the calculator.
@@ -75,8 +105,8 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
 
   in->addWidget(caption("Dove Vuoi Giocare?", inputs), 1, 0);
   auto* wheels = new QButtonGroup(this);
-  RadioButton1 = radio("RadioButton1", "Su Ruota Singola", inputs, wheels);
-  RadioButton2 = radio("RadioButton2", "Su Tutte le Ruote", inputs, wheels);
+  RadioButton1 = play::radio("RadioButton1", "Su Ruota Singola", inputs, wheels);
+  RadioButton2 = play::radio("RadioButton2", "Su Tutte le Ruote", inputs, wheels);
   RadioButton2->setChecked(true);
   in->addWidget(RadioButton1, 1, 1);
   in->addWidget(RadioButton2, 1, 2);
@@ -84,12 +114,12 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
   in->addWidget(caption("Per Cosa Giochi", inputs), 2, 0);
   auto* outcomes = new QButtonGroup(this);
   auto* outcomeRow = new QHBoxLayout;
-  RadioButton8 = radio("RadioButton8", "Estratto Det.", inputs, outcomes);
-  RadioButton7 = radio("RadioButton7", "Ambata", inputs, outcomes);
-  RadioButton3 = radio("RadioButton3", "Ambo", inputs, outcomes);
-  RadioButton4 = radio("RadioButton4", "Terno", inputs, outcomes);
-  RadioButton5 = radio("RadioButton5", "Quaterna", inputs, outcomes);
-  RadioButton6 = radio("RadioButton6", "Cinquina", inputs, outcomes);
+  RadioButton8 = play::radio("RadioButton8", "Estratto Det.", inputs, outcomes);
+  RadioButton7 = play::radio("RadioButton7", "Ambata", inputs, outcomes);
+  RadioButton3 = play::radio("RadioButton3", "Ambo", inputs, outcomes);
+  RadioButton4 = play::radio("RadioButton4", "Terno", inputs, outcomes);
+  RadioButton5 = play::radio("RadioButton5", "Quaterna", inputs, outcomes);
+  RadioButton6 = play::radio("RadioButton6", "Cinquina", inputs, outcomes);
   for (auto* b : {RadioButton8, RadioButton7, RadioButton3, RadioButton4, RadioButton5, RadioButton6})
     outcomeRow->addWidget(b);
   RadioButton3->setChecked(true);
@@ -113,8 +143,8 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
 
   in->addWidget(caption("Utile Minimo", inputs), 6, 0);
   auto* kinds = new QButtonGroup(this);
-  RadioButton9 = radio("RadioButton9", "", inputs, kinds);
-  RadioButton10 = radio("RadioButton10", "", inputs, kinds);
+  RadioButton9 = play::radio("RadioButton9", "", inputs, kinds);
+  RadioButton10 = play::radio("RadioButton10", "", inputs, kinds);
   RadioButton9->setChecked(true);
   ComboBox3 = new qv::ComboBox("ComboBox3", inputs, profits(), "50");
   ComboBox4 = new qv::ComboBox("ComboBox4", inputs, profits(), "10");
@@ -153,7 +183,13 @@ TForm81::TForm81() : qv::Window("Form81", "Calcolo delle Progressioni di Gioco -
   }
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName("RichEdit1");
-  RichEdit1->setMinimumSize(640, 260);
+  // The rows line up their values with spaces: a fixed-pitch face keeps them in line, and the
+  // report is as wide as the widest row.
+  const QFont face = qv::look::fixedPitch(QFont(QString(), 8));
+  RichEdit1->setFont(face);
+  RichEdit1->setMinimumSize(larghezzaRiga(face) + 2 * qRound(RichEdit1->document()->documentMargin()) +
+                                2 * RichEdit1->frameWidth() + RichEdit1->verticalScrollBar()->sizeHint().width(),
+                            260);
   layout->addWidget(RichEdit1, 1);
 
   qv::bind(BitBtn1, this, &TForm81::BitBtn1Click);
@@ -238,20 +274,7 @@ void TForm81::scriviRiga(const qv::ProgressionRow& row, bool percent) {
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignCenter);
   cursor.setBlockFormat(centred);
-  const QColor darkGreen(0, 128, 0);
-  play::append(cursor, QString::number(row.number), play::kBlack, 8, true);
-  play::append(cursor, "- ", play::kBlack, 8, false);
-  play::append(cursor, " Spesa Bolletta: ", play::kBlack, 8, false);
-  play::append(cursor, euro(row.stake), play::kRed, 8, true);
-  play::append(cursor, " €   Spesa Totale: ", play::kBlack, 8, false);
-  play::append(cursor, euro(row.total), play::kRed, 8, true);
-  play::append(cursor, " €   Vincita: ", play::kBlack, 8, false);
-  play::append(cursor, q(qv::formatTwoDecimals(row.winnings)), play::kBlue, 8, true);
-  play::append(cursor, " €   Guadagno: ", play::kBlack, 8, false);
-  play::append(cursor, euro(row.gain), darkGreen, 8, true);
-  play::append(cursor, " €   Utile:", play::kBlack, 8, false);
-  play::append(cursor, QString::number(row.profit), play::kFuchsia, 8, true);
-  play::append(cursor, percent ? " %\n" : " €\n", play::kBlack, 8, false);
+  for (const Pezzo& piece : pezziRiga(row, percent)) play::append(cursor, piece.text, piece.colour, 8, piece.bold);
 }
 
 void TForm81::BitBtn1Click() {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "archive/archive_state.h"
 #include "collectors/documents.h"
@@ -78,23 +79,31 @@ TForm22::TForm22()
   topRow->addWidget(ComboBox1);
   root->addWidget(top);
 
+  // The draw, the slips and the checks over a span on the left; the system's pages take the
+  // whole height on the right, so that its banner shows whole.
+  auto* work = new QVBoxLayout;
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   Image6 = qv::look::productLogo(this, 18);
   left->addWidget(Image6, 0, Qt::AlignHCenter);
   left->addWidget(panel);
   auto* files = qv::look::panel("Panel5", this, qv::look::kOlive);
-  auto* filesLayout = new QVBoxLayout(files);
-  filesLayout->addWidget(bianco("Gestione delle Schede", files));
+  auto* filesLayout = new QGridLayout(files);
+  filesLayout->addWidget(bianco("Gestione delle Schede", files), 0, 0, 1, 2);
   BitBtn9 = new qv::Button("BitBtn9", files, "Apri Schede Salvate");
   BitBtn10 = new qv::Button("BitBtn10", files, "Salva Schede");
   Edit2 = new qv::EditBox("Edit2", files);
   stampa = play::shadowed(files, "Label52", "Label53", "Stampa le 0 Schede", qv::look::kNavy, 9, "Stampa le 20 Schede");
   BitBtn6 = new qv::Button("BitBtn6", files, "Stampa  su Carta");
   BitBtn6->setIcon(qv::look::printerIcon());
-  for (QWidget* w : std::initializer_list<QWidget*>{BitBtn9, BitBtn10, Edit2, stampa.box, BitBtn6})
-    filesLayout->addWidget(w);
+  // Opening and saving in the first column, printing in the second.
+  filesLayout->addWidget(BitBtn9, 1, 0);
+  filesLayout->addWidget(BitBtn10, 2, 0);
+  filesLayout->addWidget(Edit2, 3, 0);
+  filesLayout->addWidget(stampa.box, 1, 1, Qt::AlignHCenter);
+  filesLayout->addWidget(BitBtn6, 2, 1);
   left->addWidget(files);
+  left->addStretch();
   body->addLayout(left);
 
   auto* centre = new QVBoxLayout;
@@ -132,6 +141,7 @@ TForm22::TForm22()
   memo1->setMinimumHeight(120);
   spesa = play::shadowed(results, "Label42", "Label43", "Spesa x 1 Scheda: 1 €", QColor(255, 0, 0), 9,
                          "Spesa x 1 Scheda: 9999,99 €");
+  // The four stakes two by two.
   auto* stakes = new QGridLayout;
   const std::pair<qv::EditBox**, std::pair<const char*, const char*>> stakeBoxes[] = {
       {&Edit5, {"Edit5", "x Ambo"}}, {&Edit6, {"Edit6", "x Terno"}}, {&Edit8, {"Edit8", "x Quat"}},
@@ -139,42 +149,20 @@ TForm22::TForm22()
   for (int i = 0; i < 4; ++i) {
     *stakeBoxes[i].first = new qv::EditBox(stakeBoxes[i].second.first, results, kPuntate[i]);
     (*stakeBoxes[i].first)->setFixedWidth(56);
-    stakes->addWidget(*stakeBoxes[i].first, i, 0);
-    stakes->addWidget(bianco("€ " + QString(stakeBoxes[i].second.second), results), i, 1);
+    stakes->addWidget(*stakeBoxes[i].first, i / 2, 2 * (i % 2));
+    stakes->addWidget(bianco("€ " + QString(stakeBoxes[i].second.second), results), i / 2, 2 * (i % 2) + 1);
   }
   BitBtn14 = new qv::Button("BitBtn14", results, "Calcola Vincita");
   resultsLayout->addWidget(BitBtn5, 0, 0);
   resultsLayout->addWidget(BitBtn8, 1, 0);
-  resultsLayout->addWidget(memo1, 0, 1, 3, 1);
-  resultsLayout->addWidget(spesa.box, 0, 2);
+  resultsLayout->addWidget(memo1, 0, 1, 4, 1);
+  resultsLayout->setRowStretch(3, 1);  // the buttons and stakes at the top, the result text as tall as the panel
+  resultsLayout->addWidget(spesa.box, 0, 2, Qt::AlignHCenter);
   resultsLayout->addLayout(stakes, 1, 2);
   resultsLayout->addWidget(BitBtn14, 2, 2);
-  centre->addWidget(results);
+  centre->addWidget(results, 1);
   body->addLayout(centre, 1);
-
-  auto* pages = qv::look::panel("Panel6", this, qv::look::kNavy);
-  auto* pagesLayout = new QVBoxLayout(pages);
-  pagesLayout->addWidget(bianco("Tot Schede", pages));
-  Edit14 = new qv::EditBox("Edit14", pages, "0");
-  Edit14->setReadOnly(true);
-  pagesLayout->addWidget(Edit14);
-  pagesLayout->addWidget(bianco("Schede Visualizzate", pages));
-  visualizzate = play::shadowed(pages, "Label30", "Label31", "~", QColor(0, 0, 255), 9, "241 - 260");
-  pagesLayout->addWidget(visualizzate.box);
-  richedit1 = play::resultBox("richedit1", pages);
-  richedit1->setFixedWidth(150);
-  pagesLayout->addWidget(richedit1, 1);
-  pagesLayout->addWidget(bianco("Cambia Schede", pages));
-  auto* arrows = new QHBoxLayout;
-  BitBtn12 = new qv::Button("BitBtn12", pages);
-  BitBtn12->setIcon(qv::look::arrowIcon(false));
-  BitBtn13 = new qv::Button("BitBtn13", pages);
-  BitBtn13->setIcon(qv::look::arrowIcon(true));
-  arrows->addWidget(BitBtn12);
-  arrows->addWidget(BitBtn13);
-  pagesLayout->addLayout(arrows);
-  body->addWidget(pages);
-  root->addLayout(body, 1);
+  work->addLayout(body, 1);
 
   auto* range = qv::look::panel("Panel4", this, qv::look::kNavy);
   auto* rangeLayout = new QGridLayout(range);
@@ -220,12 +208,42 @@ TForm22::TForm22()
     lists->addWidget(*box);
   }
   rangeLayout->addLayout(lists, 2, 0, 1, 2);
-  root->addWidget(range);
+  work->addWidget(range);
+
+  auto* main = new QHBoxLayout;
+  main->addLayout(work, 1);
+  auto* pages = qv::look::panel("Panel6", this, qv::look::kNavy);
+  auto* pagesLayout = new QVBoxLayout(pages);
+  pagesLayout->addWidget(bianco("Tot Schede", pages));
+  Edit14 = new qv::EditBox("Edit14", pages, "0");
+  Edit14->setReadOnly(true);
+  pagesLayout->addWidget(Edit14);
+  pagesLayout->addWidget(bianco("Schede Visualizzate", pages));
+  visualizzate = play::shadowed(pages, "Label30", "Label31", "~", QColor(0, 0, 255), 9, "241 - 260");
+  pagesLayout->addWidget(visualizzate.box);
+  richedit1 = play::resultBox("richedit1", pages);
+  richedit1->setFixedWidth(150);
+  // On the panel's navy the silver banner and lines, and the red page, stand out.
+  qv::look::setColour(richedit1, QPalette::Base, qv::look::kNavy);
+  pagesLayout->addWidget(richedit1, 1);
+  pagesLayout->addWidget(bianco("Cambia Schede", pages));
+  auto* arrows = new QHBoxLayout;
+  BitBtn12 = new qv::Button("BitBtn12", pages);
+  BitBtn12->setIcon(qv::look::arrowIcon(false));
+  BitBtn13 = new qv::Button("BitBtn13", pages);
+  BitBtn13->setIcon(qv::look::arrowIcon(true));
+  arrows->addWidget(BitBtn12);
+  arrows->addWidget(BitBtn13);
+  pagesLayout->addLayout(arrows);
+  main->addWidget(pages);
+  root->addLayout(main, 1);
 
   for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5, BitBtn11, BitBtn10, Edit2, BitBtn6, BitBtn14, BitBtn12,
                                                     BitBtn13})
     w->setEnabled(false);
   banner();
+  richedit1->setMinimumHeight(qCeil(richedit1->document()->size().height()) + 2 * richedit1->frameWidth());
+  mostraVisualizzate("~");
 
   panel->segnala = [this](qv::Move) { BitBtn5Click(); };
   qv::bind(BitBtn5, this, &TForm22::BitBtn5Click);
@@ -312,11 +330,14 @@ void TForm22::puliscigiallo() {
 void TForm22::banner() {
   richedit1->clear();
   QTextCursor cursor(richedit1->document());
+  const QFont font("Bauhaus 93", 17, QFont::Bold);
+  // One capital a line: the lines stand a quarter of a capital apart, so the two words show whole.
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignCenter);
+  centred.setLineHeight(QFontMetrics(font).capHeight() * 5 / 4, QTextBlockFormat::FixedHeight);
   cursor.setBlockFormat(centred);
   QTextCharFormat format;
-  format.setFont(QFont("Bauhaus 93", 17, QFont::Bold));
+  format.setFont(font);
   format.setForeground(kSilver);
   const QString lines[] = {"", "C", "O", "N", "T", "R", "O", "L", "L", "O", "", "S", "I", "S", "T", "E", "M", "A"};
   for (int i = 0; i < 18; ++i) cursor.insertText(lines[i] + (i < 17 ? "\n" : ""), format);
@@ -336,7 +357,7 @@ void TForm22::BitBtn8Click() {
   for (int i = 0; i < 4; ++i) stakes[i]->write(kPuntate[i]);
   for (qv::Button* b : {BitBtn14, BitBtn13, BitBtn12}) b->setEnabled(false);
   Edit14->setText("0");
-  visualizzate.write("~");
+  mostraVisualizzate("~");
   banner();
   for (int s = 0; s < qv::kSlips; ++s) etichette[s]->setText(QString("Sch. %1").arg(s + 1));
   setWindowTitle(kCaption);
@@ -444,11 +465,17 @@ void TForm22::scriviLista() {
   }
 }
 
+void TForm22::mostraVisualizzate(const QString& range) {
+  // "~" stands for no system in pages: the pair keeps it for "Calcola Vincita" and shows nothing.
+  visualizzate.write(range);
+  for (QLabel* label : {visualizzate.coloured, visualizzate.white}) label->setVisible(range != "~");
+}
+
 void TForm22::mostraPagina(int page) {
   pagina_ = page;
   scriviGriglia(qv::pageSlips(sistema_, page));
   for (int s = 0; s < qv::kSlips; ++s) etichette[s]->setText(q(qv::pageSlipCaption(page, s)));
-  visualizzate.write(q(qv::pageRange(page)));
+  mostraVisualizzate(q(qv::pageRange(page)));
   BitBtn12->setEnabled(page > 0);
   BitBtn13->setEnabled(qv::hasNextPage(static_cast<int>(sistema_.size()), page));
   scriviLista();

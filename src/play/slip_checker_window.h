@@ -118,6 +118,7 @@ class TForm22 : public qv::PanelWindow, public qv::SlipCheckReceiver {
   void mostraRisultati(const qv::ClassCounts& totals);
   void mostraPagina(int page);
   void scriviLista();
+  void mostraVisualizzate(const QString& range);
   void banner();
   void cercaLista(qv::ComboBox* list);
   DocumentOwner::Opened apriDocumento(const std::vector<std::string>& lines, const QString& name);

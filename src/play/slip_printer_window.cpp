@@ -295,6 +295,10 @@ TForm69::TForm69() : qv::Window("Form69", QString(kCaptionPrefix) + kNuovaSchedi
   auto* setupCaptions = new QVBoxLayout;
   for (qv::Label* label : {Label50, Label51}) {
     label->setCursor(Qt::PointingHandCursor);
+    // Bold white, as the panel's other captions: a thin stroke reads grey on olive.
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     qv::look::setColour(label, QPalette::WindowText, Qt::white);
     setupCaptions->addWidget(label);
     qv::bind(label, this, &TForm69::Label50Click);

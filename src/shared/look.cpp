@@ -30,6 +30,15 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   widget->setPalette(p);
 }
 
+void setChoiceColour(QWidget* choice, const QColor& caption) {
+  // The style draws the caption in WindowText, the indicator's ground in Base and its mark in Text.
+  QPalette p = choice->palette();
+  p.setColor(QPalette::WindowText, caption);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  choice->setPalette(p);
+}
+
 void paint(QWidget* widget, const QColor& background) {
   setColour(widget, QPalette::Window, background);
   widget->setAutoFillBackground(true);

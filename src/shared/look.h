@@ -38,6 +38,9 @@ QColor textOn(const QColor& background);
 // The fixed-pitch face (DejaVu Sans Mono) at the size of `like`: lists that line up their
 // values with spaces show in it, so their columns stand in line.
 QFont fixedPitch(const QFont& like = QFont());
+// A radio button or check box on a coloured panel: its caption in `caption` while its indicator
+// keeps a dark mark on a white ground, so the chosen option shows whatever the caption's colour.
+void setChoiceColour(QWidget* choice, const QColor& caption);
 // Fills a panel with a background colour.
 void paint(QWidget* widget, const QColor& background);
 // A panel with a raised bevel and a background colour.

@@ -102,15 +102,17 @@ Tsistem::Tsistem() : qv::Window("sistem", kCaptionNuovo), caso_(std::random_devi
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(buildMenus());
+  // The reduction panel on the left (as the help says), the pad and the costs beside it; under
+  // them the lines before and after the reduction and its log; the documents and exports last.
   auto* top = new QHBoxLayout;
+  top->addWidget(buildReduction());
   top->addWidget(buildPad());
   top->addWidget(buildCosts());
-  top->addWidget(buildLog(), 1);
   layout->addLayout(top);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(buildReduction());
-  middle->addWidget(buildLists(), 1);
-  layout->addLayout(middle, 1);
+  auto* lists = new QHBoxLayout;
+  lists->addWidget(buildLists(), 2);
+  lists->addWidget(buildLog(), 1);
+  layout->addLayout(lists, 1);
   layout->addWidget(buildDocuments());
 
   riceventiMemo.tuoSistema = [this](const MemoExport& e, const std::array<int, 10>& caselleMemo) {
@@ -204,6 +206,7 @@ QWidget* Tsistem::buildPad() {
     qv::look::setColour(button, QPalette::ButtonText, Qt::white);
     qv::bind(button, this, &Tsistem::bClick, n);
   }
+  board->layout()->setContentsMargins(0, 0, 0, 0);
   board->setFixedSize(board->sizeHint());
   padLayout->addWidget(board, 0, Qt::AlignHCenter);
   column->addWidget(pad);
@@ -317,8 +320,8 @@ QWidget* Tsistem::buildReduction() {
     button->setEnabled(false);
     buttons->addWidget(button);
   }
-  grid->addLayout(buttons, 10, 0, 1, 8);
-  grid->setRowStretch(11, 1);
+  grid->setRowStretch(10, 1);
+  grid->addLayout(buttons, 11, 0, 1, 8);  // at the foot of the panel
   qv::bind(BitBtn2, this, &Tsistem::BitBtn2Click);
   qv::bind(BitBtn3, this, &Tsistem::BitBtn3Click);
   qv::bind(BitBtn4, this, &Tsistem::BitBtn4Click);

@@ -108,9 +108,9 @@ void CatalogueWindow::monta(QWidget* systems, const std::array<std::pair<const c
   lowerLayout->addWidget(
       shadowed(lower, quale, quale2, "quale", "quale2", "Sistema Selezionato: nessuno", 770, Qt::AlignCenter));
   auto* columns = new QHBoxLayout;
-  columns->addWidget(buildSlots(lower));
-
   const CostsPanel costs = buildCostsPanel(lower, pictures, prizeClass);
+  columns->addWidget(buildSlots(lower, costs.badges));
+
   Edit1 = costs.Edit1;
   Edit2 = costs.Edit2;
   Edit3 = costs.Edit3;
@@ -180,7 +180,7 @@ void CatalogueWindow::monta(QWidget* systems, const std::array<std::pair<const c
   bind(VaiaMemoranduM1, this, &CatalogueWindow::VaiaMemoranduM1Click);
 }
 
-QWidget* CatalogueWindow::buildSlots(QWidget* parent) {
+QWidget* CatalogueWindow::buildSlots(QWidget* parent, QWidget* badges) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -207,6 +207,7 @@ QWidget* CatalogueWindow::buildSlots(QWidget* parent) {
   buttons->addWidget(SpeedButton55);
   buttons->addWidget(BitBtn28);
   layout->addLayout(buttons);
+  layout->addWidget(badges, 0, Qt::AlignLeft);  // the chosen system's guarantee, under its slots
   layout->addStretch();
   return box;
 }

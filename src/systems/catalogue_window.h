@@ -263,7 +263,7 @@ class CatalogueWindow : public Window {
 
  private:
   void buildMenus();
-  QWidget* buildSlots(QWidget* parent);
+  QWidget* buildSlots(QWidget* parent, QWidget* badges);
   void salva(bool conNome);
 };
 

@@ -188,7 +188,7 @@ TForm55::TForm55()
   auto* developmentLayout = new QVBoxLayout(development);
   developmentLayout->addWidget(titolo("Sviluppo Sistema", development, Qt::white));
   Memo1 = new qv::Memo("Memo1", development);
-  Memo1->setMinimumHeight(150);
+  Memo1->setMinimumHeight(120);
   developmentLayout->addWidget(Memo1);
   left->addWidget(development, 1);
 
@@ -217,12 +217,15 @@ TForm55::TForm55()
   systemsLayout->addWidget(titolo("Gestione Sistemi", systems, Qt::white));
   BitBtn6 = new qv::Button("BitBtn6", systems, "Salva il Tuo Sistema");
   BitBtn8 = new qv::Button("BitBtn8", systems, "Apri Sistemi Salvati");
-  systemsLayout->addWidget(BitBtn6);
-  systemsLayout->addWidget(BitBtn8);
+  auto* systemButtons = new QHBoxLayout;
+  systemButtons->addWidget(BitBtn6);
+  systemButtons->addWidget(BitBtn8);
+  systemsLayout->addLayout(systemButtons);
   right->addWidget(systems);
 
   auto* keypad = qv::look::panel("Panel6", this, kGreen);
   tasti = qv::makeNumberBoard(keypad);
+  keypad->layout()->setContentsMargins(4, 4, 4, 4);
   for (qv::Button* key : tasti) {
     key->setFlat(true);
     key->setFixedSize(26, 20);
@@ -266,17 +269,22 @@ TForm55::TForm55()
     stakes->addWidget(box, 1, column++);
   }
   costsLayout->addLayout(stakes);
+  // The two costs with "Aggiorna Spese" beside them.
+  auto* amounts = new QHBoxLayout;
+  auto* amountLabels = new QVBoxLayout;
   const auto slip = ombra(costs, "Label42", "Label41", QString(kSpesaScheda) + "1", kRed,
-                          QString(kSpesaScheda) + "200,00", costsLayout);
+                          QString(kSpesaScheda) + "200,00", amountLabels);
   Label42 = slip.coloured;
   Label41 = slip.white;
   const auto total = ombra(costs, "Label39", "Label40", QString(kSpesaTotale) + "0", kRed,
-                           QString(kSpesaTotale) + "2800,00", costsLayout);
+                           QString(kSpesaTotale) + "2800,00", amountLabels);
   Label39 = total.coloured;
   Label40 = total.white;
+  amounts->addLayout(amountLabels);
   BitBtn5 = new qv::Button("BitBtn5", costs, "Aggiorna Spese");
   BitBtn5->setEnabled(false);
-  costsLayout->addWidget(BitBtn5);
+  amounts->addWidget(BitBtn5);
+  costsLayout->addLayout(amounts);
   right->addWidget(costs);
 
   auto* print = qv::look::panel("Panel9", this, qv::look::kOlive);

@@ -75,7 +75,8 @@ void fitSystemButtons(std::span<Button* const> buttons, int width) {
   const QFontMetrics metrics(bold);
   for (const Button* button : buttons)
     width = std::max(width, metrics.horizontalAdvance(button->text()) + 2 * kSystemPadding);
-  for (Button* button : buttons) button->setFixedSize(width, metrics.height() + 4);
+  // A pixel above and below the caption: the list of systems stands dense, as a list does.
+  for (Button* button : buttons) button->setFixedSize(width, metrics.height() + 2);
 }
 
 void markSystem(std::span<Button* const> buttons, int k, const QColor& marked, const QColor& colour) {
@@ -118,6 +119,7 @@ CostsPanel buildCostsPanel(QWidget* parent, const std::array<std::pair<const cha
   p.Edit3 = edits[2];
   p.Edit4 = edits[3];
   layout->addLayout(stakes);
+  // The two costs with "Aggiorna Spese" beside them.
   auto* costs = new QGridLayout;
   costs->setSpacing(3);
   p.Label32 = new Label("Label32", box, "1");
@@ -130,19 +132,20 @@ CostsPanel buildCostsPanel(QWidget* parent, const std::array<std::pair<const cha
     costs->addWidget(amounts[row].second, row, 1, Qt::AlignRight);
     costs->addWidget(caption("€", box), row, 2);
   }
-  layout->addLayout(costs);
   p.BitBtn5 = new Button("BitBtn5", box, "Aggiorna Spese");
   p.BitBtn5->setEnabled(false);
-  layout->addWidget(p.BitBtn5);
-  auto* badges = new QHBoxLayout;
+  costs->addWidget(p.BitBtn5, 0, 3, 2, 1, Qt::AlignVCenter);
+  layout->addLayout(costs);
+  p.badges = new QWidget(parent);
+  auto* badges = new QHBoxLayout(p.badges);
+  badges->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < pictures.size(); ++i) {
-    p.pictures[i] = new Label(pictures[i].first, box, pictures[i].second);
+    p.pictures[i] = new Label(pictures[i].first, p.badges, pictures[i].second);
     p.pictures[i]->setStyleSheet("font-weight:bold; color:#800000; background:#ffd700; border:1px solid white; "
                                  "padding:1px 4px;");
     p.pictures[i]->hide();
     badges->addWidget(p.pictures[i]);
   }
-  layout->addLayout(badges);
 
   auto* outcome = look::panel("Panel1", box, look::kNavy);
   auto* outcomeLayout = new QGridLayout(outcome);

@@ -71,6 +71,7 @@ struct CostsPanel {
   std::array<Label*, 3> pictures{};
   ComboBox *ComboBox3 = nullptr, *ComboBox2 = nullptr;
   Button* BitBtn1 = nullptr;
+  QWidget* badges = nullptr;  // the row of the pictures, for the window to place
 };
 // The pictures by object name and caption, hidden; the class combo starts at `prizeClass`.
 CostsPanel buildCostsPanel(QWidget* parent, const std::array<std::pair<const char*, const char*>, 3>& pictures,

@@ -222,6 +222,7 @@ TEST_F(SlipChecker, WinningsPriceEachSlipAtItsSize) {
 }
 
 TEST_F(SlipChecker, SystemInPages) {
+  EXPECT_FALSE(Form22->visualizzate.coloured->isVisibleTo(Form22));  // "~", no system: nothing shows
   qv::SystemHandOver handOver;
   for (int i = 0; i < 45; ++i)
     handOver.lines.push_back(QString("%1 %2 %3 %4 %5 %6")
@@ -245,6 +246,8 @@ TEST_F(SlipChecker, SystemInPages) {
   EXPECT_EQ(Form22->panel->tot->text(), "3851");
   EXPECT_EQ(Form22->celle[0][0]->text(), "1");  // "01" without its zero
   EXPECT_EQ(Form22->visualizzate.coloured->text(), "1 - 20");
+  EXPECT_TRUE(Form22->visualizzate.coloured->isVisibleTo(Form22));
+  EXPECT_TRUE(Form22->visualizzate.white->isVisibleTo(Form22));
   EXPECT_TRUE(Form22->BitBtn13->isEnabled());
   EXPECT_FALSE(Form22->BitBtn12->isEnabled());
   EXPECT_EQ(results()[0], "Risultati Ottenuti alla Estrazione 3851");
@@ -274,6 +277,7 @@ TEST_F(SlipChecker, SystemInPages) {
   Form22->BitBtn8->click();  // "Pulisci Tutto"
   EXPECT_EQ(Form22->Edit14->text(), "0");
   EXPECT_EQ(Form22->visualizzate.coloured->text(), "~");
+  EXPECT_FALSE(Form22->visualizzate.white->isVisibleTo(Form22));
   EXPECT_EQ(Form22->etichette[0]->text(), "Sch. 1");
   EXPECT_EQ(Form22->ComboBox1->text(), "Su Tutte le Ruote");
   EXPECT_EQ(Form22->Edit6->text(), "0,2");
