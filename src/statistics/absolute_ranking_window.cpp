@@ -80,7 +80,7 @@ AbsoluteRankingWindow::AbsoluteRankingWindow(const Design& design)
   choices_->addWidget(BitBtn5);
   choices_->addWidget(helpButton);
   left->addLayout(choices_);
-  RichEdit1 = qv::richEdit("RichEdit1", this);
+  RichEdit1 = qv::richList("RichEdit1", this);
   RichEdit1->setMinimumSize(520, 380);
   left->addWidget(RichEdit1, 1);
 

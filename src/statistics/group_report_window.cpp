@@ -20,7 +20,7 @@ GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList&
   setWindowFlag(Qt::WindowStaysOnTopHint);
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
-  Memo1 = richEdit("Memo1", this);
+  Memo1 = richList("Memo1", this);
   Memo1->setMinimumSize(560, 340);
   layout->addWidget(Memo1, 1);
 

@@ -6,9 +6,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -73,16 +70,6 @@ Label* etichetta(const QString& name, QWidget* parent, const QString& text, cons
   label->setStyleSheet("font-weight:bold;");
   coloreTesto(label, colour);
   return label;
-}
-
-// A report into a report window, its lines from the left margin.
-void scriviRapporto(QTextEdit* memo, const std::vector<Paragraph>& paragraphs) {
-  scriviParagrafi(memo, paragraphs);
-  QTextCursor all(memo->document());
-  all.select(QTextCursor::Document);
-  QTextBlockFormat left;
-  left.setAlignment(Qt::AlignLeft);
-  all.mergeBlockFormat(left);
 }
 
 QString intervalloStampa(const QString& start, const QString& end) {
@@ -574,7 +561,7 @@ void SmallGroupWindow::scriviRapportoFamiglia(const SmallGroupRanking& ranking, 
   SmallGroupReport* report = rapportoFamiglia();
   report->Memo1->clear();
   if (miglioreincorso != 1) {
-    scriviRapporto(report->Memo1, smallGroupRankingReport(
+    scriviParagrafi(report->Memo1, smallGroupRankingReport(
                                        (ComboBox12->text() + " " + ComboBox5->text()).toStdString(), ranking.places,
                                        s.key));
     report->showWindow();
@@ -618,7 +605,7 @@ void SmallGroupWindow::BitBtn8Click() {
   }
   SmallGroupReport* report = rapportoMigliori();
   const QString order = ComboBox10->text() + " di " + ComboBox11->text() + " " + ComboBox5->text();
-  scriviRapporto(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
+  scriviParagrafi(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
   scriviEtichetteRapporto(report, "I Migliori Intervalli fra Tutti - Ordinati per " + order);
   report->showWindow();
 }
@@ -633,7 +620,7 @@ SmallGroupReport::SmallGroupReport(const QString& formName, const QString& headi
                                    const QString& footer)
     : Window(formName, formName), footer_(footer) {
   auto* layout = new QVBoxLayout(this);
-  Memo1 = richEdit("Memo1", this);
+  Memo1 = richList("Memo1", this);
   Memo1->setMinimumSize(560, 380);
   layout->addWidget(Memo1);
   auto* choices = look::panel("Panel6", this, look::kNavy);
