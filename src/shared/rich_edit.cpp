@@ -1,6 +1,8 @@
 #include "shared/rich_edit.h"
 
 #include <QFontMetricsF>
+#include <QScrollBar>
+#include <QtMath>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
@@ -93,6 +95,21 @@ QTextEdit* richList(const QString& name, QWidget* parent) {
   QTextEdit* edit = richEdit(name, parent);
   edit->setFont(look::fixedPitch(edit->font()));
   return edit;
+}
+
+void larghezzaRighe(QTextEdit* edit, const std::vector<Paragraph>& lines) {
+  qreal widest = 0;
+  for (const Paragraph& paragraph : lines) {
+    qreal width = 0;
+    for (const Piece& piece : paragraph)
+      width += QFontMetricsF(formatOf(piece).font().resolve(edit->font()))
+                   .horizontalAdvance(QString::fromStdString(piece.text));
+    widest = std::max(widest, width);
+  }
+  // The document's margins, the edit's frame and its scroll bar.
+  const int around =
+      2 * qCeil(QTextDocument().documentMargin()) + 2 * edit->frameWidth() + edit->verticalScrollBar()->sizeHint().width();
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), qCeil(widest) + around));
 }
 
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) {

@@ -42,6 +42,7 @@ TForm75::TForm75() : qv::Window("Form75", "Gli Ambi Più Frequenti della Ruota N
   titleRow->addWidget(BitBtn7);
   layout->addLayout(titleRow);
   RichEdit1 = qv::richList("RichEdit1", this);
+  qv::larghezzaRighe(RichEdit1, {qv::widestPairLine(100)});  // the most pairs the national window lists
   layout->addWidget(RichEdit1, 1);
 
   auto* controls = new QHBoxLayout;

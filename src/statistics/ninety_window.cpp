@@ -49,10 +49,9 @@ int spared(const QFont& font, const QString& text) { return QFontMetrics(font).h
 
 // What a box draws beside its text: its frame and its inner margins.
 int boxChrome(const QLineEdit* box) {
-  QStyleOptionFrame frame;
+  QStyleOptionFrame frame;  // as the box fills it in to paint itself
   frame.initFrom(box);
   frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
-  frame.rect = box->rect();
   const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width();
   const QMargins margins = box->textMargins();
   constexpr int kLineEditMargin = 2;  // the box's own margin on each side of its text

@@ -606,11 +606,12 @@ void SmallGroupWindow::Image15Click() { qv::web::lanciabrowser(); }
 // --- The report windows -------------------------------------------------------------------
 
 SmallGroupReport::SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families,
-                                   const QString& footer)
+                                   const QString& footer, const std::vector<Paragraph>& widest)
     : Window(formName, formName), footer_(footer) {
   auto* layout = new QVBoxLayout(this);
   Memo1 = richList("Memo1", this);
   Memo1->setMinimumSize(560, 380);
+  larghezzaRighe(Memo1, widest);
   layout->addWidget(Memo1);
   auto* choices = look::panel("Panel6", this, look::kNavy);
   auto* grid = new QGridLayout(choices);

@@ -54,6 +54,7 @@ TForm17::TForm17()
   row->addLayout(left, 3);
   RichEdit1 = qv::richList("RichEdit1", this);
   RichEdit1->setMinimumSize(470, 300);
+  qv::larghezzaRighe(RichEdit1, qv::widestWheelPairParagraphs(kCounts.last().toUInt()));
   left->addWidget(RichEdit1, 1);
   auto* choices = new QHBoxLayout;
   ComboBox5 = new qv::ComboBox("ComboBox5", this, kWheels, "Su Tutte le Ruote");
