@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QScrollBar>
-#include <QtMath>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
@@ -11,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -107,8 +107,8 @@ void larghezzaRighe(QTextEdit* edit, const std::vector<Paragraph>& lines) {
     widest = std::max(widest, width);
   }
   // The document's margins, the edit's frame and its scroll bar.
-  const int around =
-      2 * qCeil(QTextDocument().documentMargin()) + 2 * edit->frameWidth() + edit->verticalScrollBar()->sizeHint().width();
+  const int around = 2 * qCeil(QTextDocument().documentMargin()) + 2 * edit->frameWidth() +
+                     edit->verticalScrollBar()->sizeHint().width();
   edit->setMinimumWidth(std::max(edit->minimumWidth(), qCeil(widest) + around));
 }
 

@@ -245,7 +245,8 @@ std::vector<Paragraph> rankingParagraphs(const AbsoluteRanking& ranking, std::si
 EntryFigures widestFigures() { return {.delay = 9999, .longest = 1000, .outings = 999, .lastOuting = 1}; }
 
 std::vector<Paragraph> widestRankingParagraphs(bool pairs, std::size_t count) {
-  const RankedEntry widest{.wheel = 10, .number = 88, .other = pairs ? 89 : 0, .figures = widestFigures(), .wait = -9999};
+  const RankedEntry widest{
+      .wheel = 10, .number = 88, .other = pairs ? 89 : 0, .figures = widestFigures(), .wait = -9999};
   std::vector<Paragraph> lines;
   for (const RankingMode mode : {RankingMode::Delays, RankingMode::Outings}) {
     const AbsoluteRanking ranking{.choice = {.mode = mode},

@@ -142,8 +142,8 @@ std::vector<Paragraph> widestBestReport(GroupCatalogue catalogue) {
   const std::vector<RankedInterval> entries(catalogue.size(), {names.familyInterval, kWidestFigure, kWidestFigure});
   std::vector<Paragraph> lines;
   for (const RankCriterion criterion : kReportCriteria) {
-    const std::vector<Paragraph> report = bestReport("I Migliori Intervalli fra Tutti",
-                                                     std::string("Ritardo di Terno") + kWidestWheel, entries, criterion);
+    const std::vector<Paragraph> report = bestReport(
+        "I Migliori Intervalli fra Tutti", std::string("Ritardo di Terno") + kWidestWheel, entries, criterion);
     lines.insert(lines.end(), report.begin(), report.end());
   }
   return lines;

@@ -14,8 +14,8 @@
 
 namespace qv {
 
-GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList& heading,
-                                     const QStringList& families, const std::vector<Paragraph>& widest)
+GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList& heading, const QStringList& families,
+                                     const std::vector<Paragraph>& widest)
     : Window(formName, formName) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   centreAtFirstShow();

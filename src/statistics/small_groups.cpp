@@ -144,8 +144,9 @@ std::vector<Paragraph> widestSmallGroupRankingReport(SmallGroupCatalogue catalog
 std::vector<Paragraph> widestSmallGroupBestReport(SmallGroupCatalogue catalogue) {
   const LongestNames names = longestNames(catalogue);
   const std::vector<SmallGroupPlace> places(catalogue.size(), {names.familyInterval, kWidestFigure, kWidestFigure});
-  return everyKey(
-      [&](SmallGroupKey key) { return smallGroupBestReport(std::string("Ritardo di Terno") + kWidestWheel, places, key); });
+  return everyKey([&](SmallGroupKey key) {
+    return smallGroupBestReport(std::string("Ritardo di Terno") + kWidestWheel, places, key);
+  });
 }
 
 int fiveSixRankingSeconds(int draws) { return word(word(draws) / 1000 * 8); }

@@ -550,9 +550,8 @@ void SmallGroupWindow::scriviRapportoFamiglia(const SmallGroupRanking& ranking, 
   SmallGroupReport* report = rapportoFamiglia();
   report->Memo1->clear();
   if (miglioreincorso != 1) {
-    scriviParagrafi(report->Memo1, smallGroupRankingReport(
-                                       (ComboBox12->text() + " " + ComboBox5->text()).toStdString(), ranking.places,
-                                       s.key));
+    scriviParagrafi(report->Memo1, smallGroupRankingReport((ComboBox12->text() + " " + ComboBox5->text()).toStdString(),
+                                                           ranking.places, s.key));
     report->showWindow();
   }
   scriviEtichetteRapporto(report, Label50->text() + " - " + ComboBox10->text() + " di " + ComboBox11->text() + " " +

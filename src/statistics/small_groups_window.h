@@ -153,8 +153,8 @@ class SmallGroupReport : public Window {
  public:
   // `families`: the family combo's items; empty for the window of "Il Migliore". `widest`:
   // the widest lines its list can hold.
-  SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families,
-                   const QString& footer, const std::vector<Paragraph>& widest);
+  SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families, const QString& footer,
+                   const std::vector<Paragraph>& widest);
 
   QTextEdit* Memo1;
   ComboBox* ComboBox10;  // order

@@ -67,7 +67,8 @@ std::vector<Paragraph> widestWheelPairParagraphs(std::size_t count) {
     const int widest = pairIndex(88, 89);
     std::vector<EntryFigures> figures(static_cast<std::size_t>(widest) + 1);
     figures.back() = widestFigures();
-    const WheelPairs pairs{.mode = mode, .span = {1, 9999}, .figures = figures, .ranked = std::vector<int>(count, widest)};
+    const WheelPairs pairs{
+        .mode = mode, .span = {1, 9999}, .figures = figures, .ranked = std::vector<int>(count, widest)};
     const std::vector<Paragraph> list = wheelPairParagraphs(pairs, count);
     lines.insert(lines.end(), list.begin(), list.end());
   }

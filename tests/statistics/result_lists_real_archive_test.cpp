@@ -57,7 +57,12 @@ struct List {
 
 TEST_F(ResultListsOnRealArchive, StandInColumnsOfTheFixedPitchFaceEveryLineWhole) {
   const List lists[] = {
-      {"Form16", [] { Form1->BitBtn18->press(); Form16->ComboBox5->write("500"); Form16->BitBtn5->press(); },
+      {"Form16",
+       [] {
+         Form1->BitBtn18->press();
+         Form16->ComboBox5->write("500");
+         Form16->BitBtn5->press();
+       },
        [] { return Form16->RichEdit1; }},
       {"Form16",
        [] {
@@ -66,19 +71,54 @@ TEST_F(ResultListsOnRealArchive, StandInColumnsOfTheFixedPitchFaceEveryLineWhole
          Form16->BitBtn5->press();
        },
        [] { return Form16->RichEdit1; }},
-      {"Form44", [] { Form1->e->press(); Form44->ComboBox5->write("500"); Form44->BitBtn5->press(); },
+      {"Form44",
+       [] {
+         Form1->e->press();
+         Form44->ComboBox5->write("500");
+         Form44->BitBtn5->press();
+       },
        [] { return Form44->RichEdit1; }},
-      {"Form17", [] { Form1->BitBtn20->press(); Form17->ComboBox6->write("100"); Form17->ComboBox6Change(); },
+      {"Form17",
+       [] {
+         Form1->BitBtn20->press();
+         Form17->ComboBox6->write("100");
+         Form17->ComboBox6Change();
+       },
        [] { return Form17->RichEdit1; }},
-      {"Form17", [] { Form1->BitBtn21->press(); Form17->ComboBox6->write("100"); Form17->ComboBox6Change(); },
+      {"Form17",
+       [] {
+         Form1->BitBtn21->press();
+         Form17->ComboBox6->write("100");
+         Form17->ComboBox6Change();
+       },
        [] { return Form17->RichEdit1; }},
-      {"Form75", [] { Form1->BitBtn74->press(); Form72->ComboBox7->write("100"); Form72->BitBtn21->press(); },
+      {"Form75",
+       [] {
+         Form1->BitBtn74->press();
+         Form72->ComboBox7->write("100");
+         Form72->BitBtn21->press();
+       },
        [] { return Form75->RichEdit1; }},
-      {"Form43", [] { Form1->BitBtn34->press(); Form42->BitBtn6->press(); }, [] { return Form43->Memo1; }},
+      {"Form43",
+       [] {
+         Form1->BitBtn34->press();
+         Form42->BitBtn6->press();
+       },
+       [] { return Form43->Memo1; }},
       {"Form47", [] { Form42->BitBtn8->press(); }, [] { return Form47->Memo1; }},
-      {"Form65", [] { Form1->BitBtn68->press(); Form64->BitBtn6->press(); }, [] { return Form65->Memo1; }},
+      {"Form65",
+       [] {
+         Form1->BitBtn68->press();
+         Form64->BitBtn6->press();
+       },
+       [] { return Form65->Memo1; }},
       {"Form66", [] { Form64->BitBtn8->press(); }, [] { return Form66->Memo1; }},
-      {"Form83", [] { Form1->BitBtn75->press(); Form82->BitBtn6->press(); }, [] { return Form83->Memo1; }},
+      {"Form83",
+       [] {
+         Form1->BitBtn75->press();
+         Form82->BitBtn6->press();
+       },
+       [] { return Form83->Memo1; }},
       {"Form84", [] { Form82->BitBtn8->press(); }, [] { return Form84->Memo1; }},
   };
   for (const List& list : lists) {
@@ -86,7 +126,7 @@ TEST_F(ResultListsOnRealArchive, StandInColumnsOfTheFixedPitchFaceEveryLineWhole
     list.fill();
     EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
     QTextEdit* edit = list.edit();
-    edit->window()->grab();  // the list in its window's size
+    edit->window()->grab();                              // the list in its window's size
     edit->document()->documentLayout()->documentSize();  // laid out whole
     EXPECT_TRUE(QFontInfo(edit->document()->defaultFont()).fixedPitch());
     std::set<qreal> columns;  // where what follows the ranks starts
