@@ -47,11 +47,10 @@ TForm80::TForm80() : qv::Window("Form80", "Form80") {
   // The values of the lines stand in columns in a fixed-pitch face. The longest line: the
   // last place of the longest list, the longest wheel name, every figure as long as the
   // archive's draws allow.
-  RichEdit1 = qv::richEdit("RichEdit1", this);
-  RichEdit1->setFont(qv::look::fixedPitch(RichEdit1->font()));
+  RichEdit1 = qv::richList("RichEdit1", this);
   const int most = qv::kMaxDraws;
-  qv::fitLongestLine(RichEdit1, qv::caseLine(qv::kAllCases, {.wheel = 2, .extract = 5, .number = 90, .delay = most,
-                                                             .longestDelay = most, .outings = most, .frequency = 0}));
+  qv::larghezzaRighe(RichEdit1, {qv::caseLine(qv::kAllCases, {.wheel = 2, .extract = 5, .number = 90, .delay = most,
+                                                             .longestDelay = most, .outings = most, .frequency = 0})});
   layout->addWidget(RichEdit1, 1);
 
   auto* controls = new QHBoxLayout;

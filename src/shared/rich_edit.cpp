@@ -1,5 +1,6 @@
 #include "shared/rich_edit.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QStringList>
@@ -10,10 +11,13 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <thread>
 #include <tuple>
+
+#include "shared/look.h"
 
 namespace qv {
 
@@ -35,6 +39,8 @@ QTextCharFormat formatOf(const Piece& piece) {
   format.setFontWeight(piece.bold ? QFont::Bold : QFont::Normal);
   if (piece.large) {
     format.setFontFamilies({"Arial Rounded MT Bold"});
+    // Where that face is missing, a sans serif face stands in, also in a list's fixed-pitch face.
+    format.setFontStyleHint(QFont::SansSerif);
     format.setFontPointSize(16);
   }
   return format;
@@ -42,6 +48,38 @@ QTextCharFormat formatOf(const Piece& piece) {
 
 // From this many lines on, a list's text goes into its document on a thread of its own.
 constexpr size_t kListaLunga = 2000;
+
+// The digits of the rank that begins a line of a list; 0 for a line without one.
+int rankDigits(const Paragraph& paragraph) {
+  if (paragraph.size() < 2) return 0;
+  const std::string& first = paragraph.front().text;
+  const bool digits =
+      !first.empty() && std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? static_cast<int>(first.size()) : 0;
+}
+
+// Moves each ranked line right by the digits its rank lacks to the widest rank: the ranks
+// right-aligned, what follows them in one column. Lines of one indent side by side take it
+// in one edit.
+void alignRanks(QTextDocument* document, const std::vector<Paragraph>& paragraphs) {
+  int widest = 0;
+  for (const Paragraph& paragraph : paragraphs) widest = std::max(widest, rankDigits(paragraph));
+  if (widest == 0) return;
+  QFont bold = document->defaultFont();
+  bold.setBold(true);
+  const qreal digit = QFontMetricsF(bold).horizontalAdvance(u'0');
+  QTextCursor lines(document);
+  for (size_t k = 0, end = 0; k < paragraphs.size(); k = end) {
+    const int digits = rankDigits(paragraphs[k]);
+    for (end = k + 1; end < paragraphs.size() && rankDigits(paragraphs[end]) == digits;) ++end;
+    if (digits == 0 || digits == widest) continue;
+    lines.setPosition(document->findBlockByNumber(static_cast<int>(k)).position());
+    lines.setPosition(document->findBlockByNumber(static_cast<int>(end - 1)).position(), QTextCursor::KeepAnchor);
+    QTextBlockFormat indent;
+    indent.setLeftMargin((widest - digits) * digit);
+    lines.mergeBlockFormat(indent);
+  }
+}
 
 }  // namespace
 
@@ -53,15 +91,37 @@ QTextEdit* richEdit(const QString& name, QWidget* parent) {
   return edit;
 }
 
+QTextEdit* richList(const QString& name, QWidget* parent) {
+  QTextEdit* edit = richEdit(name, parent);
+  edit->setFont(look::fixedPitch(edit->font()));
+  return edit;
+}
+
+void larghezzaRighe(QTextEdit* edit, const std::vector<Paragraph>& lines) {
+  qreal widest = 0;
+  for (const Paragraph& paragraph : lines) {
+    qreal width = 0;
+    for (const Piece& piece : paragraph)
+      width += QFontMetricsF(formatOf(piece).font().resolve(edit->font()))
+                   .horizontalAdvance(QString::fromStdString(piece.text));
+    widest = std::max(widest, width);
+  }
+  // The document's margins, the edit's frame and its scroll bar.
+  const int around = 2 * qCeil(QTextDocument().documentMargin()) + 2 * edit->frameWidth() +
+                     edit->verticalScrollBar()->sizeHint().width();
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), qCeil(widest) + around));
+}
+
 void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) {
   // Built apart from the edit, so that nothing is laid out until the whole text is in.
   auto* document = new QTextDocument(edit);
   document->setUndoRedoEnabled(false);
   document->setDefaultFont(edit->font());
-  // The plain text goes in at once, one centred line a paragraph. The colours of each
-  // line are then handed to the line's layout, which draws them with its text, as a
-  // syntax highlighter does: an edit of the document for each coloured piece costs
-  // far more on the long lists.
+  const bool columns = edit->font().fixedPitch();
+  // The plain text goes in at once, one line a paragraph, centred or (a list in columns)
+  // from the left. The colours of each line are then handed to the line's layout, which
+  // draws them with its text, as a syntax highlighter does: an edit of the document for
+  // each coloured piece costs far more on the long lists.
   // Each piece is decoded straight into its place: no UTF-8 byte makes more than one
   // UTF-16 unit.
   qsizetype bytes = std::ssize(paragraphs);
@@ -80,11 +140,11 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
     }
   }
   text.truncate(out - text.constData());
-  auto insert = [document, &text] {
+  auto insert = [document, &text, columns] {
     QTextCursor cursor(document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(centred);
+    QTextBlockFormat aligned;
+    aligned.setAlignment(columns ? Qt::AlignLeft : Qt::AlignHCenter);
+    cursor.setBlockFormat(aligned);
     cursor.insertText(text);
   };
   // A long list's text goes into the document on a thread of its own while the runs of
@@ -139,17 +199,8 @@ void scriviParagrafi(QTextEdit* edit, const std::vector<Paragraph>& paragraphs) 
       // An empty line is as high as the text before it.
       QTextCursor(block).setBlockCharFormat(*before[k]);
   }
+  if (columns) alignRanks(document, paragraphs);
   edit->setDocument(document);
-}
-
-void fitLongestLine(QTextEdit* edit, const Paragraph& longest) {
-  QTextDocument line;
-  line.setDefaultFont(edit->font());
-  line.setDocumentMargin(edit->document()->documentMargin());
-  QTextCursor cursor(&line);
-  for (const Piece& piece : longest) cursor.insertText(QString::fromStdString(piece.text), formatOf(piece));
-  edit->setMinimumWidth(qCeil(line.idealWidth() + 2 * line.documentMargin()) + 2 * edit->frameWidth() +
-                        edit->verticalScrollBar()->sizeHint().width());
 }
 
 QStringList righe(const QTextEdit* edit) {

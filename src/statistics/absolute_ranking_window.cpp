@@ -52,8 +52,8 @@ AbsoluteRankingWindow::AbsoluteRankingWindow(const Design& design)
   auto* left = new QVBoxLayout;
   row->addLayout(left, 3);
   auto* phrase = new QHBoxLayout;
-  ComboBox5 = new qv::ComboBox("ComboBox5", this, {"10", "20", "30", "40", "50", "100", "200", "300", "400", "500"},
-                               "10");
+  const QStringList counts = {"10", "20", "30", "40", "50", "100", "200", "300", "400", "500"};
+  ComboBox5 = new qv::ComboBox("ComboBox5", this, counts, "10");
   ComboBox2 = new qv::ComboBox("ComboBox2", this, {"Ritardatari", "Frequenti"}, "Ritardatari");
   phrase->addWidget(new qv::Label("Label26", this, "Cerca i "));
   phrase->addWidget(ComboBox5);
@@ -80,8 +80,9 @@ AbsoluteRankingWindow::AbsoluteRankingWindow(const Design& design)
   choices_->addWidget(BitBtn5);
   choices_->addWidget(helpButton);
   left->addLayout(choices_);
-  RichEdit1 = qv::richEdit("RichEdit1", this);
+  RichEdit1 = qv::richList("RichEdit1", this);
   RichEdit1->setMinimumSize(520, 380);
+  qv::larghezzaRighe(RichEdit1, qv::widestRankingParagraphs(design.size == qv::kPairEntries, counts.last().toUInt()));
   left->addWidget(RichEdit1, 1);
 
   // The result boxes, the print, the window's own controls and the exports.

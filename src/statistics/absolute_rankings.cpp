@@ -242,6 +242,23 @@ std::vector<Paragraph> rankingParagraphs(const AbsoluteRanking& ranking, std::si
   return paragraphs;
 }
 
+EntryFigures widestFigures() { return {.delay = 9999, .longest = 1000, .outings = 999, .lastOuting = 1}; }
+
+std::vector<Paragraph> widestRankingParagraphs(bool pairs, std::size_t count) {
+  const RankedEntry widest{
+      .wheel = 10, .number = 88, .other = pairs ? 89 : 0, .figures = widestFigures(), .wait = -9999};
+  std::vector<Paragraph> lines;
+  for (const RankingMode mode : {RankingMode::Delays, RankingMode::Outings}) {
+    const AbsoluteRanking ranking{.choice = {.mode = mode},
+                                  .span = {1, 9999},
+                                  .size = pairs ? kPairEntries : kNumberEntries,
+                                  .rows = std::vector<RankedEntry>(count, widest)};
+    const std::vector<Paragraph> list = rankingParagraphs(ranking, count);
+    lines.insert(lines.end(), list.begin(), list.end());
+  }
+  return lines;
+}
+
 std::array<std::string, 2> rankingSentence(const AbsoluteRanking& ranking, std::size_t row,
                                            std::string_view caption) {
   const ListTexts& texts = ranking.pairs() ? kPairTexts : kNumberTexts;

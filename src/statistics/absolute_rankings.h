@@ -106,6 +106,11 @@ int expectedWait(int interval, const EntryFigures& figures);
 // The list of ranks 1..count (at most the rows held), one paragraph an entry for
 // delays, two for outings.
 std::vector<Paragraph> rankingParagraphs(const AbsoluteRanking& ranking, std::size_t count);
+// The widest lines a list of `count` places can hold, to size it: in both modes, figures of
+// four digits (an archive of up to 10,000 draws) and a delay far past its record.
+std::vector<Paragraph> widestRankingParagraphs(bool pairs, std::size_t count);
+// An entry with those figures: the widest a list shows.
+EntryFigures widestFigures();
 // The statistics sentence of the entry at `row` (0-based) under its box caption: the
 // texts of the two statistics labels.
 std::array<std::string, 2> rankingSentence(const AbsoluteRanking& ranking, std::size_t row,

@@ -44,7 +44,6 @@ TForm2::TForm2()
       "Ti segnala quei numeri che hanno il ritardo attuale maggiore del massimo ritardo storico (se ce ne sono)");
   BitBtn9 = chartButton();
   BitBtn7 = memorandumButton();
-  for (auto* label : numeri) label->setAutoFillBackground(true);
 
   qv::bind(BitBtn1, this, &TForm2::BitBtn1Click);
   qv::bind(BitBtn2, this, &TForm2::BitBtn2Click);
@@ -107,6 +106,8 @@ void TForm2::pulisci() {
   }
 }
 
+// A marked number is drawn as on a themed desktop: the label is transparent, so its red
+// background is not painted and the mark is its bold maroon text on the block.
 void TForm2::BitBtn4Click() {
   pulisci();
   QFont bold = numeri[0]->font();

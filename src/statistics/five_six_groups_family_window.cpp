@@ -16,6 +16,7 @@ QStringList nomiFamiglie() {
 
 TForm65::TForm65()
     : qv::SmallGroupReport("Form65", "MOSTRA TUTTI GLI INTERVALLI", nomiFamiglie(),
-                           "Ritardi e Frequenze su Cinquine e Sestine") {}
+                           "Ritardi e Frequenze su Cinquine e Sestine",
+                           qv::widestSmallGroupRankingReport(qv::fiveSixGroupCatalogue())) {}
 
 qv::SmallGroupWindow* TForm65::gruppi() const { return Form64; }

@@ -12,6 +12,22 @@
 
 TForm3* Form3 = nullptr;
 
+namespace {
+
+// A frequency as the window writes it: the general form of at most 15 significant digits
+// with the user's decimal separator ("0" for a number that never came out).
+QString frequencyText(qv::Span span, int outings) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(qv::frequency(span, outings), 'g', 15);
+}
+
+// The longest frequency: below 1 (more outings than draws, on all wheels), 15 significant
+// digits after "0" and the separator.
+QString longestFrequency() { return frequencyText({1, 8}, 9); }
+
+}  // namespace
+
 TForm3::TForm3()
     : NinetyWindow({.formName = "Form3",
                     .caption = "La frequenza dei 90 numeri",
@@ -20,6 +36,8 @@ TForm3::TForm3()
                     .secondTitle = "Frequenza",
                     .valueColour = qv::look::kTeal,
                     .secondColour = QColor(0xFF, 0x00, 0x00),
+                    .longestSecond = longestFrequency(),
+                    .secondFont = condensedFont(11, true),
                     .searchCaption = "Cerca le Frequenze su altre Ruote:",
                     .chartButton = "BitBtn4",
                     .memorandumButton = "BitBtn3",
@@ -32,11 +50,8 @@ TForm3::TForm3()
   Button1 = addHiddenButton("Button1", "Button1");
   BitBtn4 = chartButton();
   BitBtn3 = memorandumButton();
-  // The frequencies are long: a narrower face, and their first digits in view.
-  for (auto* box : secondi) {
-    box->setFont(condensedFont(11, true));
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  }
+  // The frequencies, of many lengths, from the left: their first digits in one line.
+  for (auto* box : secondi) box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   qv::bind(BitBtn1, this, &TForm3::BitBtn1Click);
   qv::bind(BitBtn2, this, &TForm3::BitBtn2Click);
@@ -82,16 +97,10 @@ void TForm3::cambiacombo() { cambiaRuota(); }
 
 void TForm3::ComboBox1Change() { cambiacombo(); }
 
-// The frequency of each row, in the general form of at most 15 significant digits
-// with the user's decimal separator ("0" for a number that never came out).
+// The frequency of each row.
 void TForm3::Button1Click() {
   const qv::Span span = calcolo().span;
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  for (int k = 0; k < qv::kNumbers; ++k) {
-    secondi[k]->setText(locale.toString(qv::frequency(span, qv::toInt(valori[k]->text())), 'g', 15));
-    secondi[k]->setCursorPosition(0);
-  }
+  for (int k = 0; k < qv::kNumbers; ++k) secondi[k]->setText(frequencyText(span, qv::toInt(valori[k]->text())));
 }
 
 void TForm3::BitBtn1Click() {

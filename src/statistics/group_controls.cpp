@@ -1,10 +1,12 @@
 #include "statistics/group_controls.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
@@ -116,6 +118,38 @@ void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
   list->clear();
   list->addItems(items);
   list->write(label ? "Estrazioni" : "");
+}
+
+PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour) {
+  PannelloStampa p{};
+  p.frame = look::panel(name, parent, colour);
+  auto* layout = new QVBoxLayout(p.frame);
+  auto* title = new QLabel("Stampa i Dati Riguradanti:", p.frame);
+  title->setStyleSheet("font-weight:bold; color:white;");
+  layout->addWidget(title, 0, Qt::AlignHCenter);
+  // Silver on the panel's olive or green stands under 3:1; in the panel's darker well it
+  // stands at about 6:1, and the captions' white after a search at 10:1.
+  QFrame* captions = look::well(p.frame, colour);
+  const std::tuple<Label**, const char*, const char*> texts[] = {
+      {&p.Label13, "Label13", "Stampa non"},
+      {&p.Label15, "Label15", "Disponibile al Momento"},
+      {&p.Label19, "Label19", "Calcolati dall'Estrazione xxxx"},
+      {&p.Label21, "Label21", "all'Estrazione xxxx"},
+      {&p.Label23, "Label23", "Su xxxxxxxxxxxx"}};
+  for (const auto& [label, labelName, text] : texts) {
+    *label = new Label(labelName, captions, text);
+    (*label)->setStyleSheet("font-weight:bold;");
+    look::setColour(*label, QPalette::WindowText, look::kSilver);
+    captions->layout()->addWidget(*label);
+    captions->layout()->setAlignment(*label, Qt::AlignHCenter);
+  }
+  layout->addWidget(captions);
+  p.SpeedButton3 = new Button("SpeedButton3", p.frame, "Stampa");
+  p.SpeedButton3->setIcon(look::printerIcon());
+  p.SpeedButton3->setToolTip("Stampa");
+  p.SpeedButton3->setEnabled(false);
+  layout->addWidget(p.SpeedButton3, 0, Qt::AlignHCenter);
+  return p;
 }
 
 Colonne colonne(PanelWindow* window, const QString& heading, Button* help) {

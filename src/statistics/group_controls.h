@@ -12,6 +12,7 @@
 #include "shared/span_combos.h"
 #include "statistics/ninety_numbers.h"
 
+class QFrame;
 class QGridLayout;
 class QProgressBar;
 class QTextEdit;
@@ -66,6 +67,16 @@ QString classeScelta(const ComboBox* combo);
 // "Stampa" of a group report: its caption between two rules, the span line, its text
 // and the footer.
 void stampaRapporto(const QString& caption, const QTextEdit* text, const QString& spanLine, const QString& footer);
+
+// The print panel of a group window: "Stampa i Dati Riguradanti:", the five captions of what
+// "Stampa" prints, silver until the first search writes them white, and "Stampa", disabled.
+// The captions stand on a box of the panel's colour made darker, where silver reads too.
+struct PannelloStampa {
+  QFrame* frame;
+  Label *Label13, *Label15, *Label19, *Label21, *Label23;
+  Button* SpeedButton3;
+};
+PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour);
 
 // The two columns of a group window with a draw panel (`dueColonne`): on the left its
 // heading, with the help button `help` at its right, above the window's own controls;

@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::array<std::string_view, kGroupClasses> kClassNames = {"Ambo", "Terno", "Quaterna", "Cinquina"};
 
+// The widest figure of a group report, and the four criteria its windows offer.
+constexpr int kWidestFigure = 99999;
+constexpr std::array<RankCriterion, 4> kReportCriteria = {
+    {{RankFigure::Delay, 0}, {RankFigure::Delay, 1}, {RankFigure::Outs, 0}, {RankFigure::Outs, 1}}};
+const char* const kWidestWheel = " Su Tutte le Ruote";
+
 RankedInterval entryOf(std::string name, const ClassFigures& figures, RankCriterion criterion) {
   const bool delay = criterion.figure == RankFigure::Delay;
   return {std::move(name), delay ? figures.delay : figures.combinations,
@@ -118,6 +124,29 @@ std::vector<Paragraph> bestReport(const std::string& heading, const std::string&
     report.push_back(std::move(line));
   }
   return report;
+}
+
+std::vector<Paragraph> widestFamilyReport(GroupCatalogue catalogue) {
+  const LongestNames names = longestNames(catalogue);
+  const std::vector<RankedInterval> entries(names.intervals, {names.interval, kWidestFigure, kWidestFigure});
+  std::vector<Paragraph> lines;
+  for (const RankCriterion criterion : kReportCriteria) {
+    const std::vector<Paragraph> report = familyReport(names.family + kWidestWheel, entries, criterion);
+    lines.insert(lines.end(), report.begin(), report.end());
+  }
+  return lines;
+}
+
+std::vector<Paragraph> widestBestReport(GroupCatalogue catalogue) {
+  const LongestNames names = longestNames(catalogue);
+  const std::vector<RankedInterval> entries(catalogue.size(), {names.familyInterval, kWidestFigure, kWidestFigure});
+  std::vector<Paragraph> lines;
+  for (const RankCriterion criterion : kReportCriteria) {
+    const std::vector<Paragraph> report = bestReport(
+        "I Migliori Intervalli fra Tutti", std::string("Ritardo di Terno") + kWidestWheel, entries, criterion);
+    lines.insert(lines.end(), report.begin(), report.end());
+  }
+  return lines;
 }
 
 }  // namespace qv

@@ -75,4 +75,10 @@ std::vector<Paragraph> familyReport(const std::string& title, const std::vector<
 std::vector<Paragraph> bestReport(const std::string& heading, const std::string& criterionLine,
                                   const std::vector<RankedInterval>& entries, std::optional<RankCriterion> criterion);
 
+// The widest lines the two reports of a catalogue can hold, to size their lists: its longest
+// names on all wheels, figures of five digits (a group's ambi over an archive of up to
+// 10,000 draws), under each criterion of ambo and terno.
+std::vector<Paragraph> widestFamilyReport(GroupCatalogue catalogue);
+std::vector<Paragraph> widestBestReport(GroupCatalogue catalogue);
+
 }  // namespace qv

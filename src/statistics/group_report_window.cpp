@@ -14,14 +14,15 @@
 
 namespace qv {
 
-GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList& heading,
-                                     const QStringList& families)
+GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList& heading, const QStringList& families,
+                                     const std::vector<Paragraph>& widest)
     : Window(formName, formName) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   centreAtFirstShow();
   auto* layout = new QVBoxLayout(this);
-  Memo1 = richEdit("Memo1", this);
+  Memo1 = richList("Memo1", this);
   Memo1->setMinimumSize(560, 340);
+  larghezzaRighe(Memo1, widest);
   layout->addWidget(Memo1, 1);
 
   auto* criteria = look::panel("Panel1", this, look::kTeal);

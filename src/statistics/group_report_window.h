@@ -17,8 +17,9 @@ class GroupReportWindow : public Window {
   Q_OBJECT
  public:
   // `heading`: the title of the criterion panel, then the captions over its combos; `families`: the items of the family
-  // combo, none for a window without one.
-  GroupReportWindow(const QString& formName, const QStringList& heading, const QStringList& families);
+  // combo, none for a window without one; `widest`: the widest lines its list can hold.
+  GroupReportWindow(const QString& formName, const QStringList& heading, const QStringList& families,
+                    const std::vector<Paragraph>& widest);
 
   QTextEdit* Memo1;
   ComboBox* ComboBox10;  // "Ritardo", "Sortite"

@@ -175,6 +175,10 @@ Paragraph pairLine(int place, const PairFigures& pair, int first, int last) {
           differencePiece(frequency - pair.delay)};
 }
 
+Paragraph widestPairLine(int places) {
+  return pairLine(places, {.first = 88, .second = 89, .outings = 9, .delay = 9999}, 1, 9999);
+}
+
 ExportList nationalPairsExport(const std::vector<PairFigures>& pairs) {
   std::array<int, kExportPositions> numbers{};
   for (std::size_t k = 0; k < 5 && k < pairs.size(); ++k) {

@@ -58,6 +58,9 @@ std::vector<PairFigures> nationalPairs(const Archive& archive, int first, int la
 // Line `place` (from 1) of the list of the best pairs of the span first..last:
 // "1| Ambo 23 45 | Sortito: 12 Volte | Frequenza: 149 | Ritardo Attuale: 40 | Freq-Rit: 109".
 Paragraph pairLine(int place, const PairFigures& pair, int first, int last);
+// The widest line of a list of `places` pairs, to size it: a pair of two-digit numbers, figures
+// of four digits (an archive of up to 10,000 draws) and a delay far past its frequency.
+Paragraph widestPairLine(int places);
 
 // The ten numbers of the first five pairs (the smaller, then the larger of each) for
 // the collecting windows; of a number met more than once only the last occurrence stays.

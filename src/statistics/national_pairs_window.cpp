@@ -41,7 +41,8 @@ TForm75::TForm75() : qv::Window("Form75", "Gli Ambi Più Frequenti della Ruota N
   BitBtn7->setCursor(Qt::WhatsThisCursor);
   titleRow->addWidget(BitBtn7);
   layout->addLayout(titleRow);
-  RichEdit1 = qv::richEdit("RichEdit1", this);
+  RichEdit1 = qv::richList("RichEdit1", this);
+  qv::larghezzaRighe(RichEdit1, {qv::widestPairLine(100)});  // the most pairs the national window lists
   layout->addWidget(RichEdit1, 1);
 
   auto* controls = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "archive/archive_state.h"
@@ -23,15 +24,17 @@ namespace {
 
 const char* const kNationalWheel = "sulla Ruota Nazionale";  // the wheel the national window shows
 constexpr int kRowsPerBlock = 20;
-constexpr int kBlockWidth = 121;
 constexpr int kBlockHeight = 509;
 constexpr int kBlockGap = 7;
 constexpr int kRowPitch = 24;
+constexpr int kRowHeight = 21;
 constexpr int kFirstRowTop = 22;
-// Left edges and widths of the three columns of a block.
-constexpr int kNumberLeft = 3, kNumberWidth = 27;
-constexpr int kValueLeft = 32, kValueWidth = 38;
-constexpr int kSecondLeft = 72, kSecondWidth = 45;
+// The three columns of a block (number, value, second): each at least as wide as the design
+// draws it, 2 pixels apart, the first 3 pixels from the block's left edge, the last 4 from its right.
+constexpr std::array<int, 3> kDesignWidths = {27, 38, 45};
+constexpr int kColumnGap = 2, kFirstLeft = 3, kLastRight = 4;
+// A header keeps this much room on each side within its column.
+constexpr int kHeaderRoom = 2;
 
 // The font, made smaller (down to 8 pixels) and then narrower, until `text` fits `width` pixels.
 QFont fitted(QFont font, const QString& text, int width) {
@@ -39,6 +42,20 @@ QFont fitted(QFont font, const QString& text, int width) {
   while (!fits() && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
   while (!fits() && font.stretch() > QFont::ExtraCondensed) font.setStretch(font.stretch() - 5);
   return font;
+}
+
+// The width of `text` in `font` with a digit to spare.
+int spared(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text + u'0'); }
+
+// What a box draws beside its text: its frame and its inner margins.
+int boxChrome(const QLineEdit* box) {
+  QStyleOptionFrame frame;  // as the box fills it in to paint itself
+  frame.initFrom(box);
+  frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+  const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width();
+  const QMargins margins = box->textMargins();
+  constexpr int kLineEditMargin = 2;  // the box's own margin on each side of its text
+  return box->width() - contents + margins.left() + margins.right() + 2 * kLineEditMargin;
 }
 
 }  // namespace
@@ -77,8 +94,7 @@ NinetyWindow::NinetyWindow(const Design& design)
       nationalCompute_(design.nationalCompute),
       systemTitle_(design.systemTitle) {
   centreAtFirstShow();
-  setFixedSize(647, 663);
-  buildBlocks(design);
+  setFixedSize(buildBlocks(design) + kBlockGap, 663);
   buildControls(design);
   qv::bind(SpeedButton2, this, &NinetyWindow::SpeedButton2Click);
   qv::bind(SpeedButton1, this, &NinetyWindow::SpeedButton1Click);
@@ -110,50 +126,73 @@ void NinetyWindow::BitBtn13Click() { qv::buildYourOwn().esportainsistema(esporta
 
 void NinetyWindow::BitBtn8Click() { qv::buildYourOwn().staffettaridotti(esportazioneSistema()); }
 
-void NinetyWindow::buildBlocks(const Design& design) {
+int NinetyWindow::buildBlocks(const Design& design) {
   const QFont headerFont = condensedFont(11, true);
   const QFont valueFont = pixelFont(12, true);
   const char* blockNames[] = {"Panel1", "Panel2", "Panel4", "Panel5", "Panel3"};
   const QColor face = palette().color(QPalette::Button);
+  const std::tuple<QString, QColor> titles[] = {{design.numberTitle, QColor(0x00, 0x00, 0xFF)},
+                                                {design.valueTitle, design.valueColour},
+                                                {design.secondTitle, design.secondColour}};
+  std::array<QFrame*, 5> blocks{};
+  std::array<QList<QLabel*>, 3> headers;
   for (int b = 0; b < 5; ++b) {
-    QFrame* block = qv::look::panel(blockNames[b], this, face);
-    block->setGeometry(kBlockGap + b * (kBlockWidth + kBlockGap), 4, kBlockWidth, kBlockHeight);
-    const std::tuple<QString, QColor, int, int> headers[] = {
-        {design.numberTitle, QColor(0x00, 0x00, 0xFF), 0, kValueLeft - 1},
-        {design.valueTitle, design.valueColour, kValueLeft - 1, kValueWidth + 2},
-        {design.secondTitle, design.secondColour, kSecondLeft, kBlockWidth - kSecondLeft - 2}};
-    for (const auto& [title, colour, left, width] : headers) {
-      auto* header = new QLabel(title, block);
-      header->setFont(fitted(headerFont, title, width));
+    blocks[b] = qv::look::panel(blockNames[b], this, face);
+    for (int c = 0; c < 3; ++c) {
+      const auto& [title, colour] = titles[c];
+      auto* header = new QLabel(title, blocks[b]);
+      header->setFont(headerFont);
       header->setAlignment(Qt::AlignCenter);
       header->setStyleSheet(QString("color:%1;").arg(colour.name()));
-      header->setGeometry(left, 4, width, 14);
+      headers[c] << header;
     }
     const int rows = b < 4 ? kRowsPerBlock : qv::kNumbers - 4 * kRowsPerBlock;
     for (int r = 0; r < rows; ++r) {
       const int k = b * kRowsPerBlock + r + 1;
-      const int top = kFirstRowTop + r * kRowPitch;
-      auto* number = new qv::Label(QString("Label%1").arg(k), block, "222");
+      auto* number = new qv::Label(QString("Label%1").arg(k), blocks[b], "222");
       number->setAlignment(Qt::AlignCenter);
-      number->setGeometry(kNumberLeft, top, kNumberWidth, 21);
-      auto* value = new qv::EditBox(k <= 40 ? QString("a%1").arg(k) : QString("Edit%1").arg(k), block, "22");
-      auto* second = new qv::EditBox(QString("Edit%1").arg(k <= 40 ? k : k + 50), block, "22");
-      value->setGeometry(kValueLeft, top, kValueWidth, 21);
-      second->setGeometry(kSecondLeft, top, kSecondWidth, 21);
-      for (auto* box : {value, second}) {
-        box->setFont(valueFont);
-        box->setAlignment(Qt::AlignCenter);
-      }
+      auto* value = new qv::EditBox(k <= 40 ? QString("a%1").arg(k) : QString("Edit%1").arg(k), blocks[b], "22");
+      auto* second = new qv::EditBox(QString("Edit%1").arg(k <= 40 ? k : k + 50), blocks[b], "22");
+      value->setFont(valueFont);
+      second->setFont(design.secondFont);
+      for (auto* box : {value, second}) box->setAlignment(Qt::AlignCenter);
       numeri[k - 1] = number;
       valori[k - 1] = value;
       secondi[k - 1] = second;
     }
-    block_ = block;
   }
+
+  // Each column as wide as its header and its longest text need, with room to spare.
+  valori[0]->resize(kDesignWidths[1], kRowHeight);
+  const int chrome = boxChrome(valori[0]);
+  const QString longest[] = {numeri[0]->text(), kLongestCount, design.longestSecond};
+  const int textWidths[] = {spared(numeri[0]->font(), longest[0]), chrome + spared(valueFont, longest[1]),
+                            chrome + spared(design.secondFont, longest[2])};
+  std::array<int, 3> widths{}, lefts{};
+  for (int c = 0, left = kFirstLeft; c < 3; ++c) {
+    const int header = QFontMetrics(headerFont).horizontalAdvance(std::get<0>(titles[c])) + 2 * kHeaderRoom;
+    widths[c] = std::max({kDesignWidths[c], textWidths[c], header});
+    lefts[c] = left;
+    left += widths[c] + kColumnGap;
+  }
+  const int blockWidth = lefts[2] + widths[2] + kLastRight;
+
+  for (int b = 0; b < 5; ++b) {
+    blocks[b]->setGeometry(kBlockGap + b * (blockWidth + kBlockGap), 4, blockWidth, kBlockHeight);
+    for (int c = 0; c < 3; ++c) headers[c][b]->setGeometry(lefts[c], 4, widths[c], 14);
+  }
+  for (int k = 0; k < qv::kNumbers; ++k) {
+    const int top = kFirstRowTop + (k % kRowsPerBlock) * kRowPitch;
+    numeri[k]->setGeometry(lefts[0], top, widths[0], kRowHeight);
+    valori[k]->setGeometry(lefts[1], top, widths[1], kRowHeight);
+    secondi[k]->setGeometry(lefts[2], top, widths[2], kRowHeight);
+  }
+
+  block_ = blocks.back();
   int buttonTop = kFirstRowTop + 10 * kRowPitch + 10;
   for (const auto& [name, caption] : design.blockButtons + QList<QPair<QString, QString>>{{"BitBtn6", "Stampa Schermata"}}) {
     auto* button = new qv::Button(name, block_, caption);
-    button->setGeometry(4, buttonTop, kBlockWidth - 8, 27);
+    button->setGeometry(4, buttonTop, blockWidth - 8, 27);
     QStyleOptionButton face;
     face.initFrom(button);
     face.text = caption;
@@ -163,6 +202,7 @@ void NinetyWindow::buildBlocks(const Design& design) {
     blockButtons_ << button;
   }
   BitBtn6 = blockButtons_.takeLast();
+  return blocks.back()->geometry().right() + 1;
 }
 
 void NinetyWindow::buildControls(const Design& design) {
@@ -180,7 +220,7 @@ void NinetyWindow::buildControls(const Design& design) {
   ComboBox1->setGeometry(search->geometry().right() + 8, 518, std::max(150, ComboBox1->minimumWidth()), 25);
   chartButton_ = new qv::Button(design.chartButton, this, "Mostra i Numeri in un Grafico");
   const int chartLeft = ComboBox1->geometry().right() + 8;
-  chartButton_->setGeometry(chartLeft, 516, 640 - chartLeft, 29);
+  chartButton_->setGeometry(chartLeft, 516, width() - kBlockGap - chartLeft, 29);
 
   // The exports of the first ten numbers.
   const QFont titleFont = pixelFont(13, true);
@@ -190,7 +230,7 @@ void NinetyWindow::buildControls(const Design& design) {
 
   // The span end and its steps.
   QFrame* steps = qv::look::panel("Panel6", this, qv::look::kOlive);
-  steps->setGeometry(433, 551, 207, 106);
+  steps->setGeometry(width() - kBlockGap - 207, 551, 207, 106);
   shadowedLabel(steps, "Label111", "Label112", "Estrazione", Qt::red, titleFont, QRect(0, 3, 207, 18), Qt::AlignCenter);
   const ShadowedLabel end = shadowedLabel(steps, "Label114", "Label113", "4000", QColor(0, 0, 255),
                                           pixelFont(18, true), QRect(0, 22, 207, 24), Qt::AlignCenter);

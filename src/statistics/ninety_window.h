@@ -60,10 +60,17 @@ class NinetyWindow : public qv::Window {
   void BitBtn8Click();   // "Esporta i Primi 10 Numeri in "Sistemi Ridotti""
 
  protected:
+  // The longest count a column shows: four digits, a delay or the outings of a number over
+  // an archive of up to 10,000 draws.
+  static constexpr const char* kLongestCount = "8888";
   struct Design {
     QString formName, caption;
     QString numberTitle, valueTitle, secondTitle;  // column headers
     QColor valueColour, secondColour;
+    // The longest text the second column can show, and its font: by default a count, as
+    // the value column shows.
+    QString longestSecond = kLongestCount;
+    QFont secondFont = pixelFont(12, true);
     QString searchCaption;   // beside the wheel combo
     QString chartButton;     // object name of "Mostra i Numeri in un Grafico"
     QString memorandumButton;  // object name of the export to the Memorandum
@@ -117,8 +124,8 @@ class NinetyWindow : public qv::Window {
   // The first ten rows as "Crea il Tuo Sistema Ridotto" takes them, with the title,
   // draw and wheel of the rows; also for the relay to "Sistemi Ridotti".
   EsportazioneSistema esportazioneSistema() const;
-  // The five blocks of rows, and the buttons of the fifth.
-  void buildBlocks(const Design& design);
+  // The five blocks of rows, and the buttons of the fifth; returns the right edge of the last block.
+  int buildBlocks(const Design& design);
   // The wheel, the chart button, the exports and the span end with its steps.
   void buildControls(const Design& design);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "statistics/group_catalogue.h"
 #include "statistics/ranking.h"
 
 namespace qv {
@@ -113,6 +114,39 @@ std::vector<Paragraph> smallGroupBestReport(const std::string& orderLine, const 
       {}, {}, {}, {{"I Migliori Intervalli fra Tutti", Ink::Green, true, true}}, {{orderLine, Ink::Green, true}}, {}};
   if (!key) return heading;
   return placeLines(std::move(heading), places, *key, " - ", Ink::Blue);
+}
+
+namespace {
+
+// The widest figure of a report, and the four keys its windows offer.
+constexpr int kWidestFigure = 99999;
+constexpr std::array<SmallGroupKey, 4> kReportKeys = {{{false, false}, {false, true}, {true, false}, {true, true}}};
+const char* const kWidestWheel = " Su Tutte le Ruote";
+
+template <typename Report>
+std::vector<Paragraph> everyKey(Report report) {
+  std::vector<Paragraph> lines;
+  for (const SmallGroupKey key : kReportKeys) {
+    const std::vector<Paragraph> one = report(key);
+    lines.insert(lines.end(), one.begin(), one.end());
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<Paragraph> widestSmallGroupRankingReport(SmallGroupCatalogue catalogue) {
+  const LongestNames names = longestNames(catalogue);
+  const std::vector<SmallGroupPlace> places(names.intervals, {names.interval, kWidestFigure, kWidestFigure});
+  return everyKey([&](SmallGroupKey key) { return smallGroupRankingReport(names.family + kWidestWheel, places, key); });
+}
+
+std::vector<Paragraph> widestSmallGroupBestReport(SmallGroupCatalogue catalogue) {
+  const LongestNames names = longestNames(catalogue);
+  const std::vector<SmallGroupPlace> places(catalogue.size(), {names.familyInterval, kWidestFigure, kWidestFigure});
+  return everyKey([&](SmallGroupKey key) {
+    return smallGroupBestReport(std::string("Ritardo di Terno") + kWidestWheel, places, key);
+  });
 }
 
 int fiveSixRankingSeconds(int draws) { return word(word(draws) / 1000 * 8); }

@@ -111,6 +111,10 @@ std::vector<Paragraph> smallGroupRankingReport(const std::string& title, const s
 // (the combos held no item) only the heading.
 std::vector<Paragraph> smallGroupBestReport(const std::string& orderLine, const std::vector<SmallGroupPlace>& places,
                                             std::optional<SmallGroupKey> key);
+// The widest lines the two reports of a catalogue can hold, to size their lists: its longest
+// names on all wheels, figures of five digits, under each order and class.
+std::vector<Paragraph> widestSmallGroupRankingReport(SmallGroupCatalogue catalogue);
+std::vector<Paragraph> widestSmallGroupBestReport(SmallGroupCatalogue catalogue);
 
 // The time estimates, in seconds, that the batches state before a long run (16-bit
 // arithmetic, as the questions always gave them), from the span's draw count.

@@ -6,9 +6,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cstdint>
@@ -75,16 +72,6 @@ Label* etichetta(const QString& name, QWidget* parent, const QString& text, cons
   return label;
 }
 
-// A report into a report window, its lines from the left margin.
-void scriviRapporto(QTextEdit* memo, const std::vector<Paragraph>& paragraphs) {
-  scriviParagrafi(memo, paragraphs);
-  QTextCursor all(memo->document());
-  all.select(QTextCursor::Document);
-  QTextBlockFormat left;
-  left.setAlignment(Qt::AlignLeft);
-  all.mergeBlockFormat(left);
-}
-
 QString intervalloStampa(const QString& start, const QString& end) {
   return "DALLA ESTR.:  " + start + "  ALLA ESTR.:  " + end;
 }
@@ -138,25 +125,19 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   left->addWidget(choice);
 
   // Wheel and span.
-  auto* scope = new QGridLayout;
-  scope->addWidget(new QLabel("Il calcolo verra effettuato", this), 0, 0);
-  ComboBox5 = new ComboBox("ComboBox5", this, wheelComboItems(), "Su Tutte le Ruote");
-  scope->addWidget(ComboBox5, 0, 1, 1, 2);
-  scope->addWidget(new QLabel("Effettua il calcolo dalla estrazione", this), 1, 0);
-  ComboBox6 = new ComboBox("ComboBox6", this, spanStartItems(), "Prima Estrazione");
-  scope->addWidget(ComboBox6, 1, 1, 1, 2);
-  scope->addWidget(new QLabel("alla estrazione", this), 2, 0);
-  ComboBox7 = new ComboBox("ComboBox7", this, spanEndItems(), "0");
-  scope->addWidget(ComboBox7, 2, 1);
-  for (auto* combo : {ComboBox6, ComboBox7}) combo->setToolTip(kSpanHint);
+  const Ambito scope = ambito(this, "0");
+  ComboBox5 = scope.ComboBox5;
+  ComboBox6 = scope.ComboBox6;
+  ComboBox7 = scope.ComboBox7;
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName("UpDown1");
   UpDown1->setRange(0, 0);
   UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   UpDown1->setFixedWidth(18);
   UpDown1->setEnabled(false);
-  scope->addWidget(UpDown1, 2, 2);
-  left->addLayout(scope);
+  scope.grid->addWidget(UpDown1, 1, 4);
+  scope.grid->setColumnStretch(5, 1);
+  left->addLayout(scope.grid);
 
   // The results.
   auto* results = look::panel("Panel3", this, kGreen);
@@ -172,11 +153,13 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   resultsLayout->addWidget(sottotitolo[1], 0, Qt::AlignHCenter);
   std::array<ComboBox*, 4> lists{};
   std::array<Label*, 4> counts{}, delays{}, frequencies{};
+  // Each class: its heading beside its count line, its delay line under the count line.
+  auto* classes = new QGridLayout;
   for (int c = 0; c < kind.classes; ++c) {
     const Riga& row = kRighe[c];
     auto* heading = new QLabel(row.heading, results);
     heading->setStyleSheet("font-weight:bold; color:white;");
-    resultsLayout->addWidget(heading);
+    classes->addWidget(heading, 2 * c, 0);
     auto* countLine = new QHBoxLayout;
     auto* before = new QLabel(row.before, results);
     auto* after = new QLabel(row.after, results);
@@ -190,7 +173,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     countLine->addWidget(after);
     countLine->addWidget(lists[c]);
     countLine->addStretch();
-    resultsLayout->addLayout(countLine);
+    classes->addLayout(countLine, 2 * c, 1);
     auto* delayLine = new QHBoxLayout;
     auto* delayWords = new QLabel("Il ritardo attuale e' ", results);
     auto* frequencyWords = new QLabel("la frequenza e' ", results);
@@ -202,47 +185,43 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     delayLine->addWidget(frequencyWords);
     delayLine->addWidget(frequencies[c]);
     delayLine->addStretch();
-    resultsLayout->addLayout(delayLine);
+    classes->addLayout(delayLine, 2 * c + 1, 1);
   }
+  resultsLayout->addLayout(classes);
   ComboBox4 = lists[0], ComboBox1 = lists[1], ComboBox2 = lists[2], ComboBox3 = lists[3];
   seia = counts[0], trea = counts[1], quattroa = counts[2], cinquea = counts[3];
   rit4 = delays[0], rit = delays[1], rit2 = delays[2], rit3 = delays[3];
   freq4 = frequencies[0], freq = frequencies[1], freq2 = frequencies[2], freq3 = frequencies[3];
   left->addWidget(results);
 
-  // The family ranking and the best intervals.
-  auto* batches = new QHBoxLayout;
+  // The family ranking: its choices on one line, the family and "Vai" on the next.
   auto* vai = look::panel("Panel6", this, kind.panels.ranking);
-  auto* vaiGrid = new QGridLayout(vai);
+  auto* vaiLayout = new QVBoxLayout(vai);
   const auto white = [](QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet("font-weight:bold; color:white;");
     return label;
   };
-  vaiGrid->addWidget(white(vai, "MOSTRA TUTTI GLI"), 0, 0, 1, 2);
-  vaiGrid->addWidget(white(vai, "INTERVALLI IN ORDINE DI"), 1, 0);
+  auto* order = new QHBoxLayout;
+  order->addWidget(white(vai, "MOSTRA TUTTI GLI"));
+  order->addWidget(white(vai, "INTERVALLI IN ORDINE DI"));
   ComboBox10 = new ComboBox("ComboBox10", vai, {"Ritardo", "Sortite"}, "Ritardo");
-  vaiGrid->addWidget(ComboBox10, 1, 1);
-  vaiGrid->addWidget(white(vai, "DI"), 2, 0);
+  order->addWidget(ComboBox10);
+  order->addWidget(white(vai, "DI"));
   ComboBox11 = new ComboBox("ComboBox11", vai, {"Ambo", "Terno"}, "Ambo");
-  vaiGrid->addWidget(ComboBox11, 2, 1);
-  vaiGrid->addWidget(white(vai, "DEL GRUPPO:"), 3, 0);
+  order->addWidget(ComboBox11);
+  order->addStretch();
+  vaiLayout->addLayout(order);
+  auto* family = new QHBoxLayout;
+  family->addWidget(white(vai, "DEL GRUPPO:"));
   Label50 = etichetta("Label50", vai, famiglia_->name, kYellow);
-  vaiGrid->addWidget(Label50, 3, 1);
+  family->addWidget(Label50, 1);
   BitBtn6 = new Button("BitBtn6", vai, "Vai");
-  vaiGrid->addWidget(BitBtn6, 4, 0, 1, 2);
+  family->addWidget(BitBtn6);
+  vaiLayout->addLayout(family);
   ProgressBar1 = barra("ProgressBar1", vai);
-  vaiGrid->addWidget(ProgressBar1, 5, 0, 1, 2);
-  batches->addWidget(vai, 1);
-  auto* best = look::panel("Panel9", this, kind.panels.best);
-  auto* bestLayout = new QVBoxLayout(best);
-  bestLayout->addWidget(white(best, "I Migliori Intervalli"));
-  bestLayout->addWidget(white(best, "fra Tutti i Gruppi"));
-  BitBtn8 = new Button("BitBtn8", best, "Il Migliore");
-  bestLayout->addWidget(BitBtn8);
-  bestLayout->addStretch();
-  batches->addWidget(best);
-  left->addLayout(batches);
+  vaiLayout->addWidget(ProgressBar1);
+  left->addWidget(vai);
 
   // The export.
   auto* exports = look::panel("Panel7", this, kind.panels.exports);
@@ -259,22 +238,19 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   left->addWidget(exports);
   left->addStretch();
 
-  // The print panel, under the draw panel.
-  auto* print = look::panel("Panel5", this, kind.panels.print);
-  auto* printLayout = new QVBoxLayout(print);
-  printLayout->addWidget(white(print, "Stampa i Dati Riguradanti:"), 0, Qt::AlignHCenter);
-  Label13 = etichetta("Label13", print, "Stampa non", look::kSilver);
-  Label15 = etichetta("Label15", print, "Disponibile al Momento", look::kSilver);
-  Label19 = etichetta("Label19", print, "Calcolati dall'Estrazione xxxx", look::kSilver);
-  Label21 = etichetta("Label21", print, "all'Estrazione xxxx", look::kSilver);
-  Label23 = etichetta("Label23", print, "Su xxxxxxxxxxxx", look::kSilver);
-  for (auto* label : {Label13, Label15, Label19, Label21, Label23}) printLayout->addWidget(label, 0, Qt::AlignHCenter);
-  SpeedButton3 = new Button("SpeedButton3", print, "Stampa");
-  SpeedButton3->setIcon(look::printerIcon());
-  SpeedButton3->setToolTip("Stampa");
-  SpeedButton3->setEnabled(false);
-  printLayout->addWidget(SpeedButton3, 0, Qt::AlignHCenter);
-  right->addWidget(print);
+  // Under the draw panel: the print panel and the best intervals.
+  const PannelloStampa print = pannelloStampa("Panel5", this, kind.panels.print);
+  Label13 = print.Label13, Label15 = print.Label15, Label19 = print.Label19, Label21 = print.Label21,
+  Label23 = print.Label23;
+  SpeedButton3 = print.SpeedButton3;
+  right->addWidget(print.frame);
+  auto* best = look::panel("Panel9", this, kind.panels.best);
+  auto* bestLayout = new QVBoxLayout(best);
+  bestLayout->addWidget(white(best, "I Migliori Intervalli"), 0, Qt::AlignHCenter);
+  bestLayout->addWidget(white(best, "fra Tutti i Gruppi"), 0, Qt::AlignHCenter);
+  BitBtn8 = new Button("BitBtn8", best, "Il Migliore");
+  bestLayout->addWidget(BitBtn8, 0, Qt::AlignHCenter);
+  right->addWidget(best);
   Image15 = look::productLogo(this, 16);
   right->addWidget(Image15, 0, Qt::AlignRight);
   right->addStretch();
@@ -574,9 +550,8 @@ void SmallGroupWindow::scriviRapportoFamiglia(const SmallGroupRanking& ranking, 
   SmallGroupReport* report = rapportoFamiglia();
   report->Memo1->clear();
   if (miglioreincorso != 1) {
-    scriviRapporto(report->Memo1, smallGroupRankingReport(
-                                       (ComboBox12->text() + " " + ComboBox5->text()).toStdString(), ranking.places,
-                                       s.key));
+    scriviParagrafi(report->Memo1, smallGroupRankingReport((ComboBox12->text() + " " + ComboBox5->text()).toStdString(),
+                                                           ranking.places, s.key));
     report->showWindow();
   }
   scriviEtichetteRapporto(report, Label50->text() + " - " + ComboBox10->text() + " di " + ComboBox11->text() + " " +
@@ -618,7 +593,7 @@ void SmallGroupWindow::BitBtn8Click() {
   }
   SmallGroupReport* report = rapportoMigliori();
   const QString order = ComboBox10->text() + " di " + ComboBox11->text() + " " + ComboBox5->text();
-  scriviRapporto(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
+  scriviParagrafi(report->Memo1, smallGroupBestReport(order.toStdString(), best.places, s->key));
   scriviEtichetteRapporto(report, "I Migliori Intervalli fra Tutti - Ordinati per " + order);
   report->showWindow();
 }
@@ -630,11 +605,12 @@ void SmallGroupWindow::Image15Click() { qv::web::lanciabrowser(); }
 // --- The report windows -------------------------------------------------------------------
 
 SmallGroupReport::SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families,
-                                   const QString& footer)
+                                   const QString& footer, const std::vector<Paragraph>& widest)
     : Window(formName, formName), footer_(footer) {
   auto* layout = new QVBoxLayout(this);
-  Memo1 = richEdit("Memo1", this);
+  Memo1 = richList("Memo1", this);
   Memo1->setMinimumSize(560, 380);
+  larghezzaRighe(Memo1, widest);
   layout->addWidget(Memo1);
   auto* choices = look::panel("Panel6", this, look::kNavy);
   auto* grid = new QGridLayout(choices);

@@ -151,9 +151,10 @@ class SmallGroupWindow : public PanelWindow {
 class SmallGroupReport : public Window {
   Q_OBJECT
  public:
-  // `families`: the family combo's items; empty for the window of "Il Migliore".
-  SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families,
-                   const QString& footer);
+  // `families`: the family combo's items; empty for the window of "Il Migliore". `widest`:
+  // the widest lines its list can hold.
+  SmallGroupReport(const QString& formName, const QString& heading, const QStringList& families, const QString& footer,
+                   const std::vector<Paragraph>& widest);
 
   QTextEdit* Memo1;
   ComboBox* ComboBox10;  // order

@@ -8,7 +8,8 @@
 TForm47* Form47 = nullptr;
 
 TForm47::TForm47()
-    : qv::GroupReportWindow("Form47", {"I MIGLIORI INTERVALLI TRA TUTTI I GRUPPI", "IN ORDINE DI", "DI"}, {}) {
+    : qv::GroupReportWindow("Form47", {"I MIGLIORI INTERVALLI TRA TUTTI I GRUPPI", "IN ORDINE DI", "DI"}, {},
+                            qv::widestBestReport(qv::catalogogruppi())) {
   qv::bind(ComboBox10, this, &TForm47::ComboBox10Change);
   qv::bind(ComboBox11, this, &TForm47::ComboBox11Change);
   qv::bind(ComboBox5, this, &TForm47::ComboBox5Change);

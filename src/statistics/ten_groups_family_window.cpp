@@ -8,10 +8,11 @@
 TForm43* Form43 = nullptr;
 
 TForm43::TForm43()
-    : qv::GroupReportWindow("Form43", {"MOSTRA TUTTI GLI", "INTERVALLI IN ORDINE DI", "DI", "DEL GRUPPO:"},
-                            {"Decine Naturali", "Decine Cabalistiche", "Decine Simmetriche", "Decine Somma 19",
-                             "Figure", "Controfigure", "Figura Consecutiva", "Cadenze", "Cifra Pura", "Cifra Impura",
-                             "Triploni"}) {
+    : qv::GroupReportWindow(
+          "Form43", {"MOSTRA TUTTI GLI", "INTERVALLI IN ORDINE DI", "DI", "DEL GRUPPO:"},
+          {"Decine Naturali", "Decine Cabalistiche", "Decine Simmetriche", "Decine Somma 19", "Figure", "Controfigure",
+           "Figura Consecutiva", "Cadenze", "Cifra Pura", "Cifra Impura", "Triploni"},
+          qv::widestFamilyReport(qv::catalogogruppi())) {
   qv::bind(ComboBox10, this, &TForm43::ComboBox10Change);
   qv::bind(ComboBox11, this, &TForm43::ComboBox11Change);
   qv::bind(ComboBox12, this, &TForm43::ComboBox12Change);

@@ -160,8 +160,12 @@ TForm42::TForm42()
        "Cinquine nelle seguenti estrazioni"},
   };
   const char* white = "color:white;";
+  // Each class: its heading beside its count line, its delay line under the count line.
+  auto* classes = new QGridLayout;
   for (int c = 0; c < 4; ++c) {
-    coppia(results, resultsLayout, classi[c].heading, classi[c].headingShadow, classi[c].headingText, kYellow, 120);
+    auto* heading = new QVBoxLayout;
+    coppia(results, heading, classi[c].heading, classi[c].headingShadow, classi[c].headingText, kYellow, 0);
+    classes->addLayout(heading, 2 * c, 0);
     auto* countLine = new QHBoxLayout;
     countLine->addWidget(testo(classi[c].verb, results, white));
     conteggi_[c] = valore(classi[c].count, results);
@@ -172,7 +176,7 @@ TForm42::TForm42()
     liste_[c]->setEnabled(false);
     countLine->addWidget(liste_[c]);
     countLine->addStretch();
-    resultsLayout->addLayout(countLine);
+    classes->addLayout(countLine, 2 * c, 1);
     auto* delayLine = new QHBoxLayout;
     delayLine->addWidget(testo("Il ritardo attuale e' ", results, white));
     ritardi_[c] = valore(classi[c].delay, results);
@@ -181,35 +185,22 @@ TForm42::TForm42()
     frequenze_[c] = valore(classi[c].frequency, results);
     delayLine->addWidget(frequenze_[c]);
     delayLine->addStretch();
-    resultsLayout->addLayout(delayLine);
+    classes->addLayout(delayLine, 2 * c + 1, 1);
   }
+  resultsLayout->addLayout(classes);
   ComboBox4 = liste_[0], ComboBox1 = liste_[1], ComboBox2 = liste_[2], ComboBox3 = liste_[3];
   seia = conteggi_[0], trea = conteggi_[1], quattroa = conteggi_[2], cinquea = conteggi_[3];
   rit4 = ritardi_[0], rit = ritardi_[1], rit2 = ritardi_[2], rit3 = ritardi_[3];
   freq4 = frequenze_[0], freq = frequenze_[1], freq2 = frequenze_[2], freq3 = frequenze_[3];
   left->addWidget(results);
-  left->addStretch();
 
-  // Print
-  auto* print = qv::look::panel("Panel3", this, qv::look::kOlive);
-  auto* printLayout = new QGridLayout(print);
-  printLayout->addWidget(testo("Stampa i Dati Riguradanti:", print, white), 0, 0);
-  Label13 = new qv::Label("Label13", print, "Stampa non");
-  Label15 = new qv::Label("Label15", print, "Disponibile al Momento");
-  Label19 = new qv::Label("Label19", print, "Calcolati dall'Estrazione xxxx");
-  Label21 = new qv::Label("Label21", print, "all'Estrazione xxxx");
-  Label23 = new qv::Label("Label23", print, "Su xxxxxxxxxxxx");
-  int row = 1;
-  for (auto* label : {Label13, Label15, Label19, Label21, Label23}) {
-    qv::look::setColour(label, QPalette::WindowText, qv::look::kSilver);
-    printLayout->addWidget(label, row++, 0);
-  }
-  SpeedButton3 = new qv::Button("SpeedButton3", print, "Stampa");
-  SpeedButton3->setIcon(qv::look::printerIcon());
-  SpeedButton3->setToolTip("Stampa");
-  SpeedButton3->setEnabled(false);
-  printLayout->addWidget(SpeedButton3, 1, 1, 2, 1);
-  right->addWidget(print);
+  // Print and best intervals, side by side under the results
+  auto* foot = new QHBoxLayout;
+  const qv::PannelloStampa print = qv::pannelloStampa("Panel3", this, qv::look::kOlive);
+  Label13 = print.Label13, Label15 = print.Label15, Label19 = print.Label19, Label21 = print.Label21,
+  Label23 = print.Label23;
+  SpeedButton3 = print.SpeedButton3;
+  foot->addWidget(print.frame);
 
   // Family ranking
   auto* ranking = qv::look::panel("Panel4", this, qv::look::kMaroon);
@@ -238,14 +229,15 @@ TForm42::TForm42()
 
   // Best intervals
   auto* best = qv::look::panel("Panel5", this, qv::look::kOlive);
-  auto* bestLayout = new QHBoxLayout(best);
-  auto* bestTitles = new QVBoxLayout;
-  coppia(best, bestTitles, "Label64", "Label60", "I Migliori Intervalli", qv::look::kNavy, 170);
-  coppia(best, bestTitles, "Label65", "Label62", "fra Tutti i Gruppi", qv::look::kNavy, 170);
-  bestLayout->addLayout(bestTitles);
+  auto* bestLayout = new QVBoxLayout(best);
+  coppia(best, bestLayout, "Label64", "Label60", "I Migliori Intervalli", qv::look::kNavy, 0);
+  coppia(best, bestLayout, "Label65", "Label62", "fra Tutti i Gruppi", qv::look::kNavy, 0);
   BitBtn8 = new qv::Button("BitBtn8", best, "Il Migliore");
   bestLayout->addWidget(BitBtn8);
-  right->addWidget(best);
+  bestLayout->addStretch();
+  foot->addWidget(best, 1);
+  left->addLayout(foot);
+  left->addStretch();
 
   // Exports
   auto* exports = qv::look::panel("Panel6", this, kGreen);

@@ -16,6 +16,7 @@ QStringList nomiFamiglie() {
 
 TForm83::TForm83()
     : qv::SmallGroupReport("Form83", "MOSTRA TUTTI GLI INTERVALLI", nomiFamiglie(),
-                           "Ritardi e Frequenze su Terzine e Quartine") {}
+                           "Ritardi e Frequenze su Terzine e Quartine",
+                           qv::widestSmallGroupRankingReport(qv::threeFourGroupCatalogue())) {}
 
 qv::SmallGroupWindow* TForm83::gruppi() const { return Form82; }

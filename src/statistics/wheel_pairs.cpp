@@ -61,6 +61,20 @@ std::vector<Paragraph> wheelPairParagraphs(const WheelPairs& pairs, std::size_t 
   return lines;
 }
 
+std::vector<Paragraph> widestWheelPairParagraphs(std::size_t count) {
+  std::vector<Paragraph> lines;
+  for (const RankingMode mode : {RankingMode::Delays, RankingMode::Outings}) {
+    const int widest = pairIndex(88, 89);
+    std::vector<EntryFigures> figures(static_cast<std::size_t>(widest) + 1);
+    figures.back() = widestFigures();
+    const WheelPairs pairs{
+        .mode = mode, .span = {1, 9999}, .figures = figures, .ranked = std::vector<int>(count, widest)};
+    const std::vector<Paragraph> list = wheelPairParagraphs(pairs, count);
+    lines.insert(lines.end(), list.begin(), list.end());
+  }
+  return lines;
+}
+
 std::array<std::string, 4> pairPanel(RankingMode mode, const std::string& pair, const EntryFigures& figures, Span span,
                                      const std::string& wheel, bool query) {
   const int first = firstPairFigure(mode, figures);

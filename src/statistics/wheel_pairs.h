@@ -39,6 +39,8 @@ std::string pairText(int index);
 
 // The lines of ranks 1..count (at most the ranks held).
 std::vector<Paragraph> wheelPairParagraphs(const WheelPairs& pairs, std::size_t count);
+// The widest lines a list of `count` ranks can hold, to size it (widestFigures, both modes).
+std::vector<Paragraph> widestWheelPairParagraphs(std::size_t count);
 
 // The result panel: title, then three figure lines, each written into its two labels.
 // `query`: the pad's panel, whose third line in the outings mode reads "Ritardo: ".

@@ -52,8 +52,9 @@ TForm17::TForm17()
   // The list with its wheel and count, the result panel, print and close.
   auto* left = new QVBoxLayout;
   row->addLayout(left, 3);
-  RichEdit1 = qv::richEdit("RichEdit1", this);
+  RichEdit1 = qv::richList("RichEdit1", this);
   RichEdit1->setMinimumSize(470, 300);
+  qv::larghezzaRighe(RichEdit1, qv::widestWheelPairParagraphs(kCounts.last().toUInt()));
   left->addWidget(RichEdit1, 1);
   auto* choices = new QHBoxLayout;
   ComboBox5 = new qv::ComboBox("ComboBox5", this, kWheels, "Su Tutte le Ruote");

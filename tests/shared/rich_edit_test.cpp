@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontInfo>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <map>
+#include <set>
 
 #include "shared/rich_edit.h"
 
@@ -188,6 +190,34 @@ TEST(RichEdit, ALongListWrittenOverAnotherAsAShortOne) {
     ASSERT_EQ(b.blockFormat().alignment(), Qt::AlignHCenter) << b.blockNumber();
   QApplication::processEvents();
   expectDrawnAsWritten(edit, "shown", kCopies);
+}
+
+// A list in the fixed-pitch face: every line from the left, each rank right-aligned under the
+// widest, so that what follows the ranks starts in one column; a heading has no rank.
+TEST(RichEdit, AListStartsWhatFollowsItsRanksInOneColumn) {
+  QWidget window;
+  QTextEdit* edit = qv::richList("Memo1", &window);
+  edit->resize(560, 300);
+  std::vector<qv::Paragraph> list = {{{"Decine Naturali", Ink::Green, true, true}}, {}};
+  for (const int rank : {1, 9, 10, 12, 100})
+    list.push_back({{std::to_string(rank), Ink::Black, true}, {" - Ambo ", Ink::Black}, {"7 14", Ink::Blue, true}});
+  list.push_back({{"7", Ink::Red, true}});  // a figure alone is no rank
+  qv::scriviParagrafi(edit, list);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(QFontInfo(edit->document()->defaultFont()).fixedPitch());
+  std::set<qreal> columns;
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+    EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignLeft) << b.text().toStdString();
+    const qsizetype rank = b.text().indexOf(' ');
+    if (rank > 0 && b.text().left(rank).toInt() > 0)
+      columns.insert(b.layout()->position().x() + b.layout()->lineAt(0).cursorToX(static_cast<int>(rank)));
+  }
+  EXPECT_EQ(columns.size(), 1u);
+  const QTextBlock heading = edit->document()->begin();
+  const QTextBlock single = edit->document()->lastBlock();
+  EXPECT_EQ(heading.blockFormat().leftMargin(), 0);
+  EXPECT_EQ(single.blockFormat().leftMargin(), 0);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(DelayWindow, MarksOnlyDelaysBeyondTheirRecord) {
   Form2->BitBtn4->click();
   EXPECT_FALSE(marked(1)) << "equal to its record";
   EXPECT_TRUE(marked(46));
+  // Drawn as on a themed desktop: the bold maroon number on the block, not on red.
+  EXPECT_GE(paintedContrast(Form2->numeri[45]), 3.0);
   Form2->BitBtn2->click();
   checkMarks();
 }

@@ -1,8 +1,11 @@
 // "Frequenze dei 90 numeri" and the frequency window, driven through their controls.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <QTest>
+#include <optional>
 
 #include "shared/state.h"
 #include "statistics/ninety_windows.h"
@@ -173,4 +176,30 @@ TEST_F(FrequencyTexts, UseFifteenDigitsAndTheUsersDecimalSeparator) {
   EXPECT_EQ(Form3->numeri[0]->text(), "80");
   EXPECT_EQ(Form3->valori[0]->text(), "3");
   EXPECT_EQ(frequencyOf(80), "0,333333333333333");
+}
+
+// Every frequency reads whole in its box, the longest (more outings than draws, fifteen
+// digits after "0,") too, under the three headers in one font, each clear of its block's edges.
+TEST_F(FrequencyTexts, ShowWholeUnderHeadersInOneFont) {
+  frequencies("Su Tutte le Ruote", "10", "10");
+  ASSERT_EQ(frequencyOf(80), "0,333333333333333");
+  for (const qv::EditBox* box : Form3->secondi)
+    EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << " " << box->text().toStdString();
+  std::optional<QFont> font;
+  for (int first = 0; first < 90; first += 20) {
+    const QWidget* block = Form3->numeri[first]->parentWidget();
+    QList<const QLabel*> headers;
+    for (const QLabel* label : block->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<const qv::Label*>(label)) headers << label;
+    ASSERT_EQ(headers.size(), 3) << block->objectName().toStdString();
+    for (const QLabel* header : headers) {
+      const std::string where = block->objectName().toStdString() + " " + header->text().toStdString();
+      if (!font) font = header->font();
+      EXPECT_EQ(header->font(), *font) << where;
+      const QRect text = QStyle::alignedRect(Qt::LeftToRight, header->alignment(),
+                                             header->fontMetrics().size(0, header->text()), header->geometry());
+      EXPECT_GE(text.left(), 4) << where;
+      EXPECT_LE(text.right(), block->width() - 5) << where;
+    }
+  }
 }

@@ -38,4 +38,10 @@ TEST_F(NinetyOnRealArchive, DelaysAndOutingsOfAllWheelsOverTheWholeArchive) {
   EXPECT_EQ(outingRows(), rows);
   for (int k = 0; k < 90; ++k)
     EXPECT_EQ(Form3->secondi[k]->text(), QString::number(double(last) / rows[k].value, 'g', 15)) << k;
+  // Every value of both windows reads whole in its box.
+  for (const NinetyWindow* window : std::initializer_list<const NinetyWindow*>{Form2, Form3})
+    for (const auto* boxes : {&window->valori, &window->secondi})
+      for (const qv::EditBox* box : *boxes)
+        EXPECT_TRUE(showsWhole(box)) << window->objectName().toStdString() << " " << box->objectName().toStdString()
+                                     << " " << box->text().toStdString();
 }

@@ -1,6 +1,12 @@
 #include "statistics/ninety_windows.h"
 
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <map>
+
+#include "shared/look.h"
 
 namespace qvtest {
 
@@ -55,6 +61,28 @@ bool NinetyWindows::marked(int row) {
                      Form2->secondi[row - 1]->palette().color(QPalette::Base) == QColor(Qt::red);
   EXPECT_EQ(label, boxes) << "row " << row << " half marked";
   return label && boxes;
+}
+
+bool NinetyWindows::showsWhole(const QLineEdit* box) {
+  QStyleOptionFrame frame;  // as the box fills it in to paint itself
+  frame.initFrom(box);
+  frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+  const int room = contents.marginsRemoved(box->textMargins()).width() - 2 * 2;  // the box's own margins
+  return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+}
+
+double NinetyWindows::paintedContrast(const QWidget* control) {
+  const QImage image = control->parentWidget()->grab(control->geometry()).toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  const QColor ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                        })->first;
+  double farthest = 1;
+  for (const auto& [pixel, count] : counts) farthest = std::max(farthest, qv::look::contrast(QColor(pixel), ground));
+  return farthest;
 }
 
 std::vector<qvref::Row> NinetyWindows::byNumber(const std::vector<qvref::Row>& rows) {

@@ -1,6 +1,7 @@
 #pragma once
 // The delay, frequency and chart windows started on an archive built in the test,
 // with helpers that read their rows back from the controls.
+#include <QLineEdit>
 #include <QStringList>
 #include <vector>
 
@@ -33,6 +34,11 @@ class NinetyWindows : public WindowsTest {
   static QStringList frequencyTexts();
   // The look of a marked row of the delay window, checked on all three controls.
   static bool marked(int row);
+  // The box has room for its whole text inside its frame and margins.
+  static bool showsWhole(const QLineEdit* box);
+  // How a control's text stands out from what is painted behind it, on its parent's painted
+  // image: the ink farthest from the colour that fills most of the control's place.
+  static double paintedContrast(const QWidget* control);
   // Rows 1..90 in number order with these values.
   static std::vector<qvref::Row> byNumber(const std::vector<qvref::Row>& rows);
   // Rows re-ranked literally from their present order.

@@ -17,6 +17,7 @@
 #include "statistics/ninety_windows.h"
 #include "statistics/three_four_groups_best_window.h"
 #include "statistics/three_four_groups_family_window.h"
+#include "statistics/ten_groups_window.h"
 #include "statistics/three_four_groups_window.h"
 
 namespace {
@@ -441,4 +442,28 @@ TEST_F(SmallGroupWindows, PrintNamesTheUsersSearchAndExportSendsTheGroup) {
   EXPECT_EQ(Form49->Edit[5]->text(), "2");
   EXPECT_EQ(Form49->Edit[7]->text(), "6");
   EXPECT_TRUE(Form49->Edit[8]->text().isEmpty());
+}
+
+// The print panel's captions, silver before the first search and white after it, stand at
+// 3:1 or more on what is painted behind them, in the ten-number window too.
+TEST_F(SmallGroupWindows, PrintCaptionsStandOutBeforeAndAfterASearch) {
+  Form1->BitBtn34->click();
+  Form1->BitBtn75->click();
+  struct Print {
+    const QWidget* window;
+    std::array<const qv::Label*, 5> captions;
+    qv::Button* search;
+  };
+  const Print panels[] = {
+      {Form42, {Form42->Label13, Form42->Label15, Form42->Label19, Form42->Label21, Form42->Label23}, Form42->button1},
+      {Form64, {Form64->Label13, Form64->Label15, Form64->Label19, Form64->Label21, Form64->Label23}, Form64->button1},
+      {Form82, {Form82->Label13, Form82->Label15, Form82->Label19, Form82->Label21, Form82->Label23}, Form82->button1}};
+  for (const Print& p : panels) {
+    for (const char* when : {"at open", "after a search"}) {
+      for (const qv::Label* caption : p.captions)
+        EXPECT_GE(paintedContrast(caption), 3.0) << p.window->objectName().toStdString() << " "
+                                                 << caption->objectName().toStdString() << " " << when;
+      p.search->click();
+    }
+  }
 }
