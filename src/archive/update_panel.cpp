@@ -59,6 +59,7 @@ bool UpdatePanelWindow::scaricaAggiornamento(const std::function<void()>& downlo
     downloads();
     return true;
   } catch (const Error& e) {
+    ProgressBar1->setValue(0);  // nothing was taken
     for (const QString& file : files) removeFile(file);
     const auto* failed = dynamic_cast<const DownloadError*>(&e);
     if (failed && failed->kind == DownloadError::Network) {
