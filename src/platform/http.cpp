@@ -89,6 +89,11 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
   if (stopped == DownloadError::TooLarge)
     throw DownloadError(*stopped, where + "il file supera il limite di " + sizeText(maxBytes) + ".");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status >= 300 && status < 400)
+    throw DownloadError(DownloadError::Network, where + "il server rimanda a un altro indirizzo (HTTP " +
+                                                    std::to_string(status) +
+                                                    "), che il programma non segue: controlla l'indirizzo del "
+                                                    "server degli aggiornamenti.");
   if (status && (status < 200 || status >= 300))
     throw DownloadError(DownloadError::Network, where + "HTTP " + std::to_string(status));
   // A connection closed before the declared length is a transfer cut short, whether
@@ -97,6 +102,10 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
   if (length.isValid() && length.toLongLong() != received)
     throw DownloadError(DownloadError::Network, where + "trasferimento interrotto (" + grouped(received) +
                                                     " byte ricevuti su " + grouped(length.toLongLong()) + ").");
+  // A body sent compressed that does not unpack is the only content error of a 2xx reply.
+  if (reply->error() == QNetworkReply::UnknownContentError && reply->hasRawHeader("Content-Encoding"))
+    throw DownloadError(DownloadError::Network, where + "il server ha inviato il file compresso, ma i dati compressi "
+                                                    "sono danneggiati e non si possono leggere.");
   if (reply->error() != QNetworkReply::NoError || !status)
     throw DownloadError(DownloadError::Network, where + reply->errorString().toStdString());
   file.commit();

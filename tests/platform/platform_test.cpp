@@ -40,13 +40,19 @@ TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
   server.replies["/dropped"] = HttpReply{200, QByteArray(100000, 'y'), true};
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
+  server.replies["/packed"] = HttpReply{200, QByteArray(200, 'z'), false, "Content-Encoding: br\r\n"};
   struct Case {
     const char* path;
     std::string cause;
   };
   const Case cases[] = {{"/missing", "HTTP 404"},
                         {"/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
-                        {"/moved", "HTTP 301"}};
+                        {"/moved",
+                         "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
+                         "l'indirizzo del server degli aggiornamenti."},
+                        {"/packed",
+                         "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
+                         "possono leggere."}};
   for (const Case& c : cases) {
     try {
       qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
