@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/registry.h"
 
 namespace qv {
 namespace {
@@ -122,6 +123,7 @@ void setDownloadHost(const QString& host) {
   QSettings s = settings();
   if (host.isEmpty()) s.remove("aggiornamento/host");
   else s.setValue("aggiornamento/host", host);
+  saveSettings(s);
 }
 
 int downloadDeadlineSeconds() {
@@ -133,6 +135,7 @@ void setDownloadDeadlineSeconds(int seconds) {
   QSettings s = settings();
   if (seconds <= 0) s.remove("aggiornamento/scadenza");
   else s.setValue("aggiornamento/scadenza", seconds);
+  saveSettings(s);
 }
 
 }  // namespace qv

@@ -144,6 +144,38 @@ TEST(Registry, StandardKeysExistAndValuesPersist) {
   EXPECT_TRUE(r.keyExists("Software\\Quadrivento\\Prova"));
 }
 
+// Settings that cannot be written (a full disk) are told once a run, not once a write.
+TEST(Registry, SettingsThatCannotBeSavedAreToldOnceARun) {
+  qv::TestPlatform platform;
+  qv::setRegistry(nullptr);  // the real registry, with the boxes recorded
+  QTemporaryDir config;
+  // The settings' folder would be inside a file: nothing can be written there.
+  qvtest::ProgramFolder folder;
+  folder.write("bloccata", "");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(folder.path()).filePath("bloccata"));
+  qv::resetSettingsNotice();
+  qv::Registry& r = qv::registry();
+  r.createKey("Software\\Quadrivento\\Prova");
+  r.writeInteger("Software\\Quadrivento\\Prova", "lgopen", 1);
+  qv::setDownloadHost("http://127.0.0.1:8080");
+  qv::setDownloadDeadlineSeconds(5);
+  const QString told = QString("Attenzione: le impostazioni del programma non sono state salvate, perché il file "
+                               "\"%1\" non si può scrivere (il disco è pieno o la cartella non è scrivibile). Le "
+                               "scelte fatte ora non saranno ricordate alla prossima apertura del programma.")
+                           .arg(QDir(folder.path()).filePath("bloccata/Quadrivento/registro.ini"));
+  EXPECT_EQ(platform.messages, QStringList{told});
+
+  // Saved settings tell nothing.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+  qv::resetSettingsNotice();
+  platform.clearRecords();
+  r.writeInteger("Software\\Quadrivento\\Prova", "lgopen", 2);
+  qv::setDownloadHost("");
+  qv::setDownloadDeadlineSeconds(0);
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(r.readInteger("Software\\Quadrivento\\Prova", "lgopen"), 2);
+}
+
 TEST(Files, RewritesAreWholeAndFailuresNameTheFile) {
   qvtest::ProgramFolder folder;
   qv::writeFileAtomically("datelista.txt", "uno\r\n");
