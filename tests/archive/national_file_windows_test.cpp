@@ -3,6 +3,7 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -432,6 +433,9 @@ TEST_F(NationalUpdate, ARedirectOrABrokenCompressionIsToldInItalian) {
     EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
     EXPECT_TRUE(Form74->Label1->text().endsWith("/ruotanazionale.dat: " + c.cause)) << Form74->Label1->text().toStdString();
     EXPECT_EQ(Form74->ProgressBar1->value(), 0) << c.what;
+    QApplication::processEvents();
+    EXPECT_GE(Form74->Label1->height(), Form74->Label1->heightForWidth(Form74->Label1->width()))
+        << c.what << ": the cause shows whole";
     EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
     EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
     EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
