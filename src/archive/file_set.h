@@ -12,6 +12,8 @@ inline const QString kArchiveFile = "arcena.sl1";
 inline const QString kArchiveBackup = "arcena2.sl1";     // the draws file before the last change
 inline const QString kDateListFile = "datelista.txt";
 inline const QString kDateListBackup = "datelista.bak";  // the date list before the last update
+inline const QString kArchiveDownload = "arcena3.sl1";     // the update's downloads
+inline const QString kDateListDownload = "datelista2.txt";
 
 struct NewFile {
   QString name;

@@ -61,6 +61,60 @@ bool passesCheck(const NationalDraw& draw) {
   return !wheelFault(five);
 }
 
+// The draw of a line whose first 14 characters are in the file's layout, numbers 0..90.
+std::optional<NationalDraw> readLayoutLine(std::string_view line) {
+  if (line.size() < 14) return std::nullopt;
+  NationalDraw draw{};
+  for (int j = 0; j < 5; ++j) {
+    const char hi = line[3 * j], lo = line[3 * j + 1];
+    if (hi < '0' || hi > '9' || lo < '0' || lo > '9' || (j < 4 && line[3 * j + 2] != ' ')) return std::nullopt;
+    const int value = (hi - '0') * 10 + (lo - '0');
+    if (value > 90) return std::nullopt;
+    draw[j] = static_cast<std::uint8_t>(value);
+  }
+  return draw;
+}
+
+NationalChange refused(std::string why) { return {std::move(why), {}, std::nullopt}; }
+
+// The change that puts `after` in place of `before`, with the generation kept as the
+// header says.
+NationalChange keepingGeneration(std::optional<std::string_view> before, std::optional<std::string_view> generation,
+                                 std::string after) {
+  NationalChange change{{}, std::move(after), std::nullopt};
+  if (!before) return change;
+  const std::map<int, NationalDraw> held = heldNationalDraws(*before);
+  const std::map<int, NationalDraw> kept = heldNationalDraws(generation.value_or(""));
+  if (std::all_of(kept.begin(), kept.end(), [&](const auto& entry) { return held.contains(entry.first); })) {
+    change.generation = std::string(*before);
+    return change;
+  }
+  const std::map<int, NationalDraw> now = heldNationalDraws(change.file);
+  const auto holds = [](const std::map<int, NationalDraw>& draws, int n, const NationalDraw& draw) {
+    const auto found = draws.find(n);
+    return found != draws.end() && found->second == draw;
+  };
+  for (const auto& [n, draw] : held) {
+    if (holds(now, n, draw) || holds(kept, n, draw)) continue;
+    return refused("Attenzione: la copia \"" + std::string(kNationalGeneration) +
+                   "\" contiene estrazioni della Ruota Nazionale che il file \"" + kNationalFileName +
+                   "\" non ha, e l'Estrazione N° " + std::to_string(n) +
+                   " è diversa nei due file: la modifica la farebbe perdere e non è stata fatta. Controlla i due "
+                   "file (a programma chiuso) prima di modificare la Ruota Nazionale.");
+  }
+  return change;
+}
+
+// The draws of a national file that a writer changes: the file read whole, or the refusal.
+std::optional<std::vector<NationalDraw>> readWhole(std::string_view file, std::string& refusal) {
+  NationalFile parsed = parseNationalFile(file);
+  if (parsed.error) {
+    refusal = *parsed.error + " Correggi il file prima di modificarlo.";
+    return std::nullopt;
+  }
+  return std::move(parsed.draws);
+}
+
 }  // namespace
 
 NationalEntry readNationalEntry(const std::array<std::string, 5>& texts) {
@@ -89,16 +143,67 @@ std::optional<int> validNationalLineCount(std::string_view text) {
   const std::vector<std::string> lines = splitLines(text);
   if (lines.size() > static_cast<std::size_t>(kMaxDraws)) return std::nullopt;
   for (const std::string& line : lines) {
-    if (line.size() != 14) return std::nullopt;
-    NationalDraw draw{};
-    for (int j = 0; j < 5; ++j) {
-      const char hi = line[3 * j], lo = line[3 * j + 1];
-      if (hi < '0' || hi > '9' || lo < '0' || lo > '9' || (j < 4 && line[3 * j + 2] != ' ')) return std::nullopt;
-      draw[j] = static_cast<std::uint8_t>((hi - '0') * 10 + (lo - '0'));
-    }
-    if (!passesCheck(draw)) return std::nullopt;
+    const std::optional<NationalDraw> draw = line.size() == 14 ? readLayoutLine(line) : std::nullopt;
+    if (!draw || !passesCheck(*draw)) return std::nullopt;
   }
   return static_cast<int>(lines.size());
+}
+
+std::map<int, NationalDraw> heldNationalDraws(std::string_view text) {
+  std::map<int, NationalDraw> held;
+  const std::vector<std::string> lines = splitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (const auto draw = readLayoutLine(lines[i])) held.emplace_hint(held.end(), static_cast<int>(i) + 1, *draw);
+  return held;
+}
+
+NationalChange planNationalAdd(std::string_view file, std::optional<std::string_view> generation,
+                               const NationalDraw& draw) {
+  std::string refusal;
+  std::optional<std::vector<NationalDraw>> draws = readWhole(file, refusal);
+  if (!draws) return refused(refusal);
+  if (draws->size() >= static_cast<std::size_t>(kMaxDraws))
+    return refused("Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
+  draws->push_back(draw);
+  return keepingGeneration(file, generation, nationalFileText(*draws));
+}
+
+NationalChange planNationalEdit(std::string_view file, std::optional<std::string_view> generation, int number,
+                                const NationalDraw& draw) {
+  std::string refusal;
+  std::optional<std::vector<NationalDraw>> draws = readWhole(file, refusal);
+  if (!draws) return refused(refusal);
+  if (number < 1 || number > static_cast<int>(draws->size())) {
+    return refused("Attenzione: l'Estrazione N° " + std::to_string(number) +
+                   " non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi Estrazione\".");
+  }
+  (*draws)[number - 1] = draw;
+  return keepingGeneration(file, generation, nationalFileText(*draws));
+}
+
+NationalChange planNationalUpdate(std::optional<std::string_view> file, std::optional<std::string_view> generation,
+                                  std::string_view download) {
+  const std::optional<int> lines = validNationalLineCount(download);
+  if (!lines) {
+    return refused("Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. "
+                   "La Ruota Nazionale non è stata modificata.");
+  }
+  // The live file counts its lines as the loader does.
+  if (*lines <= (file ? countFilledLines(splitLines(*file), 20001) : 0))
+    return refused("Aggiornamento non necessario o non ancora disponibile");
+  const std::map<int, NationalDraw> downloaded = heldNationalDraws(download);
+  for (const auto& [n, draw] : heldNationalDraws(file.value_or(""))) {
+    const auto found = downloaded.find(n);
+    if (found != downloaded.end() && found->second == draw) continue;
+    const std::string number = std::to_string(n);
+    return refused("Attenzione: nel file scaricato l'Estrazione N° " + number + " della Ruota Nazionale " +
+                   (found == downloaded.end() ? "manca" : "è " + formatNationalLine(found->second)) +
+                   ", nel file in uso è " + formatNationalLine(draw) +
+                   ". La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, correggi "
+                   "l'Estrazione N° " + number + " con \"Modifica Estrazione\" della Ruota Nazionale e ripeti "
+                   "l'aggiornamento.");
+  }
+  return keepingGeneration(file, generation, std::string(download));
 }
 
 std::string nationalFileText(const std::vector<NationalDraw>& draws) {

@@ -2,6 +2,7 @@
 // The national wheel file "ruotanazionale.dat": line k holds national draw k as
 // five two-digit numbers at columns 1-2, 4-5, 7-8, 10-11 and 13-14 ("05 17 33 48 90").
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 namespace qv {
 
 inline constexpr const char* kNationalFileName = "ruotanazionale.dat";
+inline constexpr const char* kNationalGeneration = "ruotanazionale2.dat";  // the file before the last change
+inline constexpr const char* kNationalDownload = "ruotanazionale3.dat";    // the update's download
 
 struct NationalFile {
   int count = 0;                     // non-empty lines among the first 20001
@@ -41,6 +44,41 @@ NationalEntry readNationalEntry(const std::array<std::string, 5>& texts);
 // by CR LF or LF, the last line end optional), at most 10000 lines. nullopt for
 // anything else.
 std::optional<int> validNationalLineCount(std::string_view text);
+
+// The draws a national file holds, by national draw number: every line (counted from
+// 1) whose first 14 characters read as a draw in the file's layout, each number 0..90.
+// A line that does not read holds nothing; the lines after it still hold theirs.
+std::map<int, NationalDraw> heldNationalDraws(std::string_view text);
+
+// A change of the national file, planned from the files' contents before it is made:
+// the new "ruotanazionale.dat" and, when it is replaced, the new generation
+// "ruotanazionale2.dat". The file before the change becomes the generation when it
+// holds a draw at every number the generation holds, so the generation never gives way
+// to a file with fewer draws; otherwise the generation stays, and a change that would
+// leave a draw of the file held by neither of them is refused. Nothing is written when
+// `refusal` is set.
+struct NationalChange {
+  std::string refusal;                    // for the user, "Attenzione: ..."
+  std::string file;                       // the new ruotanazionale.dat
+  std::optional<std::string> generation;  // the new ruotanazionale2.dat; nullopt: it stays as it is
+};
+
+// The national file `file` with `draw` appended as its next national draw. A file that
+// does not read whole, or holds 10000 draws, is refused (one of more than 10000 lines
+// throws, as parseNationalFile does).
+NationalChange planNationalAdd(std::string_view file, std::optional<std::string_view> generation,
+                               const NationalDraw& draw);
+// The national file `file` with national draw `number` replaced by `draw`; a number
+// that the file does not hold is refused.
+NationalChange planNationalEdit(std::string_view file, std::optional<std::string_view> generation, int number,
+                                const NationalDraw& draw);
+// The downloaded national file in place of `file` (nullopt when there is none). It is
+// installed only when every line of it passes the check of a typed national draw
+// (validNationalLineCount), it has more lines than `file`, and every draw `file` holds
+// stands in it unchanged at its number; else `refusal` says which of these failed,
+// naming the first national draw that differs.
+NationalChange planNationalUpdate(std::optional<std::string_view> file, std::optional<std::string_view> generation,
+                                  std::string_view download);
 
 // The national file holding `draws`, one line each, every line ended by CR LF.
 std::string nationalFileText(const std::vector<NationalDraw>& draws);

@@ -9,6 +9,7 @@
 #include "archive/national_viewer.h"
 #include "archive/paste_import_window.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "shared/look.h"
 #include "shared/web.h"
@@ -95,13 +96,10 @@ void TForm73::BitBtn1Click() {
   const auto draw = leggiNazionale(
       rn, "Una o piu' celle sono vuote, devi scrivere tutti i 5 numeri dell'estrazione da aggiungere");
   if (!draw) return;
-  std::vector<qv::NationalDraw> draws = disegniNazionali();
-  if (draws.size() >= static_cast<std::size_t>(qv::kMaxDraws)) {
-    qv::showMessage("Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
-    return;
-  }
-  draws.push_back(*draw);
-  salvaNazionale(draws);
+  const qv::NationalChange change =
+      qv::planNationalAdd(qv::readFile(qv::kNationalFileName), qv::readFileIfExists(qv::kNationalGeneration), *draw);
+  if (!change.refusal.empty()) return qv::showMessage(QString::fromStdString(change.refusal));
+  applicaNazionale(change);
   qv::nationalViewer().ultimanazionale();
   const bool more = qv::askYesNo("Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?");
   for (qv::EditBox* box : rn) box->clear();

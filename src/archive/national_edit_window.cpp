@@ -9,6 +9,7 @@
 #include "archive/national_loader_window.h"
 #include "archive/national_viewer.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "shared/look.h"
 #include "shared/result_controls.h"
 
@@ -84,16 +85,11 @@ void TForm26::BitBtn1Click() {
   const QString number = tot->text();
   const auto draw = leggiNazionale(rn, "Una o piu' celle sono vuote, risolvi il problema prima di continuare");
   if (!draw) return;
-  const int k = qv::toInt(number);
-  std::vector<qv::NationalDraw> draws = disegniNazionali();
-  if (k < 1 || k > static_cast<int>(draws.size())) {
-    qv::showMessage("Attenzione: l'Estrazione N° " + number +
-                    " non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi Estrazione\".");
-    return;
-  }
+  const qv::NationalChange change = qv::planNationalEdit(
+      qv::readFile(qv::kNationalFileName), qv::readFileIfExists(qv::kNationalGeneration), qv::toInt(number), *draw);
+  if (!change.refusal.empty()) return qv::showMessage(QString::fromStdString(change.refusal));
   if (!qv::askYesNo("Attenzione: stai per modificare l'Estrazione N° " + number + ", vuoi continuare?")) return;
-  draws[k - 1] = *draw;
-  salvaNazionale(draws);
+  applicaNazionale(change);
   qv::NationalViewer& viewer = qv::nationalViewer();
   viewer.ultimanazionale();
   viewer.cerca("");

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "archive/file_set.h"
 #include "archive/main_archive.h"
 #include "archive/national.h"
 #include "platform/errors.h"
@@ -35,16 +36,12 @@ void TForm71::Button2Click() {
 
 std::string TForm71::testo() const { return qv::utf8ToCp1252(RichEdit1->lines().join('\n').toStdString()); }
 
-std::vector<qv::NationalDraw> disegniNazionali() {
-  Form71->Button2Click();
-  const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
-  if (file.error) throw qv::Error(*file.error + " Correggi il file prima di modificarlo.");
-  return file.draws;
-}
-
-void salvaNazionale(const std::vector<qv::NationalDraw>& draws) {
+void applicaNazionale(const qv::NationalChange& change) {
+  std::vector<qv::NewFile> files;
+  if (change.generation) files.push_back({qv::kNationalGeneration, *change.generation});
+  files.push_back({qv::kNationalFileName, change.file});
   try {
-    qv::writeFileAtomically(qv::kNationalFileName, qv::nationalFileText(draws));
+    qv::replaceFiles(files);
   } catch (const qv::Error&) {
     qv::mainArchive().caricarn();
     throw;

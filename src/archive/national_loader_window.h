@@ -1,9 +1,7 @@
 #pragma once
-// The never-shown window that holds the lines of the national wheel file: the
-// national windows edit its lines and save them back before the main window
-// reloads the national wheel.
+// The never-shown window that holds the lines of the national wheel file as the main
+// window last loaded them, and the step that puts a change of that file in place.
 #include <string>
-#include <vector>
 
 #include "archive/national.h"
 #include "platform/widgets.h"
@@ -26,10 +24,7 @@ class TForm71 : public qv::Window {
 
 extern TForm71* Form71;
 
-// The national file as loaded, for its two writers; a file that does not read is
-// refused with its message.
-std::vector<qv::NationalDraw> disegniNazionali();
-// Writes the national file whole in place of the old one and reloads the national
-// wheel. On a failure the file stays as it was, the wheel is reloaded from it and the
-// error goes on.
-void salvaNazionale(const std::vector<qv::NationalDraw>& draws);
+// Puts a planned change of the national file in place, the generation first, and
+// reloads the national wheel. On a failure the files stay as they were, the wheel is
+// reloaded from them and the error goes on.
+void applicaNazionale(const qv::NationalChange& change);

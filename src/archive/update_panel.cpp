@@ -30,6 +30,7 @@ UpdatePanelWindow::UpdatePanelWindow(const QString& formName, const QString& cap
   ProgressBar1->setValue(0);
   layout->addWidget(ProgressBar1);
   Label1 = new Label("Label1", this);
+  Label1->setWordWrap(true);  // a long cause goes onto more lines, within the window's width
   layout->addWidget(Label1);
   BitBtn1 = new Button("BitBtn1", this, buttonCaption);
   BitBtn1->setMinimumHeight(32);
@@ -59,11 +60,13 @@ bool UpdatePanelWindow::scaricaAggiornamento(const std::function<void()>& downlo
     downloads();
     return true;
   } catch (const Error& e) {
+    ProgressBar1->setValue(0);  // nothing was taken
     for (const QString& file : files) removeFile(file);
     const auto* failed = dynamic_cast<const DownloadError*>(&e);
     if (failed && failed->kind == DownloadError::Network) {
       StatusBar1->setText(offline);
       Label1->setText(QString::fromStdString(e.what()));
+      adjustSize();  // tall enough for the cause on its lines
       return false;
     }
     StatusBar1->setText("Interrotto");

@@ -30,11 +30,11 @@ class UpdatePanelWindow : public Window {
   // the transfer on ProgressBar1; a failed download throws as qv::httpGet does.
   void scaricaMostrando(const QString& path, const QString& target, qint64 limit);
   // Starts an attempt ("Connesso", the bar and the text line cleared) and runs
-  // `downloads`. When one fails, `files` are removed and the cause told: a transfer
-  // the network ended (no connection, an error status, a cut) puts `offline` in the
-  // status and the cause in Label1, and gives false; one stopped for its time or its
-  // size, or by the disk, sets "Interrotto" and throws its cause followed by
-  // `unchanged`, for the box.
+  // `downloads`. When one fails, the bar is emptied, `files` are removed and the cause
+  // told: a transfer the network ended (no connection, an error status, a cut) puts
+  // `offline` in the status and the cause in Label1, and gives false; one stopped for
+  // its time or its size, or by the disk, sets "Interrotto" and throws its cause
+  // followed by `unchanged`, for the box.
   bool scaricaAggiornamento(const std::function<void()>& downloads, const std::vector<QString>& files,
                             const QString& offline, const std::string& unchanged);
 };

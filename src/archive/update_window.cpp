@@ -14,8 +14,8 @@ TForm70* Form70 = nullptr;
 
 namespace {
 
-const QString kArchiveDownload = "arcena3.sl1";
-const QString kDatesDownload = "datelista2.txt";
+using qv::kArchiveDownload;
+const QString& kDatesDownload = qv::kDateListDownload;
 // A full archive is 500 KB and its date list 200 KB: a larger download is not theirs.
 constexpr qint64 kDownloadLimit = 4 * 1024 * 1024;
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "archive/archive_state.h"
+#include "archive/leftover_files.h"
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
 #include "main/notices.h"
@@ -553,6 +554,7 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::FormCreate() {
+  qv::runGuarded(qv::removeLeftoverFiles);
   qv::runGuarded([this] { allineaArchivio(); });
   leggiArchivio();
   caricaData();

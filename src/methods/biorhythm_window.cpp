@@ -16,6 +16,7 @@
 #include "shared/receivers.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
+#include "shared/settings_files.h"
 #include "shared/text.h"
 #include "shared/tips.h"
 
@@ -152,7 +153,7 @@ qv::look::ShadowedLabel ombreggiata(QWidget* parent, const QString& name, const 
   return qv::look::shadowedLabel(*box, name, shadow, text, colour, font, QRect(0, 0, size - 1, 19));
 }
 
-QString percorsoDate() { return QDir(qv::filesFolder()).filePath("biorit.brt"); }
+QString percorsoDate() { return QDir(qv::filesFolder()).filePath(qv::kBirthDatesFile); }
 
 std::vector<std::string> righeDate(const QString& path) {
   return qv::fileExists(path) ? qv::splitLines(qv::readFile(path)) : std::vector<std::string>{};

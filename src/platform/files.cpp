@@ -87,6 +87,10 @@ std::string readFile(const QString& name) {
   return bytes;
 }
 
+std::optional<std::string> readFileIfExists(const QString& name) {
+  return fileExists(name) ? std::optional(readFile(name)) : std::nullopt;
+}
+
 FileWriter::FileWriter(const QString& name) : name_(name), temporary_(name + ".tmp") {
   if (const int error = injected(WriteStep::Create, name_)) fail(error);
   struct stat existing {};

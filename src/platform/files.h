@@ -5,6 +5,7 @@
 // only once every byte of it has reached the disk.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ QString filesFolder();
 bool fileExists(const QString& name);
 qint64 fileSize(const QString& name);  // throws when the file cannot be read
 std::string readFile(const QString& name);
+// The file's bytes, or nullopt when there is no such file; a file that is there but
+// cannot be read throws.
+std::optional<std::string> readFileIfExists(const QString& name);
 // Writes the bytes to a new file beside `name`, then puts it in place of `name`.
 void writeFileAtomically(const QString& name, const std::string& bytes);
 // Copies `from` to `to`, replacing `to` only once the copy is complete.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/registry.h"
 
 namespace qv {
 namespace {
@@ -89,6 +90,11 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
   if (stopped == DownloadError::TooLarge)
     throw DownloadError(*stopped, where + "il file supera il limite di " + sizeText(maxBytes) + ".");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status >= 300 && status < 400)
+    throw DownloadError(DownloadError::Network, where + "il server rimanda a un altro indirizzo (HTTP " +
+                                                    std::to_string(status) +
+                                                    "), che il programma non segue: controlla l'indirizzo del "
+                                                    "server degli aggiornamenti.");
   if (status && (status < 200 || status >= 300))
     throw DownloadError(DownloadError::Network, where + "HTTP " + std::to_string(status));
   // A connection closed before the declared length is a transfer cut short, whether
@@ -97,6 +103,10 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
   if (length.isValid() && length.toLongLong() != received)
     throw DownloadError(DownloadError::Network, where + "trasferimento interrotto (" + grouped(received) +
                                                     " byte ricevuti su " + grouped(length.toLongLong()) + ").");
+  // A body sent compressed that does not unpack is the only content error of a 2xx reply.
+  if (reply->error() == QNetworkReply::UnknownContentError && reply->hasRawHeader("Content-Encoding"))
+    throw DownloadError(DownloadError::Network, where + "il server ha inviato il file compresso, ma i dati compressi "
+                                                    "sono danneggiati e non si possono leggere.");
   if (reply->error() != QNetworkReply::NoError || !status)
     throw DownloadError(DownloadError::Network, where + reply->errorString().toStdString());
   file.commit();
@@ -113,6 +123,7 @@ void setDownloadHost(const QString& host) {
   QSettings s = settings();
   if (host.isEmpty()) s.remove("aggiornamento/host");
   else s.setValue("aggiornamento/host", host);
+  saveSettings(s);
 }
 
 int downloadDeadlineSeconds() {
@@ -124,6 +135,7 @@ void setDownloadDeadlineSeconds(int seconds) {
   QSettings s = settings();
   if (seconds <= 0) s.remove("aggiornamento/scadenza");
   else s.setValue("aggiornamento/scadenza", seconds);
+  saveSettings(s);
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "platform/dialogs.h"
+
 namespace qv {
 namespace {
 
@@ -21,6 +23,7 @@ class SettingsRegistry : public Registry {
   void createKey(const QString& key) override {
     QSettings s = settings();
     s.setValue(group(key) + "/.key", true);
+    saveSettings(s);
   }
   std::optional<int> readInteger(const QString& key, const QString& name) override {
     QSettings s = settings();
@@ -32,6 +35,7 @@ class SettingsRegistry : public Registry {
   void writeInteger(const QString& key, const QString& name, int value) override {
     QSettings s = settings();
     s.setValue(group(key) + '/' + name, value);
+    saveSettings(s);
   }
 
  private:
@@ -48,10 +52,23 @@ class SettingsRegistry : public Registry {
 
 SettingsRegistry realRegistry;
 Registry* current = nullptr;
+bool notSavedTold = false;
 
 }  // namespace
 
 Registry& registry() { return current ? *current : realRegistry; }
 void setRegistry(Registry* r) { current = r; }
+
+void saveSettings(QSettings& settings) {
+  settings.sync();
+  if (settings.status() == QSettings::NoError || notSavedTold) return;
+  notSavedTold = true;
+  showMessage(QString("Attenzione: le impostazioni del programma non sono state salvate, perché il file \"%1\" non "
+                      "si può scrivere (il disco è pieno o la cartella non è scrivibile). Le scelte fatte ora non "
+                      "saranno ricordate alla prossima apertura del programma.")
+                  .arg(settings.fileName()));
+}
+
+void resetSettingsNotice() { notSavedTold = false; }
 
 }  // namespace qv

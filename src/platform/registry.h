@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QSettings;
+
 namespace qv {
 
 class Registry {
@@ -18,5 +20,13 @@ class Registry {
 
 Registry& registry();
 void setRegistry(Registry* r);  // nullptr: the real registry
+
+// The registry's values and the program's other settings (the update host...) are kept
+// in the user's settings files. Writes `settings` to its file; when the file cannot be
+// written (a full disk, a folder that cannot be written) the user is told that the
+// settings were not saved, once a run: a later failure in the same run tells nothing.
+void saveSettings(QSettings& settings);
+// Starts the run over for that notice (for tests, which are each a run of their own).
+void resetSettingsNotice();
 
 }  // namespace qv

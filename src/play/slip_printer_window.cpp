@@ -16,6 +16,7 @@
 #include "shared/look.h"
 #include "shared/preview_window.h"
 #include "shared/result_controls.h"
+#include "shared/settings_files.h"
 #include "shared/text.h"
 
 TForm69* Form69 = nullptr;
@@ -31,7 +32,6 @@ const char* kTroppiNumeri =
     "eliminare il suo corrispettivo.";
 const char* kNonStampata =
     "Attenzione: la schedina non è stata stampata perché non è stato scelto dove stamparla.";
-const char* kCalibrazione = "calibrazione.stp";
 const QColor kRed(255, 0, 0);
 
 // The Lotto boxes in slot order, and the 10eLotto boxes.
@@ -75,7 +75,7 @@ std::vector<std::string> toStd(const QStringList& texts) {
   return out;
 }
 
-QString calibrationFile() { return QDir(qv::filesFolder()).filePath(kCalibrazione); }
+QString calibrationFile() { return QDir(qv::filesFolder()).filePath(qv::kCalibrationFile); }
 
 }  // namespace
 

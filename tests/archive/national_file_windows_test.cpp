@@ -3,6 +3,7 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -116,6 +117,7 @@ TEST_F(NationalFile, AnAddAppendsACheckedLineAndShowsIt) {
   Form73->BitBtn1->click();
   const std::string expected = validFile(kLines) + "05 17 44 62 90\r\n";
   EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+  EXPECT_EQ(folder.read("ruotanazionale2.dat"), validFile(kLines)) << "the file before the add is kept";
   EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
   EXPECT_EQ(shown(), "9");
   EXPECT_EQ(boxes(), (QStringList{"5", "17", "44", "62", "90"}));
@@ -127,6 +129,7 @@ TEST_F(NationalFile, AnAddAppendsACheckedLineAndShowsIt) {
   platform.confirmAnswers = {false};
   Form73->BitBtn1->click();
   EXPECT_EQ(folder.read("ruotanazionale.dat"), expected + "00 00 00 00 00\r\n");
+  EXPECT_EQ(folder.read("ruotanazionale2.dat"), expected);
   EXPECT_FALSE(Form73->isVisible());
 }
 
@@ -162,6 +165,7 @@ TEST_F(NationalFile, AnAddOrEditThatDoesNotReadChangesNothing) {
   EXPECT_EQ(platform.errors.size(), 1);
   EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("ruotanazionale.dat"), before);
+  EXPECT_FALSE(folder.exists("ruotanazionale2.dat"));
   EXPECT_EQ(archiveState.archivio.national.size(), static_cast<std::size_t>(kLines));
 }
 
@@ -177,6 +181,7 @@ TEST_F(NationalFile, AnEditReplacesItsOwnLineOnly) {
   std::string expected = validFile(kLines);
   expected.replace(2 * 16, 14, "07 17 44 62 09");
   EXPECT_EQ(folder.read("ruotanazionale.dat"), expected);
+  EXPECT_EQ(folder.read("ruotanazionale2.dat"), validFile(kLines)) << "the file before the edit is kept";
   EXPECT_EQ(platform.questions,
             (QStringList{"Attenzione: stai per modificare l'Estrazione N° 3, vuoi continuare?",
                          "L'Estrazione N° 3 è stata modificata con successo. Vuoi modificare altre estrazioni?"}));
@@ -267,6 +272,7 @@ TEST_F(NationalUpdate, OnlyAValidLongerFileIsInstalled) {
   Form74->BitBtn1->click();
   EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
   EXPECT_EQ(folder.read("ruotanazionale.dat"), longer);
+  EXPECT_EQ(folder.read("ruotanazionale2.dat"), live) << "the file before the update is kept";
   EXPECT_EQ(archiveState.archivio.national.size(), static_cast<std::size_t>(kLines + 1));
   EXPECT_EQ(shown(), "9");
   EXPECT_EQ(boxes(), (QStringList{"11", "22", "33", "44", "55"}));
@@ -287,6 +293,7 @@ TEST_F(NationalUpdate, AFailedTransferKeepsTheWindowOpenAndChangesNothing) {
     Form74->showWindow();
     Form74->BitBtn1->click();
     EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
+    EXPECT_EQ(Form74->ProgressBar1->value(), 0) << c.what;
     EXPECT_TRUE(Form74->Label1->text().contains(c.what)) << Form74->Label1->text().toStdString();
     EXPECT_TRUE(Form74->isVisible()) << c.what;
     EXPECT_TRUE(platform.messages.isEmpty()) << c.what;
@@ -337,6 +344,102 @@ TEST_F(NationalUpdate, AStoppedDownloadIsToldInABoxAndEachAttemptStartsClean) {
   Form74->BitBtn1->click();
   EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
   EXPECT_EQ(Form74->Label1->text(), "");
+}
+
+// A host that sends another history, or draws the national add refuses, changes
+// nothing: the message names the first national draw that differs and what to do.
+TEST_F(NationalUpdate, AHostileHostChangesNothing) {
+  // The live file holds a draw that was not held (five zeros) at national draw 4.
+  std::string live = validFile(kLines);
+  live.replace(3 * 16, 14, "00 00 00 00 00");
+  folder.write("ruotanazionale.dat", live);
+  folder.write("ruotanazionale2.dat", validFile(kLines - 1));
+  const std::string next = "11 22 33 44 55\r\n";
+  std::string changed = live + next;
+  changed.replace(6 * 16, 14, "07 81 82 83 85");
+  std::string filledIn = live + next;
+  filledIn.replace(3 * 16, 14, "04 81 82 83 84");
+  const std::string invalid =
+      "Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. La Ruota Nazionale non è "
+      "stata modificata.";
+  auto differs = [](int n, const char* held, const char* downloaded) {
+    return QString("Attenzione: nel file scaricato l'Estrazione N° %1 della Ruota Nazionale è %2, nel file in uso è "
+                   "%3. La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, correggi "
+                   "l'Estrazione N° %1 con \"Modifica Estrazione\" della Ruota Nazionale e ripeti l'aggiornamento.")
+        .arg(n)
+        .arg(downloaded, held);
+  };
+  struct Case {
+    const char* what;
+    std::string body;
+    QString message;
+  };
+  const Case cases[] = {
+      {"one draw changed", changed, differs(7, "07 81 82 83 84", "07 81 82 83 85")},
+      {"a draw not held filled in", filledIn, differs(4, "00 00 00 00 00", "04 81 82 83 84")},
+      {"the history shifted by one", live.substr(16) + next + next, differs(1, "01 81 82 83 84", "02 81 82 83 84")},
+      {"a national draw with one zero", live + "00 22 33 44 55\r\n", QString::fromStdString(invalid)},
+      {"a number twice", live + "11 22 33 44 11\r\n", QString::fromStdString(invalid)},
+      {"a number over 90", live + "11 22 33 44 95\r\n", QString::fromStdString(invalid)},
+  };
+  for (const Case& c : cases) {
+    platform.clearRecords();
+    serve(c.body);
+    Form74->showWindow();
+    Form74->BitBtn1->click();
+    EXPECT_EQ(platform.messages, QStringList{c.message}) << c.what;
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
+    EXPECT_EQ(folder.read("ruotanazionale2.dat"), validFile(kLines - 1)) << c.what;
+    EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
+    EXPECT_FALSE(Form74->isVisible()) << c.what;
+  }
+
+  // Corrected with the national edit, the same download goes through.
+  platform.clearRecords();
+  Form72->Edit7->write("7");
+  Form72->BitBtn26->click();
+  type(Form26->rn, {"7", "81", "82", "83", "85"});
+  platform.confirmAnswers = {true, false};
+  Form26->BitBtn1->click();
+  const std::string corrected = folder.read("ruotanazionale.dat");
+  serve(changed);
+  Form74->showWindow();
+  Form74->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(folder.read("ruotanazionale.dat"), changed);
+  EXPECT_EQ(folder.read("ruotanazionale2.dat"), corrected);
+}
+
+// A redirect, or a compressed body that does not unpack, says what was wrong in Italian.
+TEST_F(NationalUpdate, ARedirectOrABrokenCompressionIsToldInItalian) {
+  const std::string live = folder.read("ruotanazionale.dat");
+  struct Case {
+    const char* what;
+    qvtest::HttpReply reply;
+    QString cause;
+  };
+  const Case cases[] = {
+      {"a redirect", {301, "", false, "Location: http://127.0.0.1:1/altrove\r\n"},
+       "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla l'indirizzo del "
+       "server degli aggiornamenti."},
+      {"a broken compression", {200, QByteArray(200, 'z'), false, "Content-Encoding: br\r\n"},
+       "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si possono leggere."},
+  };
+  for (const Case& c : cases) {
+    platform.clearRecords();
+    server.replies["/ruotanazionale.dat"] = c.reply;
+    Form74->showWindow();
+    Form74->BitBtn1->click();
+    EXPECT_EQ(Form74->StatusBar1->text(), "Non sei\r\nConnesso") << c.what;
+    EXPECT_TRUE(Form74->Label1->text().endsWith("/ruotanazionale.dat: " + c.cause)) << Form74->Label1->text().toStdString();
+    EXPECT_EQ(Form74->ProgressBar1->value(), 0) << c.what;
+    QApplication::processEvents();
+    EXPECT_GE(Form74->Label1->height(), Form74->Label1->heightForWidth(Form74->Label1->width()))
+        << c.what << ": the cause shows whole";
+    EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+    EXPECT_EQ(folder.read("ruotanazionale.dat"), live) << c.what;
+    EXPECT_FALSE(folder.exists("ruotanazionale3.dat")) << c.what;
+  }
 }
 
 TEST_F(NationalUpdate, WithoutALiveFileAnyValidFileIsInstalled) {

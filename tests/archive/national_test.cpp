@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "archive/national.h"
 #include "platform/errors.h"
 
@@ -81,4 +84,185 @@ TEST(NationalFile, WritesLinesAndFindsTheLastNationalDraw) {
   EXPECT_EQ(qv::lastNationalDraw(7384, 4000), 7384);
   EXPECT_EQ(qv::lastNationalDraw(7384, 0), std::nullopt);
   EXPECT_EQ(qv::lastNationalDraw(3892, 10), std::nullopt);
+}
+
+namespace {
+
+// National draw k of the test files: k 81 82 83 84.
+qv::NationalDraw drawOf(int k) { return {static_cast<std::uint8_t>(k), 81, 82, 83, 84}; }
+
+// A national file of draws 1..n, with `changes` put in at their numbers.
+std::string nationalOf(int n, std::map<int, std::string> changes = {}) {
+  std::string text;
+  for (int k = 1; k <= n; ++k) text += (changes.contains(k) ? changes[k] : qv::formatNationalLine(drawOf(k))) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(NationalFile, HoldsEveryLineThatReadsAtItsNumber) {
+  const auto held = qv::heldNationalDraws("01 81 82 83 84\r\nxx 81 82 83 84\r\n\r\n04 81 82 83 84 resto\n05 81 8");
+  EXPECT_EQ(held, (std::map<int, qv::NationalDraw>{{1, drawOf(1)}, {4, drawOf(4)}}));
+  EXPECT_EQ(qv::heldNationalDraws("00 00 00 00 00\r\n91 01 02 03 04\r\n01 01 01 01 01"),
+            (std::map<int, qv::NationalDraw>{{1, {0, 0, 0, 0, 0}}, {3, {1, 1, 1, 1, 1}}}))
+      << "a draw not held, and one that an old edit stored with a number repeated, are held; 91 is not a number";
+  EXPECT_TRUE(qv::heldNationalDraws("").empty());
+}
+
+// The update installs a file that keeps every draw of the live one and adds to it;
+// the live file becomes the generation.
+TEST(NationalUpdate, InstallsOnlyAFileThatKeepsEveryDrawHeld) {
+  const std::string live = nationalOf(6);
+  const std::string notNeeded = "Aggiornamento non necessario o non ancora disponibile";
+  const auto differs = [](const std::string& number, const std::string& downloaded, const std::string& held) {
+    return "Attenzione: nel file scaricato l'Estrazione N° " + number + " della Ruota Nazionale " + downloaded +
+           ", nel file in uso è " + held + ". La Ruota Nazionale non è stata modificata: se il file scaricato è "
+           "quello giusto, correggi l'Estrazione N° " + number + " con \"Modifica Estrazione\" della Ruota "
+           "Nazionale e ripeti l'aggiornamento.";
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    std::string download;
+    std::string refusal;                    // empty: installed ...
+    std::optional<std::string> generation;  // ... with this new generation
+  };
+  const Case cases[] = {
+      {"two draws more", live, nationalOf(8), "", live},
+      {"no live file", std::nullopt, nationalOf(2), "", std::nullopt},
+      {"an empty live file", "", nationalOf(2), "", std::nullopt},
+      // The generation holds draw 3, which the live file holds no more: it stays.
+      {"a damaged live line filled in", nationalOf(6, {{3, "03 81 8x 83 84"}}), nationalOf(7), "", std::nullopt},
+      {"the same draws", live, nationalOf(6), notNeeded},
+      {"fewer draws", live, nationalOf(5), notNeeded},
+      {"a line the add refuses", live, nationalOf(6) + "07 81 82 83 07\r\n",
+       "Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. La Ruota Nazionale non è "
+       "stata modificata."},
+      {"draws 4 and 5 changed", live, nationalOf(8, {{4, "04 81 82 83 85"}, {5, "05 81 82 83 85"}}),
+       differs("4", "è 04 81 82 83 85", "04 81 82 83 84")},
+      {"a draw the live file has after two empty lines", "01 81 82 83 84\r\n\r\n\r\n04 81 82 83 84\r\n",
+       nationalOf(3), differs("4", "manca", "04 81 82 83 84")},
+  };
+  for (const Case& c : cases) {
+    const qv::NationalChange change = qv::planNationalUpdate(c.file, nationalOf(4), c.download);
+    EXPECT_EQ(change.refusal, c.refusal) << c.what;
+    if (!c.refusal.empty()) continue;
+    EXPECT_EQ(change.file, c.download) << c.what;
+    EXPECT_EQ(change.generation, c.generation) << c.what;
+  }
+}
+
+TEST(NationalChange, TheGenerationGivesWayOnlyToAFileHoldingEveryNumberItHolds) {
+  const qv::NationalDraw added{50, 51, 52, 53, 54};
+  // The generation holds draws 7 and 8 that the file lacks: it stays.
+  const std::string newer = nationalOf(8);
+  qv::NationalChange change = qv::planNationalAdd(nationalOf(6), newer, added);
+  EXPECT_EQ(change.refusal, "");
+  EXPECT_EQ(change.generation, std::nullopt);
+  EXPECT_EQ(change.file, nationalOf(6) + "50 51 52 53 54\r\n");
+  change = qv::planNationalEdit(nationalOf(6), newer, 2, added);
+  EXPECT_EQ(change.refusal, "") << "the generation holds the draw the edit replaces";
+  EXPECT_EQ(change.generation, std::nullopt);
+  EXPECT_EQ(change.file, nationalOf(6, {{2, "50 51 52 53 54"}}));
+  // ... and when it does not hold the edited draw as the file has it, the edit would lose it.
+  change = qv::planNationalEdit(nationalOf(6), nationalOf(8, {{2, "02 71 72 73 74"}}), 2, added);
+  EXPECT_EQ(change.refusal,
+            "Attenzione: la copia \"ruotanazionale2.dat\" contiene estrazioni della Ruota Nazionale che il file "
+            "\"ruotanazionale.dat\" non ha, e l'Estrazione N° 2 è diversa nei due file: la modifica la farebbe "
+            "perdere e non è stata fatta. Controlla i due file (a programma chiuso) prima di modificare la Ruota "
+            "Nazionale.");
+
+  // A damaged or shorter generation gives way; the file before the change takes its place.
+  for (const std::optional<std::string> generation :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional(nationalOf(6)),
+        std::optional(nationalOf(3)), std::optional(nationalOf(6, {{2, "zz"}})), std::optional<std::string>("<html>")}) {
+    change = qv::planNationalAdd(nationalOf(6), generation, added);
+    EXPECT_EQ(change.generation, nationalOf(6)) << generation.value_or("(none)");
+  }
+
+  // What the add and the edit refuse.
+  EXPECT_EQ(qv::planNationalEdit(nationalOf(6), std::nullopt, 7, added).refusal,
+            "Attenzione: l'Estrazione N° 7 non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi "
+            "Estrazione\".");
+  EXPECT_EQ(qv::planNationalAdd(nationalOf(2) + "03 81", std::nullopt, added).refusal,
+            "Attenzione: la riga 3 del file ruotanazionale.dat è incompleta: \"03 81\" Correggi il file prima di "
+            "modificarlo.");
+  std::string full;
+  for (int k = 0; k < qv::kMaxDraws; ++k) full += "01 02 03 04 05\r\n";
+  EXPECT_EQ(qv::planNationalAdd(full, std::nullopt, added).refusal,
+            "Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
+}
+
+// The national file and its generation over a table of start states, each followed by
+// an add, an edit and updates from honest and hostile hosts: every draw the file held
+// is held after by the file or the generation at its number, every number the
+// generation held is still held by one of them, and the generation is never replaced
+// by a file holding fewer draws. (An edit changes its draw on purpose: the value before
+// it is what the generation keeps, until the next change.)
+TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
+  struct State {
+    const char* what;
+    std::optional<std::string> file, generation;
+  };
+  const State states[] = {
+      {"equal", nationalOf(6), nationalOf(6)},
+      {"generation older", nationalOf(6), nationalOf(4)},
+      {"generation newer", nationalOf(6), nationalOf(8)},
+      {"generation different in one draw", nationalOf(6), nationalOf(6, {{3, "03 71 72 73 74"}})},
+      {"generation newer and different in one draw", nationalOf(6), nationalOf(8, {{3, "03 71 72 73 74"}})},
+      {"generation damaged", nationalOf(6), nationalOf(7, {{2, "0x 81 82 83 84"}})},
+      {"generation with a partial line", nationalOf(6), nationalOf(5) + "06 81 8"},
+      {"generation empty", nationalOf(6), ""},
+      {"generation missing", nationalOf(6), std::nullopt},
+      {"file damaged", nationalOf(6, {{4, "04 81 82 8"}}), nationalOf(5)},
+      {"file with a partial line", nationalOf(6) + "07 81 8", nationalOf(6)},
+      {"file empty", "", nationalOf(3)},
+      {"file missing", std::nullopt, nationalOf(4)},
+      {"both missing", std::nullopt, std::nullopt},
+  };
+  const std::string downloads[] = {
+      nationalOf(9),
+      nationalOf(12),
+      nationalOf(9, {{3, "03 71 72 73 74"}}),
+      nationalOf(10, {{7, "07 71 72 73 74"}, {8, "08 71 72 73 74"}}),
+      nationalOf(9).substr(16),  // the history shifted by one draw
+      nationalOf(2),
+      "<html>non trovato</html>",
+  };
+  for (const State& s : states) {
+    const auto view = [](const std::optional<std::string>& file) {
+      return file ? std::optional<std::string_view>(*file) : std::nullopt;
+    };
+    std::vector<std::pair<std::string, qv::NationalChange>> changes;
+    // The add and the edit read the file whole: without it they end with the file error.
+    if (s.file) {
+      changes.emplace_back("add", qv::planNationalAdd(*s.file, view(s.generation), {50, 51, 52, 53, 54}));
+      for (int n : {1, 3, 7})
+        changes.emplace_back("edit " + std::to_string(n),
+                             qv::planNationalEdit(*s.file, view(s.generation), n, {61, 62, 63, 64, 65}));
+    }
+    for (const std::string& download : downloads)
+      changes.emplace_back("update to " + download.substr(0, 20),
+                           qv::planNationalUpdate(view(s.file), view(s.generation), download));
+
+    const auto heldFile = qv::heldNationalDraws(s.file.value_or(""));
+    const auto heldGeneration = qv::heldNationalDraws(s.generation.value_or(""));
+    for (const auto& [action, change] : changes) {
+      const std::string where = std::string(s.what) + ", " + action;
+      if (!change.refusal.empty()) continue;  // nothing is written
+      const auto file = qv::heldNationalDraws(change.file);
+      const auto generation = qv::heldNationalDraws(change.generation ? *change.generation : s.generation.value_or(""));
+      const auto holds = [](const std::map<int, qv::NationalDraw>& draws, int n, const qv::NationalDraw* draw) {
+        const auto found = draws.find(n);
+        return found != draws.end() && (!draw || found->second == *draw);
+      };
+      for (const auto& [n, draw] : heldFile)
+        EXPECT_TRUE(holds(file, n, &draw) || holds(generation, n, &draw)) << where << ": draw " << n << " of the file";
+      for (const auto& [n, draw] : heldGeneration)
+        EXPECT_TRUE(holds(file, n, nullptr) || holds(generation, n, nullptr))
+            << where << ": draw " << n << " of the generation";
+      if (change.generation)
+        EXPECT_GE(generation.size(), heldGeneration.size()) << where << ": the generation got shorter";
+    }
+  }
 }

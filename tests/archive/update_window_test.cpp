@@ -215,3 +215,16 @@ TEST_F(Update, AFailedTransferIsShownInTheStatusBar) {
   EXPECT_EQ(status(), "Non sei\nConnesso");
   expectLiveFilesUnchanged();
 }
+
+// A failed transfer leaves the transfer bar empty, not full from the file before it.
+TEST_F(Update, AFailedTransferEmptiesTheTransferBar) {
+  const qvtest::HttpReply failures[] = {{500, QByteArray(1000, '1')}, {200, QByteArray(1000, '1'), true}};
+  for (const qvtest::HttpReply& failure : failures) {
+    serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));
+    server.replies["/datelista.txt"] = failure;
+    Form70->BitBtn1->click();
+    EXPECT_EQ(status(), "Non sei\nConnesso");
+    EXPECT_EQ(Form70->ProgressBar1->value(), 0) << failure.status;
+    expectLiveFilesUnchanged();
+  }
+}

@@ -1,11 +1,72 @@
-// The national wheel file "ruotanazionale.dat" as read at start.
+// The national wheel file "ruotanazionale.dat" as read at start, and the changes of its
+// writers. The input is the file, then optionally a form feed and its generation
+// "ruotanazionale2.dat", then a form feed and a downloaded file.
+#include <map>
+#include <optional>
+#include <string_view>
+
 #include "archive/national.h"
 #include "fuzz.h"
 #include "platform/errors.h"
 
 using qvfuzz::require;
 
+namespace {
+
+using Held = std::map<int, qv::NationalDraw>;
+
+bool holds(const Held& draws, int n, const qv::NationalDraw* draw) {
+  const auto found = draws.find(n);
+  return found != draws.end() && (!draw || found->second == *draw);
+}
+
+// A change loses no draw of the file nor any number of the generation, and the
+// generation never gives way to a file holding fewer draws.
+void requireKept(std::string_view file, std::optional<std::string_view> generation, const qv::NationalChange& change) {
+  if (!change.refusal.empty()) return;
+  const Held before = qv::heldNationalDraws(file), kept = qv::heldNationalDraws(generation.value_or(""));
+  const Held after = qv::heldNationalDraws(change.file);
+  const Held keptAfter = change.generation ? qv::heldNationalDraws(*change.generation) : kept;
+  for (const auto& [n, draw] : before)
+    require(holds(after, n, &draw) || holds(keptAfter, n, &draw), "a change keeps every draw of the file");
+  for (const auto& entry : kept)
+    require(holds(after, entry.first, nullptr) || holds(keptAfter, entry.first, nullptr),
+            "a change keeps every number of the generation");
+  require(keptAfter.size() >= kept.size(), "the generation never gets shorter");
+}
+
+void changes(std::string_view input) {
+  const std::size_t first = input.find('\f');
+  const std::string_view file = input.substr(0, first);
+  std::optional<std::string_view> generation;
+  std::string_view download;
+  if (first != std::string_view::npos) {
+    const std::string_view rest = input.substr(first + 1);
+    const std::size_t second = rest.find('\f');
+    generation = rest.substr(0, second);
+    if (second != std::string_view::npos) download = rest.substr(second + 1);
+  }
+  const qv::NationalChange update = qv::planNationalUpdate(file, generation, download);
+  requireKept(file, generation, update);
+  if (update.refusal.empty()) {
+    require(qv::validNationalLineCount(update.file).has_value(), "an update installs only a sound file");
+    const Held installed = qv::heldNationalDraws(update.file);
+    for (const auto& [n, draw] : qv::heldNationalDraws(file))
+      require(holds(installed, n, &draw), "an update changes no draw the file holds");
+  }
+  try {
+    requireKept(file, generation, qv::planNationalAdd(file, generation, {5, 17, 33, 48, 90}));
+    for (int n : {1, 2, 40})
+      requireKept(file, generation, qv::planNationalEdit(file, generation, n, {0, 0, 0, 0, 0}));
+  } catch (const qv::Error&) {
+    // A file of more than 10000 lines is refused whole, as the loader refuses it.
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  changes(qvfuzz::text(data, size));
   qv::NationalFile file;
   try {
     file = qv::parseNationalFile(qvfuzz::text(data, size));

@@ -40,13 +40,19 @@ TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
   server.replies["/dropped"] = HttpReply{200, QByteArray(100000, 'y'), true};
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
+  server.replies["/packed"] = HttpReply{200, QByteArray(200, 'z'), false, "Content-Encoding: br\r\n"};
   struct Case {
     const char* path;
     std::string cause;
   };
   const Case cases[] = {{"/missing", "HTTP 404"},
                         {"/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
-                        {"/moved", "HTTP 301"}};
+                        {"/moved",
+                         "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
+                         "l'indirizzo del server degli aggiornamenti."},
+                        {"/packed",
+                         "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
+                         "possono leggere."}};
   for (const Case& c : cases) {
     try {
       qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
@@ -136,6 +142,38 @@ TEST(Registry, StandardKeysExistAndValuesPersist) {
   EXPECT_FALSE(r.keyExists("Software\\Quadrivento\\Prova"));
   r.createKey("Software\\Quadrivento\\Prova");
   EXPECT_TRUE(r.keyExists("Software\\Quadrivento\\Prova"));
+}
+
+// Settings that cannot be written (a full disk) are told once a run, not once a write.
+TEST(Registry, SettingsThatCannotBeSavedAreToldOnceARun) {
+  qv::TestPlatform platform;
+  qv::setRegistry(nullptr);  // the real registry, with the boxes recorded
+  QTemporaryDir config;
+  // The settings' folder would be inside a file: nothing can be written there.
+  qvtest::ProgramFolder folder;
+  folder.write("bloccata", "");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(folder.path()).filePath("bloccata"));
+  qv::resetSettingsNotice();
+  qv::Registry& r = qv::registry();
+  r.createKey("Software\\Quadrivento\\Prova");
+  r.writeInteger("Software\\Quadrivento\\Prova", "lgopen", 1);
+  qv::setDownloadHost("http://127.0.0.1:8080");
+  qv::setDownloadDeadlineSeconds(5);
+  const QString told = QString("Attenzione: le impostazioni del programma non sono state salvate, perché il file "
+                               "\"%1\" non si può scrivere (il disco è pieno o la cartella non è scrivibile). Le "
+                               "scelte fatte ora non saranno ricordate alla prossima apertura del programma.")
+                           .arg(QDir(folder.path()).filePath("bloccata/Quadrivento/registro.ini"));
+  EXPECT_EQ(platform.messages, QStringList{told});
+
+  // Saved settings tell nothing.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+  qv::resetSettingsNotice();
+  platform.clearRecords();
+  r.writeInteger("Software\\Quadrivento\\Prova", "lgopen", 2);
+  qv::setDownloadHost("");
+  qv::setDownloadDeadlineSeconds(0);
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_EQ(r.readInteger("Software\\Quadrivento\\Prova", "lgopen"), 2);
 }
 
 TEST(Files, RewritesAreWholeAndFailuresNameTheFile) {

@@ -1,0 +1,120 @@
+// A write cut short by the end of the program (a kill, a power cut) leaves the new
+// file that was to replace the old one, "<name>.tmp", and an update's download: the
+// next start removes those of the archive's and the settings' writers, and no other file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
+#include "archive/national_add_window.h"
+#include "archive/national_edit_window.h"
+#include "archive/national_update_window.h"
+#include "archive/update_window.h"
+#include "main/finestre.h"
+#include "main/main_window.h"
+#include "methods/biorhythm_window.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "play/slip_printer_window.h"
+#include "statistics/national_wheel_window.h"
+#include "support/http_server.h"
+#include "support/program_folder.h"
+
+namespace {
+
+constexpr int kDraws = 6740;
+
+class LeftoverFiles : public qvtest::WindowsTest {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    qv::setDownloadHost(server.base());
+    qvtest::writeSampleArchive(folder, kDraws, 0);
+    folder.write("ruotanazionale.dat", "01 81 82 83 84\r\n02 81 82 83 84\r\n");
+    // A draw without its date: the repair at start keeps the draws file it finds.
+    folder.write("arcena.sl1", folder.read("arcena.sl1") + std::string(50, '\1'));
+  }
+  void TearDown() override {
+    qv::setWriteFault({});
+    qvtest::WindowsTest::TearDown();
+  }
+  // Runs every writer of the archive and of the settings once.
+  void writeEverything() {
+    for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(k + 1));
+    Form7->ComboBox1->write("sabato");
+    Form7->Edit51->setText("3");
+    Form7->Edit52->setText("1");
+    Form7->Edit53->setText("2026");
+    platform.confirmAnswers = {false};
+    Form7->BitBtn1->click();  // "Aggiungi"
+    Form1->BitBtn26->click();  // "Modifica Estrazione"
+    Form1->BitBtn35->click();  // the date of the shown draw
+    Form87->Edit51->setText("7");
+    Form87->BitBtn1->click();
+
+    const std::string draws = folder.read("arcena.sl1");
+    const std::string dates = folder.read("datelista.txt");
+    const qv::DrawRecord next = qvtest::sampleRecord(11);
+    server.replies["/arcena.sl1"] = {
+        200, QByteArray::fromStdString(draws + std::string(reinterpret_cast<const char*>(next.data()), next.size()))};
+    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 06 10 01 2026\r\n")};
+    Form70->BitBtn1->click();
+
+    Form1->BitBtn74->click();  // the national wheel
+    for (int i = 0; i < 5; ++i) Form73->rn[i]->setText(QString::number(11 * (i + 1)));
+    platform.confirmAnswers = {false};
+    Form73->BitBtn1->click();
+    Form72->BitBtn26->click();
+    for (int i = 0; i < 5; ++i) Form26->rn[i]->setText(QString::number(12 * (i + 1)));
+    platform.confirmAnswers = {true, false};
+    Form26->BitBtn1->click();
+    server.replies["/ruotanazionale.dat"] = {
+        200, QByteArray::fromStdString(folder.read("ruotanazionale.dat") + "13 26 39 52 65\r\n")};
+    Form74->BitBtn1->click();
+
+    Form69->Image27->click();  // the slip printer's calibration
+    Form62->MaskEdit1->write("1/1/1970");
+    Form62->Image27Click();  // a saved birth date
+  }
+  QTemporaryDir config;
+  qvtest::HttpServer server;
+};
+
+}  // namespace
+
+TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
+  // The files the writers write, each by its name in the program folder.
+  QStringList written;
+  qv::setWriteFault([&written](qv::WriteStep step, const QString& name) {
+    const QString inFolder = QDir::current().relativeFilePath(name);
+    if (step == qv::WriteStep::Create && !written.contains(inFolder)) written << inFolder;
+    return 0;
+  });
+  startProgram();
+  writeEverything();
+  qv::setWriteFault({});
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  EXPECT_EQ(platform.messages.count("Aggiornamento Riuscito!"), 2) << platform.messages.join("\n").toStdString();
+  for (const char* name : {"arcena.sl1", "arcena2.sl1", "arcena.riparazione", "datelista.txt", "datelista.bak",
+                           "arcena3.sl1", "datelista2.txt", "ruotanazionale.dat", "ruotanazionale2.dat",
+                           "ruotanazionale3.dat", "files/calibrazione.stp", "files/biorit.brt"})
+    EXPECT_TRUE(written.contains(name)) << name << " was not written: " << written.join(", ").toStdString();
+  distruggiFinestre();
+  started_ = false;
+
+  // Left by a kill inside each write: its new file, and the downloads whole.
+  QStringList leftovers = {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat"};
+  for (const QString& name : written) leftovers << name + ".tmp";
+  const QStringList others = {"appunti.tmp",           "arcena.sl1.bak",       "arcena.sl1.tmp.vecchio",
+                              "copia arcena3.sl1",     "files/appunti.tmp",    "files/sistema.tsr.tmp",
+                              "files/numeri.MEM.tmp", "files/arcena.sl1.tmp", "ruotanazionale.dat.TMP"};
+  for (const QString& name : leftovers + others) folder.write(name, "parziale");
+
+  startProgram();
+  for (const QString& name : leftovers) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+  for (const QString& name : others) EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+}
