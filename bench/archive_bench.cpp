@@ -40,7 +40,8 @@ BENCHMARK(BM_DateOfDraw)->Arg(6731)->Arg(7384)->Unit(benchmark::kMicrosecond);
 static void BM_PairCheck(benchmark::State& state) {
   const qv::StoredPair files{qvbench::readArchiveFile("arcena.sl1"), qvbench::readArchiveFile("datelista.txt"),
                              std::nullopt};
-  for (auto _ : state) benchmark::DoNotOptimize(qv::planPairRepair(files, "arcena.riparazione"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qv::planPairRepair(files, [](const std::string&) { return false; }));
 }
 BENCHMARK(BM_PairCheck)->Unit(benchmark::kMicrosecond);
 
@@ -50,7 +51,8 @@ static void BM_AddDraw(benchmark::State& state) {
   const std::string dates = qvbench::readArchiveFile("datelista.txt");
   qv::DrawRecord record{};
   for (int k = 0; k < qv::kPositions; ++k) record[k] = static_cast<std::uint8_t>(k % 90 + 1);
-  for (auto _ : state) benchmark::DoNotOptimize(qv::addDraw(archive, dates, record, {0, 6, 3, 1, 2026}));
+  const qv::StoredPair files{archive, dates, archive};
+  for (auto _ : state) benchmark::DoNotOptimize(qv::planAdd(files, record, {0, 6, 2, 1, 2027}));
 }
 BENCHMARK(BM_AddDraw)->Unit(benchmark::kMicrosecond);
 

@@ -81,4 +81,12 @@ std::string serializeArchiveFile(const ArchiveFile& file) {
   return out;
 }
 
+int wholeRecords(std::string_view bytes) {
+  return bytes.size() < kHeaderSize ? 0 : static_cast<int>((bytes.size() - kHeaderSize) / kRecordSize);
+}
+
+std::string_view recordBytes(std::string_view bytes, int d) {
+  return bytes.substr(kHeaderSize + static_cast<size_t>(d - 1) * kRecordSize, kRecordSize);
+}
+
 }  // namespace qv

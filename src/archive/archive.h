@@ -66,4 +66,9 @@ struct ArchiveFile {
 ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName = "arcena.sl1");
 std::string serializeArchiveFile(const ArchiveFile& file);
 
+// The whole records of a draws file, whatever numbers they hold.
+int wholeRecords(std::string_view bytes);
+// The 50 bytes of record d (1..wholeRecords) of a draws file.
+std::string_view recordBytes(std::string_view bytes, int d);
+
 }  // namespace qv

@@ -68,18 +68,21 @@ constexpr FixedDate kDecember2002[] = {
     {"martedi'", 24, 12, 2002}, {"venerdi'", 27, 12, 2002}, {"sabato", 28, 12, 2002},
     {"martedi'", 31, 12, 2002}, {"giovedi'", 2, 1, 2003}, {"sabato", 4, 1, 2003}};
 
+// The step of the walk to draw i.
+void step(Walk& w, int i) {
+  if (i <= 3036) { w.add(7); w.weekday = "sabato"; w.roll(); }
+  else if (i == 3539) w.set("lunedì", 31, 12, 2001);
+  else if (i == 3540) w.set("mercoledì", 2, 1, 2002);
+  else if (i >= 3636 && i <= 3650) {
+    const auto& f = kDecember2002[i - 3636];
+    w.set(f.weekday, f.day, f.month, f.year);
+  } else if (i <= 3906) w.twiceAWeek();
+  else w.thriceAWeek();
+}
+
 DrawDate calendarDate(int n, std::string& walkWeekday) {
   Walk w{0, 1, 1939, walkWeekday};
-  for (int i = 1; i <= n; ++i) {
-    if (i <= 3036) { w.add(7); w.weekday = "sabato"; w.roll(); }
-    else if (i == 3539) w.set("lunedì", 31, 12, 2001);
-    else if (i == 3540) w.set("mercoledì", 2, 1, 2002);
-    else if (i >= 3636 && i <= 3650) {
-      const auto& f = kDecember2002[i - 3636];
-      w.set(f.weekday, f.day, f.month, f.year);
-    } else if (i <= 3906) w.twiceAWeek();
-    else w.thriceAWeek();
-  }
+  for (int i = 1; i <= n; ++i) step(w, i);
   return {walkWeekday, w.day, w.month, w.year};
 }
 
@@ -147,6 +150,17 @@ std::string firstDateLines(std::string_view text, int count) {
   std::vector<std::string> lines = splitLines(text);
   lines.resize(static_cast<size_t>(count));
   return joinLinesCrlf(lines);
+}
+
+std::vector<DrawDate> calendarDates(int count) {
+  std::vector<DrawDate> dates;
+  std::string weekday;
+  Walk w{0, 1, 1939, weekday};
+  for (int i = 1; i <= std::min(count, kLastCalendarDraw); ++i) {
+    step(w, i);
+    dates.push_back({weekday, w.day, w.month, w.year});
+  }
+  return dates;
 }
 
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday) {

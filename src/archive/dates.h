@@ -48,5 +48,7 @@ struct DrawDate {
 // draw 6731, from the built-in calendar up to it. `walkWeekday` is the calendar's
 // weekday text, which carries over between calls (only a draw of 0 or less sees it).
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday);
+// The dates of draws 1..count (at most 6731) of the built-in calendar, in one walk.
+std::vector<DrawDate> calendarDates(int count);
 
 }  // namespace qv

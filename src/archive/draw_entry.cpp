@@ -1,8 +1,11 @@
 #include "archive/draw_entry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 #include <vector>
 
+#include "archive/pair_repair.h"
 #include "platform/errors.h"
 #include "shared/text.h"
 
@@ -19,6 +22,42 @@ int daysInMonth(int month, int year) {
   return month == 2 && leapYear(year) ? 29 : days[month - 1];
 }
 
+std::string formatDay(int day, int month, int year) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+  return buf;
+}
+
+// A fault of wheel 1..10 as the messages tell it.
+std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels) {
+  const std::string number = "sulla ruota di " + wheelName(wheel) + " il numero " + std::to_string(fault.number);
+  if (fault.kind == WheelFault::Repeated)
+    return number + " è ripetuto: i cinque numeri di una ruota devono essere diversi.";
+  return number + " non è valido: i numeri vanno da 1 a 90" +
+         (undrawnWheels ? " (tutti 0 per una ruota non estratta)." : ".");
+}
+
+// A date that is not a real one, or of a year out of the archive's range.
+std::optional<std::string> calendarFault(const DateRow& date) {
+  const std::string shown = "la data " + formatDay(date.day, date.month, date.year);
+  if (date.year < kFirstYear || date.year > kLastYear)
+    return shown + " non è valida (gli anni vanno dal " + std::to_string(kFirstYear) + " al " +
+           std::to_string(kLastYear) + ")";
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.month, date.year))
+    return shown + " non esiste";
+  return std::nullopt;
+}
+
+std::string dateRefusal(const std::string& fault) {
+  return "Attenzione: " + fault + ": controlla il giorno, il mese e l'anno.";
+}
+
+// A file a change needs, or qv::Error when it is missing.
+const std::string& present(const std::optional<std::string>& file, const char* name, std::string_view outcome) {
+  if (!file) throw Error("Attenzione: manca il file " + std::string(name) + ". " + std::string(outcome));
+  return *file;
+}
+
 // The number of complete records of a draws file, after checking that it reads.
 int recordCount(std::string_view archive) { return static_cast<int>(parseArchiveFile(archive).draws.size()); }
 
@@ -30,12 +69,35 @@ const std::string& wheelName(int wheel) {
   return names[wheel - 1];
 }
 
-std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels) {
-  const std::string number = "sulla ruota di " + wheelName(wheel) + " il numero " + std::to_string(fault.number);
-  if (fault.kind == WheelFault::Repeated)
-    return number + " è ripetuto: i cinque numeri di una ruota devono essere diversi.";
-  return number + " non è valido: i numeri vanno da 1 a 90" +
-         (undrawnWheels ? " (tutti 0 per una ruota non estratta)." : ".");
+std::optional<std::string> drawFault(std::span<const int, kPositions> numbers, bool undrawnWheels) {
+  for (int w = 1; w <= kWheels; ++w) {
+    const std::span<const int, 5> wheel(numbers.data() + 5 * (w - 1), 5);
+    std::optional<WheelFault> fault = wheelFault(wheel);
+    // A new draw draws every wheel.
+    if (!fault && !undrawnWheels && wheel[0] == 0) fault = WheelFault{WheelFault::OutOfRange, 0};
+    if (fault) return wheelFaultText(w, *fault, undrawnWheels);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheels) {
+  std::array<int, kPositions> numbers{};
+  std::copy(record.begin(), record.end(), numbers.begin());
+  return drawFault(numbers, undrawnWheels);
+}
+
+std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous) {
+  if (auto fault = calendarFault(date)) return fault;
+  if (n > 1 && std::tie(date.year, date.month, date.day) < std::tie(previous.year, previous.month, previous.day)) {
+    return "la data " + formatDay(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
+           std::to_string(n - 1) + " (" + formatDay(previous.day, previous.month, previous.year) + ")";
+  }
+  return std::nullopt;
+}
+
+DrawDate previousDrawDate(int n, const std::vector<DateRow>& dates) {
+  std::string walk;
+  return drawDate(n - 1, dates, walk);
 }
 
 Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels) {
@@ -43,15 +105,9 @@ Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels) {
   for (int k = 0; k < kPositions; ++k) numbers[k] = strToInt(boxes[k]);
 
   Checked<DrawRecord> result;
-  for (int w = 1; w <= kWheels; ++w) {
-    const std::span<const int, 5> wheel(numbers.data() + 5 * (w - 1), 5);
-    std::optional<WheelFault> fault = wheelFault(wheel);
-    // A new draw draws every wheel.
-    if (!fault && !undrawnWheels && wheel[0] == 0) fault = WheelFault{WheelFault::OutOfRange, 0};
-    if (fault) {
-      result.refusal = "Attenzione: " + wheelFaultText(w, *fault, undrawnWheels);
-      return result;
-    }
+  if (const auto fault = drawFault(numbers, undrawnWheels)) {
+    result.refusal = "Attenzione: " + *fault;
+    return result;
   }
   for (int k = 0; k < kPositions; ++k) result.value[k] = static_cast<std::uint8_t>(numbers[k]);
   return result;
@@ -67,18 +123,21 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
     return result;
   }
   const auto d = tryStrToInt(day), m = tryStrToInt(month), y = tryStrToInt(year);
-  if (!d || !m || !y || *y < kFirstYear || *y > kLastYear || *m < 1 || *m > 12 || *d < 1 ||
-      *d > daysInMonth(*m, *y)) {
-    result.refusal = "Attenzione: la data " + std::string(day) + "/" + std::string(month) + "/" +
-                     std::string(year) + " non esiste: controlla il giorno, il mese e l'anno.";
+  if (!d || !m || !y) {
+    result.refusal = dateRefusal("la data " + std::string(day) + "/" + std::string(month) + "/" +
+                                 std::string(year) + " non esiste");
     return result;
   }
   result.value = {0, *code, *d, *m, *y};
+  if (const auto fault = calendarFault(result.value)) result.refusal = dateRefusal(*fault);
   return result;
 }
 
-AddedDraw addDraw(std::string_view archive, std::string_view dateList, const DrawRecord& record,
-                  const DateRow& date) {
+Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date) {
+  const std::string_view outcome = "L'estrazione non è stata aggiunta.";
+  const std::string& archive = present(files.archive, kArchiveName, outcome);
+  const std::string& dateList = present(files.dateList, kDateListName, outcome);
+  refuseDisagreement(files, outcome);
   const int count = recordCount(archive);
   if (count >= kLastNumberedDraw) {
     throw Error("Attenzione: l'archivio contiene già " + std::to_string(count) +
@@ -86,27 +145,51 @@ AddedDraw addDraw(std::string_view archive, std::string_view dateList, const Dra
                 "altre. L'estrazione non è stata aggiunta.");
   }
   const DateList dates = parseDateList(dateList);
-  if (dates.error) throw Error(*dates.error + " L'estrazione non è stata aggiunta.");
-  // A list longer than the archive holds dates of draws still to come: they give way.
+  if (dates.error) throw Error(*dates.error + " " + std::string(outcome));
   if (dates.count < count) {
     throw Error("Attenzione: il file datelista.txt contiene " + std::to_string(dates.count) +
                 " date ma l'archivio contiene " + std::to_string(count) +
                 " estrazioni: l'estrazione non è stata aggiunta. Aggiorna l'archivio con "
                 "\"Aggiornamento Rapido\" e riprova.");
   }
-
-  AddedDraw added;
-  added.number = count + 1;
+  Checked<FileWrites> plan;
+  const int number = count + 1;
+  if (const auto fault = newDateFault(number, date, previousDrawDate(number, dates.rows))) {
+    plan.refusal = dateRefusal(*fault);
+    return plan;
+  }
   // The header as it is (two zero bytes for a file too short to have one), the
   // complete records, then the new one; a partial last record is left behind.
-  added.archive = archive.size() >= kHeaderSize ? std::string(archive.substr(0, kHeaderSize))
-                                                : std::string(kHeaderSize, '\0');
-  if (count > 0) added.archive.append(archive.substr(kHeaderSize, static_cast<size_t>(count) * kRecordSize));
-  added.archive.append(reinterpret_cast<const char*>(record.data()), record.size());
+  std::string added = archive.size() >= kHeaderSize ? archive.substr(0, kHeaderSize) : std::string(kHeaderSize, '\0');
+  if (count > 0) added.append(archive, kHeaderSize, static_cast<size_t>(count) * kRecordSize);
+  added.append(reinterpret_cast<const char*>(record.data()), record.size());
+  // The date list is written before the draws file: an add cut short between the two
+  // leaves a date waiting for its draw, which the start-up repair takes out again.
+  plan.value = {{kArchiveBackupName, archive},
+                {kDateListName, firstDateLines(dateList, count) +
+                                    formatDateLine(number, date.weekday, date.day, date.month, date.year) + "\r\n"},
+                {kArchiveName, std::move(added)}};
+  return plan;
+}
 
-  added.dateList = firstDateLines(dateList, count) +
-                   formatDateLine(added.number, date.weekday, date.day, date.month, date.year) + "\r\n";
-  return added;
+FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record) {
+  const std::string_view outcome = "L'estrazione non è stata modificata.";
+  const std::string& archive = present(files.archive, kArchiveName, outcome);
+  refuseDisagreement(files, outcome);
+  return {{kArchiveBackupName, archive}, {kArchiveName, replaceDraw(archive, d, record)}};
+}
+
+Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date) {
+  const std::string_view outcome = "La data non è stata modificata.";
+  const std::string& dateList = present(files.dateList, kDateListName, outcome);
+  refuseDisagreement(files, outcome);
+  Checked<FileWrites> plan;
+  if (const auto fault = newDateFault(d, date, previousDrawDate(d, parseDateList(dateList).rows))) {
+    plan.refusal = dateRefusal(*fault);
+    return plan;
+  }
+  plan.value = {{kDateListName, replaceDateLine(dateList, d, date)}};
+  return plan;
 }
 
 std::string replaceDraw(std::string_view archive, int d, const DrawRecord& record) {

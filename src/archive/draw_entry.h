@@ -1,14 +1,19 @@
 #pragma once
-// Draws and dates typed by the user, checked before any file changes, and the new
-// contents of the draws file and the date list after adding a draw, editing a draw
-// or editing a draw's date. Nothing here touches a file: the callers read the files,
-// build the new contents here and put them in place together.
+// The checks of a new draw and of a new date, which serve the add, the edits and the
+// update, the draws and dates typed by the user, and the new contents of the files
+// after adding a draw, editing a draw or editing a draw's date. Nothing here touches a
+// file: the callers read the files, build the new contents here and put them in place
+// together.
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "archive/stored_files.h"
 #include "platform/errors.h"
 
 namespace qv {
@@ -19,13 +24,24 @@ using DrawTexts = std::array<std::string, kPositions>;
 // The name of wheel 1..10 ("Bari" .. "Venezia").
 const std::string& wheelName(int wheel);
 
-// A fault of wheel 1..10 as the messages tell it ("sulla ruota di Bari il numero 7 è
-// ripetuto: ..."); `undrawnWheels` says that five zeros are allowed.
-std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels);
+// The fault of a draw's numbers as the messages tell it ("sulla ruota di Bari il numero
+// 0 non è valido: i numeri vanno da 1 a 90."), the first reading the wheels from Bari to
+// Venezia with qv::wheelFault; nullopt when there is none. Every wheel of a new draw is
+// drawn; `undrawnWheels` allows wheels of five zeros, as the edit of a stored draw does.
+std::optional<std::string> drawFault(std::span<const int, kPositions> numbers, bool undrawnWheels);
+std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheels);
+
+// The fault of the date of draw n as the messages tell it ("la data 31/04/2024 non
+// esiste"), or nullopt: a real date of a year from 1939 to 9999, not before `previous`,
+// the date of draw n-1 (qv::previousDrawDate; not looked at for the first draw). The
+// weekday is not looked at.
+std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous);
+// The date of draw n-1 as the viewer shows it: from row n-2 of `dates` above draw 6731,
+// from the built-in calendar up to it.
+DrawDate previousDrawDate(int n, const std::vector<DateRow>& dates);
 
 // Reads the 50 boxes with the standard integer conversion (a text that is not a
-// whole number throws ConversionError) and checks each wheel with qv::wheelFault. A
-// wheel all 0 (not drawn) is accepted only when `undrawnWheels` is set.
+// whole number throws ConversionError) and checks them with qv::drawFault.
 Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels);
 
 // Reads a typed weekday (one of "lunedì" .. "domenica", in any case), day, month
@@ -34,20 +50,23 @@ Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels);
 Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, std::string_view month,
                                std::string_view year);
 
-struct AddedDraw {
-  std::string archive;   // the draws file with the new last draw
-  std::string dateList;  // the date list with the new draw's line
-  int number = 0;        // the new draw's number, the new draw count
-};
+// The plans of the three changes a user makes: the files to put in place, from the
+// files as found. Each throws qv::Error, adding what it did not do, while the files
+// disagree (qv::pairFault) and when a file it changes is missing or does not read; the
+// draws file before an add or an edit is kept as arcena2.sl1.
 
 // Appends a draw: its record after the last complete record of the draws file (the
-// header kept), and its date line, numbered by the new draw count, after the date
-// list's line of the last draw (lines beyond it give way). Throws qv::Error when the
-// draws file does not read, when it already holds the last draw a date line can
-// number, and when the date list does not read or lacks the line of a draw, so that
-// the two files never drift apart.
-AddedDraw addDraw(std::string_view archive, std::string_view dateList, const DrawRecord& record,
-                  const DateRow& date);
+// header kept, a partial last record left behind), and its date line, numbered by the
+// new draw count, after the line of the last draw. Refuses a date that qv::newDateFault
+// refuses; throws also when the date list lacks the line of a draw and when the
+// archive already holds the last draw a date line can number.
+Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date);
+
+// Replaces the record of draw d.
+FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record);
+
+// Replaces the date line of draw d. Refuses a date that qv::newDateFault refuses.
+Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date);
 
 // The draws file with the record of draw `d` replaced; every other byte kept.
 // Throws qv::Error when the file does not read or holds no draw `d`.

@@ -37,4 +37,32 @@ void replaceFiles(const std::vector<NewFile>& files) {
   }
 }
 
+std::vector<NewFile> newFiles(const FileWrites& writes) {
+  std::vector<NewFile> files;
+  for (const FileWrite& write : writes) files.push_back({QString::fromStdString(write.name), write.bytes});
+  return files;
+}
+
+namespace {
+
+std::optional<std::string> liveFile(const QString& name) {
+  return fileExists(name) ? std::optional(readFile(name)) : std::nullopt;
+}
+
+std::optional<std::string> foundFile(const QString& name) {
+  try {
+    return liveFile(name);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+StoredPair liveFiles() { return {liveFile(kArchiveFile), liveFile(kDateListFile), liveFile(kArchiveBackup)}; }
+
+StoredPair foundFiles() { return {foundFile(kArchiveFile), foundFile(kDateListFile), foundFile(kArchiveBackup)}; }
+
+bool fileTaken(const std::string& name) { return fileExists(QString::fromStdString(name)); }
+
 }  // namespace qv

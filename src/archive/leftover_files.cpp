@@ -18,13 +18,17 @@ void removeLeftoverFiles() {
   QStringList written = {kArchiveFile,      kArchiveBackup,      kDateListFile,
                          kDateListBackup,   kNationalFileName,   kNationalGeneration};
   written << downloads;
-  // The repair keeps the draws file it finds under the first of its names that is free.
-  std::set<std::string> taken;
-  for (;;) {
-    const QString kept = QString::fromStdString(repairFileName([&](const std::string& n) { return taken.contains(n); }));
-    written << kept;
-    if (!fileExists(kept)) break;
-    taken.insert(kept.toStdString());
+  // The repair keeps the draws file or the date list it finds under the first of its names
+  // that is free.
+  for (const char* base : {"arcena.riparazione", "datelista.riparazione"}) {
+    std::set<std::string> taken;
+    for (;;) {
+      const QString kept =
+          QString::fromStdString(repairFileName(base, [&](const std::string& n) { return taken.contains(n); }));
+      written << kept;
+      if (!fileExists(kept)) break;
+      taken.insert(kept.toStdString());
+    }
   }
   for (const char* name : {kCalibrationFile, kBirthDatesFile}) written << QDir("files").filePath(name);
 

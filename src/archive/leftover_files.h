@@ -6,7 +6,7 @@ namespace qv {
 
 // Removes, at start, the files the writers of the archive and of the settings leave so:
 // the ".tmp" files of the draws file, the date list, the national file, their kept
-// generations, the repair's kept draws files and the downloads, in the program folder;
+// generations, the repair's kept draws files and date lists and the downloads, in the program folder;
 // the downloads themselves; the ".tmp" files of the settings in the folder "files".
 // No other file is touched: a user's, or a document's, stays as it is.
 void removeLeftoverFiles();

@@ -1,22 +1,82 @@
 #include "archive/update_check.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
+#include "archive/pair_repair.h"
 #include "platform/errors.h"
+#include "shared/text.h"
 
 namespace qv {
+namespace {
 
-DownloadCheck checkDownload(std::string_view archive, std::string_view dateList, int liveDraws) {
+const std::string kUnchanged = " L'archivio non è stato modificato.";
+
+// The first `count` lines of a text (fewer when it has fewer), split as qv::splitLines does.
+std::vector<std::string_view> firstLines(std::string_view text, int count) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (static_cast<int>(lines.size()) < count && start < text.size()) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+// A line of the date list's layout: "7384 05 21 08 2026", digits and single blanks.
+bool inLayout(std::string_view line) {
+  if (line.size() != 18) return false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const bool blank = i == 4 || i == 7 || i == 10 || i == 13;
+    if (blank ? line[i] != ' ' : (line[i] < '0' || line[i] > '9')) return false;
+  }
+  return true;
+}
+
+int digits(std::string_view line, size_t from, size_t length) {
+  int value = 0;
+  for (char c : line.substr(from, length)) value = value * 10 + (c - '0');
+  return value;
+}
+
+// A line that is not of the layout, as the message quotes it.
+std::string layoutFault(std::string_view line) {
+  if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    return "contiene caratteri che non sono testo semplice (il file non è un elenco di date come quello del "
+           "programma: è salvato, per esempio, in UTF-16)";
+  const bool cut = line.size() > 30;
+  return "\"" + cp1252ToUtf8(line.substr(0, 30)) + (cut ? "..." : "") +
+         "\" non è nella forma \"NNNN GS GG MM AAAA\" (numero dell'estrazione, giorno della settimana da 01 a 07, "
+         "giorno, mese e anno)";
+}
+
+// The fault of date line `line` of new draw d, of the layout already, given the date of draw d-1.
+std::optional<std::string> newLineFault(int d, std::string_view line, const DrawDate& previous) {
+  if (digits(line, 0, 4) != d) return "il numero dell'estrazione è " + std::string(line.substr(0, 4));
+  const DateRow row{d, digits(line, 5, 2), digits(line, 8, 2), digits(line, 11, 2), digits(line, 14, 4)};
+  if (row.weekday < 1 || row.weekday > 7)
+    return "il giorno della settimana " + std::string(line.substr(5, 2)) +
+           " non è valido (da 01, lunedì, a 07, domenica)";
+  return newDateFault(d, row, previous);
+}
+
+}  // namespace
+
+DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, std::string_view dateList) {
+  refuseDisagreement(live, kUnchanged.substr(1));
   DownloadCheck check;
-  const size_t liveSize = kHeaderSize + static_cast<size_t>(liveDraws) * kRecordSize;
-  if (archive.size() <= liveSize) return check;
+  const std::string liveArchive = live.archive.value_or(std::string());
+  const int liveDraws = wholeRecords(liveArchive);
+  if (archive.size() <= kHeaderSize + static_cast<size_t>(liveDraws) * kRecordSize) return check;
 
   check.outcome = DownloadCheck::Invalid;
-  const std::string unchanged = " L'archivio non è stato modificato.";
   if ((archive.size() - kHeaderSize) % kRecordSize != 0) {
     check.problem = "Attenzione: il file arcena.sl1 scaricato è incompleto (" + std::to_string(archive.size()) +
-                    " byte)." + unchanged;
+                    " byte)." + kUnchanged;
     return check;
   }
   std::vector<DrawRecord> draws;
@@ -26,33 +86,88 @@ DownloadCheck checkDownload(std::string_view archive, std::string_view dateList,
     check.problem = e.what();
     return check;
   }
-  check.draws = static_cast<int>(draws.size());
-  // Every draw, old and new, as the add and the edit would take it.
-  for (int d = 1; d <= check.draws; ++d) {
-    for (int w = 1; w <= kWheels; ++w) {
-      if (const auto fault = wheelFault(recordWheel(draws[d - 1], w))) {
-        check.problem = "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° " +
-                        std::to_string(d) + " " + wheelFaultText(w, *fault, true) + unchanged;
+  const int count = static_cast<int>(draws.size());
+  check.draws = count;
+  // The draws the archive holds stay as they are.
+  for (int d = 1; d <= liveDraws; ++d) {
+    if (recordBytes(archive, d) != recordBytes(liveArchive, d)) {
+      const std::string n = std::to_string(d);
+      check.problem = "Attenzione: il file arcena.sl1 scaricato cambia l'estrazione n° " + n +
+                      ", che l'archivio contiene già con altri numeri: l'aggiornamento aggiunge estrazioni, ma non "
+                      "cambia quelle che ci sono." + kUnchanged + " Se l'estrazione giusta è quella scaricata, "
+                      "correggi l'estrazione n° " + n + " con \"Modifica Estrazione\" e ripeti l'aggiornamento.";
+      return check;
+    }
+  }
+  // The new ones pass the add's check. The draws of the built-in calendar's years are
+  // history, some of them with wheels that were not drawn (the first draws, and the
+  // spring of 2020): an archive that stops before them takes them as they were.
+  for (int d = liveDraws + 1; d <= count; ++d) {
+    if (const auto fault = drawFault(draws[d - 1], d <= kLastCalendarDraw)) {
+      check.problem = "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° " +
+                      std::to_string(d) + " " + *fault + kUnchanged;
+      return check;
+    }
+  }
+
+  // The date lines the archive holds: those of the live list that read.
+  std::vector<DateRow> rows;
+  std::vector<std::string> liveLines;
+  if (live.dateList) {
+    try {
+      rows = parseDateList(*live.dateList).rows;
+    } catch (const Error&) {
+    }
+    liveLines = splitLines(*live.dateList);
+  }
+  const int held = static_cast<int>(rows.size());
+  // The dates the lines of new draws up to the calendar's last come after, in one walk.
+  const std::vector<DrawDate> calendar = held <= kLastCalendarDraw ? calendarDates(count) : std::vector<DrawDate>();
+  const std::vector<std::string_view> lines = firstLines(dateList, count);
+  std::vector<std::string> installed(liveLines.begin(), liveLines.begin() + held);
+  for (int d = 1; d <= count; ++d) {
+    const std::string n = std::to_string(d);
+    if (d > static_cast<int>(lines.size()) || lines[d - 1].empty()) {
+      check.problem = "Attenzione: il file datelista.txt scaricato contiene " + std::to_string(d - 1) + " date per " +
+                      std::to_string(count) + " estrazioni." + kUnchanged;
+      return check;
+    }
+    const std::string_view line = lines[d - 1];
+    if (!inLayout(line)) {
+      check.problem = "Attenzione: il file datelista.txt scaricato non si legge alla riga " + n + ": " +
+                      layoutFault(line) + "." + kUnchanged;
+      return check;
+    }
+    if (d <= held) {
+      // The lines of the draws up to the calendar's last give no date the viewer shows:
+      // the archive keeps its own. Past it, a line of another number is the download's fault.
+      if (d <= kLastCalendarDraw || line == liveLines[d - 1]) continue;
+      if (digits(line, 0, 4) == d) {
+        check.problem = "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° " + n +
+                        " (\"" + liveLines[d - 1] + "\" nell'archivio, \"" + std::string(line) +
+                        "\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia quelle che ci sono." +
+                        kUnchanged +
+                        " Se la data giusta è quella scaricata, correggila con \"Modifica Data Estr.\" e ripeti "
+                        "l'aggiornamento.";
         return check;
       }
     }
+    const DrawDate previous = d - 1 <= kLastCalendarDraw ? (d > 1 ? calendar[d - 2] : DrawDate{})
+                                                         : previousDrawDate(d, rows);
+    if (const auto fault = newLineFault(d, line, previous)) {
+      check.problem = "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° " + n +
+                      " (\"" + std::string(line) + "\") " + *fault + "." + kUnchanged;
+      return check;
+    }
+    rows.push_back({d, digits(line, 5, 2), digits(line, 8, 2), digits(line, 11, 2), digits(line, 14, 4)});
+    installed.emplace_back(line);
   }
-  DateList dates;
-  try {
-    dates = parseDateList(dateList);
-  } catch (const Error& e) {
-    check.problem = e.what();
-    return check;
-  }
-  if (dates.error) {
-    check.problem = "Attenzione: il file datelista.txt scaricato non si legge alla riga " +
-                    std::to_string(dates.rows.size() + 1) + "." + unchanged;
-  } else if (dates.count < check.draws) {
-    check.problem = "Attenzione: il file datelista.txt scaricato contiene " + std::to_string(dates.count) +
-                    " date per " + std::to_string(check.draws) + " estrazioni." + unchanged;
-  } else {
-    check.outcome = DownloadCheck::Newer;
-  }
+
+  check.outcome = DownloadCheck::Newer;
+  if (live.archive) check.files.push_back({kArchiveBackupName, liveArchive});
+  if (live.dateList) check.files.push_back({kDateListBackupName, *live.dateList});
+  check.files.push_back({kDateListName, joinLinesCrlf(installed)});
+  check.files.push_back({kArchiveName, std::string(archive)});
   return check;
 }
 

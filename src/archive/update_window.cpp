@@ -48,11 +48,7 @@ void TForm70::BitBtn1Click() {
   const std::string dates = qv::readFile(kDatesDownload);
   qv::removeFile(kArchiveDownload);
   qv::removeFile(kDatesDownload);
-  const bool live = qv::fileExists(qv::kArchiveFile);
-  const std::string liveArchive = live ? qv::readFile(qv::kArchiveFile) : std::string();
-  const int liveDraws = static_cast<int>(
-      std::max<qint64>(0, static_cast<qint64>(liveArchive.size()) - qv::kHeaderSize) / qv::kRecordSize);
-  const qv::DownloadCheck check = qv::checkDownload(archive, dates, liveDraws);
+  const qv::DownloadCheck check = qv::checkDownload(qv::liveFiles(), archive, dates);
   if (check.outcome == qv::DownloadCheck::NotNewer) {
     qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
   } else if (check.outcome == qv::DownloadCheck::Invalid) {
@@ -61,12 +57,7 @@ void TForm70::BitBtn1Click() {
     // The files before the update are kept, the draws file as arcena2.sl1 and the date
     // list as datelista.bak, so the last state can be put back by hand. The new date
     // list goes first, cut to the new draws (dates beyond them would refuse the next add).
-    std::vector<qv::NewFile> files;
-    if (live) files.push_back({qv::kArchiveBackup, liveArchive});
-    if (qv::fileExists(qv::kDateListFile)) files.push_back({qv::kDateListBackup, qv::readFile(qv::kDateListFile)});
-    files.push_back({qv::kDateListFile, qv::firstDateLines(dates, check.draws)});
-    files.push_back({qv::kArchiveFile, archive});
-    qv::replaceFiles(files);
+    qv::replaceFiles(qv::newFiles(check.files));
     qv::mainArchive().carica();
     qv::mainArchive().ricaricaData();
     qv::showMessage("Aggiornamento Riuscito!");

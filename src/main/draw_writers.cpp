@@ -1,13 +1,11 @@
 // The main window's writers of the archive: the add of the draw typed in "Aggiungi
 // Estrazione", the edit of the shown draw, the edit of a draw's date, the repair at
-// start of draws left without a date, and the openers of the archive's windows. Each
-// change builds the new files in memory from the files on disk, puts them in place
-// together (an add or an edit keeps the draws file before it as "arcena2.sl1"), then
-// reloads what it changed. The date list is written before the draws file: a change
-// cut short between the two leaves dates waiting for their draws, which is harmless,
-// never draws without a date.
-#include <optional>
-
+// start of a pair of files that disagree, and the openers of the archive's windows.
+// Each reads the files, has the core plan the new ones (an add or an edit keeps the
+// draws file before it as "arcena2.sl1"), puts them in place together, then reloads
+// what it changed. The date list is written before the draws file: a change cut short
+// between the two leaves dates waiting for their draws (the repair at start takes them
+// out again), never draws without a date.
 #include "archive/add_draw_window.h"
 #include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
@@ -18,24 +16,6 @@
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/files.h"
-
-namespace {
-
-using qv::kArchiveBackup;
-using qv::kArchiveFile;
-using qv::kDateListFile;
-
-// A file of the program folder, nullopt when it is missing or cannot be read.
-std::optional<std::string> storedFile(const QString& name) {
-  try {
-    return qv::fileExists(name) ? std::optional(qv::readFile(name)) : std::nullopt;
-  } catch (const qv::Error&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 void TForm1::collegaScrittori() {
   qv::bind(BitBtn12, this, &TForm1::BitBtn12Click);
@@ -57,11 +37,9 @@ void TForm1::scrivi() {
   const auto date = Form7->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
 
-  const std::string archive = qv::readFile(kArchiveFile);
-  qv::AddedDraw added = qv::addDraw(archive, qv::readFile(kDateListFile), draw.value, date.value);
-  qv::replaceFiles({{kArchiveBackup, archive},
-                    {kDateListFile, std::move(added.dateList)},
-                    {kArchiveFile, std::move(added.archive)}});
+  const auto plan = qv::planAdd(qv::liveFiles(), draw.value, date.value);
+  if (!plan.ok()) return qv::showMessage(QString::fromStdString(plan.refusal));
+  qv::replaceFiles(qv::newFiles(plan.value));
 
   leggiArchivio();
   caricaData();
@@ -86,8 +64,7 @@ void TForm1::BitBtn26Click() {
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
-  const std::string archive = qv::readFile(kArchiveFile);
-  qv::replaceFiles({{kArchiveBackup, archive}, {kArchiveFile, qv::replaceDraw(archive, d, draw.value)}});
+  qv::replaceFiles(qv::newFiles(qv::planDrawEdit(qv::liveFiles(), d, draw.value)));
 
   leggiArchivio();
   archiveState.estrazionecorrente = d;
@@ -108,7 +85,9 @@ void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
-  qv::replaceFiles({{kDateListFile, qv::replaceDateLine(qv::readFile(kDateListFile), d, date.value)}});
+  const auto plan = qv::planDateEdit(qv::liveFiles(), d, date.value);
+  if (!plan.ok()) return qv::showMessage(QString::fromStdString(plan.refusal));
+  qv::replaceFiles(qv::newFiles(plan.value));
 
   caricaData();
   data();
@@ -117,11 +96,12 @@ void TForm1::modificaData() {
 }
 
 void TForm1::allineaArchivio() {
-  const qv::StoredPair files{storedFile(kArchiveFile), storedFile(kDateListFile), storedFile(kArchiveBackup)};
-  const QString keptAs = QString::fromStdString(
-      qv::repairFileName([](const std::string& name) { return qv::fileExists(QString::fromStdString(name)); }));
-  const qv::PairRepair repair = qv::planPairRepair(files, keptAs.toStdString());
-  // The draws file found goes first to a file of its own, which no later change touches.
-  if (repair.archive) qv::replaceFiles({{keptAs, *files.archive}, {kArchiveFile, *repair.archive}});
+  const qv::PairRepair repair = qv::planPairRepair(qv::foundFiles(), qv::fileTaken);
+  try {
+    // The file found goes first to a file of its own, which no later change touches.
+    qv::replaceFiles(qv::newFiles(repair.files));
+  } catch (const qv::FileError& e) {
+    throw qv::Error(qv::failedRepairMessage(repair, e.what()));
+  }
   if (!repair.message.empty()) qv::showMessage(QString::fromStdString(repair.message));
 }

@@ -85,7 +85,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   ASSERT_TRUE(Form7->isVisible());
   qv::DrawRecord r = qvtest::sampleRecord(500);
   r[0] = 7;
-  typeDraw(r, "martedì", "5", "3", "2024");
+  typeDraw(r, "martedì", "5", "3", "2034");
   Form7->Edit[0]->setText("07");
   platform.confirmAnswers = {false};
   Form7->BitBtn1->click();
@@ -94,7 +94,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_TRUE(platform.messages.isEmpty() && platform.errors.isEmpty()) << platform.allBoxes().join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 05 03 2024\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 05 03 2034\r\n");
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
   EXPECT_EQ(archiveState.estrazionecorrente, kDraws + 1);
   EXPECT_EQ(archiveState.quantedate, kDraws + 1);
@@ -102,7 +102,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_EQ(Form1->caselle[0]->text(), "7");
   EXPECT_EQ(Form1->caselle[49]->text(), QString::number(r[49]));
   EXPECT_EQ(Form1->rn[0]->text(), "0") << "the new draw has no national draw yet";
-  EXPECT_EQ(shownDate(), "martedì 5/3/2024");
+  EXPECT_EQ(shownDate(), "martedì 5/3/2034");
   EXPECT_FALSE(Form7->isVisible());
   for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
   for (auto* box : {Form7->Edit51, Form7->Edit52, Form7->Edit53}) EXPECT_TRUE(box->text().isEmpty());
@@ -111,19 +111,19 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
 
 TEST_F(ArchiveWriters, AnsweringYesKeepsTheWindowForTheNextDrawAndOneBackup) {
   Form1->BitBtn12->click();
-  typeDraw(qvtest::sampleRecord(1), "Lunedì", "1", "12", "2025");
+  typeDraw(qvtest::sampleRecord(1), "Lunedì", "1", "12", "2035");
   Form7->BitBtn1->click();
   EXPECT_TRUE(Form7->isVisible());
   for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
   const std::string afterFirst = folder.read("arcena.sl1");
 
-  typeDraw(qvtest::sampleRecord(2), Form7->ComboBox1->text(), "3", "12", "2025");
+  typeDraw(qvtest::sampleRecord(2), Form7->ComboBox1->text(), "3", "12", "2035");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena2.sl1"), afterFirst) << "one generation only";
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(1)) + bytesOf(qvtest::sampleRecord(2)));
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 01 01 12 2025\r\n6742 01 03 12 2025\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 01 01 12 2035\r\n6742 01 03 12 2035\r\n");
   EXPECT_EQ(Form1->tot->text(), "6742");
-  EXPECT_EQ(shownDate(), "lunedì 3/12/2025");
+  EXPECT_EQ(shownDate(), "lunedì 3/12/2035");
 }
 
 TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
@@ -144,6 +144,10 @@ TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
        "Attenzione: \"Lunedx\" non è un giorno della settimana: scegli il giorno dall'elenco (da lunedì a domenica).",
        ""},
       {50, "31", "Attenzione: la data 31/04/2024 non esiste: controlla il giorno, il mese e l'anno.", ""},
+      {50, "10",
+       "Attenzione: la data 10/04/2024 viene prima di quella dell'estrazione n° 6740 (21/09/2033): controlla il "
+       "giorno, il mese e l'anno.",
+       ""},
   };
   for (const Case& c : cases) {
     platform.clearRecords();
@@ -161,17 +165,17 @@ TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
 }
 
 TEST_F(ArchiveWriters, AShortYearIsCompletedForTheUserToCheck) {
-  typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "24");
+  typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "34");
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.messages, QStringList{kYearMessage});
-  EXPECT_EQ(Form7->Edit53->text(), "2024");
+  EXPECT_EQ(Form7->Edit53->text(), "2034");
   expectFilesUnchanged();
 
   Form7->showWindow();
   QApplication::setActiveWindow(Form7);
   Form7->Edit53->setFocus();
   QTest::keyClick(Form7->Edit53, Qt::Key_Return);  // Enter presses "Aggiungi"
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 07 11 2024\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 07 11 2034\r\n");
   EXPECT_EQ(Form7->Edit53->text(), "") << "the add went through";
 }
 
@@ -191,7 +195,7 @@ TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) 
   for (const auto& [button, pressed] : buttons) {
     platform.clearRecords();
     Form7->showWindow();
-    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
     button->setFocus();
     ASSERT_EQ(Form7->focusWidget(), button);
     QTest::keyClick(button, Qt::Key_Return);
@@ -201,7 +205,7 @@ TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) 
   }
 
   Form7->showWindow();
-  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
   for (QWidget* box : {static_cast<QWidget*>(Form7->Edit[12]), static_cast<QWidget*>(Form7->ComboBox1)}) {
     box->setFocus();
     Form7->Edit[0]->setText("");  // an empty box: Enter reaches "Aggiungi", which refuses it
@@ -243,7 +247,7 @@ TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
 TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
   for (const char* name : {"arcena2.sl1", "datelista.txt", "arcena.sl1"}) {
     platform.clearRecords();
-    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2024");
+    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
     {
       qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, name);
       Form7->BitBtn1->click();
@@ -376,6 +380,15 @@ TEST_F(ArchiveWriters, DateEditAsksFirstThenCompletesAShortYearAndRefusesDatesTh
   EXPECT_EQ(platform.messages.last(), "Attenzione: la data 30/02/2025 non esiste: controlla il giorno, il mese e l'anno.");
   EXPECT_EQ(folder.read("datelista.txt"), dates);
   EXPECT_TRUE(Form87->isVisible());
+
+  Form87->Edit51->setText("15");
+  Form87->Edit52->setText("4");
+  Form87->Edit53->setText("2033");
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.messages.last(),
+            "Attenzione: la data 15/04/2033 viene prima di quella dell'estrazione n° 6735 (16/04/2033): controlla il "
+            "giorno, il mese e l'anno.");
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
 }
 
 TEST_F(ArchiveWriters, OpenersMenusAndWebPages) {
@@ -425,10 +438,10 @@ TEST_F(ArchiveWriters, PastedDrawsFillTheBoxesForTheAdd) {
   EXPECT_EQ(Form7->Edit51->text(), "9") << "the date boxes are not touched";
   Form7->ComboBox1->write("venerdì");
   Form7->Edit52->setText("2");
-  Form7->Edit53->setText("2024");
+  Form7->Edit53->setText("2034");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 05 09 02 2024\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 05 09 02 2034\r\n");
 
   // One value a line, Bari's third number line empty: its box stays empty for the add to report.
   qv::setClipboardText("Bari\r\n1\r\n2\r\n\r\n4\r\n5\r\n");
@@ -460,7 +473,7 @@ TEST_F(ArchiveWriters, PastedNumbersWithBlanksAroundThemAreAdded) {
   Form7->ComboBox1->write("venerdì");
   Form7->Edit51->setText("9");
   Form7->Edit52->setText("2");
-  Form7->Edit53->setText("2024");
+  Form7->Edit53->setText("2034");
   Form7->BitBtn1->click();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
@@ -494,14 +507,14 @@ TEST_F(RealArchiveWriters, AddKeepsTheHeaderAndNumbersTheDateLineByTheDrawCount)
   const std::string realDates = folder.read("datelista.txt");
   const int count = static_cast<int>((realArchive.size() - 2) / 50);
   startProgram();
-  typeDraw(qvtest::sampleRecord(7), "sabato", "3", "1", "2026");
+  typeDraw(qvtest::sampleRecord(7), "sabato", "22", "8", "2026");  // the day after the archive's last draw
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), realArchive + bytesOf(qvtest::sampleRecord(7)));
   EXPECT_EQ(folder.read("arcena.sl1").substr(0, 2), std::string(2, '\0'));
   EXPECT_EQ(folder.read("arcena2.sl1"), realArchive);
-  EXPECT_EQ(folder.read("datelista.txt"), realDates + std::to_string(count + 1) + " 06 03 01 2026\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), realDates + std::to_string(count + 1) + " 06 22 08 2026\r\n");
   EXPECT_EQ(Form1->tot->text(), QString::number(count + 1));
-  EXPECT_EQ(shownDate(), "sabato 3/1/2026");
+  EXPECT_EQ(shownDate(), "sabato 22/8/2026");
 }
 
 class FullArchive : public qvtest::WindowsTest {};
@@ -510,14 +523,14 @@ TEST_F(FullArchive, TheAddStopsAtTheLastDrawADateLineCanNumber) {
   qvtest::writeSampleArchive(folder, qv::kLastNumberedDraw - 1, 0);
   startProgram();
   platform.clearRecords();
-  typeDraw(qvtest::sampleRecord(1), "sabato", "3", "1", "2026");
+  typeDraw(qvtest::sampleRecord(1), "sabato", "3", "1", "2050");
   Form7->BitBtn1->click();
   EXPECT_EQ(Form1->tot->text(), "9999");
-  EXPECT_TRUE(folder.read("datelista.txt").ends_with("\r\n9999 06 03 01 2026\r\n"));
+  EXPECT_TRUE(folder.read("datelista.txt").ends_with("\r\n9999 06 03 01 2050\r\n"));
   const std::string archive = folder.read("arcena.sl1");
   const std::string dates = folder.read("datelista.txt");
 
-  typeDraw(qvtest::sampleRecord(2), "martedì", "6", "1", "2026");
+  typeDraw(qvtest::sampleRecord(2), "martedì", "6", "1", "2050");
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.errors,
             QStringList{"Attenzione: l'archivio contiene già 9999 estrazioni: il file datelista.txt numera le "
@@ -558,10 +571,10 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
   EXPECT_EQ(Form1->tot->text(), "6740");
   EXPECT_EQ(shownDate(), "sabato 21/9/2033") << "the last draw has its date";
 
-  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2026");
+  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), longer) << "the draw can be added again";
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 03 01 2026\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 03 01 2034\r\n");
   EXPECT_EQ(folder.read("arcena.riparazione"), longer) << "no add touches what the repair kept";
 }
 
@@ -590,11 +603,132 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
   qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, "arcena.sl1");
   startProgram();
   ASSERT_EQ(platform.errors.size(), 1);
-  EXPECT_TRUE(platform.errors[0].contains("disco pieno")) << platform.errors[0].toStdString();
+  EXPECT_EQ(platform.errors[0],
+            "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date: serviva "
+            "una riparazione, ma non è stato possibile farla. Errore: impossibile scrivere il file \"arcena.sl1\" "
+            "(disco pieno). Nessun file è stato modificato. Risolvi il problema (se il disco è pieno, libera spazio) e "
+            "riavvia il programma: la riparazione sarà fatta all'avvio.");
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
   EXPECT_FALSE(folder.exists("arcena.riparazione")) << "put back as it was";
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
+}
+
+// A draws file that lost draws its date list still dates.
+class ShortenedDrawsFile : public qvtest::WindowsTest {
+ protected:
+  static constexpr int kDraws = 6770;
+  void SetUp() override {
+    qvtest::writeSampleArchive(folder, kDraws, 1);
+    whole = folder.read("arcena.sl1");
+    dates = folder.read("datelista.txt");
+    cut = whole.substr(0, 2 + 50 * 6740);  // past the calendar, 30 draws short
+    folder.write("arcena.sl1", cut);
+  }
+  void expectUnchanged() const {
+    EXPECT_EQ(folder.read("arcena.sl1"), cut);
+    EXPECT_EQ(folder.read("datelista.txt"), dates);
+    EXPECT_FALSE(folder.exists("arcena2.sl1"));
+  }
+  std::string whole, dates, cut;
+};
+
+TEST_F(ShortenedDrawsFile, WithoutAGenerationToPutBackEveryWriterRefusesAndSaysWhichFileHoldsMore) {
+  startProgram();
+  const QString fault =
+      "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la storia più "
+      "lunga è quella del file datelista.txt. Chiudi il programma e rimetti al suo posto una copia integra del file "
+      "arcena.sl1, con tutte le estrazioni.";
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith(fault + " Finché i file non vanno d'accordo"))
+      << platform.messages[0].toStdString();
+  expectUnchanged();
+  EXPECT_EQ(archiveState.ultimaestrazione, 6740);
+
+  platform.clearRecords();
+  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
+  Form7->BitBtn1->click();
+  Form1->caselle[0]->setText("90");  // the shown draw, the last
+  Form1->BitBtn26->click();
+  Form1->BitBtn35->click();
+  Form87->Edit51->setText("1");
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.errors, (QStringList{fault + " L'estrazione non è stata aggiunta.",
+                                          fault + " L'estrazione non è stata modificata.",
+                                          fault + " La data non è stata modificata."}));
+  EXPECT_EQ(platform.questions.size(), 2) << "the two edits ask first";
+  expectUnchanged();
+}
+
+TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
+  folder.write("arcena2.sl1", whole);
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(platform.messages[0],
+            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni. È stata "
+            "rimessa la copia precedente dell'archivio (arcena2.sl1, 6770 estrazioni), che ha un'estrazione per ogni "
+            "data ed è uguale al file trovato in tutte le estrazioni che hanno in comune. Il file arcena.sl1 trovato, "
+            "con le sue 6740 estrazioni, è stato conservato come arcena.riparazione. Controlla le ultime estrazioni e "
+            "aggiungi quelle che mancano.");
+  EXPECT_EQ(folder.read("arcena.sl1"), whole);
+  EXPECT_EQ(folder.read("arcena.riparazione"), cut);
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+}
+
+// An add cut short after the date list was written: its date waits for a draw.
+TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough) {
+  folder.write("arcena.sl1", before);
+  const std::string longerDates = dates + "6741 06 03 01 2034\r\n";
+  folder.write("datelista.txt", longerDates);
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(platform.messages[0],
+            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni: l'ultimo "
+            "salvataggio non si è concluso. La data della riga 6741, di un'estrazione che il file arcena.sl1 non "
+            "contiene, è stata tolta dal file datelista.txt. Il file datelista.txt trovato, con tutte le sue 6741 date, "
+            "è stato conservato come datelista.riparazione. Aggiungi di nuovo le estrazioni di quelle date o usa "
+            "\"Aggiornamento Rapido\".");
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+  EXPECT_EQ(folder.read("datelista.riparazione"), longerDates);
+
+  platform.clearRecords();
+  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.questions.size(), 1) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), longer);
+  EXPECT_EQ(folder.read("datelista.txt"), longerDates);
+}
+
+// A draws file cut short on the real archive, with its date list and its generation whole.
+class RealArchiveCutShort : public qvtest::WindowsTest {};
+
+TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
+  if (!folder.copyRealArchive()) GTEST_SKIP() << "the real archive is not on this machine";
+  for (const char* name : {"arcena.sl1", "datelista.txt"})
+    QFile::setPermissions(QDir(folder.path()).filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+  const std::string real = folder.read("arcena.sl1");
+  const std::string realDates = folder.read("datelista.txt");
+  const int count = static_cast<int>((real.size() - 2) / 50);
+  const std::string cut = real.substr(0, 2 + 50 * 100);
+  folder.write("arcena2.sl1", real);
+  folder.write("arcena.sl1", cut);
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith(
+      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni. È stata "
+              "rimessa la copia precedente dell'archivio (arcena2.sl1, %1 estrazioni)").arg(count)))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), real);
+  EXPECT_EQ(folder.read("arcena.riparazione"), cut);
+  EXPECT_EQ(Form1->tot->text(), QString::number(count));
+
+  platform.clearRecords();
+  typeDraw(qvtest::sampleRecord(7), "sabato", "22", "8", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.questions.size(), 1) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), real + bytesOf(qvtest::sampleRecord(7)));
+  EXPECT_EQ(folder.read("arcena2.sl1"), real);
+  EXPECT_EQ(folder.read("datelista.txt"), realDates + std::to_string(count + 1) + " 06 22 08 2026\r\n");
 }
 
 // A date list emptied by a full disk is damage, not a change cut short: nothing is cut,

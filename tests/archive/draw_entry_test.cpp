@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "archive/draw_entry.h"
 #include "platform/errors.h"
 
@@ -24,6 +26,18 @@ std::string archiveOf(std::initializer_list<int> seeds, std::string header = std
     header.append(reinterpret_cast<const char*>(r.data()), r.size());
   }
   return header;
+}
+
+// The files a plan puts in place, by name, and their names in order.
+std::map<std::string, std::string> written(const qv::FileWrites& writes) {
+  std::map<std::string, std::string> files;
+  for (const auto& file : writes) files[file.name] = file.bytes;
+  return files;
+}
+std::vector<std::string> names(const qv::FileWrites& writes) {
+  std::vector<std::string> out;
+  for (const auto& file : writes) out.push_back(file.name);
+  return out;
 }
 
 std::string datesOf(int count) {
@@ -119,8 +133,11 @@ TEST(TypedDate, RefusesUnknownWeekdaysAndDatesThatDoNotExist) {
   EXPECT_FALSE(qv::readTypedDate("", "05", "03", "2024").ok());
   EXPECT_EQ(qv::readTypedDate("giovedì", "31", "04", "2024").refusal,
             "Attenzione: la data 31/04/2024 non esiste: controlla il giorno, il mese e l'anno.");
+  EXPECT_EQ(qv::readTypedDate("giovedì", "10", "05", "1900").refusal,
+            "Attenzione: la data 10/05/1900 non è valida (gli anni vanno dal 1939 al 9999): controlla il giorno, il "
+            "mese e l'anno.");
   const char* bad[][3] = {{"29", "02", "2023"}, {"29", "02", "2100"}, {"00", "05", "2024"}, {"10", "13", "2024"},
-                          {"10", "00", "2024"}, {"10", "05", "1900"}, {"10", "05", "20123"}, {"", "05", "2024"},
+                          {"10", "00", "2024"}, {"10", "05", "1938"}, {"10", "05", "20123"}, {"", "05", "2024"},
                           {"1x", "05", "2024"}, {"10", "05", "2o24"}};
   for (const auto& d : bad) EXPECT_FALSE(qv::readTypedDate("sabato", d[0], d[1], d[2]).ok()) << d[0] << d[1] << d[2];
 }
@@ -128,10 +145,14 @@ TEST(TypedDate, RefusesUnknownWeekdaysAndDatesThatDoNotExist) {
 TEST(AddDraw, AppendsTheRecordAndTheDateLineNumberedByTheDrawCount) {
   const std::string archive = archiveOf({1, 2, 3});
   const std::string dates = datesOf(3);
-  const qv::AddedDraw added = qv::addDraw(archive, dates, record(40), {0, 2, 5, 3, 2024});
-  EXPECT_EQ(added.number, 4);
-  EXPECT_EQ(added.archive, archiveOf({1, 2, 3, 40}));
-  EXPECT_EQ(added.dateList, dates + "0004 02 05 03 2024\r\n");
+  const auto plan = qv::planAdd({archive, dates, archiveOf({1, 2})}, record(40), {0, 2, 5, 3, 2024});
+  ASSERT_TRUE(plan.ok()) << plan.refusal;
+  EXPECT_EQ(names(plan.value), (std::vector<std::string>{"arcena2.sl1", "datelista.txt", "arcena.sl1"}))
+      << "the date list before the draws file, the draws file before it kept";
+  const auto files = written(plan.value);
+  EXPECT_EQ(files.at("arcena2.sl1"), archive);
+  EXPECT_EQ(files.at("arcena.sl1"), archiveOf({1, 2, 3, 40}));
+  EXPECT_EQ(files.at("datelista.txt"), dates + "0004 02 05 03 2024\r\n");
 }
 
 TEST(AddDraw, KeepsTheHeaderAndMendsTheFilesEnds) {
@@ -139,21 +160,24 @@ TEST(AddDraw, KeepsTheHeaderAndMendsTheFilesEnds) {
   // the date list's last line go; a list with bare line feeds is written with CR LF.
   std::string archive = archiveOf({5, 6}, "\xFF\x01");
   archive += "abc";
-  const qv::AddedDraw added =
-      qv::addDraw(archive, "0001 06 07 01 1939\n0002 06 14 01 1939\n\n\n", record(9), {0, 6, 21, 1, 1939});
-  EXPECT_EQ(added.archive, archiveOf({5, 6, 9}, "\xFF\x01"));
-  EXPECT_EQ(added.dateList, "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n");
+  const auto added =
+      qv::planAdd({archive, "0001 06 07 01 1939\n0002 06 14 01 1939\n\n\n", std::nullopt}, record(9), {0, 6, 21, 1, 1939});
+  ASSERT_TRUE(added.ok()) << added.refusal;
+  EXPECT_EQ(written(added.value).at("arcena.sl1"), archiveOf({5, 6, 9}, "\xFF\x01"));
+  EXPECT_EQ(written(added.value).at("datelista.txt"),
+            "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n");
 
-  const qv::AddedDraw first = qv::addDraw("", "", record(1), {0, 6, 7, 1, 1939});
-  EXPECT_EQ(first.archive, archiveOf({1}));
-  EXPECT_EQ(first.dateList, "0001 06 07 01 1939\r\n");
+  const auto first = qv::planAdd({"", "", std::nullopt}, record(1), {0, 6, 7, 1, 1939});
+  ASSERT_TRUE(first.ok()) << first.refusal;
+  EXPECT_EQ(written(first.value).at("arcena.sl1"), archiveOf({1}));
+  EXPECT_EQ(written(first.value).at("datelista.txt"), "0001 06 07 01 1939\r\n");
 }
 
 TEST(AddDraw, RefusesFilesThatDoNotMatch) {
   const qv::DateRow date{0, 2, 5, 3, 2024};
   auto message = [&](std::string_view archive, std::string_view dates) {
     try {
-      qv::addDraw(archive, dates, record(1), date);
+      qv::planAdd({std::string(archive), std::string(dates), std::nullopt}, record(1), date);
     } catch (const qv::Error& e) {
       return std::string(e.what());
     }
@@ -175,15 +199,68 @@ TEST(AddDraw, RefusesFilesThatDoNotMatch) {
             "quattro cifre e non può contenerne altre. L'estrazione non è stata aggiunta.");
   std::string dates;
   for (int d = 1; d < qv::kLastNumberedDraw; ++d) dates += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
-  const qv::AddedDraw last = qv::addDraw(full.substr(0, full.size() - 50), dates, record(1), date);
-  EXPECT_TRUE(last.dateList.ends_with("\r\n9999 02 05 03 2024\r\n"));
+  const auto last = qv::planAdd({full.substr(0, full.size() - 50), dates, std::nullopt}, record(1), date);
+  ASSERT_TRUE(last.ok()) << last.refusal;
+  EXPECT_TRUE(written(last.value).at("datelista.txt").ends_with("\r\n9999 02 05 03 2024\r\n"));
 }
 
-TEST(AddDraw, DatesBeyondTheArchiveGiveWayToTheNewDraw) {
-  // An update may bring dates of draws still to come; the new draw takes the line after the last draw's.
-  const qv::AddedDraw added = qv::addDraw(archiveOf({1, 2}), datesOf(4), record(3), {0, 2, 5, 3, 2024});
-  EXPECT_EQ(added.archive, archiveOf({1, 2, 3}));
-  EXPECT_EQ(added.dateList, datesOf(2) + "0003 02 05 03 2024\r\n");
+TEST(AddDraw, DatesBeyondTheArchiveAreRefusedNotCut) {
+  // A longer date list holds the dates of draws the draws file lost: an add that cut
+  // them would cost their history.
+  try {
+    qv::planAdd({archiveOf({1, 2}), datesOf(4), std::nullopt}, record(3), {0, 2, 5, 3, 2024});
+    ADD_FAILURE() << "the add went through";
+  } catch (const qv::Error& e) {
+    EXPECT_STREQ(e.what(),
+                 "Attenzione: il file datelista.txt contiene 4 date ma il file arcena.sl1 solo 2 estrazioni: la storia "
+                 "più lunga è quella del file datelista.txt. Chiudi il programma e rimetti al suo posto una copia "
+                 "integra del file arcena.sl1, con tutte le estrazioni. L'estrazione non è stata aggiunta.");
+  }
+}
+
+TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
+  // Draw 3 of the built-in calendar is of 21/1/1939; the list's line gives the date after draw 6731.
+  const auto early = qv::planAdd({archiveOf({1, 2, 3}), datesOf(3), std::nullopt}, record(4), {0, 5, 20, 1, 1939});
+  EXPECT_EQ(early.refusal,
+            "Attenzione: la data 20/01/1939 viene prima di quella dell'estrazione n° 3 (21/01/1939): controlla il "
+            "giorno, il mese e l'anno.");
+  EXPECT_TRUE(qv::planAdd({archiveOf({1, 2, 3}), datesOf(3), std::nullopt}, record(4), {0, 6, 21, 1, 1939}).ok())
+      << "the same day is not before it";
+
+  std::string archive = archiveOf({});
+  for (int d = 1; d <= 6733; ++d) archive += archiveOf({d}).substr(2);
+  std::string dates;
+  for (int d = 1; d <= 6732; ++d) dates += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
+  dates += qv::formatDateLine(6733, 2, 11, 7, 2023) + "\r\n";
+  EXPECT_EQ(qv::planAdd({archive, dates, std::nullopt}, record(4), {0, 1, 10, 7, 2023}).refusal,
+            "Attenzione: la data 10/07/2023 viene prima di quella dell'estrazione n° 6733 (11/07/2023): controlla il "
+            "giorno, il mese e l'anno.");
+}
+
+TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
+  const std::string archive = archiveOf({1, 2, 3});
+  const auto edit = written(qv::planDrawEdit({archive, datesOf(3), std::nullopt}, 2, record(70)));
+  EXPECT_EQ(edit.at("arcena.sl1"), archiveOf({1, 70, 3}));
+  EXPECT_EQ(edit.at("arcena2.sl1"), archive);
+  const auto dateEdit = qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, {0, 3, 25, 1, 1939});
+  ASSERT_TRUE(dateEdit.ok()) << dateEdit.refusal;
+  EXPECT_EQ(written(dateEdit.value), (std::map<std::string, std::string>{{"datelista.txt", datesOf(2) + "0003 03 25 01 1939\r\n"}}));
+  EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, {0, 3, 13, 1, 1939}).refusal,
+            "Attenzione: la data 13/01/1939 viene prima di quella dell'estrazione n° 2 (14/01/1939): controlla il "
+            "giorno, il mese e l'anno.");
+
+  const qv::StoredPair shortened{archiveOf({1, 2}), datesOf(3), std::nullopt};
+  const qv::StoredPair longerGeneration{archiveOf({1, 2}), datesOf(2), archive};
+  for (const auto& files : {shortened, longerGeneration}) {
+    EXPECT_THROW(qv::planDrawEdit(files, 1, record(70)), qv::Error);
+    EXPECT_THROW(qv::planDateEdit(files, 2, {0, 3, 25, 1, 1939}), qv::Error);
+    EXPECT_THROW(qv::planAdd(files, record(70), {0, 3, 25, 1, 1939}), qv::Error);
+  }
+  try {
+    qv::planDrawEdit(shortened, 1, record(70));
+  } catch (const qv::Error& e) {
+    EXPECT_TRUE(std::string(e.what()).ends_with(" L'estrazione non è stata modificata.")) << e.what();
+  }
 }
 
 TEST(ReplaceDraw, RewritesOnlyThatRecord) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "archive/dates.h"
 #include "archive/update_check.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -19,11 +22,43 @@ std::string withWheel(std::string archive, int d, int wheel, const std::string& 
   return archive;
 }
 
+// Each draw its own: wheel w of draw d reads d+w .. d+w+4 (within 1..90).
+std::string variedOf(int from, int to) {
+  std::string archive(2, '\0');
+  for (int d = from; d <= to; ++d)
+    for (int w = 0; w < 10; ++w)
+      for (int i = 0; i < 5; ++i) archive += static_cast<char>((d + w) % 86 + 1 + i);
+  return archive;
+}
+
 std::string datesOf(int count) {
   std::string text;
   for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
   return text;
 }
+
+// A date list past the calendar's last draw: line d after 6731 is of the (d-6731)th day of August 2023.
+std::string lateDatesOf(int count) {
+  std::string text;
+  for (int d = 1; d <= count; ++d)
+    text += qv::formatDateLine(d, 6, d > 6731 ? d - 6731 : 1, d > 6731 ? 8 : 1, d > 6731 ? 2023 : 2020) + "\r\n";
+  return text;
+}
+
+// The text with line d (from 1) replaced.
+std::string withLine(const std::string& text, int d, const std::string& line) {
+  return text.substr(0, 20 * (d - 1)) + line + "\r\n" + text.substr(20 * d);
+}
+
+qv::StoredPair liveOf(int draws) { return {archiveOf(draws), datesOf(draws), std::nullopt}; }
+
+std::map<std::string, std::string> written(const qv::DownloadCheck& check) {
+  std::map<std::string, std::string> files;
+  for (const auto& file : check.files) files[file.name] = file.bytes;
+  return files;
+}
+
+const std::string kUnchanged = " L'archivio non è stato modificato.";
 
 }  // namespace
 
@@ -41,37 +76,157 @@ TEST(DownloadCheck, TakesOnlyASoundLongerArchive) {
       {archiveOf(10), datesOf(10), qv::DownloadCheck::NotNewer, ""},
       {archiveOf(9), datesOf(9), qv::DownloadCheck::NotNewer, ""},
       {archiveOf(10) + "x", "", qv::DownloadCheck::Invalid,
-       "Attenzione: il file arcena.sl1 scaricato è incompleto (503 byte). L'archivio non è stato modificato."},
+       "Attenzione: il file arcena.sl1 scaricato è incompleto (503 byte)." + kUnchanged},
       {"<html>Not found</html>" + std::string(500, ' '), datesOf(11), qv::DownloadCheck::Invalid,
-       "Attenzione: il file arcena.sl1 scaricato è incompleto (522 byte). L'archivio non è stato modificato."},
+       "Attenzione: il file arcena.sl1 scaricato è incompleto (522 byte)." + kUnchanged},
       {withBigNumber, datesOf(12), qv::DownloadCheck::Invalid,
        "Attenzione: il file arcena.sl1 scaricato non è valido: l'estrazione n° 12 contiene il numero 91 (i numeri "
        "vanno da 1 a 90). Il file non è stato caricato."},
       {archiveOf(12), datesOf(11), qv::DownloadCheck::Invalid,
-       "Attenzione: il file datelista.txt scaricato contiene 11 date per 12 estrazioni. L'archivio non è stato "
-       "modificato."},
+       "Attenzione: il file datelista.txt scaricato contiene 11 date per 12 estrazioni." + kUnchanged},
       {archiveOf(12), datesOf(5) + "rotto\r\n" + datesOf(7), qv::DownloadCheck::Invalid,
-       "Attenzione: il file datelista.txt scaricato non si legge alla riga 6. L'archivio non è stato modificato."},
-      // Every draw passes the add's own check: five different numbers 1..90 a wheel, or five zeros.
-      {withWheel(archiveOf(11), 11, 1, std::string(5, '\0')), datesOf(11), qv::DownloadCheck::Newer, ""},
+       "Attenzione: il file datelista.txt scaricato non si legge alla riga 6: \"rotto\" non è nella forma \"NNNN GS GG "
+       "MM AAAA\" (numero dell'estrazione, giorno della settimana da 01 a 07, giorno, mese e anno)." + kUnchanged},
+      // Every new draw passes the add's own check: five different numbers 1..90 on every wheel.
       {archiveOf(10) + std::string(50, '\7'), datesOf(11), qv::DownloadCheck::Invalid,
        "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 11 sulla ruota di Bari il numero 7 "
-       "è ripetuto: i cinque numeri di una ruota devono essere diversi. L'archivio non è stato modificato."},
+       "è ripetuto: i cinque numeri di una ruota devono essere diversi." + kUnchanged},
+      // Up to the calendar's last draw a wheel may not have been drawn, as in the archive's history.
+      {withWheel(archiveOf(11), 11, 1, std::string(5, '\0')), datesOf(11), qv::DownloadCheck::Newer, ""},
       {withWheel(archiveOf(11), 11, 3, std::string("\0\0\0\0\5", 5)), datesOf(11), qv::DownloadCheck::Invalid,
        "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 11 sulla ruota di Firenze il "
-       "numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una ruota non estratta). L'archivio non è "
-       "stato modificato."},
-      {withWheel(archiveOf(11), 2, 10, "\1\2\3\2\5"), datesOf(11), qv::DownloadCheck::Invalid,
-       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 2 sulla ruota di Venezia il numero "
-       "2 è ripetuto: i cinque numeri di una ruota devono essere diversi. L'archivio non è stato modificato."},
+       "numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una ruota non estratta)." + kUnchanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
-    const qv::DownloadCheck check = qv::checkDownload(c.archive, c.dates, 10);
+    const qv::DownloadCheck check = qv::checkDownload(liveOf(10), c.archive, c.dates);
     EXPECT_EQ(check.outcome, c.outcome) << c.archive.size();
     EXPECT_EQ(check.problem, c.problem) << c.archive.size();
+    EXPECT_EQ(check.files.empty(), c.outcome != qv::DownloadCheck::Newer);
   }
-  EXPECT_EQ(qv::checkDownload(archiveOf(12), datesOf(12), 10).draws, 12);
-  EXPECT_EQ(qv::checkDownload(archiveOf(1), datesOf(1), 0).outcome, qv::DownloadCheck::Newer)
+  EXPECT_EQ(qv::checkDownload(liveOf(10), archiveOf(12), datesOf(12)).draws, 12);
+  // Past the calendar every wheel of a new draw is drawn, as the add requires.
+  const int last = qv::kLastCalendarDraw + 9;
+  const qv::StoredPair live{archiveOf(last), lateDatesOf(last), std::nullopt};
+  EXPECT_EQ(qv::checkDownload(live, withWheel(archiveOf(last + 1), last + 1, 1, std::string(5, '\0')),
+                              lateDatesOf(last + 1))
+                .problem,
+            "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 6741 sulla ruota di Bari il "
+            "numero 0 non è valido: i numeri vanno da 1 a 90." + kUnchanged);
+  EXPECT_EQ(qv::checkDownload({}, archiveOf(1), datesOf(1)).outcome, qv::DownloadCheck::Newer)
       << "a missing live archive is restored";
+}
+
+TEST(DownloadCheck, KeepsTheLiveFilesAndAddsOnlyTheNewDrawsAndLines) {
+  const qv::StoredPair live{archiveOf(10) + "xy", datesOf(10), archiveOf(9)};
+  // The host's lines of the calendar's draws are not the archive's: the archive keeps its own.
+  std::string hostDates;
+  for (int d = 1; d <= 13; ++d) hostDates += qv::formatDateLine(d, 3, 2, 2, 2021) + "\r\n";
+  const qv::DownloadCheck check = qv::checkDownload(live, archiveOf(12), hostDates + "oltre\r\n");
+  ASSERT_EQ(check.outcome, qv::DownloadCheck::Newer) << check.problem;
+  ASSERT_EQ(check.files.size(), 4u);
+  EXPECT_EQ(check.files[0].name, "arcena2.sl1");
+  EXPECT_EQ(check.files[0].bytes, *live.archive);
+  EXPECT_EQ(check.files[1].name, "datelista.bak");
+  EXPECT_EQ(check.files[1].bytes, *live.dateList);
+  EXPECT_EQ(check.files[2].name, "datelista.txt");
+  EXPECT_EQ(check.files[2].bytes, datesOf(10) + "0011 03 02 02 2021\r\n0012 03 02 02 2021\r\n");
+  EXPECT_EQ(check.files[3].name, "arcena.sl1");
+  EXPECT_EQ(check.files[3].bytes, archiveOf(12));
+}
+
+// A host that rewrites the history: the download holds draws or dates the archive holds, changed.
+TEST(DownloadCheck, RefusesADownloadThatChangesWhatTheArchiveHolds) {
+  const std::string live = withWheel(variedOf(1, 10), 4, 4, std::string(5, '\0'));  // Genova not drawn in draw 4
+  const std::string changed = "Attenzione: il file arcena.sl1 scaricato cambia l'estrazione n° ";
+  auto advice = [](int d) {
+    return ", che l'archivio contiene già con altri numeri: l'aggiornamento aggiunge estrazioni, ma non cambia quelle "
+           "che ci sono. L'archivio non è stato modificato. Se l'estrazione giusta è quella scaricata, correggi "
+           "l'estrazione n° " + std::to_string(d) + " con \"Modifica Estrazione\" e ripeti l'aggiornamento.";
+  };
+  const std::pair<std::string, std::string> downloads[] = {
+      {withWheel(withWheel(variedOf(1, 12), 4, 4, std::string(5, '\0')), 7, 2, "\1\2\3\4\5"), changed + "7" + advice(7)},
+      {variedOf(1, 12), changed + "4" + advice(4)},  // Genova filled in
+      {variedOf(101, 112), changed + "1" + advice(1)},  // the history shifted by 100 draws
+  };
+  for (const auto& [download, problem] : downloads) {
+    const qv::DownloadCheck check = qv::checkDownload({live, datesOf(10), std::nullopt}, download, datesOf(12));
+    EXPECT_EQ(check.outcome, qv::DownloadCheck::Invalid);
+    EXPECT_EQ(check.problem, problem);
+  }
+
+  // Past the calendar's last draw the lines are the dates the viewer shows.
+  const qv::StoredPair late{archiveOf(6740), lateDatesOf(6740), std::nullopt};
+  const std::string dates = lateDatesOf(6742);
+  const std::pair<std::string, std::string> hosts[] = {
+      {withLine(dates, 6735, "6735 03 05 08 2023"),
+       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 06 04 08 2023\" "
+       "nell'archivio, \"6735 03 05 08 2023\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
+       "quelle che ci sono. L'archivio non è stato modificato. Se la data giusta è quella scaricata, correggila con "
+       "\"Modifica Data Estr.\" e ripeti l'aggiornamento."},
+      {withLine(dates, 6735, "0001 06 04 08 2023"),
+       "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6735 (\"0001 06 04 08 "
+       "2023\") il numero dell'estrazione è 0001." + kUnchanged},
+  };
+  for (const auto& [host, problem] : hosts) {
+    const qv::DownloadCheck check = qv::checkDownload(late, archiveOf(6742), host);
+    EXPECT_EQ(check.problem, problem);
+  }
+  EXPECT_EQ(qv::checkDownload(late, archiveOf(6742), dates).outcome, qv::DownloadCheck::Newer);
+}
+
+// Each new date line passes the add's own check of a new date, in its words.
+TEST(DownloadCheck, RefusesNewDateLinesTheAddWouldRefuse) {
+  const qv::StoredPair live{archiveOf(6740), lateDatesOf(6740), std::nullopt};
+  const std::string dates = lateDatesOf(6741);
+  const std::string invalid = "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6741 (\"";
+  const std::string unreadable = "Attenzione: il file datelista.txt scaricato non si legge alla riga 6741: \"";
+  const std::string form =
+      "\" non è nella forma \"NNNN GS GG MM AAAA\" (numero dell'estrazione, giorno della settimana da 01 a 07, "
+      "giorno, mese e anno)." + kUnchanged;
+  const std::pair<std::string, std::string> lines[] = {
+      {"6741 09 45 13 2030",
+       invalid + "6741 09 45 13 2030\") il giorno della settimana 09 non è valido (da 01, lunedì, a 07, domenica)." +
+           kUnchanged},
+      {"6741 06 45 13 2030", invalid + "6741 06 45 13 2030\") la data 45/13/2030 non esiste." + kUnchanged},
+      {"6741 06 01 01 1900",
+       invalid + "6741 06 01 01 1900\") la data 01/01/1900 non è valida (gli anni vanno dal 1939 al 9999)." +
+           kUnchanged},
+      {"6741 06 01 08 2023",
+       invalid + "6741 06 01 08 2023\") la data 01/08/2023 viene prima di quella dell'estrazione n° 6740 "
+                 "(09/08/2023)." + kUnchanged},
+      {"0001 06 10 08 2023", invalid + "0001 06 10 08 2023\") il numero dell'estrazione è 0001." + kUnchanged},
+      {"01 01 1900", unreadable + "01 01 1900" + form},
+      {"-1 -5 -7 -200", unreadable + "-1 -5 -7 -200" + form},
+      {"6741 06 10 08 2023 ", unreadable + "6741 06 10 08 2023 " + form},
+  };
+  for (const auto& [line, problem] : lines) {
+    const qv::DownloadCheck check = qv::checkDownload(live, archiveOf(6741), withLine(dates, 6741, line));
+    EXPECT_EQ(check.outcome, qv::DownloadCheck::Invalid) << line;
+    EXPECT_EQ(check.problem, problem);
+  }
+  EXPECT_EQ(qv::checkDownload(live, archiveOf(6741), withLine(dates, 6741, "6741 07 09 08 2023")).outcome,
+            qv::DownloadCheck::Newer)
+      << "the same day as the draw before";
+}
+
+TEST(DownloadCheck, ADateListThatIsNotPlainTextIsTheDownloadsFault) {
+  // The date list saved as UTF-16: a byte-order mark and a zero after every character.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : datesOf(12)) utf16 += std::string{c, '\0'};
+  const qv::DownloadCheck check = qv::checkDownload(liveOf(10), archiveOf(12), utf16);
+  EXPECT_EQ(check.outcome, qv::DownloadCheck::Invalid);
+  EXPECT_EQ(check.problem,
+            "Attenzione: il file datelista.txt scaricato non si legge alla riga 1: contiene caratteri che non sono "
+            "testo semplice (il file non è un elenco di date come quello del programma: è salvato, per esempio, in "
+            "UTF-16)." + kUnchanged);
+}
+
+TEST(DownloadCheck, NothingIsCheckedWhileTheLiveFilesDisagree) {
+  try {
+    qv::checkDownload({archiveOf(5), datesOf(10), std::nullopt}, archiveOf(12), datesOf(12));
+    ADD_FAILURE() << "the update went on";
+  } catch (const qv::Error& e) {
+    EXPECT_TRUE(std::string(e.what()).ends_with("con tutte le estrazioni." + kUnchanged)) << e.what();
+  }
 }

@@ -7,9 +7,11 @@
 
 #include "archive/add_draw_window.h"
 #include "archive/archive_state.h"
+#include "archive/date_edit_window.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/http.h"
+#include "shared/text.h"
 #include "support/disk_fault.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"
@@ -21,10 +23,19 @@ namespace {
 constexpr int kDraws = 6740;
 constexpr int kNationalDraws = kDraws - 3892;
 
+// The sample archive's draws (draw 10 not drawn at all) and the host's further ones.
 std::string archiveOf(int count) {
   std::vector<qv::DrawRecord> draws;
   for (int d = 1; d <= count; ++d) draws.push_back(qvtest::sampleRecord(d));
+  if (count >= 10) draws[9].fill(0);
   return qvtest::archiveBytes(draws);
+}
+
+// The text with line d (from 1) replaced.
+std::string withLine(const std::string& text, int d, const std::string& line) {
+  std::vector<std::string> lines = qv::splitLines(text);
+  lines[d - 1] = line;
+  return qv::joinLinesCrlf(lines);
 }
 
 class Update : public qvtest::WindowsTest {
@@ -69,8 +80,7 @@ class Update : public qvtest::WindowsTest {
 
 TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   EXPECT_EQ(nationalCells(), (QStringList{QString::number((kNationalDraws - 1) % 90 + 1), "2", "3", "4", "5"}));
-  std::string newArchive = archiveOf(kDraws + 2);
-  newArchive[2 + 50 * 4] = 77;  // a correction of the update host
+  const std::string newArchive = archiveOf(kDraws + 2);
   const std::string newDates = qvtest::dateListText(kDraws + 2);
   serve(newArchive, newDates);
   Form70->BitBtn1->click();
@@ -86,7 +96,7 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   EXPECT_EQ(folder.read("datelista.bak"), dates);
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 2);
   EXPECT_EQ(archiveState.quantedate, kDraws + 2);
-  EXPECT_EQ(archiveState.archivio.cell(1, 5), 77);
+  EXPECT_EQ(archiveState.archivio.cell(50, kDraws + 1), qvtest::sampleRecord(kDraws + 1)[49]);
   // The viewer shows the new last draw whole: numbers, date, and no national draw of another draw.
   EXPECT_EQ(Form1->tot->text(), "6742");
   EXPECT_EQ(Form1->caselle[0]->text(), QString::number(qvtest::sampleRecord(kDraws + 2)[0]));
@@ -113,12 +123,12 @@ TEST_F(Update, DatesBeyondTheNewDrawsGiveWayAndTheNextAddGoesThrough) {
   Form7->ComboBox1->write("sabato");
   Form7->Edit51->setText("3");
   Form7->Edit52->setText("1");
-  Form7->Edit53->setText("2026");
+  Form7->Edit53->setText("2034");
   Form7->BitBtn1->click();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
-  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1) + "6742 06 03 01 2026\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1) + "6742 06 03 01 2034\r\n");
   EXPECT_EQ(Form1->tot->text(), "6742");
-  EXPECT_EQ(shownDate(), "sabato 3/1/2026");
+  EXPECT_EQ(shownDate(), "sabato 3/1/2034");
 }
 
 TEST_F(Update, ASlowHostATooLargeFileAndAFullDiskAreEachToldAndChangeNothing) {
@@ -227,4 +237,118 @@ TEST_F(Update, AFailedTransferEmptiesTheTransferBar) {
     EXPECT_EQ(Form70->ProgressBar1->value(), 0) << failure.status;
     expectLiveFilesUnchanged();
   }
+}
+
+// Hosts that send what the add would refuse, or rewrite what the archive holds: each
+// download is refused in the add's words, naming the draw, and nothing changes.
+TEST_F(Update, AHostileHostIsRefusedNamingTheDrawAndTheFault) {
+  const std::string dates = qvtest::dateListText(kDraws + 1);
+  std::string zeroBari = archiveOf(kDraws + 1);
+  zeroBari.replace(2 + 50 * kDraws, 5, std::string(5, '\0'));
+  std::string otherDraw5 = archiveOf(kDraws + 1);
+  otherDraw5[2 + 50 * 4] = 77;
+  std::string filledDraw10 = archiveOf(kDraws + 1);
+  filledDraw10.replace(2 + 50 * 9, 5, "\1\2\3\4\5");
+  std::vector<qv::DrawRecord> shifted;
+  for (int d = 101; d <= kDraws + 101; ++d) shifted.push_back(qvtest::sampleRecord(d));
+  std::string utf16 = "\xFF\xFE";
+  for (char c : dates) utf16 += std::string{c, '\0'};
+
+  const std::string unchanged = " L'archivio non è stato modificato.";
+  const std::string line = "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6741 (\"";
+  const std::string form = "\" non è nella forma \"NNNN GS GG MM AAAA\" (numero dell'estrazione, giorno della "
+                           "settimana da 01 a 07, giorno, mese e anno)." + unchanged;
+  auto changed = [&](int d) {
+    const std::string n = std::to_string(d);
+    return "Attenzione: il file arcena.sl1 scaricato cambia l'estrazione n° " + n +
+           ", che l'archivio contiene già con altri numeri: l'aggiornamento aggiunge estrazioni, ma non cambia quelle "
+           "che ci sono." + unchanged + " Se l'estrazione giusta è quella scaricata, correggi l'estrazione n° " + n +
+           " con \"Modifica Estrazione\" e ripeti l'aggiornamento.";
+  };
+  const std::tuple<std::string, std::string, std::string> hosts[] = {
+      {zeroBari, dates,
+       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 6741 sulla ruota di Bari il numero 0 "
+       "non è valido: i numeri vanno da 1 a 90." + unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 09 45 13 2030"),
+       line + "6741 09 45 13 2030\") il giorno della settimana 09 non è valido (da 01, lunedì, a 07, domenica)." +
+           unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 06 01 01 1900"),
+       line + "6741 06 01 01 1900\") la data 01/01/1900 non è valida (gli anni vanno dal 1939 al 9999)." + unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 06 01 01 2030"),
+       line + "6741 06 01 01 2030\") la data 01/01/2030 viene prima di quella dell'estrazione n° 6740 (21/09/2033)." +
+           unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "0001 06 22 10 2033"),
+       line + "0001 06 22 10 2033\") il numero dell'estrazione è 0001." + unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "01 01 1900"),
+       "Attenzione: il file datelista.txt scaricato non si legge alla riga 6741: \"01 01 1900" + form},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "-1 -5 -7 -200"),
+       "Attenzione: il file datelista.txt scaricato non si legge alla riga 6741: \"-1 -5 -7 -200" + form},
+      {otherDraw5, dates, changed(5)},
+      {filledDraw10, dates, changed(10)},
+      {qvtest::archiveBytes(shifted), dates, changed(1)},
+      {archiveOf(kDraws + 1), withLine(dates, 6735, "6735 03 16 04 2033"),
+       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 06 16 04 2033\" "
+       "nell'archivio, \"6735 03 16 04 2033\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
+       "quelle che ci sono." + unchanged +
+           " Se la data giusta è quella scaricata, correggila con \"Modifica Data Estr.\" e ripeti l'aggiornamento."},
+      {archiveOf(kDraws + 1), utf16,
+       "Attenzione: il file datelista.txt scaricato non si legge alla riga 1: contiene caratteri che non sono testo "
+       "semplice (il file non è un elenco di date come quello del programma: è salvato, per esempio, in UTF-16)." +
+           unchanged},
+  };
+  for (const auto& [hostArchive, hostDates, problem] : hosts) {
+    platform.clearRecords();
+    Form70->showWindow();
+    serve(hostArchive, hostDates);
+    Form70->BitBtn1->click();
+    EXPECT_EQ(platform.messages, QStringList{QString::fromStdString(problem)});
+    EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+    expectLiveFilesUnchanged();
+    EXPECT_FALSE(folder.exists("arcena2.sl1"));
+  }
+}
+
+// An honest host that corrected a draw and a date: the user corrects them too, and the
+// update goes through.
+TEST_F(Update, ACorrectedHistoryIsTakenOnceTheUserCorrectsTheArchive) {
+  std::string corrected = archiveOf(kDraws + 1);
+  corrected[2 + 50 * 4] = 77;
+  const std::string dates = withLine(qvtest::dateListText(kDraws + 1), 6735, "6735 03 17 04 2033");
+  serve(corrected, dates);
+  Form70->BitBtn1->click();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("cambia l'estrazione n° 5,")) << platform.messages[0].toStdString();
+
+  Form1->Edit7->write("5");
+  Form1->caselle[0]->setText("77");
+  Form1->BitBtn26->click();
+  platform.clearRecords();
+  Form70->BitBtn1->click();
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].contains("cambia la data dell'estrazione n° 6735 ")) << platform.messages[0].toStdString();
+
+  Form1->Edit7->write("6735");
+  Form1->BitBtn35->click();
+  Form87->ComboBox1->write("mercoledì");
+  Form87->Edit51->setText("17");
+  Form87->BitBtn1->click();
+  platform.clearRecords();
+  Form70->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(folder.read("arcena.sl1"), corrected);
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+}
+
+TEST_F(Update, NothingIsInstalledWhileTheFilesDisagree) {
+  const std::string longer = archiveOf(kDraws + 1);
+  folder.write("arcena2.sl1", longer);
+  serve(archiveOf(kDraws + 2), qvtest::dateListText(kDraws + 2));
+  Form70->BitBtn1->click();
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_TRUE(platform.errors[0].startsWith("Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima "
+                                            "dell'ultima modifica) contiene 6741 estrazioni"))
+      << platform.errors[0].toStdString();
+  EXPECT_TRUE(platform.errors[0].endsWith(" L'archivio non è stato modificato."));
+  expectLiveFilesUnchanged();
+  EXPECT_EQ(folder.read("arcena2.sl1"), longer);
 }

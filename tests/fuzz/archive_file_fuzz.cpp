@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (n <= 200) {
     std::string dateList;
     for (int d = 1; d <= n; ++d) dateList += qv::formatDateLine(d, 6, 1, 1, 2000) + "\r\n";
-    const qv::AddedDraw added = qv::addDraw(bytes, dateList, file.draws.back(), {0, 6, 2, 1, 2000});
-    require(added.number == n + 1 && added.archive.size() == whole + qv::kRecordSize, "the add appends one record");
+    const auto added = qv::planAdd({std::string(bytes), dateList, std::nullopt}, file.draws.back(), {0, 6, 2, 1, 2000});
+    require(added.ok() && added.value.back().name == qv::kArchiveName &&
+                added.value.back().bytes.size() == whole + qv::kRecordSize,
+            "the add appends one record");
   }
   return 0;
 }

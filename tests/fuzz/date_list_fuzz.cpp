@@ -30,21 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shown.weekday) require(qv::weekdayCode(*shown.weekday).has_value(), "a weekday shown is a known one");
   }
 
-  const qv::DateRow date{0, 6, 2, 1, 2000};
+  const qv::DateRow date{0, 6, 31, 12, 9999};  // never before the date of the draw before
   try {
     qv::replaceDateLine(text, 1, date);
   } catch (const qv::Error&) {
   }
-  if (list.error || list.count >= qv::kMaxDraws) return 0;
+  if (list.error || list.count >= qv::kLastNumberedDraw) return 0;
   const std::string archive = std::string(qv::kHeaderSize, '\0') +
                               std::string(static_cast<size_t>(list.count) * qv::kRecordSize, '\1');
   qv::DrawRecord record;
   record.fill(1);
-  const qv::AddedDraw added = qv::addDraw(archive, text, record, date);
-  const qv::DateList after = qv::parseDateList(added.dateList);
+  const auto added = qv::planAdd({archive, std::string(text), std::nullopt}, record, date);
+  require(added.ok(), "an add after the last draw's date is taken");
+  const qv::DateList after = qv::parseDateList(added.value[1].bytes);
   require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");
   const qv::DateRow& last = after.rows.back();
-  require(last.number == list.count + 1 && last.weekday == 6 && last.day == 2 && last.month == 1 && last.year == 2000,
+  require(last.number == list.count + 1 && last.weekday == 6 && last.day == 31 && last.month == 12 && last.year == 9999,
           "the added line reads back as the new draw's date");
   return 0;
 }

@@ -1,11 +1,14 @@
 // The downloaded draws file and date list checked before an update replaces anything.
 // Input: a line with the live archive's draw count, a line with the size of the
-// downloaded draws file, then that file and the downloaded date list.
+// downloaded draws file, then that file and the downloaded date list. The live files
+// are the download's first draws and date lines, so that the check reaches its end.
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "archive/update_check.h"
 #include "fuzz.h"
 #include "platform/errors.h"
+#include "shared/text.h"
 
 using qvfuzz::require;
 
@@ -20,6 +23,12 @@ std::optional<int> numberLine(std::string_view& rest) {
   return value;
 }
 
+std::string written(const qv::DownloadCheck& check, const char* name) {
+  for (const auto& file : check.files)
+    if (file.name == name) return file.bytes;
+  return {};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,21 +40,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   const std::string_view archive = rest.substr(0, *archiveSize);
   const std::string_view dates = rest.substr(*archiveSize);
+  const std::string liveArchive(archive.substr(0, qv::kHeaderSize + static_cast<size_t>(*live) * qv::kRecordSize));
+  const int liveDraws = qv::wholeRecords(liveArchive);
+  std::vector<std::string> liveLines = qv::splitLines(dates);
+  liveLines.resize(std::min(liveLines.size(), static_cast<size_t>(liveDraws)));
+  const qv::StoredPair liveFiles{liveArchive, qv::joinLinesCrlf(liveLines), std::nullopt};
 
-  const qv::DownloadCheck check = qv::checkDownload(archive, dates, *live);
-  const size_t liveSize = qv::kHeaderSize + static_cast<size_t>(*live) * qv::kRecordSize;
-  require((check.outcome == qv::DownloadCheck::NotNewer) == (archive.size() <= liveSize),
+  qv::DownloadCheck check;
+  try {
+    check = qv::checkDownload(liveFiles, archive, dates);
+  } catch (const qv::Error&) {
+    require(false, "live files with no more dates than draws agree");
+  }
+  require((check.outcome == qv::DownloadCheck::NotNewer) ==
+              (archive.size() <= qv::kHeaderSize + static_cast<size_t>(liveDraws) * qv::kRecordSize),
           "only a larger file is a candidate");
   require((check.outcome == qv::DownloadCheck::Invalid) == !check.problem.empty(), "a refusal says why");
-  if (check.outcome == qv::DownloadCheck::Newer) {
-    require(check.draws > *live, "a newer archive has more draws");
-    const qv::ArchiveFile file = qv::parseArchiveFile(archive);
-    require(!file.warning && static_cast<int>(file.draws.size()) == check.draws, "a newer archive is whole");
-    for (const qv::DrawRecord& draw : file.draws)
-      for (int w = 1; w <= qv::kWheels; ++w)
-        require(!qv::wheelFault(qv::recordWheel(draw, w)), "a newer archive holds only draws the add would take");
-    const qv::DateList list = qv::parseDateList(dates);
-    require(!list.error && list.count >= check.draws, "a newer archive comes with a date for every draw");
+  require(check.files.empty() == (check.outcome != qv::DownloadCheck::Newer), "only a newer download is put in place");
+  if (check.outcome != qv::DownloadCheck::Newer) return 0;
+
+  require(check.draws > liveDraws, "a newer archive has more draws");
+  require(written(check, "arcena.sl1") == archive && written(check, "arcena2.sl1") == liveArchive,
+          "the download goes in place, the live file is kept");
+  const qv::ArchiveFile file = qv::parseArchiveFile(archive);
+  require(!file.warning && static_cast<int>(file.draws.size()) == check.draws, "a newer archive is whole");
+  for (int d = 1; d <= check.draws; ++d) {
+    if (d <= liveDraws) require(qv::recordBytes(archive, d) == qv::recordBytes(liveArchive, d), "a held draw stays");
+    else
+      require(!qv::drawFault(file.draws[d - 1], d <= qv::kLastCalendarDraw),
+              "a new draw is one the add would take (a wheel of the calendar's years may not have been drawn)");
   }
+  const std::string installed = written(check, "datelista.txt");
+  const qv::DateList list = qv::parseDateList(installed);
+  require(!list.error && list.count == check.draws, "a newer archive comes with a date for every draw");
+  const qv::DateList held = qv::parseDateList(liveFiles.dateList.value());
+  const std::vector<std::string> lines = qv::splitLines(installed);
+  for (size_t i = 0; i < held.rows.size(); ++i) require(lines[i] == liveLines[i], "a held date line stays");
+  for (int d = static_cast<int>(held.rows.size()) + 1; d <= check.draws; ++d)
+    require(list.rows[d - 1].number == d &&
+                !qv::newDateFault(d, list.rows[d - 1], qv::previousDrawDate(d, list.rows)),
+            "a new date line is one the add would write");
   return 0;
 }

@@ -47,7 +47,7 @@ class LeftoverFiles : public qvtest::WindowsTest {
     Form7->ComboBox1->write("sabato");
     Form7->Edit51->setText("3");
     Form7->Edit52->setText("1");
-    Form7->Edit53->setText("2026");
+    Form7->Edit53->setText("2034");
     platform.confirmAnswers = {false};
     Form7->BitBtn1->click();  // "Aggiungi"
     Form1->BitBtn26->click();  // "Modifica Estrazione"
@@ -60,7 +60,7 @@ class LeftoverFiles : public qvtest::WindowsTest {
     const qv::DrawRecord next = qvtest::sampleRecord(11);
     server.replies["/arcena.sl1"] = {
         200, QByteArray::fromStdString(draws + std::string(reinterpret_cast<const char*>(next.data()), next.size()))};
-    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 06 10 01 2026\r\n")};
+    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 06 10 01 2034\r\n")};
     Form70->BitBtn1->click();
 
     Form1->BitBtn74->click();  // the national wheel
