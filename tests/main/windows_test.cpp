@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <cstdlib>
 
 #include "archive/add_draw_window.h"
@@ -74,6 +76,29 @@ TEST_F(Windows, OpenCentredOnceWhereTheirLayoutSaysSo) {
   Form7->close();
   Form7->showWindow();
   EXPECT_EQ(Form7->pos(), QPoint(10, 20));
+}
+
+// On a laptop's screen (the tests' 1366x768) every window opens inside the screen, and its
+// least size fits the least work area or its contents scroll with every control in reach.
+TEST_F(Windows, EachOpensWholeOnALaptopScreenOrScrollsItsContents) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<qv::Window*>(window) && window != Form1) continue;
+    const std::string name = window->objectName().toStdString();
+    window->show();
+    const QSize least = qv::leastSize(window);
+    EXPECT_TRUE(least.width() <= qv::kLeastWorkArea.width() && least.height() <= qv::kLeastWorkArea.height())
+        << name << " " << least.width() << "x" << least.height();
+    EXPECT_TRUE(screen().contains(window->frameGeometry())) << name;
+    if (QScrollArea* scroll = qv::scrolledContents(window)) {
+      for (QAbstractButton* button : scroll->widget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window)) continue;
+        scroll->ensureWidgetVisible(button);
+        EXPECT_TRUE(scroll->viewport()->rect().intersects(QRect(button->mapTo(scroll->viewport(), QPoint()), button->size())))
+            << name << "/" << button->objectName().toStdString();
+      }
+    }
+    if (window != Form1) window->hide();
+  }
 }
 
 TEST_F(Windows, DestroyingThemPutsTheStateAndTheRegistriesBackToTheStart) {
