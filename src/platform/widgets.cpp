@@ -137,6 +137,17 @@ void scrollContents(QWidget* window) {
   window->resize(size);
 }
 
+// Keeps `control` at least as wide as it asks to be with `text`.
+template <class Control>
+void fitWidth(Control* control, const QString& text) {
+  control->ensurePolished();  // the font of its style sheet
+  const QString shown = control->text();
+  control->setText(text);
+  const int width = control->sizeHint().width();
+  control->setText(shown);
+  control->setMinimumWidth(std::max(control->minimumWidth(), width));
+}
+
 }  // namespace
 
 QSize leastSize(const QWidget* window) {
@@ -230,6 +241,8 @@ void Button::press() {
   if (onClick) onClick();
 }
 
+void Button::fitText(const QString& text) { fitWidth(this, text); }
+
 void Button::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) click();
   else QPushButton::keyPressEvent(event);
@@ -290,6 +303,8 @@ Label::Label(const QString& name, QWidget* parent, const QString& caption) : QLa
   setObjectName(name);
 }
 
+void Label::fitText(const QString& text) { fitWidth(this, text); }
+
 void Label::mousePressEvent(QMouseEvent* event) {
   if (!onClick || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   event->accept();
@@ -327,6 +342,12 @@ QString Memo::line(int i) const {
 int Memo::lineCount() const {
   const int blocks = document()->blockCount();
   return document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
+void keepRoomWhenHidden(QWidget* control) {
+  QSizePolicy policy = control->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  control->setSizePolicy(policy);
 }
 
 void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {

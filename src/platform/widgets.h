@@ -122,6 +122,8 @@ class Button : public QPushButton {
   Handler onClick;
   // Presses the button from code: its handler runs in the caller's flow.
   void press();
+  // The button stays wide enough to show `text` whole, a caption it will show later.
+  void fitText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;  // Enter presses the focused button
@@ -166,6 +168,8 @@ class Label : public QLabel {
  public:
   Label(const QString& name, QWidget* parent, const QString& caption = {});
   Handler onClick;
+  // The label stays wide enough to show `text` whole, a text it will show later.
+  void fitText(const QString& text);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -183,6 +187,10 @@ class Memo : public QPlainTextEdit {
   QString line(int i) const;
   int lineCount() const;
 };
+
+// A control shown only at times keeps its room in its layout while hidden, so that its
+// window keeps its size when it shows.
+void keepRoomWhenHidden(QWidget* control);
 
 // Writes a combo's text from code and runs `step`; when the step fails the combo gets
 // its previous text back and the error goes on.
