@@ -272,6 +272,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
   Image80 =
       qv::tipIcon("Image80", chart, "TIP: Passa con il mouse sopra le icone del bioritmo per vederne la spiegazione.");
   Image80->hide();
+  qv::keepRoomWhenHidden(Image80);
   chartLayout->addWidget(Image80, 0, 1, Qt::AlignRight);
   PaintBox1 = new Grafico(chart, [this](QPainter& painter) { PaintBox1Paint(painter); });
   chartLayout->addWidget(PaintBox1, 1, 0);
@@ -285,6 +286,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
     auto segno = [&](std::array<qv::Label*, 3>& set, const char* base, Icona kind, const char* hint, int column) {
       set[static_cast<size_t>(c)] = icona(base + suffix, chart, kind, hint);
       set[static_cast<size_t>(c)]->hide();
+      qv::keepRoomWhenHidden(set[static_cast<size_t>(c)]);
       signs->addWidget(set[static_cast<size_t>(c)], c, column);
     };
     segno(fulmine, "fulmine", Icona::Fulmine, "Giorno Critico (Cambio da Positivo a Negativo o Viceversa)", 1);
@@ -320,6 +322,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
       label->setAlignment(Qt::AlignCenter);
       label->setStyleSheet(QString("font-weight:bold; %1").arg(stili[c]));
       label->hide();
+      qv::keepRoomWhenHidden(label);
       numeri[static_cast<size_t>(c * 3 + b)] = label;
       numbersLayout->addWidget(label, c + 1, b + 1);
     }
@@ -328,6 +331,7 @@ TForm62::TForm62() : qv::Window("Form62", "I Numeri del Bioritmo - Quadrivento")
                               "giusto per giocare i numeri del Ciclo %1.")
                           .arg(sacco[c]));
     bag->hide();
+    qv::keepRoomWhenHidden(bag);
     sacchetti[static_cast<size_t>(c)] = bag;
     numbersLayout->addWidget(bag, c + 1, 4);
   }

@@ -62,6 +62,7 @@ GridMethodWindow::GridMethodWindow(const QString& formName, const QString& capti
 
   Label2 = new qv::Label("Label2", this, "xx");
   Label2->setStyleSheet("font: bold 19px; color: #0000ff;");
+  Label2->fitText(QString::number(qv::kMaxDraws + 1));  // the draw after the last one the archive holds
   Label3 = navyBand("Label3", this, "Metodo");
   Label11 = navyBand("Label11", this, "Calcolato");
   for (int i = 1; i <= labels; ++i) {

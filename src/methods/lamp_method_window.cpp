@@ -20,7 +20,9 @@ namespace {
 
 const char* kSpanHint = "In questo campo e' anche possibile scrivere un numero manualmente";
 const char* kConsulta = "Consulta il Genio della Lampada";
+const char* kRiposa = "Fai Riposare il Genio della Lampada";
 const char* kApri = "Apri Il Cerca Risultati";
+const char* kChiudi = "Chiudi Il Cerca Risultati";
 
 qv::CompanionMethodDesign design() {
   return {.formName = "Form27",
@@ -80,6 +82,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   migliore->setStyleSheet("font-weight:bold; color:red;");
   migliore->setToolTip("Indica con quale estratto e' risultato piu' conveniente eseguire il metodo");
   migliore->hide();
+  qv::keepRoomWhenHidden(migliore);
   wheelRow->addWidget(migliore);
   wheelRow->addStretch();
   BitBtn27 = qv::helpButton("BitBtn27", this, qv::HelpLook::Plain);
@@ -92,6 +95,8 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   auto* switches = new QHBoxLayout;
   SpeedButton1 = new qv::Button("SpeedButton1", this, kConsulta);
   SpeedButton4 = new qv::Button("SpeedButton4", this, kApri);
+  SpeedButton1->fitText(kRiposa);
+  SpeedButton4->fitText(kChiudi);
   switches->addWidget(SpeedButton1);
   switches->addWidget(SpeedButton4);
   sinistra->addLayout(switches);
@@ -130,6 +135,7 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   for (int e = 1; e <= 5; ++e) {
     uscit[e - 1] = new qv::Label(e == 1 ? "uscit" : QString("uscit%1").arg(e), Panel6, "xx");
     uscit[e - 1]->setStyleSheet("font-weight:bold; color:red;");
+    uscit[e - 1]->fitText(QString::number(qv::kMaxDraws));  // a count of draws
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(
         QString("Calcolando i numeri in base al %1° estratto abbiamo avuto un totale di ").arg(e), Panel6));
@@ -254,6 +260,7 @@ void TForm27::button1Click() {
   } busy{calcoloincorso};
   calcoloincorso = 1;
   migliore->hide();
+  qv::keepRoomWhenHidden(migliore);
   azzeraSegni();
   const qv::MethodForecast f =
       qv::lampForecast(archiveState.archivio, wheel.value, chosen, span.value.first, span.value.last);
@@ -275,7 +282,7 @@ void TForm27::SpeedButton1Click() {
   }
   if (SpeedButton1->text() == kConsulta) {
     Panel7->hide();
-    SpeedButton1->setText("Fai Riposare il Genio della Lampada");
+    SpeedButton1->setText(kRiposa);
   } else {
     Panel7->show();
     SpeedButton1->setText(kConsulta);
@@ -291,7 +298,7 @@ void TForm27::SpeedButton4Click() {
   const bool apri = SpeedButton4->text() == kApri;
   Panel8->setVisible(apri);
   BitBtn10->setVisible(apri);
-  SpeedButton4->setText(apri ? "Chiudi Il Cerca Risultati" : kApri);
+  SpeedButton4->setText(apri ? kChiudi : kApri);
 }
 
 void TForm27::ComboBox5Change() { ComboBox10->write(ComboBox5->text()); }

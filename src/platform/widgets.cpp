@@ -3,7 +3,11 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QAction>
 #include <QShowEvent>
@@ -55,24 +59,140 @@ void Window::centreAtFirstShow(const QWidget* over) {
   centreOver_ = over;
 }
 
-void centreWindow(QWidget* window, const QWidget* over) {
-  const QScreen* screen = over ? over->screen() : window->screen();
+namespace {
+
+// The scroll area that fitToScreen puts around a window's contents.
+const char* const kScrollName = "scorrimento";
+
+const QScreen* screenOf(const QWidget* window, const QWidget* over) {
+  return over ? over->screen() : window->screen();
+}
+
+// The room a window's contents have on its screen: the available area less the window's frame.
+QSize roomOnScreen(const QWidget* window, const QWidget* over = nullptr) {
+  const QScreen* screen = screenOf(window, over);
+  if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  return screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+}
+
+bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
+
+// Moves the contents of `window` (its controls and its layout, all but its menu bar) into a
+// scroll area that becomes its one control, and sizes the window as it would have shown,
+// less what its screen cannot show.
+void scrollContents(QWidget* window) {
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // the size its show would give
+  const QSize natural = window->size();
+  const QSize maximum = window->maximumSize();
+  QLayout* layout = window->layout();
+  QWidget* menuBar = layout ? layout->menuBar() : nullptr;
+  const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+  // The contents keep the least size the window asked beyond what their layout asks.
+  QSize minimum = leastSize(window);
+  if (layout) {
+    const QSize ofLayout = layout->totalMinimumSize();
+    minimum = {minimum.width() > ofLayout.width() ? minimum.width() : 0,
+               minimum.height() > ofLayout.height() ? minimum.height() : 0};
+  }
+  const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(kScrollName);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidgetResizable(true);
+  scroll->viewport()->setAutoFillBackground(false);  // the window's own background shows through
+  // Where the screen cuts one side, the bar that scrolls it takes its room from the other.
+  const QSize bars(scroll->verticalScrollBar()->sizeHint().width(), scroll->horizontalScrollBar()->sizeHint().height());
+  const QSize room = roomOnScreen(window);
+  QSize size = natural;
+  if (natural.height() > room.height()) size.rwidth() += bars.width();
+  if (natural.width() > room.width()) size.rheight() += bars.height();
+  size = size.boundedTo(room);
+
+  auto* contents = new QWidget(scroll->viewport());
+  contents->setObjectName("contenuto");
+  if (layout) {  // the layout first: a control leaving the window would leave the window's layout too
+    layout->setContentsMargins(layout->contentsMargins());  // a window's margins, not a child's
+    layout->setMenuBar(nullptr);
+    contents->setLayout(layout);
+  }
+  // The other controls follow, each keeping its place in the stacking order; a control
+  // hidden by the window stays hidden.
+  for (QWidget* control : controls) {
+    if (control->isWindow() || control == menuBar) continue;
+    if (control->parentWidget() != contents) control->setParent(contents);
+    control->raise();
+  }
+  contents->setMinimumSize(minimum);
+  contents->setMaximumSize(maximum);
+  scroll->resize(size - QSize(0, menuHeight));  // the bars start as the window will show
+  scroll->setWidget(contents);
+
+  window->setMinimumSize(0, 0);
+  window->setMaximumSize(maximum.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) - bars) + bars);
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setMenuBar(menuBar);
+  outer->addWidget(scroll);
+  window->resize(size);
+}
+
+// Keeps `control` at least as wide as it asks to be with `text`.
+template <class Control>
+void fitWidth(Control* control, const QString& text) {
+  control->ensurePolished();  // the font of its style sheet
+  const QString shown = control->text();
+  control->setText(text);
+  const int width = control->sizeHint().width();
+  control->setText(shown);
+  control->setMinimumWidth(std::max(control->minimumWidth(), width));
+}
+
+}  // namespace
+
+QSize leastSize(const QWidget* window) {
+  QSize least = window->minimumSize();
+  if (const QLayout* layout = window->layout()) return least.expandedTo(layout->totalMinimumSize());
+  return window->testAttribute(Qt::WA_Resized) ? least.expandedTo(window->size()) : least;
+}
+
+QScrollArea* scrolledContents(const QWidget* window) {
+  return window->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+}
+
+void fitToScreen(QWidget* window) {
+  if (scrolledContents(window)) return;
+  window->ensurePolished();
+  if (QLayout* layout = window->layout()) layout->activate();
+  if (!fits(leastSize(window), kLeastWorkArea.boundedTo(roomOnScreen(window)))) scrollContents(window);
+}
+
+void placeOnScreen(QWidget* window, bool centre, const QWidget* over) {
+  const QScreen* screen = screenOf(window, over);
   const QRect area = screen ? screen->availableGeometry() : QRect();
+  if (area.isValid() && !fits(window->size(), roomOnScreen(window, over)))
+    window->resize(window->size().boundedTo(roomOnScreen(window, over)));
   QRect frame = window->frameGeometry();
-  frame.moveCenter(over ? over->frameGeometry().center() : area.center());
+  if (centre) frame.moveCenter(over ? over->frameGeometry().center() : area.center());
   if (area.isValid()) {
     frame.moveRight(std::min(frame.right(), area.right()));
     frame.moveLeft(std::max(frame.left(), area.left()));
     frame.moveBottom(std::min(frame.bottom(), area.bottom()));
     frame.moveTop(std::max(frame.top(), area.top()));
   }
-  window->move(frame.topLeft());
+  if (centre || frame.topLeft() != window->frameGeometry().topLeft()) window->move(frame.topLeft());
+}
+
+void Window::setVisible(bool visible) {
+  if (visible && !isVisible()) fitToScreen(this);
+  QWidget::setVisible(visible);
 }
 
 void Window::showEvent(QShowEvent* event) {
-  if (centre_ && !event->spontaneous()) {
-    centre_ = false;
-    centreWindow(this, centreOver_);
+  if (!shown_ && !event->spontaneous()) {
+    shown_ = true;
+    placeOnScreen(this, centre_, centreOver_);
   }
   QWidget::showEvent(event);
   if (!event->spontaneous()) runGuarded([this] { FormShow(); });
@@ -121,6 +241,8 @@ Button::Button(const QString& name, QWidget* parent, const QString& caption) : Q
 void Button::press() {
   if (onClick) onClick();
 }
+
+void Button::fitText(const QString& text) { fitWidth(this, text); }
 
 void Button::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) click();
@@ -182,6 +304,8 @@ Label::Label(const QString& name, QWidget* parent, const QString& caption) : QLa
   setObjectName(name);
 }
 
+void Label::fitText(const QString& text) { fitWidth(this, text); }
+
 void Label::mousePressEvent(QMouseEvent* event) {
   if (!onClick || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   event->accept();
@@ -230,6 +354,12 @@ void Memo::fitLines(const QStringList& longest) {
   // The last line ends with a line end, which opens one more (empty) line; the memo scrolls
   // unless a pixel stays free below the last one.
   setFixedHeight((longest.size() + 1) * metrics.lineSpacing() + margins + 1);
+}
+
+void keepRoomWhenHidden(QWidget* control) {
+  QSizePolicy policy = control->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  control->setSizePolicy(policy);
 }
 
 void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {

@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QWidget>
 #include <concepts>
 #include <functional>
 #include <stdexcept>
+
+class QScrollArea;
 
 namespace qv {
 
@@ -40,13 +43,34 @@ int toInt(const QString& text);
 
 class Button;
 
-// Centres a window on `over` (another window), or on the screen when `over` is null,
-// keeping it on the screen.
-void centreWindow(QWidget* window, const QWidget* over = nullptr);
+// The least work area every window is made for: a 1366x768 screen less a taskbar and a
+// title bar.
+inline constexpr QSize kLeastWorkArea(1350, 696);
+
+// A window's least size: its minimum size and its layout's, or for a window laid out at
+// fixed positions the size its design gives it.
+QSize leastSize(const QWidget* window);
+
+// Readies a window to show on its screen. When its least size does not fit the least work
+// area (or its screen's room, where that is smaller), its contents go into a scroll area:
+// every control stays where it was, under the same parent chain up to the window, and can be
+// scrolled into view. The window then takes the size it would have had, less what its screen
+// cannot show; a screen with room shows no scroll bars. Runs at every show until the
+// contents scroll.
+void fitToScreen(QWidget* window);
+// The scroll area holding a window's contents, or null while they do not scroll.
+QScrollArea* scrolledContents(const QWidget* window);
+
+// Keeps a window that is about to show inside its screen's available area: its size at most
+// the area, its frame inside it. With `centre` it opens centred on `over` (another window), or
+// on the screen when `over` is null.
+void placeOnScreen(QWidget* window, bool centre, const QWidget* over = nullptr);
+inline void centreWindow(QWidget* window, const QWidget* over = nullptr) { placeOnScreen(window, true, over); }
 
 // A top-level window of the program. Its show step (FormShow) runs at every show
 // that the program makes (not when the user restores a minimised window), its close
-// step (FormClose) when it is closed; closing only hides it.
+// step (FormClose) when it is closed; closing only hides it. It opens inside its screen
+// (fitToScreen, placeOnScreen).
 class Window : public QWidget {
   Q_OBJECT
  public:
@@ -59,6 +83,7 @@ class Window : public QWidget {
   // The window opens centred on `over`, or on the screen when `over` is null, at its
   // first show; later shows leave it where the user put it.
   void centreAtFirstShow(const QWidget* over = nullptr);
+  void setVisible(bool visible) override;
 
  protected:
   virtual void FormShow() {}
@@ -69,6 +94,7 @@ class Window : public QWidget {
 
  private:
   Button* defaultButton_ = nullptr;
+  bool shown_ = false;
   bool centre_ = false;
   const QWidget* centreOver_ = nullptr;
 };
@@ -96,6 +122,8 @@ class Button : public QPushButton {
   Handler onClick;
   // Presses the button from code: its handler runs in the caller's flow.
   void press();
+  // The button stays wide enough to show `text` whole, a caption it will show later.
+  void fitText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;  // Enter presses the focused button
@@ -140,6 +168,8 @@ class Label : public QLabel {
  public:
   Label(const QString& name, QWidget* parent, const QString& caption = {});
   Handler onClick;
+  // The label stays wide enough to show `text` whole, a text it will show later.
+  void fitText(const QString& text);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -160,6 +190,10 @@ class Memo : public QPlainTextEdit {
   // the memo holds shows whole, no line broken and nothing to scroll.
   void fitLines(const QStringList& longest);
 };
+
+// A control shown only at times keeps its room in its layout while hidden, so that its
+// window keeps its size when it shows.
+void keepRoomWhenHidden(QWidget* control);
 
 // Writes a combo's text from code and runs `step`; when the step fails the combo gets
 // its previous text back and the error goes on.

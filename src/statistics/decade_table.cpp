@@ -17,6 +17,10 @@ namespace {
 
 const QColor kRed(0xFF, 0x00, 0x00);
 
+// The headings of the bars and of the values, by measure (0 delay, 1 outings, 2 frequency).
+const char* const kBars[] = {"GRAFICA RITARDO", "GRAFICA SORTITE", "GRAFICA FREQUENZA"};
+const char* const kValues[] = {"RITARDO", "SORTITE", "FREQ."};
+
 QStringList items(auto list) {
   QStringList texts;
   for (const std::string_view item : list) texts << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
@@ -40,12 +44,15 @@ DecadeHeaders decadeHeaders(QGridLayout* table, QWidget* parent, const char* dec
     if (column == 3) headers.Label10 = h.labels.coloured, headers.Label16 = h.labels.white;
     if (column == 4) headers.Label12 = h.labels.coloured, headers.Label18 = h.labels.white;
   }
+  // Each heading of a measure as wide as its longest text: the table keeps its width when the measure changes.
+  for (int measure = 0; measure < 3; ++measure) {
+    for (Label* bars : {headers.Label10, headers.Label16}) bars->fitText(kBars[measure]);
+    for (Label* values : {headers.Label12, headers.Label18}) values->fitText(kValues[measure]);
+  }
   return headers;
 }
 
 void mostraMisura(Label* Label10, Label* Label16, Label* Label12, Label* Label18, int measure) {
-  static const char* const kBars[] = {"GRAFICA RITARDO", "GRAFICA SORTITE", "GRAFICA FREQUENZA"};
-  static const char* const kValues[] = {"RITARDO", "SORTITE", "FREQ."};
   for (auto* label : {Label10, Label16}) label->setText(kBars[measure]);
   for (auto* label : {Label12, Label18}) label->setText(kValues[measure]);
 }

@@ -47,11 +47,17 @@ QStringList intervalli(const qv::GroupFamily& family) {
   return names;
 }
 
+// A count, delay or frequency of the search, as wide as the archive's largest draw number.
 qv::Label* valore(const QString& name, QWidget* parent) {
   auto* label = new qv::Label(name, parent, "0");
   label->setStyleSheet("font-weight:bold; color:#FFFF00;");
-  label->setMinimumWidth(36);
+  label->fitText(QString::number(qv::kMaxDraws));
   return label;
+}
+
+// A label that names the chosen family, as wide as the longest name.
+void fitFamilies(qv::Label* label) {
+  for (const QString& name : famiglie()) label->fitText(name);
 }
 
 QLabel* testo(const QString& text, QWidget* parent, const char* style = "") {
@@ -209,6 +215,7 @@ TForm42::TForm42()
   coppia(ranking, r0, "Label36", "Label67", "DEL GRUPPO:", qv::look::kNavy, 100);
   Label50 = new qv::Label("Label50", ranking, "Decine Naturali");
   Label50->setStyleSheet("font-weight:bold; color:#FFFF00;");
+  fitFamilies(Label50);
   r0->addWidget(Label50);
   r0->addStretch();
   coppia(ranking, r0, "Label35", "Label69", "MOSTRA TUTTI GLI", qv::look::kNavy, 140);
@@ -251,6 +258,9 @@ TForm42::TForm42()
   e0->addWidget(Label58);
   e0->addStretch();
   for (auto* label : {Label54, Label58}) label->setStyleSheet("font-weight:bold; color:#FFFF00;");
+  for (const qv::GroupFamily& family : qv::catalogogruppi())
+    for (const QString& interval : intervalli(family)) Label54->fitText(interval);
+  fitFamilies(Label58);
   exportsLayout->addLayout(e0);
   BitBtn13 = new qv::Button("BitBtn13", exports, "Esporta l'Intervallo a \"Crea il Tuo Sistema Ridotto\"");
   BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta l'Intervallo a \"Sistemi Ridotti\"");

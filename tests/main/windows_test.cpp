@@ -2,9 +2,12 @@
 // that goes with them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <cstdlib>
+#include <functional>
 
 #include "archive/add_draw_window.h"
 #include "archive/archive_state.h"
@@ -18,11 +21,17 @@
 #include "main/help_window.h"
 #include "main/main_window.h"
 #include "main/notices.h"
+#include "methods/biorhythm_window.h"
+#include "methods/lamp_method_window.h"
+#include "methods/own_method_window.h"
 #include "shared/state.h"
 #include "statistics/bar_chart_window.h"
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
+#include "statistics/national_decades_window.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/statistics_state.h"
+#include "statistics/ten_groups_window.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -74,6 +83,84 @@ TEST_F(Windows, OpenCentredOnceWhereTheirLayoutSaysSo) {
   Form7->close();
   Form7->showWindow();
   EXPECT_EQ(Form7->pos(), QPoint(10, 20));
+}
+
+// On a laptop's screen (the tests' 1366x768) every window opens inside the screen, and its
+// least size fits the least work area or its contents scroll with every control in reach.
+TEST_F(Windows, EachOpensWholeOnALaptopScreenOrScrollsItsContents) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<qv::Window*>(window) && window != Form1) continue;
+    const std::string name = window->objectName().toStdString();
+    window->show();
+    const QSize least = qv::leastSize(window);
+    EXPECT_TRUE(least.width() <= qv::kLeastWorkArea.width() && least.height() <= qv::kLeastWorkArea.height())
+        << name << " " << least.width() << "x" << least.height();
+    EXPECT_TRUE(screen().contains(window->frameGeometry())) << name;
+    if (QScrollArea* scroll = qv::scrolledContents(window)) {
+      for (QAbstractButton* button : scroll->widget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window)) continue;
+        scroll->ensureWidgetVisible(button);
+        EXPECT_TRUE(scroll->viewport()->rect().intersects(QRect(button->mapTo(scroll->viewport(), QPoint()), button->size())))
+            << name << "/" << button->objectName().toStdString();
+      }
+    }
+    if (window != Form1) window->hide();
+  }
+}
+
+// The width a window's contents ask for, the layouts brought up to date.
+int askedWidth(const QWidget* window) {
+  for (int round = 0; round < 12; ++round) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (const QScrollArea* scroll = qv::scrolledContents(window)) return scroll->widget()->minimumSizeHint().width();
+  return qv::leastSize(window).width();
+}
+
+// Every control that shows a result is as wide from the start as the longest result it shows:
+// a window keeps its width when it opens and when its results arrive.
+TEST_F(Windows, KeepTheirWidthWhenTheirResultsArrive) {
+  const std::pair<QWidget*, std::function<void()>> runs[] = {
+      {Form27,
+       [] {
+         Form1->BitBtn31->press();
+         Form27->button1->press();
+         Form27->SpeedButton4->press();
+         Form27->SpeedButton1->press();
+         Form27->BitBtn5->press();
+       }},
+      {Form42,
+       [] {
+         Form1->BitBtn34->press();
+         Form42->button1->press();
+         Form42->BitBtn6->press();
+         Form42->BitBtn8->press();
+       }},
+      {Form45,
+       [] {
+         Form1->BitBtn48->press();
+         for (int n = 1; n <= 16; ++n) Form45->eClick(3 * n - 2);
+         Form45->button1->press();
+       }},
+      {Form62,
+       [] {
+         Form1->BitBtn65->press();
+         Form62->MaskEdit1->write("12/05/1970");
+         Form62->BitBtn1->press();
+       }},
+      {Form76,
+       [] {
+         Form1->BitBtn74->press();
+         Form72->BitBtn29->press();
+         Form72->ComboBox10->write("frequenza");
+         Form72->BitBtn29->press();
+       }},
+  };
+  for (const auto& [window, opensWithResults] : runs) {
+    const int atStart = askedWidth(window);
+    qv::runGuarded(opensWithResults);
+    EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_EQ(askedWidth(window), atStart) << window->objectName().toStdString();
+  }
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
 }
 
 TEST_F(Windows, DestroyingThemPutsTheStateAndTheRegistriesBackToTheStart) {

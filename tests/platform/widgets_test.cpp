@@ -1,6 +1,11 @@
 // The toolkit semantics the windows rely on, tested once.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,7 +20,106 @@ struct Widgets : ::testing::Test {
   QWidget window;
 };
 
+bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
+
+QRect availableArea() { return QApplication::primaryScreen()->availableGeometry(); }
+
+// Fills `window` with a grid of buttons, `cell` in size, in a grid layout or at fixed positions
+// (the window then fixed at the grid's size), and one more button hidden; every button counts
+// its clicks into `clicks`.
+struct Grid {
+  QList<qv::Button*> buttons;
+  qv::Button* hidden;
+};
+Grid fill(QWidget* window, QSize cells, QSize cell, bool fixedPositions, int* clicks) {
+  Grid grid;
+  auto* layout = fixedPositions ? nullptr : new QGridLayout(window);
+  for (int r = 0; r < cells.height(); ++r) {
+    for (int c = 0; c < cells.width(); ++c) {
+      auto* button = new qv::Button(QString("b%1_%2").arg(r).arg(c), window, "Premi");
+      button->onClick = [clicks] { ++*clicks; };
+      if (layout) {
+        button->setMinimumSize(cell);
+        layout->addWidget(button, r, c);
+      } else {
+        button->setGeometry(QRect(QPoint(c * cell.width(), r * cell.height()), cell));
+      }
+      grid.buttons << button;
+    }
+  }
+  grid.hidden = new qv::Button("nascosto", window, "Nascosto");
+  grid.hidden->hide();
+  if (layout) layout->addWidget(grid.hidden, cells.height(), 0);
+  else window->setFixedSize(cells.width() * cell.width(), cells.height() * cell.height());
+  return grid;
+}
+
+struct Sample : qv::Window {
+  Sample(QSize cells, QSize cell, bool fixedPositions)
+      : qv::Window("Form99", "Prova"), grid(fill(this, cells, cell, fixedPositions, &clicks)) {}
+  int clicks = 0;
+  Grid grid;
+};
+
 }  // namespace
+
+TEST_F(Widgets, AWindowTooBigForALaptopScrollsItsContentsWithEveryControlInReach) {
+  for (const bool fixedPositions : {false, true}) {
+    SCOPED_TRACE(fixedPositions ? "at fixed positions" : "in a layout");
+    Sample window({8, 24}, {190, 36}, fixedPositions);
+    window.showWindow();
+    QScrollArea* scroll = qv::scrolledContents(&window);
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(fits(qv::leastSize(&window), qv::kLeastWorkArea)) << qv::leastSize(&window).width();
+    EXPECT_TRUE(availableArea().contains(window.frameGeometry()));
+    for (int b = 0; b < window.grid.buttons.size(); ++b) {
+      qv::Button* button = window.grid.buttons[b];
+      scroll->ensureWidgetVisible(button);
+      EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(button->mapTo(scroll->viewport(), QPoint()), button->size())))
+          << button->objectName().toStdString();
+      QTest::mouseClick(button, Qt::LeftButton);
+      if (fixedPositions) EXPECT_EQ(button->pos(), QPoint(b % 8 * 190, b / 8 * 36)) << "where the design puts it";
+    }
+    EXPECT_EQ(window.clicks, window.grid.buttons.size()) << "every control is reached by the mouse and runs its handler";
+    EXPECT_EQ(qv::child<qv::Button>(&window, "b23_7"), window.grid.buttons.back());
+    EXPECT_TRUE(window.grid.hidden->isHidden());
+  }
+}
+
+TEST_F(Widgets, AWindowThatFitsItsScreenLooksAsItWouldWithoutTheScrollArea) {
+  // Taller than the least work area (its contents go into a scroll area), but within the
+  // test's 1366x768 screen; and a window that fits the least work area.
+  for (const QSize cells : {QSize(4, 15), QSize(4, 5)}) {
+    int clicks = 0;
+    Sample window(cells, {150, 42}, false);
+    QWidget plain;
+    const Grid twin = fill(&plain, cells, {150, 42}, false, &clicks);
+    window.showWindow();
+    plain.show();
+    const bool tall = cells.height() == 15;
+    ASSERT_EQ(qv::scrolledContents(&window) != nullptr, tall);
+    if (tall) {
+      const QScrollArea* scroll = qv::scrolledContents(&window);
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(window.size(), plain.size());
+    for (int b = 0; b < twin.buttons.size(); ++b)
+      EXPECT_EQ(QRect(window.grid.buttons[b]->mapTo(&window, QPoint()), window.grid.buttons[b]->size()),
+                QRect(twin.buttons[b]->mapTo(&plain, QPoint()), twin.buttons[b]->size()));
+  }
+}
+
+TEST_F(Widgets, AWindowOpensInsideItsScreensAvailableArea) {
+  for (const bool centred : {false, true}) {
+    Sample window({2, 2}, {80, 30}, false);
+    if (centred) window.centreAtFirstShow();
+    window.resize(3000, 2000);
+    window.move(-500, 900);
+    window.showWindow();
+    EXPECT_TRUE(availableArea().contains(window.frameGeometry())) << centred;
+  }
+}
 
 TEST_F(Widgets, EditBoxRunsItsChangeHandlerOnlyWhenTheTextChanges) {
   qv::EditBox box("Edit7", &window);

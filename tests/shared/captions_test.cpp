@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -122,11 +123,21 @@ QRect inWindow(const QWidget* control, const QWidget* window, const QRect& rect)
   return rect.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
-// The part of a control that its parents and its window leave visible.
+// The contents of a scroll area that holds controls (a window's, on a small screen).
+bool scrolledContents(const QWidget* widget) {
+  const QWidget* viewport = widget->parentWidget();
+  const auto* area = qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+  return area && area->widget() == widget;
+}
+
+// The part of a control that its parents and its window leave visible; a control inside
+// scrolled contents is visible where it lies inside them, as it can be scrolled into view.
 QRect visiblePart(const QWidget* control, const QWidget* window) {
   QRect part = inWindow(control, window, control->rect());
-  for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+  for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget()) {
     part &= inWindow(p, window, p->rect());
+    if (scrolledContents(p)) return part;
+  }
   return part & window->rect();
 }
 
@@ -251,10 +262,12 @@ std::optional<Text> textOf(QWidget* control, const QWidget* window) {
   return {};
 }
 
-// Controls whose inner widgets belong to them: their parts are not looked at one by one.
+// Controls whose inner widgets belong to them: their parts are not looked at one by one (a
+// scroll area holding controls is no such control).
 bool whole(const QWidget* control) {
   return qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
-         qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QCalendarWidget*>(control) ||
+         (qobject_cast<const QAbstractScrollArea*>(control) && !qobject_cast<const QScrollArea*>(control)) ||
+         qobject_cast<const QCalendarWidget*>(control) ||
          qobject_cast<const QTabBar*>(control) || qobject_cast<const QMenuBar*>(control);
 }
 

@@ -1,10 +1,16 @@
-// Test main for the window tests: one application object, offscreen.
+// Test main for the window tests: one application object, offscreen, on a screen of a
+// laptop's size (1366x768, tests/support/laptop-screen.json) unless another platform is asked for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "support/paths.h"
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen")
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QByteArray::fromStdString(qvtest::sourceDir()) + "/tests/support/laptop-screen.json");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
