@@ -191,10 +191,7 @@ QString misplaced(const DesignedOverlap& d, const QList<Control>& controls, cons
 
 // What the window, as it now stands, shows of its texts cut or covered.
 QStringList faults(QWidget* window) {
-  // The layouts take the new texts in as the event loop does after a click: a request to lay
-  // out again climbs one parent a round.
-  for (int round = 0; round < 12; ++round) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  window->grab();  // lays a window never shown out as a show would
+  qvtest::layOut(window);
   QList<Control> controls;
   collect(window, window, controls);
   QStringList found;

@@ -61,6 +61,12 @@
 
 namespace qvtest {
 
+void layOut(QWidget* window) {
+  // A request to lay out again climbs one parent a round.
+  for (int round = 0; round < 12; ++round) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window->grab();
+}
+
 void onEveryPage(QWidget* window, const std::function<void()>& look) {
   look();
   for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
@@ -77,8 +83,9 @@ void onEveryPage(QWidget* window, const std::function<void()>& look) {
 void visitWindowStates(const ProgramFolder& folder, qv::TestPlatform& platform, const WindowLooks& looks) {
   // Brings windows into a state, then hands it to the look.
   const auto reach = [&](const QStringList& windows, bool failed, const std::function<void()>& drive) {
-    if (drive) qv::runGuarded(drive);  // an error of a step shows in platform.errors
-    const QStringList refusals = platform.messages + platform.errors;  // questions are answered yes
+    // An error of a step shows in platform.errors; questions are answered yes.
+    if (drive) qv::runGuarded(drive);
+    const QStringList refusals = platform.messages + platform.errors;
     EXPECT_TRUE(refusals.isEmpty()) << windows.join(' ').toStdString() << " not reached: "
                                     << refusals.join('\n').toStdString();
     platform.clearRecords();
@@ -165,25 +172,26 @@ void visitWindowStates(const ProgramFolder& folder, qv::TestPlatform& platform, 
     Form16->BitBtn5->press();
     Form1->BitBtn20->press();
   });
-  // Groups of ten, of five and six, of three and four: search, best interval, family report.
-  state({"Form42", "Form43", "Form47"}, [] {
+  // Groups of ten, of five and six, of three and four: search and family report, then the best
+  // interval of every family (which empties the family report).
+  state({"Form42", "Form43"}, [] {
     Form1->BitBtn34->press();
     Form42->button1->press();
     Form42->BitBtn6->press();
-    Form42->BitBtn8->press();
   });
-  state({"Form64", "Form65", "Form66"}, [] {
+  state({"Form42", "Form47"}, [] { Form42->BitBtn8->press(); });
+  state({"Form64", "Form65"}, [] {
     Form1->BitBtn68->press();
     Form64->button1->press();
     Form64->BitBtn6->press();
-    Form64->BitBtn8->press();
   });
-  state({"Form82", "Form83", "Form84"}, [] {
+  state({"Form64", "Form66"}, [] { Form64->BitBtn8->press(); });
+  state({"Form82", "Form83"}, [] {
     Form1->BitBtn75->press();
     Form82->button1->press();
     Form82->BitBtn6->press();
-    Form82->BitBtn8->press();
   });
+  state({"Form82", "Form84"}, [] { Form82->BitBtn8->press(); });
   // The national wheel with its delays, pairs and decades.
   state({"Form72", "Form2", "Form3", "Form75", "Form76"}, [] {
     Form1->BitBtn74->press();
@@ -214,6 +222,10 @@ void visitWindowStates(const ProgramFolder& folder, qv::TestPlatform& platform, 
   state({"Form27"}, [] {
     Form27->SpeedButton1->press();  // the simulation uncovered
     Form27->BitBtn5->press();
+  });
+  state({"Form27"}, [] {  // the genie's numbers with a double, the simulation uncovered
+    Form27->ComboBox1->write("5");
+    Form27->button1->press();
   });
   state({"Form33"}, [] {
     Form1->BitBtn30->press();
@@ -344,7 +356,8 @@ void visitWindowStates(const ProgramFolder& folder, qv::TestPlatform& platform, 
   });
   state({"Form46"}, [] {
     qv::SystemHandOver h;
-    for (int i = 0; i < 30; ++i) h.lines.push_back(QString("%1 %2 %3 72 73").arg(12 + i % 5).arg(13 + i % 5).arg(40 + i).toStdString());
+    for (int i = 0; i < 30; ++i)
+      h.lines.push_back(QString("%1 %2 %3 72 73").arg(12 + i % 5).arg(13 + i % 5).arg(40 + i).toStdString());
     h.stakes = {"0,8", "0,2", "0", "0"};
     h.wheel = "Su Tutte le Ruote";
     h.drawLabel = "3850";

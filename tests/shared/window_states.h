@@ -30,6 +30,10 @@ struct WindowLooks {
 // test: the state it was to reach is not reached.
 void visitWindowStates(const ProgramFolder& folder, qv::TestPlatform& platform, const WindowLooks& looks);
 
+// Lays the window out as the event loop does after a click, and as a show does when the window
+// was never shown.
+void layOut(QWidget* window);
+
 // Runs `look` on the window as it stands, then with each other page of its tab controls shown.
 void onEveryPage(QWidget* window, const std::function<void()>& look);
 

@@ -16,10 +16,10 @@ namespace qvtest {
 // A text as its control draws it, in the window's coordinates.
 struct Text {
   QString text;
-  QSize needed;         // the font's advance of the text and its height
-  QRect room;           // the control's contents rectangle
-  QRect drawn;          // where the text is drawn, by its advance and height
-  QList<QRect> words;   // the ink of its words
+  QSize needed;        // the font's advance of the text and its height
+  QRect room;          // the control's contents rectangle
+  QRect drawn;         // where the text is drawn, by its advance and height
+  QList<QRect> words;  // the ink of its words
 };
 
 QRect inWindow(const QWidget* control, const QWidget* window, const QRect& rect);
