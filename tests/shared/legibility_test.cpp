@@ -215,15 +215,14 @@ int gapBetween(const QRect& a, const QRect& b) {
   return right.left() - left.right() - 1;
 }
 
-// Two numbers whose inks stand no farther apart than two digits of one number read as one.
+// Two numbers read as one when their inks stand apart by no more than a pixel beyond the gap
+// between two digits of one number.
 QString tooClose(const QString& a, const QString& b, int gap, const QFont& font) {
   const QFontMetrics metrics(font);
-  const int digits = metrics.horizontalAdvance('0') - metrics.tightBoundingRect("0").width();
-  if (gap < 0 || gap > digits) return {};
+  const int digits = metrics.tightBoundingRect("00").width() - 2 * metrics.tightBoundingRect("0").width();
+  if (gap < 0 || gap > digits + 1) return {};
   return a + " and " + b +
-         QString(" stand %1 px apart, as close as two digits of one number (%2 px): they read as one")
-             .arg(gap)
-             .arg(digits);
+         QString(" stand %1 px apart, the digits of one number %2 px: they read as one").arg(gap).arg(digits);
 }
 
 // Text boxes that list any number of lines, which scroll by design.
