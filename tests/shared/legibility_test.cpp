@@ -442,7 +442,8 @@ QStringList gaugeFaults(const qv::Gauge* gauge, QWidget* surface, const QImage& 
 }
 
 // The curves of the biorhythm chart, each read where the chart draws it: along its wave and
-// its zero line.
+// its zero line, against what lies right beside it (the chart's ground, or a casing drawn
+// under the curve, which then is read against the chart's ground in its turn).
 QStringList curveFaults(QWidget* chart, QWidget* surface, const QImage& image, const QWidget* window) {
   const char* names[] = {"physical", "emotional", "intellectual"};
   const QRect area = inWindow(chart, surface, chart->rect());
@@ -454,8 +455,18 @@ QStringList curveFaults(QWidget* chart, QWidget* surface, const QImage& image, c
     for (int day = 0; day < qv::cycleLength(cycle); ++day)
       if (const auto p = qv::chartPoint(cycle, day)) points << QRect(area.x() + p->x, area.y() + p->y, 1, 1);
     for (int x = 0; x < chart->width(); x += 7) points << QRect(area.x() + x, area.y() + qv::zeroLine(cycle), 1, 1);
-    const Reading r{commonest(image, points), background};
-    if (r.ratio() < kLeastContrast) found << where(window, chart) + " the " + names[c] + " curve: " + r.said();
+    const QRgb curve = commonest(image, points);
+    std::map<QRgb, int> besides;
+    for (const QRect& p : points)
+      for (const int dy : {-1, 1})
+        if (const QPoint q = p.topLeft() + QPoint(0, dy); image.rect().contains(q) && image.pixel(q) != curve)
+          ++besides[image.pixel(q)];
+    QRgb beside = background;
+    for (int most = 0; const auto& [colour, n] : besides)
+      if (n > most) beside = colour, most = n;
+    for (const Reading r : {Reading{curve, beside}, Reading{beside, background}})
+      if (r.text != r.background && r.ratio() < kLeastContrast)
+        found << where(window, chart) + " the " + names[c] + " curve: " + r.said();
   }
   return found;
 }
