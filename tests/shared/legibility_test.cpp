@@ -567,7 +567,22 @@ class Legibility : public qvtest::SampleProgramTest {
 
   QStringList fit_, values_, charts_, contrast_;
   std::map<QString, QSize> sizeAtStart_;
+  std::map<QString, std::map<const QWidget*, QSize>> hintsAtStart_;
 };
+
+// The named controls of a window whose wanted size grew since the start, the likely cause of
+// its change of size.
+QStringList grownSince(const QWidget* window, const std::map<const QWidget*, QSize>& start) {
+  QStringList grown;
+  for (const QWidget* child : window->findChildren<QWidget*>()) {
+    const auto was = start.find(child);
+    if (child->objectName().isEmpty() || !child->isVisible() || was == start.end()) continue;
+    const QSize now = child->sizeHint().expandedTo(child->minimumSizeHint());
+    if (now.width() > was->second.width() || now.height() > was->second.height())
+      grown << child->objectName() + " " + dimensions(was->second) + "->" + dimensions(now);
+  }
+  return grown;
+}
 
 void Legibility::look(QWidget* window, bool failed, bool dialog) {
   qvtest::layOut(window);
@@ -577,9 +592,16 @@ void Legibility::look(QWidget* window, bool failed, bool dialog) {
   if (!scrolls(window) && (least.width() > kWorkArea.width() || least.height() > kWorkArea.height()))
     fit_ << name + " needs " + dimensions(least) + ": it does not fit " + dimensions(kWorkArea) +
                 " and does not scroll";
-  if (!dialog)
-    if (const auto [start, first] = sizeAtStart_.try_emplace(name, window->size()); start->second != window->size())
-      fit_ << name + " changes size from " + dimensions(start->second) + " to " + dimensions(window->size());
+  if (!dialog) {
+    auto& hints = hintsAtStart_[name];
+    if (const auto [start, first] = sizeAtStart_.try_emplace(name, window->size()); first) {
+      for (const QWidget* child : window->findChildren<QWidget*>())
+        hints[child] = child->sizeHint().expandedTo(child->minimumSizeHint());
+    } else if (start->second != window->size()) {
+      fit_ << name + " changes size from " + dimensions(start->second) + " to " + dimensions(window->size()) +
+                  " (grown: " + grownSince(window, hints).join(", ") + ")";
+    }
+  }
 
   qvtest::onEveryPage(window, [&] { lookAtPage(window, failed); });
 }
