@@ -19,6 +19,7 @@ constexpr qint64 kDownloadLimit = 10000 * 16;
 TForm74::TForm74()
     : qv::UpdatePanelWindow("Form74", "RN Aggiornamento Rapido", "#800000", "Aggiorna Estrazioni Ruota Nazionale") {
   qv::bind(BitBtn1, this, &TForm74::BitBtn1Click);
+  makeRoomForCause("/ruotanazionale.dat");
 }
 
 void TForm74::BitBtn1Click() {

@@ -44,6 +44,14 @@ UpdatePanelWindow::UpdatePanelWindow(const QString& formName, const QString& cap
 
 void UpdatePanelWindow::Image6Click() { qv::web::lanciabrowser(); }
 
+void UpdatePanelWindow::makeRoomForCause(const QString& path) {
+  layout()->activate();
+  const QMargins margins = layout()->contentsMargins();
+  const int width = layout()->minimumSize().width() - margins.left() - margins.right();
+  const QString cause = QString::fromStdString(longestDownloadCause(downloadHost() + path));
+  Label1->setMinimumHeight(Label1->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, cause).height());
+}
+
 void UpdatePanelWindow::scaricaMostrando(const QString& path, const QString& target, qint64 limit) {
   httpGet(downloadHost() + path, target, limit, [this](qint64 received, qint64 total) {
     if (total > 0) ProgressBar1->setValue(static_cast<int>(received * 100 / total));
@@ -66,7 +74,8 @@ bool UpdatePanelWindow::scaricaAggiornamento(const std::function<void()>& downlo
     if (failed && failed->kind == DownloadError::Network) {
       StatusBar1->setText(offline);
       Label1->setText(QString::fromStdString(e.what()));
-      adjustSize();  // tall enough for the cause on its lines
+      // A cause longer than the room kept (a longer host set since) still shows whole.
+      if (Label1->heightForWidth(Label1->width()) > Label1->height()) adjustSize();
       return false;
     }
     StatusBar1->setText("Interrotto");

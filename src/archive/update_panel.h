@@ -28,6 +28,9 @@ class UpdatePanelWindow : public Window {
                     const QString& buttonCaption);
   // Downloads `path` of the update host into `target`, at most `limit` bytes, showing
   // the transfer on ProgressBar1; a failed download throws as qv::httpGet does.
+  // Label1 keeps room, at the window's width, for the longest cause a failed download of
+  // `path` can show, so the window keeps its size when one comes.
+  void makeRoomForCause(const QString& path);
   void scaricaMostrando(const QString& path, const QString& target, qint64 limit);
   // Starts an attempt ("Connesso", the bar and the text line cleared) and runs
   // `downloads`. When one fails, the bar is emptied, `files` are removed and the cause

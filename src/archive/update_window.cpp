@@ -24,6 +24,7 @@ constexpr qint64 kDownloadLimit = 4 * 1024 * 1024;
 TForm70::TForm70() : qv::UpdatePanelWindow("Form70", "Aggiornamento Estrazioni", "#008000", "Aggiorna Estrazioni") {
   Button1 = new qv::Button("Button1", this, "Button1");
   Button1->hide();
+  makeRoomForCause("/datelista.txt");
   qv::bind(BitBtn1, this, &TForm70::BitBtn1Click);
 }
 

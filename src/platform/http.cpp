@@ -33,7 +33,16 @@ std::string sizeText(qint64 bytes) {
 
 QSettings settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quadrivento", "impostazioni"); }
 
+std::string failurePrefix(const QString& url) { return "Errore nello scaricamento di " + url.toStdString() + ": "; }
+
+std::string redirectCause(const QString& url, int status) {
+  return failurePrefix(url) + "il server rimanda a un altro indirizzo (HTTP " + std::to_string(status) +
+         "), che il programma non segue: controlla l'indirizzo del server degli aggiornamenti.";
+}
+
 }  // namespace
+
+std::string longestDownloadCause(const QString& url) { return redirectCause(url, 308); }
 
 void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const Progress& progress) {
   FileWriter file(fileName);
@@ -83,18 +92,14 @@ void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const
   drain();
 
   if (writeError) std::rethrow_exception(writeError);
-  const std::string where = "Errore nello scaricamento di " + url.toStdString() + ": ";
+  const std::string where = failurePrefix(url);
   if (stopped == DownloadError::Deadline)
     throw DownloadError(*stopped, where + "il server non ha completato l'invio entro " + std::to_string(seconds) +
                                       " secondi.");
   if (stopped == DownloadError::TooLarge)
     throw DownloadError(*stopped, where + "il file supera il limite di " + sizeText(maxBytes) + ".");
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status >= 300 && status < 400)
-    throw DownloadError(DownloadError::Network, where + "il server rimanda a un altro indirizzo (HTTP " +
-                                                    std::to_string(status) +
-                                                    "), che il programma non segue: controlla l'indirizzo del "
-                                                    "server degli aggiornamenti.");
+  if (status >= 300 && status < 400) throw DownloadError(DownloadError::Network, redirectCause(url, status));
   if (status && (status < 200 || status >= 300))
     throw DownloadError(DownloadError::Network, where + "HTTP " + std::to_string(status));
   // A connection closed before the declared length is a transfer cut short, whether

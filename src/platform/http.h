@@ -26,6 +26,9 @@ using Progress = std::function<void(qint64 received, qint64 total)>;
 // Downloads `url` into `fileName`, which is replaced only when the whole body is on
 // the disk. Throws DownloadError, or FileError when the file cannot be written.
 void httpGet(const QString& url, const QString& fileName, qint64 maxBytes, const Progress& progress = {});
+// The longest cause httpGet itself writes for a failed download of `url`: a window that
+// shows the cause makes room for it.
+std::string longestDownloadCause(const QString& url);
 
 // The update host, "http://host[:port]" without a final slash: the setting
 // "aggiornamento/host" of the program's settings, else the product's own host.

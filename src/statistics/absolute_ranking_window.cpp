@@ -149,22 +149,24 @@ void AbsoluteRankingWindow::buildResults(QBoxLayout* column) {
   SpeedButton1->hide();
 
   QFrame* print = qv::look::panel("Panel3", this, design_.printPanel);
-  auto* printLayout = new QGridLayout(print);
-  Label7 = new qv::Label("Label7", print, "Stampa non");
-  Label9 = new qv::Label("Label9", print, "Disponibile al Momento");
-  Label11 = new qv::Label("Label11", print, "Stampa non");
-  Label12 = new qv::Label("Label12", print, "Disponibile al Momento");
-  const std::array<qv::Label*, 4> printLabels = {Label7, Label9, Label11, Label12};
-  for (size_t k = 0; k < printLabels.size(); ++k) {
-    printLabels[k]->setFont(bold);
-    qv::look::setColour(printLabels[k], QPalette::WindowText, qv::look::kSilver);
-    printLayout->addWidget(printLabels[k], static_cast<int>(k), 0);
+  auto* printLayout = new QHBoxLayout(print);
+  // Silver on the panel's green or olive stands under 3:1; in its darker well it reads plainly.
+  QFrame* captions = qv::look::well(print, design_.printPanel);
+  Label7 = new qv::Label("Label7", captions, "Stampa non");
+  Label9 = new qv::Label("Label9", captions, "Disponibile al Momento");
+  Label11 = new qv::Label("Label11", captions, "Stampa non");
+  Label12 = new qv::Label("Label12", captions, "Disponibile al Momento");
+  for (qv::Label* label : {Label7, Label9, Label11, Label12}) {
+    label->setFont(bold);
+    qv::look::setColour(label, QPalette::WindowText, qv::look::kSilver);
+    captions->layout()->addWidget(label);
   }
+  printLayout->addWidget(captions);
   SpeedButton3 = new qv::Button("SpeedButton3", print, "Stampa");
   SpeedButton3->setIcon(qv::look::printerIcon());
   SpeedButton3->setToolTip("Stampa");
   SpeedButton3->setEnabled(false);
-  printLayout->addWidget(SpeedButton3, 0, 1, 4, 1);
+  printLayout->addWidget(SpeedButton3, 0, Qt::AlignVCenter);
   column->addWidget(print);
 }
 

@@ -14,6 +14,8 @@
 namespace {
 
 const QColor kBlue(0x00, 0x00, 0xFF), kRed(0xFF, 0x00, 0x00), kTeal(0x00, 0x80, 0x80), kGreen(0x00, 0x80, 0x00);
+// The subtitle's red, dark enough to read on the silver heading (pure red stands at 2.2:1).
+const QColor kSubtitleRed(0xB0, 0x00, 0x00);
 const char* const kTargets[] = {"Crea il Tuo Sistema Ridotto", "Sistemi Ridotti", "MemoranduM"};
 const QString kLeadRun = "Esporta i Numeri della Decina ";
 
@@ -50,7 +52,7 @@ AllGroupsWindow::AllGroupsWindow(GroupAnalysisWindow::Kind kind, const QString& 
   QFont bold = font();
   bold.setBold(true);
   const qv::look::ShadowedBox sub = qv::look::shadowedBox(
-      head, subtitle[0], subtitle[1], decade ? "di Tutte le Decine" : "di Tutte le Cadenze", kRed, bold, 620,
+      head, subtitle[0], subtitle[1], decade ? "di Tutte le Decine" : "di Tutte le Cadenze", kSubtitleRed, bold, 620,
       Qt::AlignCenter);
   sottotitolo = sub.labels.coloured;
   sottotitoloOmbra = sub.labels.white;
