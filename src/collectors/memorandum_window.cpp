@@ -84,6 +84,7 @@ TForm49::TForm49() : qv::Window("Form49", kCaptionNuovo) {
   Image2->setStyleSheet("font-weight:bold; color:white; background:#2060c0; padding:2px;");
   Image2->setToolTip("TIP: Passa con il mouse sopra ogni numero per sapere da dove proviene");
   Image2->hide();
+  qv::keepRoomWhenHidden(Image2);  // the head keeps its height when the tip shows
   head->addWidget(Image2);
   head->addWidget(titolo("I NUMERI IMPORTATI", this, qv::look::kTeal));
   head->addStretch();

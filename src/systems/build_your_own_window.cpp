@@ -34,6 +34,9 @@ const char* kNuovoSistema = "Sistema: Nuovo Sistema";
 const char* kManuale = "Numeri Inseriti Manualmente";
 const char* kQuotaScheda = "Spesa per 1 Scheda: € ";
 const char* kTotale = "Spesa Totale: € ";
+// The widest amount the costs show: the 210 lines of ten numbers at far more than the
+// largest slip.
+const char* kImportoPiuLargo = "4200000,00";
 const QColor kAqua(0x00, 0xFF, 0xFF), kRed(0xFF, 0x00, 0x00);
 
 const char* kAiuto =
@@ -237,6 +240,7 @@ QWidget* Tsistem::buildPad() {
   count->addWidget(new QLabel("Numeri Messi in Gioco: ", slotsPanel));
   numeri = new qv::Label("numeri", slotsPanel, "0");
   numeri->setFont(bold);
+  numeri->fitText(QString::number(qv::kSystemSlots));
   count->addWidget(numeri);
   count->addStretch();
   SpeedButton1 = new qv::Button("SpeedButton1", slotsPanel, "Casuali");
@@ -252,6 +256,7 @@ QWidget* Tsistem::buildPad() {
   draw->addWidget(new QLabel("Numeri Calcolati all'Estrazione Numero:", slotsPanel));
   Label50 = new qv::Label("Label50", slotsPanel, "xx");
   Label50->setFont(bold);
+  Label50->fitText(QString::number(qv::kMaxDraws));
   draw->addWidget(Label50);
   draw->addStretch();
   ComboBox10 = new qv::ComboBox("ComboBox10", slotsPanel, items(qv::kSystemWheels), qs(qv::kAllWheelsItem), false);
@@ -395,7 +400,7 @@ QWidget* Tsistem::buildCosts() {
   Label42 = perSlip.white;
   column->addWidget(holder);
   const auto total =
-      coppia(panel, "Label39", "Label40", QString(kTotale) + "0", QString(kTotale) + "4200000,00", &holder);
+      coppia(panel, "Label39", "Label40", QString(kTotale) + "0", QString(kTotale) + kImportoPiuLargo, &holder);
   Label39 = total.coloured;
   Label40 = total.white;
   column->addWidget(holder);
@@ -407,6 +412,7 @@ QWidget* Tsistem::buildCosts() {
     grid->addWidget(titolo(caption, summary, colour), at, 0);
     label = new qv::Label(name, summary, "0");
     label->setStyleSheet(QString("font-weight:bold; color:%1;").arg(colour.name()));
+    label->fitText(kImportoPiuLargo);
     grid->addWidget(label, at, 1);
   };
   amount(spesai, "spesai", "Spesa Iniziale €:", kAqua, 0);

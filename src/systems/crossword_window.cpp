@@ -188,7 +188,12 @@ TForm55::TForm55()
   auto* developmentLayout = new QVBoxLayout(development);
   developmentLayout->addWidget(titolo("Sviluppo Sistema", development, Qt::white));
   Memo1 = new qv::Memo("Memo1", development);
-  Memo1->setMinimumHeight(120);
+  // Sized for the longest development: every line of a full grid of six, two digits a number.
+  qv::CrosswordCells widest;
+  for (auto& cells : widest) cells.fill("88");
+  QStringList longest;
+  for (const std::string& line : qv::developCrossword(widest, qv::kCrosswordSide).lines) longest << q(line);
+  Memo1->fitLines(longest);
   developmentLayout->addWidget(Memo1);
   left->addWidget(development, 1);
 

@@ -1,6 +1,7 @@
 #include "systems/system_trend_window.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -102,12 +103,17 @@ TForm32::TForm32()
   leftLayout->addWidget(white("Percentuale di estrazioni esaminate"));
   Gauge2 = barra("Gauge2", left, Qt::Horizontal);
   leftLayout->addWidget(Gauge2);
+  // The two way backs share one place, kept while neither shows, so that the window keeps
+  // its size whichever of them its caller shows.
   BitBtn7 = new qv::Button("BitBtn7", left, "Torna Alla Pagina dei Sistemi");
   BitBtn8 = new qv::Button("BitBtn8", left, "Torna Alla Pagina dei Sistemi");
-  for (auto* back : {BitBtn7, BitBtn8}) {
-    back->hide();
-    leftLayout->addWidget(back);
+  auto* back = new QGridLayout;
+  for (auto* button : {BitBtn7, BitBtn8}) {
+    button->hide();
+    qv::keepRoomWhenHidden(button);
+    back->addWidget(button, 0, 0);
   }
+  leftLayout->addLayout(back);
   row->addWidget(left);
 
   auto* lines = new QVBoxLayout;
