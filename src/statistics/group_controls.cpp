@@ -1,5 +1,6 @@
 #include "statistics/group_controls.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "archive/archive.h"
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
 #include "shared/look.h"
@@ -26,12 +28,40 @@ bool accettato(const std::string& refusal) {
   return refusal.empty();
 }
 
+// The widest of `texts` in the label's font (its style sheet's too).
+QString widest(Label* label, const QStringList& texts) {
+  label->ensurePolished();
+  const QFontMetrics metrics(label->font());
+  QString found;
+  for (const QString& text : texts)
+    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(found)) found = text;
+  return found;
+}
+
 }  // namespace
 
 QStringList wheelComboItems() {
   QStringList items;
   for (const std::string_view item : kWheelItems) items << QString::fromUtf8(item.data(), item.size());
   return items;
+}
+
+void fitWidest(Label* label, const QStringList& texts) {
+  label->fitText(label->text());
+  label->fitText(widest(label, texts));
+}
+
+QString widestCount() { return QString::number(10 * kWheels * kMaxDraws); }
+
+QString widestDelay() { return QString::number(kMaxDraws); }
+
+QString resultsSubtitle(const QString& interval, const QString& wheel) { return " " + interval + " " + wheel; }
+
+void fitResultsSubtitle(Label* label, const CatalogueNames& names) {
+  const QString interval = widest(label, names.intervals);
+  QStringList subtitles;
+  for (const QString& wheel : wheelComboItems()) subtitles << resultsSubtitle(interval, wheel);
+  fitWidest(label, subtitles);
 }
 
 std::optional<int> sceltaRuota(const ComboBox* combo) {
@@ -68,6 +98,15 @@ std::optional<int> sceltaFine(ComboBox* end, PastLastDraw rule) {
 void mostraFine(PanelWindow* window, const ComboBox* end) {
   window->panel->cerca->write("1");
   window->panel->cerca->write(QString::number(std::min(toInt(end->text()), archiveState.ultimaestrazione)));
+}
+
+QString spanCaption(const QString& start, const QString& end) { return "DALLA ESTR.:  " + start + "  ALLA ESTR.:  " + end; }
+
+Label* spanLabel(QWidget* parent, const QString& style) {
+  auto* label = new Label("Label2", parent, spanCaption("XXXX", "XXXX"));
+  label->setStyleSheet(style);
+  fitWidest(label, {spanCaption(widestDelay(), widestDelay())});
+  return label;
 }
 
 QString figuraScelta(const ComboBox* combo) { return combo->text() == "Ritardo" ? "Ritardo" : "Sortite"; }
@@ -120,7 +159,7 @@ void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label) {
   list->write(label ? "Estrazioni" : "");
 }
 
-PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour) {
+PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour, const CatalogueNames& names) {
   PannelloStampa p{};
   p.frame = look::panel(name, parent, colour);
   auto* layout = new QVBoxLayout(p.frame);
@@ -143,6 +182,14 @@ PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor
     captions->layout()->addWidget(*label);
     captions->layout()->setAlignment(*label, Qt::AlignHCenter);
   }
+  // What a search writes: its interval, family, span ends and wheel.
+  QStringList intervals;
+  for (const QString& interval : names.intervals) intervals << "Intervallo " + interval;
+  fitWidest(p.Label13, intervals);
+  fitWidest(p.Label15, names.families);
+  fitWidest(p.Label19, {"Calcolati dall'Estrazione " + widestDelay()});
+  fitWidest(p.Label21, {"all'Estrazione: " + widestDelay()});
+  fitWidest(p.Label23, wheelComboItems());
   layout->addWidget(captions);
   p.SpeedButton3 = new Button("SpeedButton3", p.frame, "Stampa");
   p.SpeedButton3->setIcon(look::printerIcon());

@@ -25,6 +25,33 @@ class PanelWindow;
 // The items of the wheel combo (the span combos' are in shared/span_combos.h).
 QStringList wheelComboItems();
 
+// The names a catalogued-group window writes into its labels: every family's and every
+// interval's of its catalogue.
+struct CatalogueNames {
+  QStringList families, intervals;
+};
+template <class Catalogue>
+CatalogueNames catalogueNames(const Catalogue& catalogue) {
+  CatalogueNames names;
+  for (const auto& family : catalogue) {
+    names.families << QString::fromUtf8(std::string_view(family.name));
+    for (const auto& interval : family.intervals) names.intervals << QString::fromUtf8(std::string_view(interval.name));
+  }
+  return names;
+}
+
+// The label stays wide enough for the widest of `texts` and for the text it shows now, so
+// that neither a later text nor the change from the present one resizes its window.
+void fitWidest(Label* label, const QStringList& texts);
+// The widest figures of a group scan: a count of ambi reaches ten on every wheel of every draw
+// the archive can hold; a delay or a frequency stays within the span.
+QString widestCount();
+QString widestDelay();
+// The line under the results' heading, " interval wheel", and a label fitted for every one
+// that the catalogue can give.
+QString resultsSubtitle(const QString& interval, const QString& wheel);
+void fitResultsSubtitle(Label* label, const CatalogueNames& names);
+
 // The wheel of a wheel combo; a text that is none of its items is refused with a message.
 std::optional<int> sceltaRuota(const ComboBox* combo);
 // The index of a combo's text among `items` (exact match); a text that is none of them
@@ -60,6 +87,12 @@ void azzeraBarra(QProgressBar* bar, int maximum);
 // `label` (the list's count) is set, else nothing.
 void riempiLista(ComboBox* list, const std::vector<int>& draws, bool label);
 
+// The span label of a group report, "DALLA ESTR.:  x  ALLA ESTR.:  y": its text, and the label
+// in the style sheet `style`, showing "XXXX" for both until a run writes it and wide enough for
+// the largest draw numbers.
+QString spanCaption(const QString& start, const QString& end);
+Label* spanLabel(QWidget* parent, const QString& style = {});
+
 // The criterion and the class of a group report's combos: "Ritardo" only for that
 // exact text, else "Sortite"; "Ambo" only for that exact text, else "Terno".
 QString figuraScelta(const ComboBox* combo);
@@ -70,13 +103,14 @@ void stampaRapporto(const QString& caption, const QTextEdit* text, const QString
 
 // The print panel of a group window: "Stampa i Dati Riguradanti:", the five captions of what
 // "Stampa" prints, silver until the first search writes them white, and "Stampa", disabled.
-// The captions stand on a box of the panel's colour made darker, where silver reads too.
+// The captions stand on a box of the panel's colour made darker, where silver reads too, each
+// wide enough for what a search can write into it from `names`.
 struct PannelloStampa {
   QFrame* frame;
   Label *Label13, *Label15, *Label19, *Label21, *Label23;
   Button* SpeedButton3;
 };
-PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour);
+PannelloStampa pannelloStampa(const QString& name, QWidget* parent, const QColor& colour, const CatalogueNames& names);
 
 // The two columns of a group window with a draw panel (`dueColonne`): on the left its
 // heading, with the help button `help` at its right, above the window's own controls;

@@ -54,8 +54,7 @@ GroupReportWindow::GroupReportWindow(const QString& formName, const QStringList&
   ComboBox5 = new ComboBox("ComboBox5", wheel, wheelComboItems(), "Su Tutte le Ruote");
   wheelLayout->addWidget(ComboBox5);
   foot->addWidget(wheel);
-  Label2 = new Label("Label2", this, "DALLA ESTR.:  XXXX  ALLA ESTR.:  XXXX");
-  Label2->setStyleSheet("font-weight:bold;");
+  Label2 = spanLabel(this, "font-weight:bold;");
   foot->addWidget(Label2);
   const StampaChiudi buttons = stampaChiudi(foot, this, "BitBtn6", "BitBtn1");
   BitBtn6 = buttons.stampa;
@@ -70,7 +69,7 @@ void GroupReportWindow::scriviStato(const Stato& stato) {
   ComboBox11->write(stato.classe);
   if (ComboBox12) ComboBox12->write(stato.famiglia);
   ComboBox5->write(stato.ruota);
-  Label2->setText("DALLA ESTR.:  " + stato.dalla + "  ALLA ESTR.:  " + stato.alla);
+  Label2->setText(spanCaption(stato.dalla, stato.alla));
 }
 
 void GroupReportWindow::scriviTesto(const std::vector<Paragraph>& paragraphs) { scriviParagrafi(Memo1, paragraphs); }

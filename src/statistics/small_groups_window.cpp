@@ -51,12 +51,6 @@ const Riga kRighe[] = {
      "cinquea", "rit3", "freq3"},
 };
 
-QStringList nomiFamiglie(SmallGroupCatalogue catalogue) {
-  QStringList names;
-  for (const SmallGroupFamily& family : catalogue) names << family.name;
-  return names;
-}
-
 QStringList nomiIntervalli(const SmallGroupFamily& family) {
   QStringList names;
   for (const SmallGroupInterval& interval : family.intervals) names << interval.name;
@@ -72,10 +66,6 @@ Label* etichetta(const QString& name, QWidget* parent, const QString& text, cons
   return label;
 }
 
-QString intervalloStampa(const QString& start, const QString& end) {
-  return "DALLA ESTR.:  " + start + "  ALLA ESTR.:  " + end;
-}
-
 }  // namespace
 
 SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& caption, const SmallGroupWindowKind& kind)
@@ -86,6 +76,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   const auto [left, right] = colonne(this, QString("Ritardi e Frequenze su ") + kind.groups, BitBtn5);
   QFont bold = font();
   bold.setBold(true);
+  const CatalogueNames names = catalogueNames(kind.catalogue);
 
   // The choice of the group.
   auto* choice = look::panel("Panel8", this, kind.panels.choice);
@@ -94,7 +85,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   choiceTitle->setStyleSheet("font-weight:bold; color:white;");
   choiceGrid->addWidget(choiceTitle, 0, 0, 1, 3);
   choiceGrid->addWidget(new QLabel("GRUPPO:", choice), 1, 0);
-  ComboBox12 = new ComboBox("ComboBox12", choice, nomiFamiglie(kind.catalogue), famiglia_->name);
+  ComboBox12 = new ComboBox("ComboBox12", choice, names.families, famiglia_->name);
   choiceGrid->addWidget(ComboBox12, 1, 1, 1, 2);
   choiceGrid->addWidget(new QLabel("INTERVALLO:", choice), 2, 0);
   ComboBox8 = new ComboBox("ComboBox8", choice, nomiIntervalli(*famiglia_), famiglia_->intervals.front().name);
@@ -118,6 +109,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     edit->hide();
     gruppo.push_back(edit);
   }
+  keepRoomWhenHidden(i.back());  // the shorter groups hide the last
   numbers->addStretch();
   choiceGrid->addLayout(numbers, 3, 0, 1, 3);
   ProgressBar2 = barra("ProgressBar2", choice);
@@ -145,11 +137,15 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   Label34 = etichetta("Label34", results, "I Risultati della Ricerca", kFuchsia);
   Label2 = etichetta("Label2", results, "I Risultati della Ricerca", Qt::white);
   Label34->hide();  // the coloured copy under the white one
+  for (Label* label : {Label34, Label2}) fitWidest(label, names.families);
   resultsLayout->addWidget(Label2, 0, Qt::AlignHCenter);
   for (int k = 0; k < 2; ++k) {
     sottotitolo[k] = etichetta(kind.subtitle[k], results, "Su Tutte le Ruote", k ? Qt::white : kFuchsia);
+    fitResultsSubtitle(sottotitolo[k], names);
     sottotitolo[k]->hide();
   }
+  // The white subtitle shows from the first search on; its room is kept from the start.
+  keepRoomWhenHidden(sottotitolo[1]);
   resultsLayout->addWidget(sottotitolo[1], 0, Qt::AlignHCenter);
   std::array<ComboBox*, 4> lists{};
   std::array<Label*, 4> counts{}, delays{}, frequencies{};
@@ -165,6 +161,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     auto* after = new QLabel(row.after, results);
     for (auto* l : {before, after}) coloreTesto(l, Qt::white);
     counts[c] = etichetta(row.count, results, "0", kAqua);
+    fitWidest(counts[c], {widestCount()});
     lists[c] = new ComboBox(row.list, results, {}, "");
     lists[c]->setMinimumWidth(100);
     lists[c]->setEnabled(false);
@@ -180,6 +177,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
     for (auto* l : {delayWords, frequencyWords}) coloreTesto(l, Qt::white);
     delays[c] = etichetta(row.delay, results, "0", kYellow);
     frequencies[c] = etichetta(row.frequency, results, "0", kYellow);
+    for (Label* figure : {delays[c], frequencies[c]}) fitWidest(figure, {widestDelay()});
     delayLine->addWidget(delayWords);
     delayLine->addWidget(delays[c]);
     delayLine->addWidget(frequencyWords);
@@ -215,6 +213,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   auto* family = new QHBoxLayout;
   family->addWidget(white(vai, "DEL GRUPPO:"));
   Label50 = etichetta("Label50", vai, famiglia_->name, kYellow);
+  fitWidest(Label50, names.families);
   family->addWidget(Label50, 1);
   BitBtn6 = new Button("BitBtn6", vai, "Vai");
   family->addWidget(BitBtn6);
@@ -232,6 +231,8 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   exportsLayout->addWidget(white(exports, "DEL GRUPPO:"));
   Label58 = etichetta("Label58", exports, famiglia_->name, kYellow);
   exportsLayout->addWidget(Label58);
+  fitWidest(Label54, names.intervals);
+  fitWidest(Label58, names.families);
   exportsLayout->addStretch();
   BitBtn9 = new Button("BitBtn9", exports, QString("Esporta l'Intervallo a ") + kTitoloMemorandum);
   exportsLayout->addWidget(BitBtn9);
@@ -239,7 +240,7 @@ SmallGroupWindow::SmallGroupWindow(const QString& formName, const QString& capti
   left->addStretch();
 
   // Under the draw panel: the print panel and the best intervals.
-  const PannelloStampa print = pannelloStampa("Panel5", this, kind.panels.print);
+  const PannelloStampa print = pannelloStampa("Panel5", this, kind.panels.print, names);
   Label13 = print.Label13, Label15 = print.Label15, Label19 = print.Label19, Label21 = print.Label21,
   Label23 = print.Label23;
   SpeedButton3 = print.SpeedButton3;
@@ -419,7 +420,7 @@ void SmallGroupWindow::mostraRisultati(const GroupResult& result, const QString&
   Label2->setText(ComboBox12->text());
   Label34->setText(ComboBox12->text());
   for (Label* line : sottotitolo) {
-    line->setText(" " + interval + " " + ComboBox5->text());
+    line->setText(resultsSubtitle(interval, ComboBox5->text()));
     line->setVisible(line == sottotitolo[1]);
   }
   cercaeseguita = 1;
@@ -569,7 +570,7 @@ void SmallGroupWindow::scriviEtichetteRapporto(SmallGroupReport* report, const Q
   report->ComboBox10->write(ComboBox10->text());
   report->ComboBox11->write(ComboBox11->text());
   report->ComboBox5->write(ComboBox5->text());
-  report->Label2->setText(intervalloStampa(ComboBox6->text(), ComboBox7->text()));
+  report->Label2->setText(spanCaption(ComboBox6->text(), ComboBox7->text()));
 }
 
 void SmallGroupWindow::BitBtn8Click() {
@@ -639,7 +640,7 @@ SmallGroupReport::SmallGroupReport(const QString& formName, const QString& headi
   foot->addWidget(new QLabel("RUOTA:", this));
   ComboBox5 = new ComboBox("ComboBox5", this, wheelComboItems(), "Su Tutte le Ruote");
   foot->addWidget(ComboBox5);
-  Label2 = new Label("Label2", this, "DALLA ESTR.:  XXXX  ALLA ESTR.:  XXXX");
+  Label2 = spanLabel(this);
   foot->addWidget(Label2);
   const StampaChiudi buttons = stampaChiudi(foot, this, "BitBtn6", "BitBtn1");
   BitBtn6 = buttons.stampa;

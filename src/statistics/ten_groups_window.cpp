@@ -34,30 +34,18 @@ const char* kTitolo = "Ritardi e Frequenze su vari gruppi";
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The family names, in the family box's order.
-QStringList famiglie() {
-  QStringList names;
-  for (const qv::GroupFamily& family : qv::catalogogruppi()) names << qs(family.name);
-  return names;
-}
-
 QStringList intervalli(const qv::GroupFamily& family) {
   QStringList names;
   for (const qv::CatalogueInterval& interval : family.intervals) names << qs(interval.name);
   return names;
 }
 
-// A count, delay or frequency of the search, as wide as the archive's largest draw number.
-qv::Label* valore(const QString& name, QWidget* parent) {
+// A count, delay or frequency of the search, as wide as the `widest` of its kind.
+qv::Label* valore(const QString& name, QWidget* parent, const QString& widest) {
   auto* label = new qv::Label(name, parent, "0");
   label->setStyleSheet("font-weight:bold; color:#FFFF00;");
-  label->fitText(QString::number(qv::kMaxDraws));
+  qv::fitWidest(label, {widest});
   return label;
-}
-
-// A label that names the chosen family, as wide as the longest name.
-void fitFamilies(qv::Label* label) {
-  for (const QString& name : famiglie()) label->fitText(name);
 }
 
 QLabel* testo(const QString& text, QWidget* parent, const char* style = "") {
@@ -88,6 +76,7 @@ TForm42::TForm42()
                       {.searchBox = "Edit7", .refresh = "SpeedButton1"}),
       famiglia_(&qv::catalogogruppi().front()) {
   centreAtFirstShow();
+  const qv::CatalogueNames names = qv::catalogueNames(qv::catalogogruppi());
   BitBtn5 = qv::helpButton("BitBtn5", this, qv::HelpLook::Flat);
   const auto [left, right] = qv::colonne(this, "RITARDI E FREQUENZE SU VARI GRUPPI", BitBtn5);
 
@@ -98,7 +87,7 @@ TForm42::TForm42()
          qv::look::kNavy, 380);
   auto* choice = new QHBoxLayout;
   choice->addWidget(testo("GRUPPO:", selection, "font-weight:bold; color:white;"));
-  ComboBox12 = new qv::ComboBox("ComboBox12", selection, famiglie(), "Decine Naturali");
+  ComboBox12 = new qv::ComboBox("ComboBox12", selection, names.families, "Decine Naturali");
   ComboBox12->setMinimumWidth(180);
   choice->addWidget(ComboBox12);
   choice->addWidget(testo("INTERVALLO:", selection, "font-weight:bold; color:white;"));
@@ -120,6 +109,7 @@ TForm42::TForm42()
     Edit[k] = new qv::EditBox(QString("Edit%1").arg(k + 9), selection, QString::number(k + 1));
     Edit[k]->hide();
   }
+  qv::keepRoomWhenHidden(i[9]);  // a nine-number family hides the tenth
   numbers->addStretch();
   selectionLayout->addLayout(numbers);
   auto* search = new QHBoxLayout;
@@ -153,6 +143,10 @@ TForm42::TForm42()
   Label34 = title.coloured, Label2 = title.white;
   const auto subtitle = coppia(results, resultsLayout, "Label71", "Label72", "I Risultati della Ricerca", kYellow, 380);
   Label71 = subtitle.coloured, Label72 = subtitle.white;
+  for (qv::Label* label : {Label34, Label2}) qv::fitWidest(label, names.families);
+  for (qv::Label* label : {Label71, Label72}) qv::fitResultsSubtitle(label, names);
+  // The subtitle shows from the first search on; its room is kept from the start.
+  qv::keepRoomWhenHidden(Label71->parentWidget());
   Label71->parentWidget()->hide();
   struct Classe {
     const char *heading, *headingShadow, *headingText, *list, *count, *delay, *frequency, *verb, *after;
@@ -174,7 +168,7 @@ TForm42::TForm42()
     classes->addLayout(heading, 2 * c, 0);
     auto* countLine = new QHBoxLayout;
     countLine->addWidget(testo(classi[c].verb, results, white));
-    conteggi_[c] = valore(classi[c].count, results);
+    conteggi_[c] = valore(classi[c].count, results, qv::widestCount());
     countLine->addWidget(conteggi_[c]);
     countLine->addWidget(testo(classi[c].after, results, white));
     liste_[c] = new qv::ComboBox(classi[c].list, results, {}, "");
@@ -185,10 +179,10 @@ TForm42::TForm42()
     classes->addLayout(countLine, 2 * c, 1);
     auto* delayLine = new QHBoxLayout;
     delayLine->addWidget(testo("Il ritardo attuale e' ", results, white));
-    ritardi_[c] = valore(classi[c].delay, results);
+    ritardi_[c] = valore(classi[c].delay, results, qv::widestDelay());
     delayLine->addWidget(ritardi_[c]);
     delayLine->addWidget(testo("la frequenza e' ", results, white));
-    frequenze_[c] = valore(classi[c].frequency, results);
+    frequenze_[c] = valore(classi[c].frequency, results, qv::widestDelay());
     delayLine->addWidget(frequenze_[c]);
     delayLine->addStretch();
     classes->addLayout(delayLine, 2 * c + 1, 1);
@@ -202,7 +196,7 @@ TForm42::TForm42()
 
   // Print and best intervals, side by side under the results
   auto* foot = new QHBoxLayout;
-  const qv::PannelloStampa print = qv::pannelloStampa("Panel3", this, qv::look::kOlive);
+  const qv::PannelloStampa print = qv::pannelloStampa("Panel3", this, qv::look::kOlive, names);
   Label13 = print.Label13, Label15 = print.Label15, Label19 = print.Label19, Label21 = print.Label21,
   Label23 = print.Label23;
   SpeedButton3 = print.SpeedButton3;
@@ -215,7 +209,7 @@ TForm42::TForm42()
   coppia(ranking, r0, "Label36", "Label67", "DEL GRUPPO:", qv::look::kNavy, 100);
   Label50 = new qv::Label("Label50", ranking, "Decine Naturali");
   Label50->setStyleSheet("font-weight:bold; color:#FFFF00;");
-  fitFamilies(Label50);
+  qv::fitWidest(Label50, names.families);
   r0->addWidget(Label50);
   r0->addStretch();
   coppia(ranking, r0, "Label35", "Label69", "MOSTRA TUTTI GLI", qv::look::kNavy, 140);
@@ -258,9 +252,8 @@ TForm42::TForm42()
   e0->addWidget(Label58);
   e0->addStretch();
   for (auto* label : {Label54, Label58}) label->setStyleSheet("font-weight:bold; color:#FFFF00;");
-  for (const qv::GroupFamily& family : qv::catalogogruppi())
-    for (const QString& interval : intervalli(family)) Label54->fitText(interval);
-  fitFamilies(Label58);
+  qv::fitWidest(Label54, names.intervals);
+  qv::fitWidest(Label58, names.families);
   exportsLayout->addLayout(e0);
   BitBtn13 = new qv::Button("BitBtn13", exports, "Esporta l'Intervallo a \"Crea il Tuo Sistema Ridotto\"");
   BitBtn7 = new qv::Button("BitBtn7", exports, "Esporta l'Intervallo a \"Sistemi Ridotti\"");
@@ -425,7 +418,7 @@ void TForm42::mostraRisultati(const qv::GroupResult& result, const QString& inte
     liste_[c]->setEnabled(!liste_[c]->text().isEmpty());
   }
   scriviCoppia(Label2, Label34, ComboBox12->text());
-  scriviCoppia(Label71, Label72, " " + interval + " " + ComboBox5->text());
+  scriviCoppia(Label71, Label72, qv::resultsSubtitle(interval, ComboBox5->text()));
   Label71->parentWidget()->show();
   UpDown1->setEnabled(true);
   UpDown1->setToolTip("Clicca sulle freccette per spostarti di estrazione");
