@@ -157,11 +157,12 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet("font-family:Arial; font-size:12pt; font-weight:bold; color:red; background:white;");
     label->hide();
+    qv::keepRoomWhenHidden(label);
     p[static_cast<size_t>(k - 1)] = label;
     dreamGrid->addWidget(label, (k - 1) / 8, (k - 1) % 8);
     qv::bind(label, this, &TForm61::pClick, k);
   }
-  // The grid keeps its cells while its labels are hidden.
+  // The hidden labels keep their room; a little space stands around each.
   for (int column = 0; column < 8; ++column) dreamGrid->setColumnMinimumWidth(column, 36);
   for (int row = 0; row < 4; ++row) dreamGrid->setRowMinimumHeight(row, 30);
   dreamGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -191,6 +192,9 @@ TForm61::TForm61() : qv::Window("Form61", "La Cabala dei Sogni di Quadrivento") 
   BitBtn2 = new qv::Button("BitBtn2", this, "Chiudi");
   for (qv::Button* b : {BitBtn5, BitBtn3, BitBtn2}) buttons->addWidget(b);
   right->addLayout(buttons);
+  // The notes and tips shown only at times keep their room, so the window keeps its size.
+  for (QWidget* shownAtTimes : std::initializer_list<QWidget*>{Image81, Label3, Label41, Image80})
+    qv::keepRoomWhenHidden(shownAtTimes);
 
   qv::bind(BitBtn1, this, &TForm61::BitBtn1Click);
   qv::bind(BitBtn4, this, &TForm61::BitBtn4Click);

@@ -263,6 +263,8 @@ QWidget* GridMethodWindow::pannelloAndamento(const QString& button, const QStrin
       values.push_back(cin.back());
     }
     for (size_t k = 0; k < values.size(); ++k) {
+      // A delay counts draws, a total the hits on every wheel of every draw.
+      values[k]->fitText(QString::number(k == 0 ? qv::kMaxDraws : qv::kMaxDraws * qv::kWheels));
       if (k > 0) {
         auto* fixed = new qv::Label(rows[r].fixedNames[k - 1], box, kFixedCaptions[k - 1]);
         grid->addWidget(fixed, row, static_cast<int>(2 * k));
@@ -449,6 +451,7 @@ SevenMethodsWindow::SevenMethodsWindow(const QString& formName, int labels, bool
   SpeedButton2 = stampante("SpeedButton2", this, "Stampa i Numeri del Metodo");
   SpeedButton3 = stampante("SpeedButton3", this, "Stampa i Risultati");
   SpeedButton3->hide();
+  qv::keepRoomWhenHidden(SpeedButton3);  // it shows with the back-test's results
 
   titolo(testi.caption, BitBtn7);
   metodi = pulsantiMetodi(methods);
@@ -466,6 +469,8 @@ SevenMethodsWindow::SevenMethodsWindow(const QString& formName, int labels, bool
   colonna->addStretch();
   ComboBox2 = dalla;
   ComboBox3 = alla;
+  const QString widestDraw = QString::number(qv::kMaxDraws);
+  Label14->fitText(titoloAndamento(widestDraw, widestDraw));
 
   for (int m = 0; m < 7; ++m) qv::bind(metodi[static_cast<size_t>(m)], this, &SevenMethodsWindow::metodoClick, m);
   qv::bind(BitBtn12, this, &SevenMethodsWindow::BitBtn12Click);
@@ -504,9 +509,12 @@ void SevenMethodsWindow::BitBtn12Click() {
     methods.push_back([this, m, wheel](const qv::GridCells& cells) { return numeriMetodo(m, cells, wheel); });
   if (!andamento(false, methods, metodi.back())) return;
   SpeedButton3->show();
-  Label14->setText("Andamento dei Metodi dall'Estrazione N. " + ComboBox2->text() + " all'Estrazione N. " +
-                   ComboBox3->text());
+  Label14->setText(titoloAndamento(ComboBox2->text(), ComboBox3->text()));
   numericalcolati = 1;
+}
+
+QString SevenMethodsWindow::titoloAndamento(const QString& first, const QString& last) {
+  return "Andamento dei Metodi dall'Estrazione N. " + first + " all'Estrazione N. " + last;
 }
 
 void SevenMethodsWindow::SpeedButton2Click() {

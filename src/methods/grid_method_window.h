@@ -133,6 +133,9 @@ class SevenMethodsWindow : public GridMethodWindow {
   virtual void pulsantiMetodo(int m) = 0;
 
  private:
+  // The back-test panel's title over its span.
+  static QString titoloAndamento(const QString& first, const QString& last);
+
   const std::array<qv::GridMethod, 7>& methods_;
   Testi testi_;
 };

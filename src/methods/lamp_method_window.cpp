@@ -206,7 +206,15 @@ TForm27::TForm27() : qv::CompanionMethodWindow(design()) {
   search->addWidget(ProgressBar2, 8, 3);
   Panel8->hide();
   BitBtn10->hide();
+  qv::keepRoomWhenHidden(BitBtn10);  // it shows with the search panel
   cover->addWidget(Panel8);
+  // The picture panel is as big from the start as with the search panel open in it, and keeps
+  // its room while the simulation shows in its place, so the window keeps its size; the
+  // picture fills the room while the search is closed.
+  Panel8->show();
+  Panel7->setMinimumSize(Panel7->sizeHint());
+  Panel8->hide();
+  qv::keepRoomWhenHidden(Panel7);
   stack->addWidget(Panel7, 0, 0);
   sinistra->addWidget(lower);
 

@@ -52,6 +52,18 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QString wheelText(int wheel) { return qs(qv::spyWheelText(wheel)); }
 
+// The titles and the print and export captions, from the spying draw or number, the span and
+// the wheel.
+QString titoloSpia(const QString& draw, const QString& wheel) { return "Numeri Spia Estrazione " + draw + " " + wheel; }
+QString titoloSpiati(const QString& spy, const QString& wheel) { return "I Più spiati dal Numero " + spy + " " + wheel; }
+struct Didascalie {
+  QString stampa, esporta, dalla, alla;
+};
+Didascalie didascalie(const QString& spy, const QString& first, const QString& last) {
+  return {"Stampa i 10 Spiati dal Numero " + spy, "Esporta i 10 Spiati dal Numero " + spy,
+          "Calcolati dall'Estrazione " + first, "all'Estrazione " + last};
+}
+
 QLabel* caption(const QString& text, QWidget* parent, const QColor& colour = Qt::white) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet(QString("font-weight:bold; color:%1;").arg(colour.name()));
@@ -272,6 +284,21 @@ TForm63::TForm63()
   right->addLayout(outputs);
   right->addStretch();
 
+  // Sized for the longest texts a search writes: a number of two digits, a draw of the
+  // archive's largest number, the longest wheel.
+  const QString widestNumber = "88", widestDraw = QString::number(qv::kMaxDraws);
+  const Didascalie widest = didascalie(widestNumber, widestDraw, widestDraw);
+  const std::pair<qv::Label*, QString> fixed[] = {
+      {Label13, widest.stampa}, {Label15, widest.esporta}, {Label19, widest.dalla}, {Label21, widest.alla}};
+  for (const auto& [label, text] : fixed) label->fitText(text);
+  for (int w = 0; w <= 10; ++w) {
+    const QString wheel = w == 0 ? QString(kTuttiLeRuote) : wheelText(w);
+    for (qv::Label* label : {Label34, Label2}) label->fitText(titoloSpiati(widestNumber, wheel));
+    for (qv::Label* label : {Label23, Label53}) label->fitText(wheel);
+    if (w > 0)
+      for (qv::Label* label : {Label62, Label63}) label->fitText(titoloSpia(widestDraw, wheel));
+  }
+
   for (int k = 1; k <= 5; ++k) qv::look::paint(sp[k - 1], k == scelto_ ? kRed : qv::look::kMaroon);
   panel->segnala = [this](qv::Move move) { segnala(move); };
   qv::bind(ComboBox5, this, &TForm63::ComboBox5Change);
@@ -352,7 +379,7 @@ int TForm63::ruotaDellaCombo() const {
 int TForm63::drawShown() const { return qv::toInt(panel->tot->text()); }
 
 void TForm63::scriviTitolo() {
-  const QString text = "Numeri Spia Estrazione " + estrazionespia_ + " " + wheelText(ruota_);
+  const QString text = titoloSpia(estrazionespia_, wheelText(ruota_));
   Label62->setText(text);
   Label63->setText(text);
 }
@@ -458,7 +485,7 @@ void TForm63::button1Click() {
                                      " è stato spiato dal " + x
                                : QString());
   }
-  const QString heading = "I Più spiati dal Numero " + x + " " + ruotaDellaRicerca();
+  const QString heading = titoloSpiati(x, ruotaDellaRicerca());
   Label2->setText(heading);
   Label34->setText(heading);
   const auto labels = qv::spySuggestions(result);
@@ -472,10 +499,11 @@ QString TForm63::ruotaDellaRicerca() const {
 
 void TForm63::riempiquadri() {
   const qv::SpySearch& s = risultato_->search;
-  Label13->setText("Stampa i 10 Spiati dal Numero " + QString::number(s.spy));
-  Label15->setText("Esporta i 10 Spiati dal Numero " + QString::number(s.spy));
-  Label19->setText("Calcolati dall'Estrazione " + QString::number(s.first));
-  Label21->setText("all'Estrazione " + QString::number(s.last));
+  const Didascalie texts = didascalie(QString::number(s.spy), QString::number(s.first), QString::number(s.last));
+  Label13->setText(texts.stampa);
+  Label15->setText(texts.esporta);
+  Label19->setText(texts.dalla);
+  Label21->setText(texts.alla);
   Label23->setText(ruotaDellaRicerca());
   Label53->setText(ruotaDellaRicerca());
 }
