@@ -362,6 +362,22 @@ void keepRoomWhenHidden(QWidget* control) {
   control->setSizePolicy(policy);
 }
 
+void fitLongestTexts(QWidget* container, const std::vector<std::pair<QLabel*, QStringList>>& texts) {
+  QStringList shown;
+  for (const auto& [label, longest] : texts) {
+    label->ensurePolished();  // the font of its style sheet
+    shown << label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    const auto widest = std::max_element(longest.begin(), longest.end(), [&](const QString& a, const QString& b) {
+      return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+    if (widest != longest.end()) label->setText(*widest);
+  }
+  const int width = container->sizeHint().width();
+  for (size_t i = 0; i < texts.size(); ++i) texts[i].first->setText(shown[i]);
+  container->setMinimumWidth(std::max(container->minimumWidth(), width));
+}
+
 void writeThenRun(ComboBox* combo, const QString& text, const Handler& step) {
   const QString previous = combo->text();
   combo->write(text);

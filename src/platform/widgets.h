@@ -24,6 +24,8 @@
 #include <concepts>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 class QScrollArea;
 
@@ -194,6 +196,11 @@ class Memo : public QPlainTextEdit {
 // A control shown only at times keeps its room in its layout while hidden, so that its
 // window keeps its size when it shows.
 void keepRoomWhenHidden(QWidget* control);
+
+// A container stays as wide as it asks to be with each of its labels showing the widest of
+// the texts listed for it, the texts they will show later. The labels themselves keep the
+// width of what they show, so a short text leaves no gap before the words that follow it.
+void fitLongestTexts(QWidget* container, const std::vector<std::pair<QLabel*, QStringList>>& texts);
 
 // Writes a combo's text from code and runs `step`; when the step fails the combo gets
 // its previous text back and the error goes on.

@@ -6,10 +6,12 @@
 
 #include "shared/look.h"
 #include "shared/text.h"
+#include "statistics/group_controls.h"
+#include "statistics/ninety_numbers.h"
 
 namespace {
 
-const char* kNonDisponibile = "NON DISPONIBILE";
+const QString kNonDisponibile = "NON DISPONIBILE";
 
 struct Band {
   const char* words;      // after the range: the class and its verb
@@ -44,6 +46,16 @@ qv::Label* valore(const QString& name, QWidget* parent, const QString& text) {
   return label;
 }
 
+// The longest texts of the figures, so that the sheet keeps its size when it is filled.
+// Outings count wheel-draws, up to every wheel of every draw; spans, means and delays count draws.
+const QStringList kLongestOutings{QString::number(qv::kWheels * qv::kMaxDraws)};
+const QStringList kLongestDraws{QString::number(qv::kMaxDraws)};
+const QStringList kLongestMean{kLongestDraws[0], kNonDisponibile};
+const QString kLongestBound = QString::number(qv::kNumbers);  // a bound of the user's block
+// A ratio (delay * outings / span) is at least 1 / kMaxDraws: the longest are those below
+// 0,001, with their 15 digits after "0,000", as one outing one draw late over 7000 draws.
+const QStringList kLongestRatio{QString::fromStdString(qv::formatReal(1.0 / 7000)), kNonDisponibile};
+
 }  // namespace
 
 BlockSheetWindow::BlockSheetWindow(const QString& formName, const QString& heading, const QString& range,
@@ -59,6 +71,7 @@ BlockSheetWindow::BlockSheetWindow(const QString& formName, const QString& headi
   auto* done = new QHBoxLayout;
   done->addWidget(new QLabel("CALCOLO EFFETTUATO", top));
   cheruota = valore("cheruota", top, "xxxx");
+  for (const QString& wheel : qv::wheelComboItems()) cheruota->fitText(wheel);
   done->addWidget(cheruota);
   done->addStretch();
   headingLines->addLayout(titolo_);
@@ -111,12 +124,21 @@ BlockSheetWindow::BlockSheetWindow(const QString& formName, const QString& headi
       auto* image = new QLabel(band);
       image->setObjectName(QString("Image%1").arg(kBands[b].firstImage + i));
       image->setPixmap(picture);
+      qv::keepRoomWhenHidden(image);  // a rating that shows its clovers keeps the band's height
       image->hide();
       quadrifogli[b][i] = image;
       rating->addWidget(image);
     }
     rating->addStretch();
     for (auto* line : {opener, span, delay, rating}) lines->addLayout(line);
+    std::vector<std::pair<QLabel*, QStringList>> longest{{sortite[b], kLongestOutings},
+                                                         {estrazioni[b], kLongestDraws},
+                                                         {medie[b], kLongestMean},
+                                                         {ritardi[b], kLongestDraws},
+                                                         {percentuali[b], kLongestRatio}};
+    if (usersBlock)
+      for (qv::Label* bound : limiti_[b]) longest.push_back({bound, {kLongestBound}});
+    qv::fitLongestTexts(band, longest);
     layout->addWidget(band);
   }
 }

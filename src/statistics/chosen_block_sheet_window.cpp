@@ -4,6 +4,7 @@
 
 #include "shared/look.h"
 #include "shared/report.h"
+#include "statistics/ninety_numbers.h"
 
 TForm14* Form14 = nullptr;
 
@@ -12,6 +13,7 @@ TForm14::TForm14()
   range = new qv::Label("range", this, "xx");
   range->setStyleSheet("font-weight:bold; color:#000080;");
   titolo_->addWidget(range);
+  range->fitText(QString::number(qv::kNumbers) + "-" + QString::number(qv::kNumbers));  // the widest bounds
   titolo_->addStretch();
   SpeedButton2 = new qv::Button("SpeedButton2", this, "Stampa");
   SpeedButton2->setIcon(qv::look::printerIcon());

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -206,6 +207,23 @@ TEST_F(Widgets, MemoKeepsLinesAsATextFileDoes) {
   EXPECT_EQ(memo.lines(), (QStringList{"a", "b"}));
   memo.clear();
   EXPECT_TRUE(memo.lines().isEmpty());
+}
+
+TEST_F(Widgets, AContainerKeepsRoomForTheWidestTextsItsLabelsWillShow) {
+  auto* row = new QHBoxLayout(&window);
+  row->addWidget(new QLabel("Usciti", &window));
+  auto* figure = new qv::Label("figure", &window, "xx");
+  row->addWidget(figure);
+  row->addWidget(new QLabel("volte", &window));
+  const int shortWidth = figure->sizeHint().width();
+  qv::fitLongestTexts(&window, {{figure, {"NON DISPONIBILE", "1"}}});
+
+  EXPECT_EQ(figure->text(), "xx");
+  EXPECT_EQ(figure->sizeHint().width(), shortWidth);  // no gap before "volte"
+  for (const QString& text : {"1", "NON DISPONIBILE"}) {
+    figure->setText(text);
+    EXPECT_LE(window.sizeHint().width(), window.minimumWidth()) << text.toStdString();
+  }
 }
 
 TEST_F(Widgets, WindowShowStepRunsAtEveryShowAndCloseOnlyHides) {
