@@ -61,9 +61,6 @@ void Window::centreAtFirstShow(const QWidget* over) {
 
 namespace {
 
-// The scroll area that fitToScreen puts around a window's contents.
-const char* const kScrollName = "scorrimento";
-
 const QScreen* screenOf(const QWidget* window, const QWidget* over) {
   return over ? over->screen() : window->screen();
 }
@@ -79,8 +76,8 @@ bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.
 
 // Moves the contents of `window` (its controls and its layout, all but its menu bar) into a
 // scroll area that becomes its one control, and sizes the window as it would have shown,
-// less what its screen cannot show.
-void scrollContents(QWidget* window) {
+// less what its screen cannot show. Gives the scroll area.
+QScrollArea* scrollContents(QWidget* window) {
   if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // the size its show would give
   const QSize natural = window->size();
   const QSize maximum = window->maximumSize();
@@ -97,7 +94,7 @@ void scrollContents(QWidget* window) {
   const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 
   auto* scroll = new QScrollArea(window);
-  scroll->setObjectName(kScrollName);
+  scroll->setObjectName("scorrimento");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
@@ -136,6 +133,7 @@ void scrollContents(QWidget* window) {
   outer->setMenuBar(menuBar);
   outer->addWidget(scroll);
   window->resize(size);
+  return scroll;
 }
 
 // Keeps `control` at least as wide as it asks to be with `text`.
@@ -158,14 +156,15 @@ QSize leastSize(const QWidget* window) {
 }
 
 QScrollArea* scrolledContents(const QWidget* window) {
-  return window->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+  const auto* programWindow = qobject_cast<const Window*>(window);
+  return programWindow ? programWindow->scroll_ : nullptr;
 }
 
-void fitToScreen(QWidget* window) {
-  if (scrolledContents(window)) return;
+QScrollArea* fitToScreen(QWidget* window) {
   window->ensurePolished();
   if (QLayout* layout = window->layout()) layout->activate();
-  if (!fits(leastSize(window), kLeastWorkArea.boundedTo(roomOnScreen(window)))) scrollContents(window);
+  if (fits(leastSize(window), kLeastWorkArea.boundedTo(roomOnScreen(window)))) return nullptr;
+  return scrollContents(window);
 }
 
 void placeOnScreen(QWidget* window, bool centre, const QWidget* over) {
@@ -185,7 +184,7 @@ void placeOnScreen(QWidget* window, bool centre, const QWidget* over) {
 }
 
 void Window::setVisible(bool visible) {
-  if (visible && !isVisible()) fitToScreen(this);
+  if (visible && !isVisible() && !scroll_) scroll_ = fitToScreen(this);
   QWidget::setVisible(visible);
 }
 

@@ -57,9 +57,9 @@ QSize leastSize(const QWidget* window);
 // area (or its screen's room, where that is smaller), its contents go into a scroll area:
 // every control stays where it was, under the same parent chain up to the window, and can be
 // scrolled into view. The window then takes the size it would have had, less what its screen
-// cannot show; a screen with room shows no scroll bars. Runs at every show until the
-// contents scroll.
-void fitToScreen(QWidget* window);
+// cannot show; a screen with room shows no scroll bars. Gives the scroll area it made, or
+// null; a qv::Window runs it at every show until its contents scroll.
+QScrollArea* fitToScreen(QWidget* window);
 // The scroll area holding a window's contents, or null while they do not scroll.
 QScrollArea* scrolledContents(const QWidget* window);
 
@@ -99,6 +99,8 @@ class Window : public QWidget {
   bool shown_ = false;
   bool centre_ = false;
   const QWidget* centreOver_ = nullptr;
+  QScrollArea* scroll_ = nullptr;  // around the contents, once they scroll
+  friend QScrollArea* scrolledContents(const QWidget* window);
 };
 
 class EditBox : public QLineEdit {
