@@ -98,12 +98,19 @@ QTextEdit* richList(const QString& name, QWidget* parent) {
 }
 
 void larghezzaRighe(QTextEdit* edit, const std::vector<Paragraph>& lines) {
+  // A piece's face depends only on its weight and its size: one set of metrics for each.
+  std::map<std::pair<bool, bool>, QFontMetricsF> faces;
+  const auto metricsOf = [&](const Piece& piece) -> const QFontMetricsF& {
+    const std::pair<bool, bool> face{piece.bold, piece.large};
+    auto found = faces.find(face);
+    if (found == faces.end())
+      found = faces.emplace(face, QFontMetricsF(formatOf(piece).font().resolve(edit->font()))).first;
+    return found->second;
+  };
   qreal widest = 0;
   for (const Paragraph& paragraph : lines) {
     qreal width = 0;
-    for (const Piece& piece : paragraph)
-      width += QFontMetricsF(formatOf(piece).font().resolve(edit->font()))
-                   .horizontalAdvance(QString::fromStdString(piece.text));
+    for (const Piece& piece : paragraph) width += metricsOf(piece).horizontalAdvance(QString::fromStdString(piece.text));
     widest = std::max(widest, width);
   }
   // The document's margins, the edit's frame and its scroll bar.

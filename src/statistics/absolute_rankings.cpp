@@ -245,6 +245,7 @@ std::vector<Paragraph> rankingParagraphs(const AbsoluteRanking& ranking, std::si
 EntryFigures widestFigures() { return {.delay = 9999, .longest = 1000, .outings = 999, .lastOuting = 1}; }
 
 std::vector<Paragraph> widestRankingParagraphs(bool pairs, std::size_t count) {
+  if (count == 0) return {};
   const RankedEntry widest{
       .wheel = 10, .number = 88, .other = pairs ? 89 : 0, .figures = widestFigures(), .wait = -9999};
   std::vector<Paragraph> lines;
@@ -254,7 +255,9 @@ std::vector<Paragraph> widestRankingParagraphs(bool pairs, std::size_t count) {
                                   .size = pairs ? kPairEntries : kNumberEntries,
                                   .rows = std::vector<RankedEntry>(count, widest)};
     const std::vector<Paragraph> list = rankingParagraphs(ranking, count);
-    lines.insert(lines.end(), list.begin(), list.end());
+    // Every row shows the same widest entry: the last, whose rank has the most digits, is
+    // the widest, and measuring it alone keeps the window's creation quick.
+    lines.insert(lines.end(), list.end() - static_cast<std::ptrdiff_t>(list.size() / count), list.end());
   }
   return lines;
 }

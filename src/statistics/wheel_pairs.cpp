@@ -62,6 +62,7 @@ std::vector<Paragraph> wheelPairParagraphs(const WheelPairs& pairs, std::size_t 
 }
 
 std::vector<Paragraph> widestWheelPairParagraphs(std::size_t count) {
+  if (count == 0) return {};
   std::vector<Paragraph> lines;
   for (const RankingMode mode : {RankingMode::Delays, RankingMode::Outings}) {
     const int widest = pairIndex(88, 89);
@@ -70,7 +71,9 @@ std::vector<Paragraph> widestWheelPairParagraphs(std::size_t count) {
     const WheelPairs pairs{
         .mode = mode, .span = {1, 9999}, .figures = figures, .ranked = std::vector<int>(count, widest)};
     const std::vector<Paragraph> list = wheelPairParagraphs(pairs, count);
-    lines.insert(lines.end(), list.begin(), list.end());
+    // Every row shows the same widest entry: the last, whose rank has the most digits, is
+    // the widest, and measuring it alone keeps the window's creation quick.
+    lines.insert(lines.end(), list.end() - static_cast<std::ptrdiff_t>(list.size() / count), list.end());
   }
   return lines;
 }
