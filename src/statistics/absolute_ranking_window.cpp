@@ -161,6 +161,15 @@ void AbsoluteRankingWindow::buildResults(QBoxLayout* column) {
     qv::look::setColour(label, QPalette::WindowText, qv::look::kSilver);
     captions->layout()->addWidget(label);
   }
+  // Each line wide enough for what a search writes into it.
+  const QString widestDraw = QString::number(qv::kMaxDraws);
+  Label7->fitText("Stampa i " + ComboBox5->itemText(ComboBox5->count() - 1) + " " + design_.entries);
+  for (const QString& text : {QString("Con Maggior Ritardo Storico"), QString("Con Maggiori Probabilità di Sortita")})
+    Label9->fitText(text);
+  for (const std::string_view mode : {qv::kDelaysItem, qv::kOutingsItem})
+    Label9->fitText("Più " + fromStd(std::string(mode)) + " in Assoluto");
+  Label11->fitText("Calcolati dall'Estrazione " + widestDraw);
+  Label12->fitText("all'Estrazione " + widestDraw);
   printLayout->addWidget(captions);
   SpeedButton3 = new qv::Button("SpeedButton3", print, "Stampa");
   SpeedButton3->setIcon(qv::look::printerIcon());
