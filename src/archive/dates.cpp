@@ -140,6 +140,25 @@ DateList parseDateList(std::string_view text) {
   return list;
 }
 
+int dateLineCount(std::string_view text) {
+  int lines = 0, filled = 0;
+  for (size_t start = 0; start < text.size() && lines <= kMaxDraws; ++lines) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (end > start) ++filled;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return filled;
+}
+
+std::optional<DateRow> readDateLine(std::string_view line) {
+  if (line.size() < 18) return std::nullopt;
+  const auto number = tryStrToInt(line.substr(0, 4)), weekday = tryStrToInt(line.substr(5, 2)),
+             day = tryStrToInt(line.substr(8, 2)), month = tryStrToInt(line.substr(11, 2)),
+             year = tryStrToInt(line.substr(14, 4));
+  if (!number || !weekday || !day || !month || !year) return std::nullopt;
+  return DateRow{*number, *weekday, *day, *month, *year};
+}
+
 std::string formatDateLine(int number, int weekday, int day, int month, int year) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%04d %02d %02d %02d %04d", number, weekday, day, month, year);

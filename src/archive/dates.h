@@ -27,6 +27,13 @@ struct DateList {
 // lines by their columns. A list of more than 10000 lines is refused (qv::Error).
 DateList parseDateList(std::string_view text);
 
+// The lines of a list the load parses: the non-empty ones among its first 10001.
+int dateLineCount(std::string_view text);
+
+// A line of the list as the load reads it: its five fields by their columns, each a
+// whole number; nullopt for a line the load stops at.
+std::optional<DateRow> readDateLine(std::string_view line);
+
 // A date list line: "6732 06 08 07 2023".
 std::string formatDateLine(int number, int weekday, int day, int month, int year);
 

@@ -86,11 +86,17 @@ std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheel
   return drawFault(numbers, undrawnWheels);
 }
 
-std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous) {
+std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous,
+                                        const std::optional<DrawDate>& next) {
   if (auto fault = calendarFault(date)) return fault;
-  if (n > 1 && std::tie(date.year, date.month, date.day) < std::tie(previous.year, previous.month, previous.day)) {
+  const auto day = std::tie(date.year, date.month, date.day);
+  if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
     return "la data " + formatDay(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
            std::to_string(n - 1) + " (" + formatDay(previous.day, previous.month, previous.year) + ")";
+  }
+  if (next && day > std::tie(next->year, next->month, next->day)) {
+    return "la data " + formatDay(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
+           std::to_string(n + 1) + " (" + formatDay(next->day, next->month, next->year) + ")";
   }
   return std::nullopt;
 }
@@ -133,6 +139,12 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
   return result;
 }
 
+FileWrites keptDateList(const StoredPair& files) {
+  if (!files.dateList || (files.backupDateList && dateLineCount(*files.backupDateList) > dateLineCount(*files.dateList)))
+    return {};
+  return {keptAsGeneration(kDateListName, kDateListBackupName)};
+}
+
 Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date) {
   const std::string_view outcome = "L'estrazione non è stata aggiunta.";
   const std::string& archive = present(files.archive, kArchiveName, outcome);
@@ -163,12 +175,12 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   std::string added = archive.size() >= kHeaderSize ? archive.substr(0, kHeaderSize) : std::string(kHeaderSize, '\0');
   if (count > 0) added.append(archive, kHeaderSize, static_cast<size_t>(count) * kRecordSize);
   added.append(reinterpret_cast<const char*>(record.data()), record.size());
-  // The date list is written before the draws file: an add cut short between the two
-  // leaves a date waiting for its draw, which the start-up repair takes out again.
-  plan.value = {{kArchiveBackupName, archive},
-                {kDateListName, firstDateLines(dateList, count) +
-                                    formatDateLine(number, date.weekday, date.day, date.month, date.year) + "\r\n"},
-                {kArchiveName, std::move(added)}};
+  plan.value = keptDateList(files);
+  plan.value.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
+  plan.value.push_back({kDateListName, firstDateLines(dateList, count) +
+                                           formatDateLine(number, date.weekday, date.day, date.month, date.year) +
+                                           "\r\n"});
+  plan.value.push_back({kArchiveName, std::move(added)});
   return plan;
 }
 
@@ -176,19 +188,29 @@ FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record
   const std::string_view outcome = "L'estrazione non è stata modificata.";
   const std::string& archive = present(files.archive, kArchiveName, outcome);
   refuseDisagreement(files, outcome);
-  return {{kArchiveBackupName, archive}, {kArchiveName, replaceDraw(archive, d, record)}};
+  return {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, replaceDraw(archive, d, record)}};
 }
 
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date) {
   const std::string_view outcome = "La data non è stata modificata.";
   const std::string& dateList = present(files.dateList, kDateListName, outcome);
-  refuseDisagreement(files, outcome);
+  std::string edited = replaceDateLine(dateList, d, date);
+  StoredPair after = files;
+  after.dateList = edited;
+  refuseDisagreement(files, outcome, after);
+  // The dates around it: the lines before it read (else the files would disagree), the
+  // next one when it is there.
+  const std::vector<std::string> lines = splitLines(dateList);
+  std::optional<DrawDate> next;
+  if (d < static_cast<int>(lines.size()))
+    if (const auto row = readDateLine(lines[d])) next = DrawDate{std::nullopt, row->day, row->month, row->year};
   Checked<FileWrites> plan;
-  if (const auto fault = newDateFault(d, date, previousDrawDate(d, parseDateList(dateList).rows))) {
+  if (const auto fault = newDateFault(d, date, previousDrawDate(d, parseDateList(dateList).rows), next)) {
     plan.refusal = dateRefusal(*fault);
     return plan;
   }
-  plan.value = {{kDateListName, replaceDateLine(dateList, d, date)}};
+  plan.value = keptDateList(files);
+  plan.value.push_back({kDateListName, std::move(edited)});
   return plan;
 }
 

@@ -33,9 +33,10 @@ std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheel
 
 // The fault of the date of draw n as the messages tell it ("la data 31/04/2024 non
 // esiste"), or nullopt: a real date of a year from 1939 to 9999, not before `previous`,
-// the date of draw n-1 (qv::previousDrawDate; not looked at for the first draw). The
-// weekday is not looked at.
-std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous);
+// the date of draw n-1 (qv::previousDrawDate; not looked at for the first draw), and not
+// after `next`, the date of draw n+1 when there is one. The weekday is not looked at.
+std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous,
+                                        const std::optional<DrawDate>& next = std::nullopt);
 // The date of draw n-1 as the viewer shows it: from row n-2 of `dates` above draw 6731,
 // from the built-in calendar up to it.
 DrawDate previousDrawDate(int n, const std::vector<DateRow>& dates);
@@ -51,9 +52,15 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
                                std::string_view year);
 
 // The plans of the three changes a user makes: the files to put in place, from the
-// files as found. Each throws qv::Error, adding what it did not do, while the files
-// disagree (qv::pairFault) and when a file it changes is missing or does not read; the
-// draws file before an add or an edit is kept as arcena2.sl1.
+// files as found. Each throws qv::ArchiveDisagreement, adding what it did not do, while
+// the files disagree (qv::pairFault), and qv::Error when a file it changes is missing or
+// does not read; the draws file before an add or an edit is kept as arcena2.sl1, the
+// date list before an add or a date edit as datelista.bak.
+
+// The step that keeps the live date list as datelista.bak before a change of the dates;
+// none while datelista.bak holds more lines (a longer history, kept until the list is
+// as long).
+FileWrites keptDateList(const StoredPair& files);
 
 // Appends a draw: its record after the last complete record of the draws file (the
 // header kept, a partial last record left behind), and its date line, numbered by the
@@ -65,7 +72,8 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
 // Replaces the record of draw d.
 FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record);
 
-// Replaces the date line of draw d. Refuses a date that qv::newDateFault refuses.
+// Replaces the date line of draw d. Refuses a date that qv::newDateFault refuses, between
+// the dates of draws d-1 and d+1. It may mend a date list whose line d does not read.
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date);
 
 // The draws file with the record of draw `d` replaced; every other byte kept.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "archive/pair_repair.h"
 #include "platform/errors.h"
 #include "shared/text.h"
 
@@ -43,6 +44,17 @@ NationalFile parseNationalFile(std::string_view text) {
   return file;
 }
 
+std::optional<NationalDraw> readNationalLine(std::string_view line) {
+  if (line.size() < 14) return std::nullopt;
+  NationalDraw draw{};
+  for (int j = 0; j < 5; ++j) {
+    const auto value = tryStrToInt(line.substr(3 * j, 2));
+    if (!value || *value < 0 || *value > 90) return std::nullopt;
+    draw[j] = static_cast<std::uint8_t>(*value);
+  }
+  return draw;
+}
+
 std::string formatNationalLine(const NationalDraw& draw) {
   std::string out;
   for (int j = 0; j < 5; ++j) {
@@ -77,42 +89,20 @@ std::optional<NationalDraw> readLayoutLine(std::string_view line) {
 
 NationalChange refused(std::string why) { return {std::move(why), {}, std::nullopt}; }
 
-// The change that puts `after` in place of `before`, with the generation kept as the
+// The change that puts `after` in place of the file, with the generation kept as the
 // header says.
-NationalChange keepingGeneration(std::optional<std::string_view> before, std::optional<std::string_view> generation,
-                                 std::string after) {
+NationalChange keepingGeneration(const StoredNational& files, std::string after) {
   NationalChange change{{}, std::move(after), std::nullopt};
-  if (!before) return change;
-  const std::map<int, NationalDraw> held = heldNationalDraws(*before);
-  const std::map<int, NationalDraw> kept = heldNationalDraws(generation.value_or(""));
-  if (std::all_of(kept.begin(), kept.end(), [&](const auto& entry) { return held.contains(entry.first); })) {
-    change.generation = std::string(*before);
-    return change;
+  if (!files.file) return change;
+  const std::map<int, NationalDraw> held = heldNationalDraws(*files.file);
+  int differ = 0;
+  for (const auto& [n, draw] : heldNationalDraws(files.generation.value_or(""))) {
+    const auto found = held.find(n);
+    if (found == held.end()) return change;
+    if (found->second != draw) ++differ;
   }
-  const std::map<int, NationalDraw> now = heldNationalDraws(change.file);
-  const auto holds = [](const std::map<int, NationalDraw>& draws, int n, const NationalDraw& draw) {
-    const auto found = draws.find(n);
-    return found != draws.end() && found->second == draw;
-  };
-  for (const auto& [n, draw] : held) {
-    if (holds(now, n, draw) || holds(kept, n, draw)) continue;
-    return refused("Attenzione: la copia \"" + std::string(kNationalGeneration) +
-                   "\" contiene estrazioni della Ruota Nazionale che il file \"" + kNationalFileName +
-                   "\" non ha, e l'Estrazione N° " + std::to_string(n) +
-                   " è diversa nei due file: la modifica la farebbe perdere e non è stata fatta. Controlla i due "
-                   "file (a programma chiuso) prima di modificare la Ruota Nazionale.");
-  }
+  if (differ <= 1) change.generation = *files.file;
   return change;
-}
-
-// The draws of a national file that a writer changes: the file read whole, or the refusal.
-std::optional<std::vector<NationalDraw>> readWhole(std::string_view file, std::string& refusal) {
-  NationalFile parsed = parseNationalFile(file);
-  if (parsed.error) {
-    refusal = *parsed.error + " Correggi il file prima di modificarlo.";
-    return std::nullopt;
-  }
-  return std::move(parsed.draws);
 }
 
 }  // namespace
@@ -157,42 +147,46 @@ std::map<int, NationalDraw> heldNationalDraws(std::string_view text) {
   return held;
 }
 
-NationalChange planNationalAdd(std::string_view file, std::optional<std::string_view> generation,
-                               const NationalDraw& draw) {
-  std::string refusal;
-  std::optional<std::vector<NationalDraw>> draws = readWhole(file, refusal);
-  if (!draws) return refused(refusal);
-  if (draws->size() >= static_cast<std::size_t>(kMaxDraws))
-    return refused("Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
-  draws->push_back(draw);
-  return keepingGeneration(file, generation, nationalFileText(*draws));
+FileWrites nationalWrites(const NationalChange& change) {
+  FileWrites files;
+  if (change.generation) files.push_back(keptAsGeneration(kNationalFileName, kNationalGeneration));
+  files.push_back({kNationalFileName, change.file, std::nullopt});
+  return files;
 }
 
-NationalChange planNationalEdit(std::string_view file, std::optional<std::string_view> generation, int number,
-                                const NationalDraw& draw) {
-  std::string refusal;
-  std::optional<std::vector<NationalDraw>> draws = readWhole(file, refusal);
-  if (!draws) return refused(refusal);
-  if (number < 1 || number > static_cast<int>(draws->size())) {
+NationalChange planNationalAdd(const StoredNational& files, const NationalDraw& draw) {
+  refuseNationalDisagreement(files, "L'estrazione non è stata aggiunta.");
+  // The file reads whole: else it would disagree with its generation.
+  std::vector<NationalDraw> draws = parseNationalFile(files.file.value_or("")).draws;
+  if (draws.size() >= static_cast<std::size_t>(kMaxDraws))
+    return refused("Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
+  draws.push_back(draw);
+  return keepingGeneration(files, nationalFileText(draws));
+}
+
+NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& draw) {
+  refuseNationalDisagreement(files, "L'estrazione non è stata modificata.");
+  std::vector<NationalDraw> draws = parseNationalFile(files.file.value_or("")).draws;
+  if (number < 1 || number > static_cast<int>(draws.size())) {
     return refused("Attenzione: l'Estrazione N° " + std::to_string(number) +
                    " non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi Estrazione\".");
   }
-  (*draws)[number - 1] = draw;
-  return keepingGeneration(file, generation, nationalFileText(*draws));
+  draws[number - 1] = draw;
+  return keepingGeneration(files, nationalFileText(draws));
 }
 
-NationalChange planNationalUpdate(std::optional<std::string_view> file, std::optional<std::string_view> generation,
-                                  std::string_view download) {
+NationalChange planNationalUpdate(const StoredNational& files, std::string_view download) {
+  refuseNationalDisagreement(files, "La Ruota Nazionale non è stata modificata.");
   const std::optional<int> lines = validNationalLineCount(download);
   if (!lines) {
     return refused("Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. "
                    "La Ruota Nazionale non è stata modificata.");
   }
   // The live file counts its lines as the loader does.
-  if (*lines <= (file ? countFilledLines(splitLines(*file), 20001) : 0))
+  if (*lines <= (files.file ? countFilledLines(splitLines(*files.file), 20001) : 0))
     return refused("Aggiornamento non necessario o non ancora disponibile");
   const std::map<int, NationalDraw> downloaded = heldNationalDraws(download);
-  for (const auto& [n, draw] : heldNationalDraws(file.value_or(""))) {
+  for (const auto& [n, draw] : heldNationalDraws(files.file.value_or(""))) {
     const auto found = downloaded.find(n);
     if (found != downloaded.end() && found->second == draw) continue;
     const std::string number = std::to_string(n);
@@ -203,7 +197,7 @@ NationalChange planNationalUpdate(std::optional<std::string_view> file, std::opt
                    "l'Estrazione N° " + number + " con \"Modifica Estrazione\" della Ruota Nazionale e ripeti "
                    "l'aggiornamento.");
   }
-  return keepingGeneration(file, generation, std::string(download));
+  return keepingGeneration(files, std::string(download));
 }
 
 std::string nationalFileText(const std::vector<NationalDraw>& draws) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "archive/stored_files.h"
 
 namespace qv {
 
@@ -26,6 +27,10 @@ struct NationalFile {
 // (qv::Error); a short line, a field that is not a number or a number above 90
 // ends the parse at that line with `error`.
 NationalFile parseNationalFile(std::string_view text);
+
+// A line of the national file as the load reads it: five numbers 0..90 at their
+// columns; nullopt for a line the load stops at.
+std::optional<NationalDraw> readNationalLine(std::string_view line);
 
 // A national file line: "05 17 33 48 90".
 std::string formatNationalLine(const NationalDraw& draw);
@@ -53,32 +58,30 @@ std::map<int, NationalDraw> heldNationalDraws(std::string_view text);
 // A change of the national file, planned from the files' contents before it is made:
 // the new "ruotanazionale.dat" and, when it is replaced, the new generation
 // "ruotanazionale2.dat". The file before the change becomes the generation when it
-// holds a draw at every number the generation holds, so the generation never gives way
-// to a file with fewer draws; otherwise the generation stays, and a change that would
-// leave a draw of the file held by neither of them is refused. Nothing is written when
-// `refusal` is set.
+// holds every draw the generation holds, each equal but for at most one (the draw an
+// edit changed), so the generation never gives way to a shorter or another history.
+// Each planner throws qv::ArchiveDisagreement while the file disagrees with its
+// generation (qv::nationalFault). Nothing is written when `refusal` is set.
 struct NationalChange {
   std::string refusal;                    // for the user, "Attenzione: ..."
   std::string file;                       // the new ruotanazionale.dat
   std::optional<std::string> generation;  // the new ruotanazionale2.dat; nullopt: it stays as it is
 };
+// The files a change puts in place.
+FileWrites nationalWrites(const NationalChange& change);
 
-// The national file `file` with `draw` appended as its next national draw. A file that
-// does not read whole, or holds 10000 draws, is refused (one of more than 10000 lines
-// throws, as parseNationalFile does).
-NationalChange planNationalAdd(std::string_view file, std::optional<std::string_view> generation,
-                               const NationalDraw& draw);
-// The national file `file` with national draw `number` replaced by `draw`; a number
-// that the file does not hold is refused.
-NationalChange planNationalEdit(std::string_view file, std::optional<std::string_view> generation, int number,
-                                const NationalDraw& draw);
-// The downloaded national file in place of `file` (nullopt when there is none). It is
+// The national file with `draw` appended as its next national draw (a missing file
+// holds none). A file that holds 10000 draws is refused.
+NationalChange planNationalAdd(const StoredNational& files, const NationalDraw& draw);
+// The national file with national draw `number` replaced by `draw`; a number that the
+// file does not hold is refused.
+NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& draw);
+// The downloaded national file in place of the file (nullopt when there is none). It is
 // installed only when every line of it passes the check of a typed national draw
-// (validNationalLineCount), it has more lines than `file`, and every draw `file` holds
-// stands in it unchanged at its number; else `refusal` says which of these failed,
-// naming the first national draw that differs.
-NationalChange planNationalUpdate(std::optional<std::string_view> file, std::optional<std::string_view> generation,
-                                  std::string_view download);
+// (validNationalLineCount), it has more lines than the file, and every draw the file
+// holds stands in it unchanged at its number; else `refusal` says which of these
+// failed, naming the first national draw that differs.
+NationalChange planNationalUpdate(const StoredNational& files, std::string_view download);
 
 // The national file holding `draws`, one line each, every line ended by CR LF.
 std::string nationalFileText(const std::vector<NationalDraw>& draws);

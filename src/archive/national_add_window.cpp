@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "archive/national.h"
+#include "archive/archive_changes.h"
 #include "archive/national_loader_window.h"
 #include "archive/national_viewer.h"
 #include "archive/paste_import_window.h"
@@ -96,10 +96,9 @@ void TForm73::BitBtn1Click() {
   const auto draw = leggiNazionale(
       rn, "Una o piu' celle sono vuote, devi scrivere tutti i 5 numeri dell'estrazione da aggiungere");
   if (!draw) return;
-  const qv::NationalChange change =
-      qv::planNationalAdd(qv::readFile(qv::kNationalFileName), qv::readFileIfExists(qv::kNationalGeneration), *draw);
-  if (!change.refusal.empty()) return qv::showMessage(QString::fromStdString(change.refusal));
-  applicaNazionale(change);
+  const auto made = cambiaNazionale([&] { return qv::addNationalDraw(*draw); });
+  if (!made) return;
+  if (!made->refusal.empty()) return qv::showMessage(QString::fromStdString(made->refusal));
   qv::nationalViewer().ultimanazionale();
   const bool more = qv::askYesNo("Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?");
   for (qv::EditBox* box : rn) box->clear();

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "archive/national.h"
+#include "archive/archive_changes.h"
+#include "archive/file_set.h"
 #include "archive/national_add_window.h"
 #include "archive/national_loader_window.h"
 #include "archive/national_viewer.h"
+#include "archive/repair_offer.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shared/look.h"
@@ -85,11 +87,15 @@ void TForm26::BitBtn1Click() {
   const QString number = tot->text();
   const auto draw = leggiNazionale(rn, "Una o piu' celle sono vuote, risolvi il problema prima di continuare");
   if (!draw) return;
-  const qv::NationalChange change = qv::planNationalEdit(
-      qv::readFile(qv::kNationalFileName), qv::readFileIfExists(qv::kNationalGeneration), qv::toInt(number), *draw);
-  if (!change.refusal.empty()) return qv::showMessage(QString::fromStdString(change.refusal));
+  // Refused before the question, and made as planned again after it.
+  qv::NationalChange planned;
+  if (!qv::changeFromWindow([&] { planned = qv::planNationalEdit(qv::readNationalPair(), qv::toInt(number), *draw); }))
+    return;
+  if (!planned.refusal.empty()) return qv::showMessage(QString::fromStdString(planned.refusal));
   if (!qv::askYesNo("Attenzione: stai per modificare l'Estrazione N° " + number + ", vuoi continuare?")) return;
-  applicaNazionale(change);
+  const auto made = cambiaNazionale([&] { return qv::editNationalDraw(qv::toInt(number), *draw); });
+  if (!made) return;
+  if (!made->refusal.empty()) return qv::showMessage(QString::fromStdString(made->refusal));
   qv::NationalViewer& viewer = qv::nationalViewer();
   viewer.ultimanazionale();
   viewer.cerca("");

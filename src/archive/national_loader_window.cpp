@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "archive/file_set.h"
 #include "archive/main_archive.h"
 #include "archive/national.h"
+#include "archive/repair_offer.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/text.h"
@@ -36,15 +36,14 @@ void TForm71::Button2Click() {
 
 std::string TForm71::testo() const { return qv::utf8ToCp1252(RichEdit1->lines().join('\n').toStdString()); }
 
-void applicaNazionale(const qv::NationalChange& change) {
-  std::vector<qv::NewFile> files;
-  if (change.generation) files.push_back({qv::kNationalGeneration, *change.generation});
-  files.push_back({qv::kNationalFileName, change.file});
+std::optional<qv::NationalChange> cambiaNazionale(const std::function<qv::NationalChange()>& change) {
+  std::optional<qv::NationalChange> made;
   try {
-    qv::replaceFiles(files);
+    if (!qv::changeFromWindow([&] { made = change(); })) return std::nullopt;
   } catch (const qv::Error&) {
     qv::mainArchive().caricarn();
     throw;
   }
-  qv::mainArchive().caricarn();
+  if (made->refusal.empty()) qv::mainArchive().caricarn();
+  return made;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The never-shown window that holds the lines of the national wheel file as the main
-// window last loaded them, and the step that puts a change of that file in place.
+// window last loaded them, and the step that makes a change of that file.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "archive/national.h"
@@ -24,7 +26,8 @@ class TForm71 : public qv::Window {
 
 extern TForm71* Form71;
 
-// Puts a planned change of the national file in place, the generation first, and
-// reloads the national wheel. On a failure the files stay as they were, the wheel is
-// reloaded from them and the error goes on.
-void applicaNazionale(const qv::NationalChange& change);
+// Makes a change of the national file (qv::addNationalDraw and the others) and reloads
+// the national wheel, also when the change fails (the error then goes on). The change
+// made, its refusal set when nothing changed; nullopt when the file disagrees with its
+// generation, after the user was told and offered the repairs.
+std::optional<qv::NationalChange> cambiaNazionale(const std::function<qv::NationalChange()>& change);

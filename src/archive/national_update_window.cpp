@@ -1,8 +1,10 @@
 #include "archive/national_update_window.h"
 
-#include "archive/national.h"
+#include "archive/archive_changes.h"
+#include "archive/file_set.h"
 #include "archive/national_loader_window.h"
 #include "archive/national_viewer.h"
+#include "archive/repair_offer.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -23,21 +25,21 @@ TForm74::TForm74()
 }
 
 void TForm74::BitBtn1Click() {
+  const std::string unchanged = " La Ruota Nazionale non è stata modificata.";
+  const qv::UpdateLock update(unchanged.substr(1));
+  if (!qv::changeFromWindow([&] { qv::checkBeforeUpdate(true, unchanged.substr(1)); })) return;
   const auto download = [this] { scaricaMostrando("/ruotanazionale.dat", kDownload, kDownloadLimit); };
   // A failed transfer has no outcome: the live file is untouched and the window stays open.
-  if (!scaricaAggiornamento(download, {kDownload}, "Non sei\r\nConnesso",
-                            " La Ruota Nazionale non è stata modificata."))
-    return;
+  if (!scaricaAggiornamento(download, {kDownload}, "Non sei\r\nConnesso", unchanged)) return;
   ProgressBar1->setValue(0);
   StatusBar1->setText("Terminato");
   const std::string body = qv::readFile(kDownload);
   qv::removeFile(kDownload);
-  const qv::NationalChange change = qv::planNationalUpdate(
-      qv::readFileIfExists(qv::kNationalFileName), qv::readFileIfExists(qv::kNationalGeneration), body);
-  if (!change.refusal.empty()) {
-    qv::showMessage(QString::fromStdString(change.refusal));
+  const auto made = cambiaNazionale([&] { return qv::installNationalUpdate(body); });
+  if (!made) return;
+  if (!made->refusal.empty()) {
+    qv::showMessage(QString::fromStdString(made->refusal));
   } else {
-    applicaNazionale(change);
     qv::nationalViewer().ultimanazionale();
     qv::showMessage("Aggiornamento Riuscito!");
   }

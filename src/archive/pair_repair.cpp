@@ -1,17 +1,21 @@
 #include "archive/pair_repair.h"
 
 #include <algorithm>
+#include <set>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
-#include "platform/errors.h"
+#include "archive/national.h"
+#include "shared/text.h"
 
 namespace qv {
 namespace {
 
-const std::string kBlocked =
-    " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né aggiornare "
-    "l'archivio. L'archivio non è stato modificato.";
+constexpr const char* kArchiveKept = "arcena.riparazione";
+constexpr const char* kDatesKept = "datelista.riparazione";
+constexpr const char* kGenerationKept = "arcena2.riparazione";
+constexpr const char* kNationalKept = "ruotanazionale.riparazione";
+constexpr const char* kNationalGenerationKept = "ruotanazionale2.riparazione";
 
 std::string counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -19,179 +23,750 @@ std::string counted(int n, const char* one, const char* many) {
 std::string draws(int n) { return counted(n, "estrazione", "estrazioni"); }
 std::string dates(int n) { return counted(n, "data", "date"); }
 
-// The draws of a draws file that reads, else nullopt.
-std::optional<int> drawsOf(const std::optional<std::string>& bytes) {
-  if (!bytes) return std::nullopt;
-  try {
-    return static_cast<int>(parseArchiveFile(*bytes).draws.size());
-  } catch (const Error&) {
-    return std::nullopt;
+// Numbers as a sentence reads them: "n° 5", "dalla n° 101 alla n° 140", "n° 5 e dalla
+// n° 101 alla n° 140", with `unit` in front of each ("riga 5").
+std::string numbersText(const std::vector<int>& numbers, const std::string& unit) {
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    parts.push_back(j == i ? unit + " " + std::to_string(numbers[i])
+                           : "dalla " + unit + " " + std::to_string(numbers[i]) + " alla " + unit + " " +
+                                 std::to_string(numbers[j]));
+    i = j + 1;
   }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
+  return text;
 }
 
-// The dates of a date list that reads whole, else nullopt.
-std::optional<int> datesOf(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  try {
-    const DateList list = parseDateList(*text);
-    return list.error ? std::nullopt : std::optional(list.count);
-  } catch (const Error&) {
-    return std::nullopt;
+// A file of the archive as a sequence of items that each read or not: the records of
+// the draws file, the lines of the date list or of the national file that the load
+// parses. The items are views of the files as found, which outlive every plan.
+struct Items {
+  std::string name;
+  bool present = false;
+  std::optional<std::string> unreadable;  // the file is there but cannot be read: why
+  std::string_view header;                // the draws file's two bytes
+  std::vector<std::string_view> items;
+  std::vector<bool> reads;
+
+  int count() const { return static_cast<int>(items.size()); }
+  bool itemReads(int i) const { return i < count() && reads[i]; }
+  // The items from the first up to the first that does not read.
+  int readable() const {
+    return static_cast<int>(std::find(reads.begin(), reads.end(), false) - reads.begin());
   }
+  bool whole() const { return !unreadable && readable() == count(); }
+  // 1-based number of the first item that does not read.
+  int firstUnread() const { return readable() + 1; }
+};
+
+// The lines of a text among its first `limit`, split as qv::splitLines splits them.
+std::vector<std::string_view> lineViews(std::string_view text, size_t limit) {
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start < text.size() && lines.size() < limit;) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
 }
 
-// The lines of a date list that read, up to the first that does not; nullopt when the
-// list is longer than an archive can be.
-std::optional<int> linesRead(const std::string& text) {
-  try {
-    return static_cast<int>(parseDateList(text).rows.size());
-  } catch (const Error&) {
-    return std::nullopt;
+Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
+  Items file{name, bytes.has_value()};
+  if (!bytes) return file;
+  file.header = std::string_view(*bytes).substr(0, bytes->size() >= kHeaderSize ? kHeaderSize : 0);
+  for (int d = 1; d <= wholeRecords(*bytes); ++d) {
+    const std::string_view record = recordBytes(*bytes, d);
+    file.items.push_back(record);
+    file.reads.push_back(d <= kMaxDraws && std::all_of(record.begin(), record.end(), [](char c) {
+                           return static_cast<unsigned char>(c) <= 90;
+                         }));
   }
+  return file;
 }
 
-// The generation can be put in place of the draws file `found` when it reads whole,
-// holds exactly `dated` draws and equals `found` on every draw the two share.
-bool generationServes(const std::optional<std::string>& generation, const std::string& found, int dated) {
-  if (!generation) return false;
-  try {
-    const ArchiveFile file = parseArchiveFile(*generation);
-    if (file.warning || static_cast<int>(file.draws.size()) != dated) return false;
-  } catch (const Error&) {
-    return false;
-  }
-  const int shared = std::min(dated, wholeRecords(found));
-  for (int d = 1; d <= shared; ++d)
-    if (recordBytes(*generation, d) != recordBytes(found, d)) return false;
-  return true;
+// The lines the load parses: as many from the first as the first `limit` lines hold
+// non-empty ones.
+template <class Reader>
+Items lineItems(const char* name, const std::optional<std::string>& text, size_t limit, Reader reads) {
+  Items file{name, text.has_value()};
+  if (!text) return file;
+  std::vector<std::string_view> lines = lineViews(*text, limit);
+  const auto count = std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); });
+  lines.resize(static_cast<size_t>(count));
+  for (const std::string_view line : lines) file.reads.push_back(count <= kMaxDraws && reads(line));
+  file.items = std::move(lines);
+  return file;
 }
 
-// What the user can do once the repair is made: `usual` when the files then agree;
-// else what keeps the writers from changing them.
-std::string adviceAfter(const StoredPair& repaired, const std::string& usual) {
-  if (const auto fault = pairFault(repaired)) return " " + *fault;
-  if (*datesOf(repaired.dateList) < *drawsOf(repaired.archive)) {
-    // Draws of the calendar without their line: the add cannot number a new line.
-    return " Per completare il file datelista.txt usa \"Aggiornamento Rapido\": finché mancano date, le estrazioni "
-           "non si possono aggiungere a mano.";
-  }
-  return usual;
+Items dateItems(const char* name, const std::optional<std::string>& text) {
+  return lineItems(name, text, kMaxDraws + 1,
+                   [](std::string_view line) { return readDateLine(line).has_value(); });
+}
+Items nationalItems(const char* name, const std::optional<std::string>& text) {
+  return lineItems(name, text, 2 * kMaxDraws + 1,
+                   [](std::string_view line) { return readNationalLine(line).has_value(); });
 }
 
-// The draws file found holds draws after the last that has a date.
-void repairDrawsWithoutDates(const StoredPair& files, int found, int listed, int dated, const TakenName& taken,
-                             PairRepair& repair) {
-  repair.finding = "Attenzione: il file arcena.sl1 contiene " + draws(found) + " ma il file datelista.txt solo " +
-                   dates(listed);
-  if (found - listed > kMostDrawsOfOneChange) {
-    repair.message = repair.finding +
-                     ": mancano troppe date perché sia un salvataggio non concluso, il file datelista.txt è "
-                     "danneggiato. L'archivio non è stato modificato. Chiudi il programma e rimetti al suo posto "
-                     "una copia integra del file datelista.txt (datelista.bak, se c'è, è quella di prima "
-                     "dell'ultimo aggiornamento).";
-    return;
+std::string drawsBytes(const Items& file) {
+  std::string out = file.header.empty() ? std::string(kHeaderSize, '\0') : std::string(file.header);
+  out.reserve(out.size() + file.items.size() * kRecordSize);
+  for (const std::string_view record : file.items) out += record;
+  return out;
+}
+std::string linesText(const Items& file) {
+  std::string out;
+  for (const std::string_view line : file.items) (out += line) += "\r\n";
+  return out;
+}
+
+Items first(Items file, int n) {
+  file.items.resize(static_cast<size_t>(std::min(n, file.count())));
+  file.reads.resize(file.items.size());
+  return file;
+}
+
+// The items both read that differ.
+int disagreements(const Items& a, const Items& b) {
+  int differ = 0;
+  for (int i = 0; i < std::min(a.count(), b.count()); ++i)
+    if (a.reads[i] && b.reads[i] && a.items[i] != b.items[i]) ++differ;
+  return differ;
+}
+
+// `found` with what it lacks or cannot read taken from `kept` where that reads: every
+// item of `found` that reads stays; it ends before the first item neither reads.
+struct Mend {
+  Items file;
+  std::vector<int> filled;   // numbers of the items taken from `kept`
+  std::vector<int> dropped;  // numbers of items of `found` that read but come after the end
+};
+Mend mended(const Items& found, const Items& kept) {
+  Mend mend{found, {}, {}};
+  mend.file.present = true;
+  mend.file.unreadable.reset();
+  mend.file.items.clear();
+  mend.file.reads.clear();
+  if (mend.file.header.empty()) mend.file.header = kept.header;
+  const int longest = std::max(found.count(), kept.count());
+  for (int i = 0; i < longest; ++i) {
+    const bool own = found.itemReads(i);
+    if (!own && !kept.itemReads(i)) {
+      for (int j = i; j < found.count(); ++j)
+        if (found.reads[j]) mend.dropped.push_back(j + 1);
+      break;
+    }
+    if (!own) mend.filled.push_back(i + 1);
+    mend.file.items.push_back(own ? found.items[i] : kept.items[i]);
+    mend.file.reads.push_back(true);
   }
-  const std::string keptAs = repairFileName("arcena.riparazione", taken);
-  StoredPair repaired = files;
-  std::string done, usual;
-  if (generationServes(files.backupArchive, *files.archive, dated)) {
-    // The generation kept by the change that was cut short agrees with the date list.
-    repaired.archive = files.backupArchive;
-    done = "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + draws(dated) + ").";
-    usual = " Controlla le ultime estrazioni e aggiungi quelle che mancano.";
+  return mend;
+}
+
+bool sameItems(const Items& a, const Items& b) { return a.present == b.present && a.items == b.items && !a.unreadable && !b.unreadable; }
+
+// The files a plan puts in place, and the names it keeps the found files under.
+class Plan {
+ public:
+  explicit Plan(const TakenName& taken) : taken_(taken) {}
+
+  // Puts `bytes` in place of the file `name`, the file found there first set aside
+  // (once a plan) under the first free name from `keptBase`; the name it is kept under.
+  std::string replace(const Items& found, const char* keptBase, std::string bytes) {
+    if (found.present && !keptAs_.contains(found.name)) setAside(found.name, keptBase);
+    const auto same = std::find_if(files.begin(), files.end(),
+                                   [&](const FileWrite& f) { return f.name == found.name && !f.movedFrom; });
+    if (same != files.end()) same->bytes = std::move(bytes);
+    else files.push_back({found.name, std::move(bytes), std::nullopt});
+    return keptAs_.contains(found.name) ? keptAs_.at(found.name) : std::string();
+  }
+  std::string setAside(const std::string& name, const char* keptBase) {
+    const std::string kept = repairFileName(keptBase, [&](const std::string& n) { return taken_(n) || given_.contains(n); });
+    given_.insert(kept);
+    keptAs_[name] = kept;
+    files.push_back({kept, {}, name});
+    return kept;
+  }
+  std::string keptAs(const std::string& name) const { return keptAs_.contains(name) ? keptAs_.at(name) : ""; }
+  // The names taken once this plan is made: those of the folder and those it gives.
+  TakenName takenAfter() const {
+    return [taken = taken_, given = given_](const std::string& n) { return taken(n) || given.contains(n); };
+  }
+
+  FileWrites files;
+  std::vector<std::string> said;
+
+ private:
+  TakenName taken_;
+  std::set<std::string> given_;
+  std::map<std::string, std::string> keptAs_;
+};
+
+std::string keptSentence(const Plan& plan, const Items& found, const std::string& what) {
+  const std::string kept = plan.keptAs(found.name);
+  return kept.empty() ? "" : " Il file " + found.name + " trovato, con " + what + ", è stato conservato come " + kept + ".";
+}
+
+// ---------------------------------------------------------------- the draws' pair
+
+struct Pair {
+  Items archive, dates, generation, backup;
+};
+
+Pair pairOf(const StoredPair& files) {
+  Pair pair{drawsItems(kArchiveName, files.archive), dateItems(kDateListName, files.dateList),
+            drawsItems(kArchiveBackupName, files.backupArchive), dateItems(kDateListBackupName, files.backupDateList)};
+  for (Items* file : {&pair.archive, &pair.dates, &pair.generation, &pair.backup}) {
+    if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
+      file->present = true;
+      file->unreadable = why->second;
+    }
+  }
+  return pair;
+}
+
+// The draws that take their date from the list: those past the calendar.
+int datedDraws(const Pair& p) { return std::min(p.archive.count(), std::max(p.dates.count(), kLastCalendarDraw)); }
+
+std::optional<std::string> faultOf(const Pair& p) {
+  const Items& a = p.archive;
+  const Items& l = p.dates;
+  for (const Items* file : {&a, &l})
+    if (file->unreadable) return "Attenzione: il file " + file->name + " non si può leggere. " + *file->unreadable;
+  if (!a.whole()) {
+    return "Attenzione: l'estrazione n° " + std::to_string(a.firstUnread()) +
+           " del file arcena.sl1 non si legge (contiene numeri oltre il 90, o l'archivio supera le " +
+           std::to_string(kMaxDraws) + " estrazioni)";
+  }
+  if (l.present && l.count() > kMaxDraws)
+    return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
+  if (!l.whole()) {
+    const int line = l.firstUnread();
+    const std::string text(l.items[line - 1]);
+    std::string fault = "Attenzione: la riga " + std::to_string(line) + " del file datelista.txt non si legge (\"" +
+                        cp1252ToUtf8(text.substr(0, 30)) + (text.size() > 30 ? "..." : "") + "\")";
+    if (line > kLastCalendarDraw && line <= a.count() && std::count(l.reads.begin(), l.reads.end(), false) == 1)
+      fault += ": se conosci la data dell'estrazione n° " + std::to_string(line) +
+               ", puoi correggerla con \"Modifica Data Estr.\"";
+    return fault;
+  }
+  if (l.count() > a.count()) {
+    return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
+           (a.present ? "solo " + draws(a.count()) : std::string("manca")) +
+           ": la storia più lunga è quella del file datelista.txt" +
+           (p.generation.count() > a.count() ? ", e il file arcena2.sl1 contiene " + draws(p.generation.count())
+                                             : std::string());
+  }
+  if (p.generation.count() > a.count()) {
+    return "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene " +
+           draws(p.generation.count()) + ", più del file arcena.sl1, che ne contiene " + std::to_string(a.count()) +
+           ": la storia più lunga è quella del file arcena2.sl1, che ogni modifica sostituirebbe";
+  }
+  return std::nullopt;
+}
+
+std::string shortList(const Pair& p) {
+  return "Attenzione: il file arcena.sl1 contiene " + draws(p.archive.count()) + " ma il file datelista.txt " +
+         (p.dates.present ? "solo " + dates(p.dates.count()) : std::string("manca"));
+}
+
+// What the files lack that an update brings: the dates of draws past the calendar, and
+// (`linesToo`, after a repair) the lines of calendar draws, without which the add cannot
+// number its line. Not damage that keeps the writers from the archive, but the user is told.
+std::optional<std::string> noticeOf(const Pair& p, bool linesToo) {
+  const int dated = datedDraws(p), drawn = p.archive.count();
+  if (dated >= drawn && !(linesToo && p.dates.count() < drawn)) return std::nullopt;
+  std::string text = shortList(p);
+  if (dated < drawn) {
+    std::vector<int> undated(static_cast<size_t>(drawn - dated));
+    for (int d = dated + 1; d <= drawn; ++d) undated[d - dated - 1] = d;
+    text += undated.size() == 1 ? ": l'estrazione " + numbersText(undated, "n°") + " non ha una data"
+                                : ": le estrazioni " + numbersText(undated, "n°") + " non hanno una data";
+  }
+  return text + ". Usa \"Aggiornamento Rapido\", che porta le date che mancano: finché mancano, le estrazioni non "
+                "si possono aggiungere a mano.";
+}
+
+void mendDrawsFromGeneration(Pair& p, Plan& plan, const Mend& mend) {
+  const Items found = p.archive;
+  plan.replace(found, kArchiveKept, drawsBytes(mend.file));
+  p.archive = mend.file;
+  std::string done = !found.present
+                         ? "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1 (la copia dell'archivio "
+                           "di prima dell'ultima modifica)"
+                         : "Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di "
+                           "prima dell'ultima modifica)";
+  if (found.present && !mend.filled.empty())
+    done += ", che ha dato le estrazioni " + numbersText(mend.filled, "n°") + ", che mancavano o non si leggevano";
+  done += ": ora contiene " + draws(mend.file.count()) + ".";
+  if (!mend.dropped.empty())
+    done += " Le estrazioni " + numbersText(mend.dropped, "n°") +
+            " del file trovato, che vengono dopo un'estrazione che non si legge, non sono più nell'archivio.";
+  plan.said.push_back(done + keptSentence(plan, found, "le sue " + draws(found.count())));
+}
+
+void mendDatesFromBackup(Pair& p, Plan& plan, const Mend& mend) {
+  const Items found = p.dates;
+  plan.replace(found, kDatesKept, linesText(mend.file));
+  p.dates = mend.file;
+  std::string done = !found.present
+                         ? "Il file datelista.txt mancava: è stato rimesso dalla copia datelista.bak (la copia di "
+                           "prima dell'ultima modifica delle date)"
+                         : "Il file datelista.txt è stato completato con la copia datelista.bak (la copia di prima "
+                           "dell'ultima modifica delle date)";
+  if (found.present && !mend.filled.empty())
+    done += ", che ha dato le righe " + numbersText(mend.filled, "riga").substr(0) + ", che mancavano o non si leggevano";
+  done += ": ora contiene " + dates(mend.file.count()) + ".";
+  if (!mend.dropped.empty())
+    done += " Le date delle righe " + numbersText(mend.dropped, "riga") +
+            " del file trovato, che vengono dopo una riga che non si legge, non sono più nell'archivio.";
+  plan.said.push_back(done + keptSentence(plan, found, "le sue " + dates(found.count())));
+}
+
+// Draws after the last that has a date, of one change cut short.
+void cutDrawsWithoutDates(Pair& p, Plan& plan, int dated) {
+  const Items found = p.archive;
+  const Items& g = p.generation;
+  std::string done;
+  if (g.whole() && sameItems(first(found, dated), g)) {
+    done = "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + draws(dated) +
+           "), che ha un'estrazione per ogni data.";
   } else {
-    repaired.archive = files.archive->substr(0, kHeaderSize + static_cast<size_t>(dated) * kRecordSize);
-    done = found - dated == 1
-               ? "L'estrazione n° " + std::to_string(found) + ", che non ha una data, è stata tolta dall'archivio."
-               : "Le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(found) +
+    done = found.count() - dated == 1
+               ? "L'estrazione n° " + std::to_string(found.count()) + ", che non ha una data, è stata tolta dall'archivio."
+               : "Le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(found.count()) +
                      ", che non hanno una data, sono state tolte dall'archivio.";
-    usual = " Aggiungi di nuovo le estrazioni mancanti o usa \"Aggiornamento Rapido\".";
   }
-  repair.files = {{keptAs, *files.archive}, {kArchiveName, *repaired.archive}};
-  repair.message = repair.finding + ": l'ultimo salvataggio non si è concluso. " + done +
-                   " Il file arcena.sl1 trovato, con tutte le sue " + draws(found) + ", è stato conservato come " +
-                   keptAs + "." + adviceAfter(repaired, usual);
+  p.archive = first(found, dated);
+  plan.replace(found, kArchiveKept, drawsBytes(p.archive));
+  plan.said.push_back(done + keptSentence(plan, found, "tutte le sue " + draws(found.count())) +
+                      " Aggiungi di nuovo le estrazioni che mancano o usa \"Aggiornamento Rapido\".");
 }
 
-// The date list found holds dates of draws after the last of the draws file.
-void repairDatesWithoutDraws(const StoredPair& files, int found, int listed, const TakenName& taken,
-                             PairRepair& repair) {
-  repair.finding = "Attenzione: il file datelista.txt contiene " + dates(listed) + " ma il file arcena.sl1 solo " +
-                   draws(found);
-  StoredPair repaired = files;
-  if (generationServes(files.backupArchive, *files.archive, listed)) {
-    // The draws file lost draws that the generation and the date list still hold.
-    const std::string keptAs = repairFileName("arcena.riparazione", taken);
-    repaired.archive = files.backupArchive;
-    repair.files = {{keptAs, *files.archive}, {kArchiveName, *repaired.archive}};
-    repair.message = repair.finding + ". È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " +
-                     draws(listed) +
-                     "), che ha un'estrazione per ogni data ed è uguale al file trovato in tutte le estrazioni che "
-                     "hanno in comune. Il file arcena.sl1 trovato, con " +
-                     (found == 0 ? std::string("nessuna estrazione") : "le sue " + draws(found)) +
-                     ", è stato conservato come " + keptAs + "." +
-                     adviceAfter(repaired, " Controlla le ultime estrazioni e aggiungi quelle che mancano.");
-  } else if (listed - found <= kMostDrawsOfOneChange) {
-    // An add or an update cut short after the date list was written: its dates wait for
-    // draws that no longer come.
-    const std::string keptAs = repairFileName("datelista.riparazione", taken);
-    repaired.dateList = firstDateLines(*files.dateList, found);
-    repair.files = {{keptAs, *files.dateList}, {kDateListName, *repaired.dateList}};
-    const std::string done =
-        listed - found == 1
-            ? "La data della riga " + std::to_string(listed) +
-                  ", di un'estrazione che il file arcena.sl1 non contiene, è stata tolta dal file datelista.txt."
-            : "Le date dalla riga " + std::to_string(found + 1) + " alla riga " + std::to_string(listed) +
-                  ", di estrazioni che il file arcena.sl1 non contiene, sono state tolte dal file datelista.txt.";
-    repair.message = repair.finding + ": l'ultimo salvataggio non si è concluso. " + done +
-                     " Il file datelista.txt trovato, con tutte le sue " + dates(listed) +
-                     ", è stato conservato come " + keptAs + "." +
-                     adviceAfter(repaired, " Aggiungi di nuovo le estrazioni di quelle date o usa \"Aggiornamento "
-                                           "Rapido\".");
-  } else {
-    repair.message = *pairFault(files) + kBlocked;
+// Dates of draws the draws file does not hold.
+void cutDatesWithoutDraws(Pair& p, Plan& plan) {
+  const Items found = p.dates;
+  const int drawn = p.archive.count();
+  p.dates = first(found, drawn);
+  plan.replace(found, kDatesKept, linesText(p.dates));
+  const std::string done =
+      found.count() - drawn == 1
+          ? "La data della riga " + std::to_string(found.count()) +
+                ", di un'estrazione che il file arcena.sl1 non contiene, è stata tolta dal file datelista.txt."
+          : "Le date dalla riga " + std::to_string(drawn + 1) + " alla riga " + std::to_string(found.count()) +
+                ", di estrazioni che il file arcena.sl1 non contiene, sono state tolte dal file datelista.txt.";
+  plan.said.push_back(done + keptSentence(plan, found, "tutte le sue " + dates(found.count())) +
+                      " Aggiungi di nuovo le estrazioni di quelle date o usa \"Aggiornamento Rapido\".");
+}
+
+// What the repair does alone: it mends from the generations, losing nothing the files
+// read (but the items after one that does not read, of one change at most), and takes
+// out what one change cut short leaves.
+void repairAlone(Pair& p, Plan& plan) {
+  if (p.archive.unreadable || p.dates.unreadable) return;
+  const bool datesAhead = p.dates.count() > p.archive.count();
+  if ((!p.archive.whole() || datesAhead || p.archive.count() == 0) && p.generation.count() > 0 &&
+      disagreements(p.archive, p.generation) <= 1) {
+    const Mend mend = mended(p.archive, p.generation);
+    if (!sameItems(mend.file, p.archive) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
+      mendDrawsFromGeneration(p, plan, mend);
   }
+  const bool undated = datedDraws(p) < p.archive.count();
+  if ((!p.dates.whole() || undated) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws &&
+      disagreements(p.dates, p.backup) <= 1) {
+    const Mend mend = mended(p.dates, p.backup);
+    if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
+      mendDatesFromBackup(p, plan, mend);
+  }
+  if (!p.archive.whole() || !p.dates.whole() || !p.dates.present) return;
+  const int dated = datedDraws(p);
+  const int drawn = p.archive.count(), listed = p.dates.count();
+  if (dated < drawn && drawn - listed <= kMostDrawsOfOneChange) {
+    cutDrawsWithoutDates(p, plan, dated);
+  } else if (listed > drawn) {
+    const Items& b = p.backup;
+    const bool backupAgrees = b.whole() && b.count() == drawn && sameItems(first(p.dates, drawn), first(b, drawn));
+    if (listed - drawn <= kMostDrawsOfOneChange || backupAgrees) cutDatesWithoutDraws(p, plan);
+  }
+}
+
+// What an option leaves the archive lacking: the draws and dates the live files read
+// before that they no longer hold, and where they are kept.
+std::string lossOf(const Pair& before, const Pair& after, const Plan& plan) {
+  auto lost = [](const Items& was, const Items& now) {
+    std::vector<int> numbers;
+    for (int i = 0; i < was.count(); ++i)
+      if (was.reads[i] && (i >= now.count() || now.items[i] != was.items[i])) numbers.push_back(i + 1);
+    return numbers;
+  };
+  const std::vector<int> draws = lost(before.archive, after.archive), lines = lost(before.dates, after.dates);
+  std::string text = " L'archivio avrà " + qv::draws(after.archive.count()) + " e " + qv::dates(after.dates.count()) + ".";
+  if (!draws.empty() || !lines.empty()) {
+    text += " Non ci saranno più ";
+    if (!draws.empty()) text += "le estrazioni " + numbersText(draws, "n°");
+    if (!draws.empty() && !lines.empty()) text += " e ";
+    if (!lines.empty()) text += "le date delle righe " + numbersText(lines, "riga");
+    text += ", che restano nei file che il programma conserva";
+  }
+  std::vector<std::string> kept;
+  for (const FileWrite& file : plan.files)
+    if (file.movedFrom) kept.push_back(*file.movedFrom + " come " + file.name);
+  if (!kept.empty()) {
+    text += (draws.empty() && lines.empty() ? " Conserverà" : ": conserverà");
+    for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? " " : i + 1 == kept.size() ? " e " : ", ") + kept[i];
+  }
+  text += ".";
+  if (!draws.empty() || !lines.empty() || datedDraws(after) < after.archive.count())
+    text += " Poi usa \"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.";
+  return text;
+}
+
+// The actions the repair takes only when the user agrees: each leads to files that
+// agree, and none is offered twice.
+std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
+  struct Candidate {
+    RepairOption::Kind kind;
+    std::string action, done;
+    std::function<void(Pair&, Plan&)> make;
+  };
+  const Items& a = p.archive;
+  const Items& l = p.dates;
+  std::vector<Candidate> candidates;
+  if (!a.unreadable && p.generation.count() > 0 && (!a.whole() || l.count() > a.count()))
+    candidates.push_back({RepairOption::MendDraws,
+                          "completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia di prima "
+                          "dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono",
+                          "Il file arcena.sl1 è stato completato con la copia arcena2.sl1.",
+                          [](Pair& q, Plan& plan) {
+                            const Mend mend = mended(q.archive, q.generation);
+                            plan.replace(q.archive, kArchiveKept, drawsBytes(mend.file));
+                            q.archive = mend.file;
+                          }});
+  if (p.generation.whole() && p.generation.count() > 0 && !sameItems(a, p.generation))
+    candidates.push_back({RepairOption::PutBackDraws,
+                          "rimetta al posto del file arcena.sl1 la copia arcena2.sl1 (la copia di prima dell'ultima "
+                          "modifica, con " + draws(p.generation.count()) + ")",
+                          "Al posto del file arcena.sl1 è stata rimessa la copia arcena2.sl1.",
+                          [](Pair& q, Plan& plan) {
+                            plan.replace(q.archive, kArchiveKept, drawsBytes(q.generation));
+                            q.archive = q.generation;
+                            q.archive.name = kArchiveName;
+                          }});
+  if (!l.unreadable && p.backup.count() > 0 && !l.whole())
+    candidates.push_back({RepairOption::MendDates,
+                          "completi il file datelista.txt con le righe della copia datelista.bak (la copia di prima "
+                          "dell'ultima modifica delle date) che mancano o non si leggono",
+                          "Il file datelista.txt è stato completato con la copia datelista.bak.",
+                          [](Pair& q, Plan& plan) {
+                            const Mend mend = mended(q.dates, q.backup);
+                            plan.replace(q.dates, kDatesKept, linesText(mend.file));
+                            q.dates = mend.file;
+                          }});
+  if (p.backup.whole() && p.backup.count() > 0 && !sameItems(l, p.backup))
+    candidates.push_back({RepairOption::PutBackDates,
+                          "rimetta al posto del file datelista.txt la copia datelista.bak (la copia di prima "
+                          "dell'ultima modifica delle date, con " + dates(p.backup.count()) + ")",
+                          "Al posto del file datelista.txt è stata rimessa la copia datelista.bak.",
+                          [](Pair& q, Plan& plan) {
+                            plan.replace(q.dates, kDatesKept, linesText(q.backup));
+                            q.dates = q.backup;
+                            q.dates.name = kDateListName;
+                          }});
+  if (!l.whole())
+    candidates.push_back({RepairOption::CutDates,
+                          l.unreadable ? "metta da parte il file datelista.txt e ne cominci uno vuoto"
+                                       : "tolga dal file datelista.txt le righe dalla " +
+                                             std::to_string(l.firstUnread()) + " in poi, tenendo le estrazioni",
+                          "Il file datelista.txt è stato riportato alle righe che si leggono.",
+                          [](Pair& q, Plan& plan) {
+                            const Items dates = first(q.dates, q.dates.unreadable ? 0 : q.dates.readable());
+                            plan.replace(q.dates, kDatesKept, linesText(dates));
+                            q.dates = dates;
+                            q.dates.unreadable.reset();
+                          }});
+  if (p.generation.count() > a.count() || p.generation.unreadable)
+    candidates.push_back({RepairOption::SetAsideGeneration,
+                          "metta da parte la copia arcena2.sl1, che la prossima modifica sostituirebbe, e tenga "
+                          "l'archivio com'è",
+                          "La copia arcena2.sl1 è stata messa da parte.",
+                          [](Pair& q, Plan& plan) {
+                            plan.setAside(kArchiveBackupName, kGenerationKept);
+                            q.generation = Items{kArchiveBackupName};
+                          }});
+  candidates.push_back(
+      {RepairOption::CutBack, "", "L'archivio è stato riportato alla parte in cui i file vanno d'accordo.",
+       [](Pair& q, Plan& plan) {
+         // The longest start that both files read and agree on.
+         const int listed = q.dates.unreadable ? 0 : q.dates.readable();
+         const int kept = q.archive.unreadable ? 0 : std::min(q.archive.readable(), std::max(listed, kLastCalendarDraw));
+         const Items archive = first(q.archive, kept), dates = first(q.dates, std::min(listed, kept));
+         if (!sameItems(archive, q.archive)) plan.replace(q.archive, kArchiveKept, drawsBytes(archive));
+         if (!sameItems(dates, q.dates)) plan.replace(q.dates, kDatesKept, linesText(dates));
+         q.archive = archive;
+         q.archive.unreadable.reset();
+         q.dates = dates;
+         q.dates.unreadable.reset();
+         if (q.generation.count() > kept || q.generation.unreadable) {
+           plan.setAside(kArchiveBackupName, kGenerationKept);
+           q.generation = Items{kArchiveBackupName};
+         }
+       }});
+
+  std::vector<RepairOption> options;
+  std::vector<FileWrites> offered;
+  for (Candidate& candidate : candidates) {
+    Pair q = p;
+    Plan plan(taken);
+    candidate.make(q, plan);
+    repairAlone(q, plan);
+    if (faultOf(q) || plan.files.empty()) continue;
+    if (std::find_if(offered.begin(), offered.end(), [&](const FileWrites& files) {
+          return files.size() == plan.files.size() &&
+                 std::equal(files.begin(), files.end(), plan.files.begin(), [](const FileWrite& x, const FileWrite& y) {
+                   return x.bytes == y.bytes && x.movedFrom == y.movedFrom;
+                 });
+        }) != offered.end())
+      continue;
+    if (candidate.kind == RepairOption::CutBack)
+      candidate.action = "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
+                         "all'estrazione n° " + std::to_string(q.archive.count());
+    offered.push_back(plan.files);
+    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + lossOf(p, q, plan),
+                       candidate.done, plan.files});
+  }
+  return options;
+}
+
+std::string optionsIntro(const std::vector<RepairOption>& options) {
+  if (options.empty())
+    return " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né "
+           "aggiornare l'archivio.";
+  return " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né aggiornare "
+         "l'archivio: il programma ti propone ora " +
+         std::string(options.size() == 1 ? "come rimediare." : "i modi di rimediare, uno alla volta.");
+}
+
+std::string joined(const std::vector<std::string>& sentences) {
+  std::string text;
+  for (const std::string& s : sentences) text += " " + s;
+  return text;
+}
+
+// ---------------------------------------------------------------- the national pair
+
+struct NationalState {
+  Items file, generation;
+};
+
+NationalState nationalOf(const StoredNational& files) {
+  NationalState state{nationalItems(kNationalFileName, files.file), nationalItems(kNationalGeneration, files.generation)};
+  for (Items* file : {&state.file, &state.generation}) {
+    if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
+      file->present = true;
+      file->unreadable = why->second;
+    }
+  }
+  return state;
+}
+
+std::optional<std::string> nationalFaultOf(const NationalState& n) {
+  const Items& f = n.file;
+  if (f.unreadable) return "Attenzione: il file ruotanazionale.dat non si può leggere. " + *f.unreadable;
+  if (f.present && f.count() > kMaxDraws)
+    return "Attenzione: il file ruotanazionale.dat contiene più di " + std::to_string(kMaxDraws) + " righe";
+  if (!f.whole()) {
+    return "Attenzione: la riga " + std::to_string(f.firstUnread()) +
+           " del file ruotanazionale.dat (l'Estrazione N° " + std::to_string(f.firstUnread()) +
+           " della Ruota Nazionale) non si legge";
+  }
+  if (n.generation.count() > f.count()) {
+    return "Attenzione: il file ruotanazionale2.dat (la copia della Ruota Nazionale di prima dell'ultima modifica) "
+           "contiene " + draws(n.generation.count()) + ", più del file ruotanazionale.dat, che ne contiene " +
+           std::to_string(f.count()) + ": la storia più lunga è quella del file ruotanazionale2.dat";
+  }
+  return std::nullopt;
+}
+
+void repairNationalAlone(NationalState& n, Plan& plan) {
+  if (n.file.unreadable || n.file.count() > kMaxDraws) return;
+  if ((!n.file.whole() || n.generation.count() > n.file.count()) && n.generation.count() > 0 &&
+      disagreements(n.file, n.generation) <= 1) {
+    const Mend mend = mended(n.file, n.generation);
+    if (sameItems(mend.file, n.file) || static_cast<int>(mend.dropped.size()) > kMostDrawsOfOneChange) return;
+    const Items found = n.file;
+    plan.replace(found, kNationalKept, linesText(mend.file));
+    n.file = mend.file;
+    std::string done = !found.present
+                           ? "Il file ruotanazionale.dat mancava: è stato rimesso dalla copia ruotanazionale2.dat"
+                           : "Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat, che ha "
+                             "dato le estrazioni " + numbersText(mend.filled, "N°") + ", che mancavano o non si leggevano";
+    done += ": ora contiene " + draws(mend.file.count()) + " della Ruota Nazionale.";
+    plan.said.push_back(done + keptSentence(plan, found, "le sue " + draws(found.count())));
+  }
+}
+
+std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const TakenName& taken) {
+  struct Candidate {
+    RepairOption::Kind kind;
+    std::string action, done;
+    std::function<void(NationalState&, Plan&)> make;
+  };
+  std::vector<Candidate> candidates;
+  const Items& f = n.file;
+  if (!f.unreadable && n.generation.count() > 0 && !f.whole())
+    candidates.push_back({RepairOption::MendDraws,
+                          "completi il file ruotanazionale.dat con le estrazioni della copia ruotanazionale2.dat che "
+                          "mancano o non si leggono, tenendo tutte quelle che si leggono",
+                          "Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat.",
+                          [](NationalState& q, Plan& plan) {
+                            const Mend mend = mended(q.file, q.generation);
+                            plan.replace(q.file, kNationalKept, linesText(mend.file));
+                            q.file = mend.file;
+                          }});
+  if (n.generation.whole() && n.generation.count() > 0 && !sameItems(f, n.generation))
+    candidates.push_back({RepairOption::PutBackDraws,
+                          "rimetta al posto del file ruotanazionale.dat la copia ruotanazionale2.dat (con " +
+                              draws(n.generation.count()) + ")",
+                          "Al posto del file ruotanazionale.dat è stata rimessa la copia ruotanazionale2.dat.",
+                          [](NationalState& q, Plan& plan) {
+                            plan.replace(q.file, kNationalKept, linesText(q.generation));
+                            q.file = q.generation;
+                            q.file.name = kNationalFileName;
+                          }});
+  if (n.generation.count() > f.count() || n.generation.unreadable)
+    candidates.push_back({RepairOption::SetAsideGeneration,
+                          "metta da parte la copia ruotanazionale2.dat e tenga la Ruota Nazionale com'è",
+                          "La copia ruotanazionale2.dat è stata messa da parte.",
+                          [](NationalState& q, Plan& plan) {
+                            plan.setAside(kNationalGeneration, kNationalGenerationKept);
+                            q.generation = Items{kNationalGeneration};
+                          }});
+  candidates.push_back({RepairOption::CutBack, "", "La Ruota Nazionale è stata riportata alla parte che si legge.",
+                        [](NationalState& q, Plan& plan) {
+                          const Items kept = first(q.file, q.file.unreadable ? 0 : q.file.readable());
+                          plan.replace(q.file, kNationalKept, linesText(kept));
+                          q.file = kept;
+                          q.file.unreadable.reset();
+                          if (q.generation.count() > kept.count() || q.generation.unreadable) {
+                            plan.setAside(kNationalGeneration, kNationalGenerationKept);
+                            q.generation = Items{kNationalGeneration};
+                          }
+                        }});
+  std::vector<RepairOption> options;
+  std::vector<std::string> offered;
+  for (Candidate& candidate : candidates) {
+    NationalState q = n;
+    Plan plan(taken);
+    candidate.make(q, plan);
+    if (nationalFaultOf(q) || plan.files.empty()) continue;
+    const std::string result = linesText(q.file);
+    if (std::find(offered.begin(), offered.end(), result) != offered.end()) continue;
+    offered.push_back(result);
+    if (candidate.kind == RepairOption::CutBack)
+      candidate.action = "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
+                         ", quelle che si leggono";
+    std::vector<int> lost;
+    for (int i = 0; i < f.count(); ++i)
+      if (f.reads[i] && (i >= q.file.count() || q.file.items[i] != f.items[i])) lost.push_back(i + 1);
+    std::string loss = " La Ruota Nazionale avrà " + draws(q.file.count()) + ".";
+    if (!lost.empty())
+      loss += " Non ci saranno più le estrazioni " + numbersText(lost, "N°") +
+              ", che restano nei file che il programma conserva. Poi usa \"Aggiornamento Rapido Ruota Nazionale\" "
+              "per riavere quelle che mancano.";
+    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + loss, candidate.done,
+                       plan.files});
+  }
+  return options;
 }
 
 }  // namespace
 
 std::optional<std::string> pairFault(const StoredPair& files) {
-  const int found = files.archive ? wholeRecords(*files.archive) : 0;
-  const int generation = files.backupArchive ? wholeRecords(*files.backupArchive) : 0;
-  const std::optional<int> listed = files.dateList ? linesRead(*files.dateList) : 0;
-  if (listed && *listed > found) {
-    return "Attenzione: il file datelista.txt contiene " + dates(*listed) + " ma il file arcena.sl1 solo " +
-           draws(found) + ": la storia più lunga è quella del file datelista.txt" +
-           (generation > found ? ", e il file arcena2.sl1 contiene " + draws(generation) : std::string()) +
-           ". Chiudi il programma e rimetti al suo posto una copia integra del file arcena.sl1, con tutte le "
-           "estrazioni.";
-  }
-  if (generation > found) {
-    return "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene " +
-           draws(generation) + ", più del file arcena.sl1, che ne contiene " + std::to_string(found) +
-           ": la storia più lunga è quella del file arcena2.sl1, che ogni modifica sostituirebbe. Chiudi il "
-           "programma e rimetti al loro posto le copie giuste dei file arcena.sl1 e datelista.txt, oppure, se "
-           "l'archivio giusto è quello di adesso, sposta il file arcena2.sl1 in un'altra cartella.";
-  }
-  return std::nullopt;
+  const auto fault = faultOf(pairOf(files));
+  return fault ? std::optional(*fault + ".") : std::nullopt;
 }
 
-void refuseDisagreement(const StoredPair& files, std::string_view outcome) {
-  if (const auto fault = pairFault(files)) throw Error(*fault + " " + std::string(outcome));
+namespace {
+
+// The files disagree only in their dates: the draws file reads whole, holds at least
+// as many draws as its generation, and the date list reads (maybe not all of it).
+bool onlyDatesAmiss(const Pair& p) {
+  return !p.archive.unreadable && !p.dates.unreadable && p.archive.whole() &&
+         p.generation.count() <= p.archive.count() && p.dates.count() <= kMaxDraws;
+}
+
+}  // namespace
+
+bool onlyDatesAhead(const StoredPair& files) {
+  const Pair p = pairOf(files);
+  return onlyDatesAmiss(p) && p.dates.whole() && p.dates.count() > p.archive.count();
+}
+
+void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::optional<StoredPair>& mends) {
+  const Pair before = pairOf(files);
+  const auto fault = faultOf(before);
+  if (!fault) return;
+  // A change that leaves the files agreeing may go on where they disagree only in their
+  // dates: nothing of the draws or of the generation is at stake.
+  if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(*mends))) return;
+  throw ArchiveDisagreement(*fault + ". " + std::string(outcome));
+}
+
+std::optional<std::string> nationalFault(const StoredNational& files) {
+  const auto fault = nationalFaultOf(nationalOf(files));
+  return fault ? std::optional(*fault + ".") : std::nullopt;
+}
+
+void refuseNationalDisagreement(const StoredNational& files, std::string_view outcome) {
+  if (const auto fault = nationalFaultOf(nationalOf(files))) throw ArchiveDisagreement(*fault + ". " + std::string(outcome));
 }
 
 PairRepair planPairRepair(const StoredPair& files, const TakenName& taken) {
   PairRepair repair;
-  const std::optional<int> found = drawsOf(files.archive), listed = datesOf(files.dateList);
-  if (!found || !listed) return repair;
-  // The draws that keep their date: every one up to the calendar's last, then one a line.
-  const int dated = std::min(*found, std::max(*listed, kLastCalendarDraw));
-  if (dated < *found) {
-    repairDrawsWithoutDates(files, *found, *listed, dated, taken, repair);
-  } else if (*listed > *found) {
-    repairDatesWithoutDraws(files, *found, *listed, taken, repair);
-  } else if (const auto fault = pairFault(files)) {
-    repair.message = *fault + kBlocked;
+  Pair p = pairOf(files);
+  const auto fault = faultOf(p);
+  const bool undated = datedDraws(p) < p.archive.count();
+  Plan plan(taken);
+  repairAlone(p, plan);
+  repair.files = plan.files;
+  if (!fault && !undated) return repair;
+  if (!fault && plan.said.empty()) {
+    repair.finding = shortList(p);
+    repair.message = *noticeOf(p, false);
+    return repair;
+  }
+  repair.finding = fault.value_or(shortList(pairOf(files)));
+  repair.message = repair.finding + "." + joined(plan.said);
+  if (const auto left = faultOf(p)) {
+    repair.options = optionsFor(p, plan.takenAfter());
+    if (!plan.said.empty()) repair.message += " " + *left + ".";
+    repair.message += optionsIntro(repair.options);
+    if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
+  } else if (const auto notice = noticeOf(p, true)) {
+    repair.message += " " + *notice;
+  }
+  return repair;
+}
+
+PairRepair planNationalRepair(const StoredNational& files, const TakenName& taken) {
+  PairRepair repair;
+  NationalState n = nationalOf(files);
+  const auto found = nationalFaultOf(n);
+  if (!found) return repair;
+  Plan plan(taken);
+  repairNationalAlone(n, plan);
+  repair.files = plan.files;
+  repair.finding = *found;
+  repair.message = *found + "." + joined(plan.said);
+  if (const auto left = nationalFaultOf(n)) {
+    repair.options = nationalOptionsFor(n, plan.takenAfter());
+    if (!plan.said.empty()) repair.message += " " + *left + ".";
+    repair.message += repair.options.empty()
+                          ? " Finché i file non vanno d'accordo la Ruota Nazionale non si può modificare né aggiornare."
+                          : " Finché i file non vanno d'accordo la Ruota Nazionale non si può modificare né aggiornare: "
+                            "il programma ti propone ora come rimediare.";
   }
   return repair;
 }

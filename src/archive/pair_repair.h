@@ -1,69 +1,94 @@
 #pragma once
-// The draws file and the date list agree when every draw has its date (the draws up
-// to 6731 from the built-in calendar, the later ones from the list's line of the same
-// number) and the list holds no date of a draw the draws file lacks; and the kept
-// generation arcena2.sl1, which every change replaces, holds no more draws than the
-// draws file. A change cut short between writing the two files leaves draws without a
-// date, or dates waiting for draws; at start the draws or dates of one such change are
-// taken out again, or the generation is put back when it holds exactly the dated draws.
-// Anything else is damage that the program cannot undo: it is reported, and while it
-// lasts no change is made to the archive, so that nothing more of the history is lost.
+// The archive's files agree when the draws file and the date list read whole, every
+// draw has its date (the draws up to 6731 from the built-in calendar, the later ones
+// from the list's line of the same number) and the list holds no date of a draw the
+// draws file lacks; and the kept generation arcena2.sl1, which every change replaces,
+// holds no more draws than the draws file. The national file agrees with its
+// generation ruotanazionale2.dat when it reads whole and holds every draw number the
+// generation holds.
+//
+// Every change of the archive is one transaction, so a disagreement is never the
+// program's own doing: it is damage from outside (a file cut, emptied, removed, a byte
+// changed, an old copy put back). At start the repair mends what the generations can
+// mend, filling from arcena2.sl1 and datelista.bak (the files before the last change)
+// what the live files lack or cannot read while keeping all they read, and takes out
+// what one change cut short can leave. What it cannot mend alone it reports, with the
+// actions the program can take (each saying what the archive will then lack), and
+// while the files disagree no change is made to them. Every file a repair replaces or
+// sets aside is kept whole under a name of its own, which no later change touches.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive/stored_files.h"
+#include "platform/errors.h"
 
 namespace qv {
 
 // The most draws one change can leave without their dates, or dates without their
-// draws. An add appends one draw; an update appends the draws published since the
-// previous update. The Lotto draws at most five times a week, so this covers an update
-// made within five weeks of the last one. A file that lacks more than this was not left
-// by one change cut short but emptied, cut or replaced: nothing is taken out for it.
+// draws: what an update brings when made within five weeks of the last one.
 inline constexpr int kMostDrawsOfOneChange = 25;
 
-// What keeps every writer (the add, the edit of a draw or of a date, the update) from
-// changing the archive: more dates than draws, or a generation longer than the draws
-// file. The text says what is wrong, which file holds the longer history and what the
-// user can do; the writer adds what it did not do. nullopt when the files agree. A
-// missing file holds nothing; a date list counts the lines before the first that does
-// not read, and one longer than an archive can be is left to the load to report.
+// A change refused because the files disagree: the windows offer the repair.
+class ArchiveDisagreement : public Error {
+ public:
+  using Error::Error;
+};
+
+// What keeps the writers (the add, the edit of a draw or of a date, the update) from
+// changing the archive, as the user reads it: which file holds the longer history or
+// what does not read. nullopt when the files agree.
 std::optional<std::string> pairFault(const StoredPair& files);
-// Throws qv::Error with the fault followed by `outcome` ("L'estrazione non è stata
-// aggiunta.") when there is one.
-void refuseDisagreement(const StoredPair& files, std::string_view outcome);
+// Tells whether the files disagree only as the update can mend: the date list holds
+// the dates of draws that the draws file lacks, and both read whole.
+bool onlyDatesAhead(const StoredPair& files);
+// Throws ArchiveDisagreement with the fault followed by `outcome` ("L'estrazione non è
+// stata aggiunta.") while the files disagree, unless `mends` (the files the change would
+// leave) agree and the change only mends a date line that does not read or completes
+// the draws of the dates ahead of them.
+void refuseDisagreement(const StoredPair& files, std::string_view outcome,
+                        const std::optional<StoredPair>& mends = std::nullopt);
+
+// What keeps the national writers from the national file: a line that does not read, or
+// a generation holding more draws. nullopt when the two agree.
+std::optional<std::string> nationalFault(const StoredNational& files);
+// Throws ArchiveDisagreement with the national fault followed by `outcome`.
+void refuseNationalDisagreement(const StoredNational& files, std::string_view outcome);
 
 // Tells whether a file of the program folder exists.
 using TakenName = std::function<bool(const std::string&)>;
 
-struct PairRepair {
-  FileWrites files;     // to put in place, in order; empty: nothing changes
-  std::string message;  // for the user; empty when there is nothing to say
-  std::string finding;  // what was found, for the message of a repair that cannot be written
+// An action the repair can take only when the user agrees to it.
+struct RepairOption {
+  enum Kind { MendDraws, PutBackDraws, MendDates, PutBackDates, CutDates, SetAsideGeneration, CutBack };
+  Kind kind;
+  std::string question;  // what it does and what the archive will lack, ending "?"
+  std::string done;      // what was done, once made
+  FileWrites files;      // to put in place
 };
 
-// The repair at start. Nothing is done when the files agree, and when the draws file
-// or the date list is missing or does not read (the load reports that). Draws without
-// a date are taken out only when the list lacks at most kMostDrawsOfOneChange lines:
-// the generation is put back when it reads whole, holds exactly the draws that have a
-// date and equals the draws file found on every draw they share, else the draws
-// without a date are cut off. With more dates than draws the generation is put back on
-// the same terms however many draws the found file lacks; when it does not serve,
-// dates of at most kMostDrawsOfOneChange draws beyond the last are cut off. The file
-// found is kept whole first, under the first free name of `taken`
-// ("arcena.riparazione", "datelista.riparazione"), which the message names. Anything
-// else is reported and nothing changes.
+struct PairRepair {
+  FileWrites files;     // made without asking, in order; empty: nothing changes
+  std::string message;  // for the user; empty when there is nothing to say
+  std::string finding;  // what was found, for the message of a repair that cannot be written
+  std::vector<RepairOption> options;  // when the files still disagree: asked in turn
+};
+
+// The repair of the draws file and the date list at start (see above).
 PairRepair planPairRepair(const StoredPair& files, const TakenName& taken);
+// The repair of the national file: mended from its generation when that agrees with
+// it on the draws both hold (but for one, an edit), else reported with the actions.
+PairRepair planNationalRepair(const StoredNational& files, const TakenName& taken);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).
 std::string failedRepairMessage(const PairRepair& repair, std::string_view cause);
 
-// The file that keeps what a repair takes out: `base` ("arcena.riparazione"), or when
-// that is `taken` (an earlier repair's) base + "2", base + "3", ...: the first free
-// name, so that no repair overwrites another's file.
+// The file that keeps what a repair sets aside: `base` ("arcena.riparazione"), or when
+// that is `taken` base + "2", base + "3", ...: the first free name.
 std::string repairFileName(std::string_view base, const TakenName& taken);
 
 }  // namespace qv

@@ -67,11 +67,17 @@ std::optional<std::string> newLineFault(int d, std::string_view line, const Draw
 }  // namespace
 
 DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, std::string_view dateList) {
-  refuseDisagreement(live, kUnchanged.substr(1));
+  // The download is compared with the whole live history: files that disagree are
+  // repaired first, unless the download is to bring the draws of dates ahead of them.
+  const std::string outcome = kUnchanged.substr(1);
+  if (!onlyDatesAhead(live)) refuseDisagreement(live, outcome);
   DownloadCheck check;
   const std::string liveArchive = live.archive.value_or(std::string());
   const int liveDraws = wholeRecords(liveArchive);
-  if (archive.size() <= kHeaderSize + static_cast<size_t>(liveDraws) * kRecordSize) return check;
+  if (archive.size() <= kHeaderSize + static_cast<size_t>(liveDraws) * kRecordSize) {
+    refuseDisagreement(live, outcome);
+    return check;
+  }
 
   check.outcome = DownloadCheck::Invalid;
   if ((archive.size() - kHeaderSize) % kRecordSize != 0) {
@@ -110,14 +116,11 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
     }
   }
 
-  // The date lines the archive holds: those of the live list that read.
+  // The date lines the archive holds: every line of the live list, which reads whole.
   std::vector<DateRow> rows;
   std::vector<std::string> liveLines;
   if (live.dateList) {
-    try {
-      rows = parseDateList(*live.dateList).rows;
-    } catch (const Error&) {
-    }
+    rows = parseDateList(*live.dateList).rows;
     liveLines = splitLines(*live.dateList);
   }
   const int held = static_cast<int>(rows.size());
@@ -164,10 +167,14 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
   }
 
   check.outcome = DownloadCheck::Newer;
-  if (live.archive) check.files.push_back({kArchiveBackupName, liveArchive});
-  if (live.dateList) check.files.push_back({kDateListBackupName, *live.dateList});
+  if (live.archive) check.files.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
+  for (FileWrite& kept : keptDateList(live)) check.files.push_back(std::move(kept));
   check.files.push_back({kDateListName, joinLinesCrlf(installed)});
   check.files.push_back({kArchiveName, std::string(archive)});
+  StoredPair after = live;
+  after.archive = std::string(archive);
+  after.dateList = check.files[check.files.size() - 2].bytes;
+  refuseDisagreement(live, outcome, after);
   return check;
 }
 

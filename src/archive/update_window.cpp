@@ -1,12 +1,9 @@
 #include "archive/update_window.h"
 
-#include <algorithm>
-
-#include "archive/archive.h"
-#include "archive/dates.h"
+#include "archive/archive_changes.h"
 #include "archive/file_set.h"
 #include "archive/main_archive.h"
-#include "archive/update_check.h"
+#include "archive/repair_offer.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -36,29 +33,31 @@ void TForm70::scarica(const QString& path, const QString& target) {
 }
 
 void TForm70::BitBtn1Click() {
+  const std::string unchanged = " L'archivio non è stato modificato.";
+  // One update at a time on a folder, and no start removes its downloads meanwhile.
+  const qv::UpdateLock update(unchanged.substr(1));
+  // The download is compared with the whole history: files that disagree are repaired first.
+  if (!qv::changeFromWindow([&] { qv::checkBeforeUpdate(false, unchanged.substr(1)); })) return;
   const auto downloads = [this] {
     scarica("/arcena.sl1", kArchiveDownload);
     scarica("/datelista.txt", kDatesDownload);
   };
-  if (!scaricaAggiornamento(downloads, {kArchiveDownload, kDatesDownload}, "Non sei\nConnesso",
-                            " L'archivio non è stato modificato."))
-    return;
+  if (!scaricaAggiornamento(downloads, {kArchiveDownload, kDatesDownload}, "Non sei\nConnesso", unchanged)) return;
   StatusBar1->setText("Terminato");
 
   const std::string archive = qv::readFile(kArchiveDownload);
   const std::string dates = qv::readFile(kDatesDownload);
   qv::removeFile(kArchiveDownload);
   qv::removeFile(kDatesDownload);
-  const qv::DownloadCheck check = qv::checkDownload(qv::liveFiles(), archive, dates);
+  qv::DownloadCheck check;
+  if (!qv::changeFromWindow([&] { check = qv::installUpdate(archive, dates); })) return;
   if (check.outcome == qv::DownloadCheck::NotNewer) {
     qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
   } else if (check.outcome == qv::DownloadCheck::Invalid) {
     qv::showMessage(QString::fromStdString(check.problem));
   } else {
     // The files before the update are kept, the draws file as arcena2.sl1 and the date
-    // list as datelista.bak, so the last state can be put back by hand. The new date
-    // list goes first, cut to the new draws (dates beyond them would refuse the next add).
-    qv::replaceFiles(qv::newFiles(check.files));
+    // list as datelista.bak.
     qv::mainArchive().carica();
     qv::mainArchive().ricaricaData();
     qv::showMessage("Aggiornamento Riuscito!");

@@ -1,17 +1,15 @@
 // The main window's writers of the archive: the add of the draw typed in "Aggiungi
-// Estrazione", the edit of the shown draw, the edit of a draw's date, the repair at
-// start of a pair of files that disagree, and the openers of the archive's windows.
-// Each reads the files, has the core plan the new ones (an add or an edit keeps the
-// draws file before it as "arcena2.sl1"), puts them in place together, then reloads
-// what it changed. The date list is written before the draws file: a change cut short
-// between the two leaves dates waiting for their draws (the repair at start takes them
-// out again), never draws without a date.
+// Estrazione", the edit of the shown draw, the edit of a draw's date, the checks of the
+// archive at start, and the openers of the archive's windows. Each checks what was
+// typed, has the archive make the change as one transaction from the files as they are
+// then (an add or an edit keeps the draws file before it as "arcena2.sl1", a change of
+// the dates the list before it as "datelista.bak"), then reloads what it changed.
 #include "archive/add_draw_window.h"
+#include "archive/archive_changes.h"
 #include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/draw_entry.h"
-#include "archive/file_set.h"
-#include "archive/pair_repair.h"
+#include "archive/repair_offer.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
@@ -37,9 +35,9 @@ void TForm1::scrivi() {
   const auto date = Form7->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
 
-  const auto plan = qv::planAdd(qv::liveFiles(), draw.value, date.value);
-  if (!plan.ok()) return qv::showMessage(QString::fromStdString(plan.refusal));
-  qv::replaceFiles(qv::newFiles(plan.value));
+  std::optional<std::string> refusal;
+  if (!qv::changeFromWindow([&] { refusal = qv::addDraw(draw.value, date.value); })) return;
+  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
 
   leggiArchivio();
   caricaData();
@@ -64,7 +62,7 @@ void TForm1::BitBtn26Click() {
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
-  qv::replaceFiles(qv::newFiles(qv::planDrawEdit(qv::liveFiles(), d, draw.value)));
+  if (!qv::changeFromWindow([&] { qv::editDraw(d, draw.value); })) return;
 
   leggiArchivio();
   archiveState.estrazionecorrente = d;
@@ -85,9 +83,9 @@ void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
-  const auto plan = qv::planDateEdit(qv::liveFiles(), d, date.value);
-  if (!plan.ok()) return qv::showMessage(QString::fromStdString(plan.refusal));
-  qv::replaceFiles(qv::newFiles(plan.value));
+  std::optional<std::string> refusal;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, date.value); })) return;
+  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
 
   caricaData();
   data();
@@ -96,12 +94,6 @@ void TForm1::modificaData() {
 }
 
 void TForm1::allineaArchivio() {
-  const qv::PairRepair repair = qv::planPairRepair(qv::foundFiles(), qv::fileTaken);
-  try {
-    // The file found goes first to a file of its own, which no later change touches.
-    qv::replaceFiles(qv::newFiles(repair.files));
-  } catch (const qv::FileError& e) {
-    throw qv::Error(qv::failedRepairMessage(repair, e.what()));
-  }
-  if (!repair.message.empty()) qv::showMessage(QString::fromStdString(repair.message));
+  qv::startArchive([](const std::string& question) { return qv::askYesNo(QString::fromStdString(question)); },
+                   [](const std::string& text) { qv::showMessage(QString::fromStdString(text)); });
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "archive/archive_state.h"
-#include "archive/leftover_files.h"
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
 #include "main/notices.h"
@@ -554,7 +553,6 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::FormCreate() {
-  qv::runGuarded(qv::removeLeftoverFiles);
   qv::runGuarded([this] { allineaArchivio(); });
   leggiArchivio();
   caricaData();

@@ -182,8 +182,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void BitBtn73Click();                // "Aggiornamento Rapido"
   void AggiornamentoRapido1Click();    // menu "Aggiornamento Rapido Lotto"
   void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
-  // At start, before the load: a draws file longer than its date list (a change cut
-  // short between the two files) is put back to the last pair that agrees, telling
+  // At start, before the load: a change a kill left unfinished is completed or undone,
+  // the files that disagree are repaired (or the user is offered the repairs), telling
   // the user.
   void allineaArchivio();
 

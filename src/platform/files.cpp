@@ -145,7 +145,22 @@ void writeFileAtomically(const QString& name, const std::string& bytes) {
 void copyFile(const QString& from, const QString& to) { writeFileAtomically(to, readFile(from)); }
 
 void removeFile(const QString& name) {
+  if (const int error = injected(WriteStep::Remove, name)) fileFailure("eliminare", name, fileErrorCause(error));
   if (::unlink(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, fileErrorCause(errno));
+}
+
+void renameFile(const QString& from, const QString& to) {
+  if (const int error = injected(WriteStep::Rename, to)) fileFailure("scrivere", to, fileErrorCause(error));
+  if (::rename(path(from).constData(), path(to).constData()) != 0) fileFailure("scrivere", to, fileErrorCause(errno));
+}
+
+void syncFolder(const QString& folder) {
+  const int fd = ::open(path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fileFailure("aprire", folder, fileErrorCause(errno));
+  // A file system that cannot flush a folder (EINVAL) keeps its names as it can.
+  const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+  ::close(fd);
+  if (error) fileFailure("scrivere", folder, fileErrorCause(error));
 }
 
 }  // namespace qv

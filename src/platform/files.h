@@ -26,6 +26,10 @@ void writeFileAtomically(const QString& name, const std::string& bytes);
 void copyFile(const QString& from, const QString& to);
 // Removes the file; a file that is not there is not an error.
 void removeFile(const QString& name);
+// Gives the file `from` the name `to`, in place of a file of that name, in one step.
+void renameFile(const QString& from, const QString& to);
+// Makes the names a folder holds, as renames and new files left them, last on the disk.
+void syncFolder(const QString& folder);
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until
@@ -50,7 +54,7 @@ class FileWriter {
 };
 
 // The steps of a write at which the disk can fail.
-enum class WriteStep { Create, Write, Flush, Rename };
+enum class WriteStep { Create, Write, Flush, Rename, Remove };
 // Fault seam of the file layer, for tests: when set, it is asked before each step of
 // every write with the name of the file being written (its final name) and answers
 // 0, or the system error code (ENOSPC for a full disk, EIO, EACCES...) that the step

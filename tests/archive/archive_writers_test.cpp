@@ -245,11 +245,12 @@ TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
 }
 
 TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
-  for (const char* name : {"arcena2.sl1", "datelista.txt", "arcena.sl1"}) {
+  // The new files of a change, each written beside the old ones before any takes its place.
+  for (const char* name : {"datelista.txt", "arcena.sl1", "giornale"}) {
     platform.clearRecords();
     typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
     {
-      qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, name);
+      qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, qv::kChangeFolder + "/" + name);
       Form7->BitBtn1->click();
     }
     ASSERT_EQ(platform.errors.size(), 1) << name;
@@ -600,10 +601,10 @@ TEST_F(CutShortChange, AnEarlierRepairsFileIsKeptAndTheNextNameTaken) {
 }
 
 TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
-  qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, "arcena.sl1");
+  qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, qv::kChangeFolder + "/arcena.sl1");
   startProgram();
-  ASSERT_EQ(platform.errors.size(), 1);
-  EXPECT_EQ(platform.errors[0],
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(platform.messages[0],
             "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date: serviva "
             "una riparazione, ma non è stato possibile farla. Errore: impossibile scrivere il file \"arcena.sl1\" "
             "(disco pieno). Nessun file è stato modificato. Risolvi il problema (se il disco è pieno, libera spazio) e "
@@ -633,19 +634,28 @@ class ShortenedDrawsFile : public qvtest::WindowsTest {
   std::string whole, dates, cut;
 };
 
-TEST_F(ShortenedDrawsFile, WithoutAGenerationToPutBackEveryWriterRefusesAndSaysWhichFileHoldsMore) {
-  startProgram();
+TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayForward) {
   const QString fault =
       "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la storia più "
-      "lunga è quella del file datelista.txt. Chiudi il programma e rimetti al suo posto una copia integra del file "
-      "arcena.sl1, con tutte le estrazioni.";
-  ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].startsWith(fault + " Finché i file non vanno d'accordo"))
-      << platform.messages[0].toStdString();
+      "lunga è quella del file datelista.txt.";
+  const QString offer =
+      "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
+      "all'estrazione n° 6740? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date delle righe "
+      "dalla riga 6741 alla riga 6770, che restano nei file che il programma conserva: conserverà datelista.txt come "
+      "datelista.riparazione. Poi usa \"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.";
+  platform.confirmAnswers = {false};
+  startProgram();
+  EXPECT_EQ(platform.messages,
+            QStringList{fault + " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni "
+                                "o date, né aggiornare l'archivio: il programma ti propone ora come rimediare. "
+                                "L'archivio non è stato modificato."});
+  EXPECT_EQ(platform.questions, QStringList{offer});
   expectUnchanged();
   EXPECT_EQ(archiveState.ultimaestrazione, 6740);
 
+  // Each writer refuses, says why and offers the way forward again.
   platform.clearRecords();
+  platform.confirmAnswers = {false, true, false, true, false};
   typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
   Form7->BitBtn1->click();
   Form1->caselle[0]->setText("90");  // the shown draw, the last
@@ -653,11 +663,25 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationToPutBackEveryWriterRefusesAndSaysW
   Form1->BitBtn35->click();
   Form87->Edit51->setText("1");
   Form87->BitBtn1->click();
-  EXPECT_EQ(platform.errors, (QStringList{fault + " L'estrazione non è stata aggiunta.",
-                                          fault + " L'estrazione non è stata modificata.",
-                                          fault + " La data non è stata modificata."}));
-  EXPECT_EQ(platform.questions.size(), 2) << "the two edits ask first";
+  EXPECT_EQ(platform.messages, (QStringList{fault + " L'estrazione non è stata aggiunta.",
+                                            fault + " L'estrazione non è stata modificata.",
+                                            fault + " La data non è stata modificata."}));
+  EXPECT_EQ(platform.questions.size(), 5) << "the two edits ask first";
+  EXPECT_EQ(platform.questions.count(offer), 3);
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   expectUnchanged();
+
+  // Taken, the way forward leaves files that agree, and the add goes through.
+  platform.clearRecords();
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.messages, (QStringList{fault + " L'estrazione non è stata aggiunta.",
+                                            "L'archivio è stato riportato alla parte in cui i file vanno d'accordo."}));
+  EXPECT_EQ(folder.read("datelista.riparazione"), dates);
+  EXPECT_EQ(folder.read("datelista.txt"), dates.substr(0, 20 * 6740));
+  platform.clearRecords();
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_EQ(folder.read("arcena.sl1"), cut + bytesOf(qvtest::sampleRecord(9)));
 }
 
 TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
@@ -665,11 +689,13 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni. È stata "
-            "rimessa la copia precedente dell'archivio (arcena2.sl1, 6770 estrazioni), che ha un'estrazione per ogni "
-            "data ed è uguale al file trovato in tutte le estrazioni che hanno in comune. Il file arcena.sl1 trovato, "
-            "con le sue 6740 estrazioni, è stato conservato come arcena.riparazione. Controlla le ultime estrazioni e "
-            "aggiungi quelle che mancano.");
+            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la "
+            "storia più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6770 estrazioni. Il file "
+            "arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima "
+            "modifica), che ha dato le estrazioni dalla n° 6741 alla n° 6770, che mancavano o non si leggevano: ora "
+            "contiene 6770 estrazioni. Il file arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come "
+            "arcena.riparazione.");
+  EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("arcena.sl1"), whole);
   EXPECT_EQ(folder.read("arcena.riparazione"), cut);
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
@@ -683,11 +709,11 @@ TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough)
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni: l'ultimo "
-            "salvataggio non si è concluso. La data della riga 6741, di un'estrazione che il file arcena.sl1 non "
-            "contiene, è stata tolta dal file datelista.txt. Il file datelista.txt trovato, con tutte le sue 6741 date, "
-            "è stato conservato come datelista.riparazione. Aggiungi di nuovo le estrazioni di quelle date o usa "
-            "\"Aggiornamento Rapido\".");
+            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni: la "
+            "storia più lunga è quella del file datelista.txt. La data della riga 6741, di un'estrazione che il file "
+            "arcena.sl1 non contiene, è stata tolta dal file datelista.txt. Il file datelista.txt trovato, con tutte "
+            "le sue 6741 date, è stato conservato come datelista.riparazione. Aggiungi di nuovo le estrazioni di "
+            "quelle date o usa \"Aggiornamento Rapido\".");
   EXPECT_EQ(folder.read("datelista.txt"), dates);
   EXPECT_EQ(folder.read("datelista.riparazione"), longerDates);
 
@@ -715,8 +741,9 @@ TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].startsWith(
-      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni. È stata "
-              "rimessa la copia precedente dell'archivio (arcena2.sl1, %1 estrazioni)").arg(count)))
+      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
+              "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene %1 estrazioni. Il file "
+              "arcena.sl1 è stato completato con la copia arcena2.sl1").arg(count)))
       << platform.messages[0].toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), real);
   EXPECT_EQ(folder.read("arcena.riparazione"), cut);
@@ -732,7 +759,8 @@ TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
 }
 
 // A date list emptied by a full disk is damage, not a change cut short: nothing is cut,
-// and the add that follows is refused, so the generation too stays as it was.
+// the user is told that the update brings the dates back, and the add is refused until
+// then, so the generation too stays as it was.
 class DamagedDateList : public qvtest::WindowsTest {};
 
 TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
@@ -743,9 +771,11 @@ TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
   folder.write("arcena2.sl1", generation);
   folder.write("datelista.txt", "");
   startProgram();
-  ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].contains("L'archivio non è stato modificato."))
-      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Attenzione: il file arcena.sl1 contiene 7384 estrazioni ma il file datelista.txt solo 0 date: "
+                        "le estrazioni dalla n° 6732 alla n° 7384 non hanno una data. Usa \"Aggiornamento Rapido\", "
+                        "che porta le date che mancano: finché mancano, le estrazioni non si possono aggiungere a "
+                        "mano."});
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
   EXPECT_EQ(folder.read("arcena2.sl1"), generation);
   EXPECT_FALSE(folder.exists("arcena.riparazione"));
@@ -757,43 +787,4 @@ TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
   EXPECT_EQ(platform.errors.size(), 1);
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
   EXPECT_EQ(folder.read("arcena2.sl1"), generation);
-}
-
-TEST(FileSet, AFailedWritePutsBackTheFilesAlreadyReplaced) {
-  qvtest::ProgramFolder folder;
-  folder.write("arcena.sl1", "vecchio");
-  QDir(folder.path()).mkdir("datelista.txt");  // cannot be written as a file
-  try {
-    qv::replaceFiles({{"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}, {"datelista.txt", "date"}});
-    ADD_FAILURE() << "the write went through";
-  } catch (const qv::FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("Nessun file è stato modificato."), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(folder.read("arcena.sl1"), "vecchio");
-  EXPECT_FALSE(folder.exists("arcena2.sl1"));
-
-  qv::replaceFiles({{"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}});
-  EXPECT_EQ(folder.read("arcena.sl1"), "nuovo");
-  EXPECT_EQ(folder.read("arcena2.sl1"), "copia");
-}
-
-TEST(FileSet, AFailedPutBackNamesEveryFileLeftChanged) {
-  qvtest::ProgramFolder folder;
-  folder.write("arcena.sl1", "vecchio");
-  folder.write("datelista.txt", "date vecchie");
-  // The disk fills up on the third file, and refuses the first two again when they are put back.
-  std::map<QString, int> writes;
-  qv::setWriteFault([&](qv::WriteStep step, const QString& name) {
-    if (step != qv::WriteStep::Create) return 0;
-    return ++writes[name] > 1 || name == "arcena2.sl1" ? ENOSPC : 0;
-  });
-  try {
-    qv::replaceFiles({{"datelista.txt", "date"}, {"arcena.sl1", "nuovo"}, {"arcena2.sl1", "copia"}});
-    ADD_FAILURE() << "the write went through";
-  } catch (const qv::FileError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Errore: impossibile scrivere il file \"arcena2.sl1\" (disco pieno). Attenzione: non è stato possibile "
-              "rimettere com'erano i file \"datelista.txt\" e \"arcena.sl1\".");
-  }
-  qv::setWriteFault({});
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "archive/draw_entry.h"
+#include "archive/folder_map.h"
 #include "platform/errors.h"
 
 namespace {
@@ -28,16 +29,11 @@ std::string archiveOf(std::initializer_list<int> seeds, std::string header = std
   return header;
 }
 
-// The files a plan puts in place, by name, and their names in order.
+// The files a plan writes, by name.
 std::map<std::string, std::string> written(const qv::FileWrites& writes) {
   std::map<std::string, std::string> files;
   for (const auto& file : writes) files[file.name] = file.bytes;
   return files;
-}
-std::vector<std::string> names(const qv::FileWrites& writes) {
-  std::vector<std::string> out;
-  for (const auto& file : writes) out.push_back(file.name);
-  return out;
 }
 
 std::string datesOf(int count) {
@@ -145,14 +141,20 @@ TEST(TypedDate, RefusesUnknownWeekdaysAndDatesThatDoNotExist) {
 TEST(AddDraw, AppendsTheRecordAndTheDateLineNumberedByTheDrawCount) {
   const std::string archive = archiveOf({1, 2, 3});
   const std::string dates = datesOf(3);
-  const auto plan = qv::planAdd({archive, dates, archiveOf({1, 2})}, record(40), {0, 2, 5, 3, 2024});
+  const qv::StoredPair live{archive, dates, archiveOf({1, 2}), datesOf(2)};
+  const auto plan = qv::planAdd(live, record(40), {0, 2, 5, 3, 2024});
   ASSERT_TRUE(plan.ok()) << plan.refusal;
-  EXPECT_EQ(names(plan.value), (std::vector<std::string>{"arcena2.sl1", "datelista.txt", "arcena.sl1"}))
-      << "the date list before the draws file, the draws file before it kept";
-  const auto files = written(plan.value);
-  EXPECT_EQ(files.at("arcena2.sl1"), archive);
-  EXPECT_EQ(files.at("arcena.sl1"), archiveOf({1, 2, 3, 40}));
-  EXPECT_EQ(files.at("datelista.txt"), dates + "0004 02 05 03 2024\r\n");
+  EXPECT_EQ(qvtest::after(live, plan.value),
+            (qvtest::FolderMap{{"arcena2.sl1", archive},
+                               {"datelista.bak", dates},
+                               {"arcena.sl1", archiveOf({1, 2, 3, 40})},
+                               {"datelista.txt", dates + "0004 02 05 03 2024\r\n"}}))
+      << "the files before it kept as their generations";
+  // A longer history in datelista.bak stays until the list is as long.
+  const qv::StoredPair longerBackup{archive, dates, std::nullopt, datesOf(5)};
+  EXPECT_EQ(qvtest::after(longerBackup, qv::planAdd(longerBackup, record(40), {0, 2, 5, 3, 2024}).value)
+                .at("datelista.bak"),
+            datesOf(5));
 }
 
 TEST(AddDraw, KeepsTheHeaderAndMendsTheFilesEnds) {
@@ -213,8 +215,7 @@ TEST(AddDraw, DatesBeyondTheArchiveAreRefusedNotCut) {
   } catch (const qv::Error& e) {
     EXPECT_STREQ(e.what(),
                  "Attenzione: il file datelista.txt contiene 4 date ma il file arcena.sl1 solo 2 estrazioni: la storia "
-                 "più lunga è quella del file datelista.txt. Chiudi il programma e rimetti al suo posto una copia "
-                 "integra del file arcena.sl1, con tutte le estrazioni. L'estrazione non è stata aggiunta.");
+                 "più lunga è quella del file datelista.txt. L'estrazione non è stata aggiunta.");
   }
 }
 
@@ -239,12 +240,15 @@ TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
 
 TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
   const std::string archive = archiveOf({1, 2, 3});
-  const auto edit = written(qv::planDrawEdit({archive, datesOf(3), std::nullopt}, 2, record(70)));
-  EXPECT_EQ(edit.at("arcena.sl1"), archiveOf({1, 70, 3}));
-  EXPECT_EQ(edit.at("arcena2.sl1"), archive);
-  const auto dateEdit = qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, {0, 3, 25, 1, 1939});
+  const qv::StoredPair live{archive, datesOf(3), std::nullopt};
+  EXPECT_EQ(qvtest::after(live, qv::planDrawEdit(live, 2, record(70))),
+            (qvtest::FolderMap{{"arcena.sl1", archiveOf({1, 70, 3})}, {"arcena2.sl1", archive}, {"datelista.txt", datesOf(3)}}));
+  const auto dateEdit = qv::planDateEdit(live, 3, {0, 3, 25, 1, 1939});
   ASSERT_TRUE(dateEdit.ok()) << dateEdit.refusal;
-  EXPECT_EQ(written(dateEdit.value), (std::map<std::string, std::string>{{"datelista.txt", datesOf(2) + "0003 03 25 01 1939\r\n"}}));
+  EXPECT_EQ(qvtest::after(live, dateEdit.value),
+            (qvtest::FolderMap{{"arcena.sl1", archive},
+                               {"datelista.txt", datesOf(2) + "0003 03 25 01 1939\r\n"},
+                               {"datelista.bak", datesOf(3)}}));
   EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, {0, 3, 13, 1, 1939}).refusal,
             "Attenzione: la data 13/01/1939 viene prima di quella dell'estrazione n° 2 (14/01/1939): controlla il "
             "giorno, il mese e l'anno.");

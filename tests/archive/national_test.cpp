@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "archive/national.h"
+#include "archive/pair_repair.h"
 #include "platform/errors.h"
 
 TEST(NationalFile, ReadsFiveFieldsALine) {
@@ -130,9 +132,7 @@ TEST(NationalUpdate, InstallsOnlyAFileThatKeepsEveryDrawHeld) {
   const Case cases[] = {
       {"two draws more", live, nationalOf(8), "", live},
       {"no live file", std::nullopt, nationalOf(2), "", std::nullopt},
-      {"an empty live file", "", nationalOf(2), "", std::nullopt},
-      // The generation holds draw 3, which the live file holds no more: it stays.
-      {"a damaged live line filled in", nationalOf(6, {{3, "03 81 8x 83 84"}}), nationalOf(7), "", std::nullopt},
+      {"an empty live file", "", nationalOf(2), "", ""},
       {"the same draws", live, nationalOf(6), notNeeded},
       {"fewer draws", live, nationalOf(5), notNeeded},
       {"a line the add refuses", live, nationalOf(6) + "07 81 82 83 07\r\n",
@@ -140,56 +140,53 @@ TEST(NationalUpdate, InstallsOnlyAFileThatKeepsEveryDrawHeld) {
        "stata modificata."},
       {"draws 4 and 5 changed", live, nationalOf(8, {{4, "04 81 82 83 85"}, {5, "05 81 82 83 85"}}),
        differs("4", "è 04 81 82 83 85", "04 81 82 83 84")},
-      {"a draw the live file has after two empty lines", "01 81 82 83 84\r\n\r\n\r\n04 81 82 83 84\r\n",
-       nationalOf(3), differs("4", "manca", "04 81 82 83 84")},
   };
   for (const Case& c : cases) {
-    const qv::NationalChange change = qv::planNationalUpdate(c.file, nationalOf(4), c.download);
+    const qv::NationalChange change = qv::planNationalUpdate({c.file, std::nullopt, {}}, c.download);
     EXPECT_EQ(change.refusal, c.refusal) << c.what;
     if (!c.refusal.empty()) continue;
     EXPECT_EQ(change.file, c.download) << c.what;
     EXPECT_EQ(change.generation, c.generation) << c.what;
   }
+  // A live file that does not read whole, or shorter than its generation, is repaired first.
+  for (const qv::StoredNational& files :
+       {qv::StoredNational{nationalOf(6, {{3, "03 81 8x 83 84"}}), std::nullopt, {}},
+        qv::StoredNational{live, nationalOf(8), {}}, qv::StoredNational{"01 81 82 83 84\r\n\r\n04 81 82 83 84\r\n", std::nullopt, {}}})
+    EXPECT_THROW(qv::planNationalUpdate(files, nationalOf(9)), qv::ArchiveDisagreement);
 }
 
-TEST(NationalChange, TheGenerationGivesWayOnlyToAFileHoldingEveryNumberItHolds) {
+TEST(NationalChange, TheGenerationGivesWayOnlyToAFileHoldingEachOfItsDrawsButAnEditedOne) {
   const qv::NationalDraw added{50, 51, 52, 53, 54};
-  // The generation holds draws 7 and 8 that the file lacks: it stays.
-  const std::string newer = nationalOf(8);
-  qv::NationalChange change = qv::planNationalAdd(nationalOf(6), newer, added);
-  EXPECT_EQ(change.refusal, "");
-  EXPECT_EQ(change.generation, std::nullopt);
-  EXPECT_EQ(change.file, nationalOf(6) + "50 51 52 53 54\r\n");
-  change = qv::planNationalEdit(nationalOf(6), newer, 2, added);
-  EXPECT_EQ(change.refusal, "") << "the generation holds the draw the edit replaces";
-  EXPECT_EQ(change.generation, std::nullopt);
-  EXPECT_EQ(change.file, nationalOf(6, {{2, "50 51 52 53 54"}}));
-  // ... and when it does not hold the edited draw as the file has it, the edit would lose it.
-  change = qv::planNationalEdit(nationalOf(6), nationalOf(8, {{2, "02 71 72 73 74"}}), 2, added);
-  EXPECT_EQ(change.refusal,
-            "Attenzione: la copia \"ruotanazionale2.dat\" contiene estrazioni della Ruota Nazionale che il file "
-            "\"ruotanazionale.dat\" non ha, e l'Estrazione N° 2 è diversa nei due file: la modifica la farebbe "
-            "perdere e non è stata fatta. Controlla i due file (a programma chiuso) prima di modificare la Ruota "
-            "Nazionale.");
-
-  // A damaged or shorter generation gives way; the file before the change takes its place.
+  const auto generationAfterAdd = [&](const std::optional<std::string>& generation) {
+    const qv::NationalChange change = qv::planNationalAdd({nationalOf(6), generation, {}}, added);
+    EXPECT_EQ(change.refusal, "");
+    EXPECT_EQ(change.file, nationalOf(6) + "50 51 52 53 54\r\n");
+    return change.generation;
+  };
+  // A generation the file holds, each draw equal but for one (the draw the last edit
+  // changed), a shorter, damaged or empty one gives way to the file before the change.
   for (const std::optional<std::string> generation :
        {std::optional<std::string>(), std::optional<std::string>(""), std::optional(nationalOf(6)),
-        std::optional(nationalOf(3)), std::optional(nationalOf(6, {{2, "zz"}})), std::optional<std::string>("<html>")}) {
-    change = qv::planNationalAdd(nationalOf(6), generation, added);
-    EXPECT_EQ(change.generation, nationalOf(6)) << generation.value_or("(none)");
-  }
+        std::optional(nationalOf(3)), std::optional(nationalOf(6, {{2, "02 71 72 73 74"}})),
+        std::optional(nationalOf(6, {{2, "zz"}})), std::optional<std::string>("<html>")})
+    EXPECT_EQ(generationAfterAdd(generation), nationalOf(6)) << generation.value_or("(none)");
+  // One of another history, different in two draws, stays.
+  EXPECT_EQ(generationAfterAdd(nationalOf(6, {{2, "02 71 72 73 74"}, {5, "05 71 72 73 74"}})), std::nullopt);
+
+  // An edit gives the new draw; the generation keeps the one before it.
+  const qv::NationalChange change = qv::planNationalEdit({nationalOf(6), nationalOf(6), {}}, 2, added);
+  EXPECT_EQ(change.file, nationalOf(6, {{2, "50 51 52 53 54"}}));
+  EXPECT_EQ(change.generation, nationalOf(6));
 
   // What the add and the edit refuse.
-  EXPECT_EQ(qv::planNationalEdit(nationalOf(6), std::nullopt, 7, added).refusal,
+  EXPECT_EQ(qv::planNationalEdit({nationalOf(6), std::nullopt, {}}, 7, added).refusal,
             "Attenzione: l'Estrazione N° 7 non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi "
             "Estrazione\".");
-  EXPECT_EQ(qv::planNationalAdd(nationalOf(2) + "03 81", std::nullopt, added).refusal,
-            "Attenzione: la riga 3 del file ruotanazionale.dat è incompleta: \"03 81\" Correggi il file prima di "
-            "modificarlo.");
+  EXPECT_THROW(qv::planNationalAdd({nationalOf(2) + "03 81", std::nullopt, {}}, added), qv::ArchiveDisagreement);
+  EXPECT_THROW(qv::planNationalAdd({nationalOf(6), nationalOf(8), {}}, added), qv::ArchiveDisagreement);
   std::string full;
   for (int k = 0; k < qv::kMaxDraws; ++k) full += "01 02 03 04 05\r\n";
-  EXPECT_EQ(qv::planNationalAdd(full, std::nullopt, added).refusal,
+  EXPECT_EQ(qv::planNationalAdd({full, std::nullopt, {}}, added).refusal,
             "Attenzione: la Ruota Nazionale contiene già il numero massimo di estrazioni.");
 }
 
@@ -197,8 +194,7 @@ TEST(NationalChange, TheGenerationGivesWayOnlyToAFileHoldingEveryNumberItHolds) 
 // an add, an edit and updates from honest and hostile hosts: every draw the file held
 // is held after by the file or the generation at its number, every number the
 // generation held is still held by one of them, and the generation is never replaced
-// by a file holding fewer draws. (An edit changes its draw on purpose: the value before
-// it is what the generation keeps, until the next change.)
+// by a file holding fewer draws. (An edit replaces its draw on purpose.)
 TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
   struct State {
     const char* what;
@@ -210,6 +206,7 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
       {"generation newer", nationalOf(6), nationalOf(8)},
       {"generation different in one draw", nationalOf(6), nationalOf(6, {{3, "03 71 72 73 74"}})},
       {"generation newer and different in one draw", nationalOf(6), nationalOf(8, {{3, "03 71 72 73 74"}})},
+      {"generation different in two draws", nationalOf(6), nationalOf(6, {{3, "03 71 72 73 74"}, {5, "05 71 72 73 74"}})},
       {"generation damaged", nationalOf(6), nationalOf(7, {{2, "0x 81 82 83 84"}})},
       {"generation with a partial line", nationalOf(6), nationalOf(5) + "06 81 8"},
       {"generation empty", nationalOf(6), ""},
@@ -230,20 +227,19 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
       "<html>non trovato</html>",
   };
   for (const State& s : states) {
-    const auto view = [](const std::optional<std::string>& file) {
-      return file ? std::optional<std::string_view>(*file) : std::nullopt;
-    };
+    const qv::StoredNational files{s.file, s.generation, {}};
     std::vector<std::pair<std::string, qv::NationalChange>> changes;
-    // The add and the edit read the file whole: without it they end with the file error.
-    if (s.file) {
-      changes.emplace_back("add", qv::planNationalAdd(*s.file, view(s.generation), {50, 51, 52, 53, 54}));
-      for (int n : {1, 3, 7})
-        changes.emplace_back("edit " + std::to_string(n),
-                             qv::planNationalEdit(*s.file, view(s.generation), n, {61, 62, 63, 64, 65}));
-    }
+    const auto plan = [&](const std::string& action, const std::function<qv::NationalChange()>& change) {
+      try {
+        changes.emplace_back(action, change());
+      } catch (const qv::ArchiveDisagreement&) {  // nothing is written
+      }
+    };
+    plan("add", [&] { return qv::planNationalAdd(files, {50, 51, 52, 53, 54}); });
+    for (int n : {1, 3, 7})
+      plan("edit " + std::to_string(n), [&] { return qv::planNationalEdit(files, n, {61, 62, 63, 64, 65}); });
     for (const std::string& download : downloads)
-      changes.emplace_back("update to " + download.substr(0, 20),
-                           qv::planNationalUpdate(view(s.file), view(s.generation), download));
+      plan("update to " + download.substr(0, 20), [&] { return qv::planNationalUpdate(files, download); });
 
     const auto heldFile = qv::heldNationalDraws(s.file.value_or(""));
     const auto heldGeneration = qv::heldNationalDraws(s.generation.value_or(""));
@@ -257,7 +253,8 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
         return found != draws.end() && (!draw || found->second == *draw);
       };
       for (const auto& [n, draw] : heldFile)
-        EXPECT_TRUE(holds(file, n, &draw) || holds(generation, n, &draw)) << where << ": draw " << n << " of the file";
+        EXPECT_TRUE(holds(file, n, &draw) || holds(generation, n, &draw) || action == "edit " + std::to_string(n))
+            << where << ": draw " << n << " of the file";
       for (const auto& [n, draw] : heldGeneration)
         EXPECT_TRUE(holds(file, n, nullptr) || holds(generation, n, nullptr))
             << where << ": draw " << n << " of the generation";

@@ -4,13 +4,27 @@
 #include <set>
 
 #include "archive/dates.h"
+#include "archive/national.h"
+#include "archive/folder_map.h"
 #include "archive/pair_repair.h"
 
 namespace {
 
-// An archive of `draws` records, each byte `fill` (so two archives of one length can differ).
-std::string archiveOf(int draws, char fill = '\x05') {
-  return std::string(2, '\0') + std::string(static_cast<size_t>(draws) * 50, fill);
+constexpr int kDraws = 6740;  // past the calendar's last draw: the later ones take their dates from the list
+
+// Record d of the test archives: every byte d % 80 + 1, or `other` for an archive of
+// another history.
+std::string recordOf(int d, int other = 0) { return std::string(50, static_cast<char>((d + other) % 80 + 1)); }
+
+std::string archiveOf(int draws, std::set<int> others = {}) {
+  std::string bytes(2, '\0');
+  for (int d = 1; d <= draws; ++d) bytes += recordOf(d, others.contains(d) ? 7 : 0);
+  return bytes;
+}
+
+std::string damaged(std::string archive, int d) {
+  archive[2 + 50 * static_cast<size_t>(d - 1) + 3] = static_cast<char>(200);
+  return archive;
 }
 
 std::string datesOf(int count) {
@@ -19,167 +33,135 @@ std::string datesOf(int count) {
   return text;
 }
 
-const std::string kFound = "Attenzione: il file arcena.sl1 contiene 6740 estrazioni ma il file datelista.txt solo ";
-const std::string kDamaged =
-    ": mancano troppe date perché sia un salvataggio non concluso, il file datelista.txt è danneggiato. L'archivio "
-    "non è stato modificato.";
-const std::string kKept = " Il file arcena.sl1 trovato, con tutte le sue 6740 estrazioni, è stato conservato come "
-                          "arcena.riparazione.";
-
-// The files a repair puts in place, by name.
-std::map<std::string, std::string> written(const qv::PairRepair& repair) {
-  std::map<std::string, std::string> files;
-  for (const auto& file : repair.files) files[file.name] = file.bytes;
-  return files;
-}
+using Folder = qvtest::FolderMap;
+using qvtest::after;
 
 bool nothingTaken(const std::string&) { return false; }
 
+std::vector<qv::RepairOption::Kind> kindsOf(const qv::PairRepair& repair) {
+  std::vector<qv::RepairOption::Kind> kinds;
+  for (const auto& option : repair.options) kinds.push_back(option.kind);
+  return kinds;
+}
+
 }  // namespace
 
-// The archives are just past the calendar's last draw (6731): the later draws take
-// their dates from the list.
-TEST(PairRepair, OnlyTheDrawsOfOneChangeCutShortAreTakenOut) {
-  const std::string found = archiveOf(6740, '\x06');
+// Each start state: the files the repair changes alone (with the files found kept), the
+// actions it offers when it cannot, and a part of what it says.
+TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheRest) {
+  using K = qv::RepairOption::Kind;
+  const int n = kDraws;
+  const std::string whole = archiveOf(n), dates = datesOf(n);
   struct Case {
     const char* what;
     qv::StoredPair files;
-    std::optional<std::string> archive;  // put in place; nullopt: nothing changes
-    std::string message;                 // a part of the message; empty: no message
+    Folder changed;  // the files the repair writes or keeps, as they then are
+    std::vector<K> options;
+    std::string message;  // a part of the message; empty: no message
   };
   const Case cases[] = {
-      {"date list empty", {found, "", archiveOf(6739)}, std::nullopt, kFound + "0 date" + kDamaged},
-      {"one line", {found, datesOf(1), archiveOf(6739)}, std::nullopt, kFound + "1 data" + kDamaged},
-      {"a line more than one change can leave", {archiveOf(6760), datesOf(6760 - 26), std::nullopt}, std::nullopt,
-       kDamaged},
-      {"cut mid-line: the load reports the line", {found, datesOf(6739) + "6740 06 0", archiveOf(6739)},
-       std::nullopt, ""},
-      {"three dates short, the generation holds more, of other draws",
-       {found, datesOf(6737), archiveOf(6739)},
-       archiveOf(6737, '\x06'),
-       kFound + "6737 date: l'ultimo salvataggio non si è concluso. Le estrazioni dalla n° 6738 alla n° 6740, che "
-                "non hanno una data, sono state tolte dall'archivio." + kKept +
-           " Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene 6739 "
-           "estrazioni, più del file arcena.sl1, che ne contiene 6737"},
-      {"as many short as one change can leave", {archiveOf(6760), datesOf(6760 - 25), std::nullopt}, archiveOf(6735),
-       "Le estrazioni dalla n° 6736 alla n° 6760"},
-      {"one date short after a crash between the two renames",
-       {found, datesOf(6739), archiveOf(6739, '\x06')},
-       archiveOf(6739, '\x06'),
-       kFound + "6739 date: l'ultimo salvataggio non si è concluso. È stata rimessa la copia precedente "
-                "dell'archivio (arcena2.sl1, 6739 estrazioni)." + kKept +
-           " Controlla le ultime estrazioni e aggiungi quelle che mancano."},
-      {"one date short, the generation of the dated count differs in a draw", {found, datesOf(6739), archiveOf(6739)},
-       archiveOf(6739, '\x06'), "L'estrazione n° 6740, che non ha una data, è stata tolta dall'archivio."},
-      {"one date short, no generation", {found, datesOf(6739), std::nullopt}, archiveOf(6739, '\x06'),
-       "L'estrazione n° 6740, che non ha una data, è stata tolta dall'archivio."},
-      {"as long as the archive", {found, datesOf(6740), archiveOf(6739)}, std::nullopt, ""},
-      {"draws up to 6731 keep their calendar dates", {archiveOf(6733), datesOf(6729), archiveOf(6729)},
-       archiveOf(6731), "Le estrazioni dalla n° 6732 alla n° 6733"},
-      {"no draw past the calendar", {archiveOf(6731), datesOf(6729), std::nullopt}, std::nullopt, ""},
-      {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt}, std::nullopt, ""},
-      {"draws file missing", {std::nullopt, datesOf(3), archiveOf(3)}, std::nullopt, ""},
-      {"date list missing", {found, std::nullopt, archiveOf(6739)}, std::nullopt, ""},
+      {"agree", {whole, dates, archiveOf(n - 1), datesOf(n - 1)}, {}, {}, ""},
+      {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt}, {}, {}, ""},
+      {"one draw without a date, the generation holds the dated", {archiveOf(n + 1), dates, whole},
+       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
+       "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
+       "rimessa la copia precedente dell'archivio (arcena2.sl1, 6740 estrazioni), che ha un'estrazione per ogni "
+       "data. Il file arcena.sl1 trovato, con tutte le sue 6741 estrazioni, è stato conservato come "
+       "arcena.riparazione. Aggiungi di nuovo le estrazioni che mancano o usa \"Aggiornamento Rapido\"."},
+      {"one draw without a date, no generation", {archiveOf(n + 1), dates, std::nullopt},
+       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
+       "L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."},
+      {"draws without dates back to the calendar", {whole, datesOf(6720), std::nullopt},
+       {{"arcena.sl1", archiveOf(6731)}, {"arcena.riparazione", whole}}, {},
+       "Le estrazioni dalla n° 6732 alla n° 6740, che non hanno una data, sono state tolte dall'archivio."},
+      {"more draws without dates than one change leaves", {archiveOf(n + 26), dates, std::nullopt}, {}, {},
+       "Attenzione: il file arcena.sl1 contiene 6766 estrazioni ma il file datelista.txt solo 6740 date: le "
+       "estrazioni dalla n° 6741 alla n° 6766 non hanno una data. Usa \"Aggiornamento Rapido\", che porta le date "
+       "che mancano: finché mancano, le estrazioni non si possono aggiungere a mano."},
+      {"one date without a draw", {archiveOf(n - 1), dates, archiveOf(n - 1)},
+       {{"datelista.txt", datesOf(n - 1)}, {"datelista.riparazione", dates}}, {},
+       "La data della riga 6740, di un'estrazione che il file arcena.sl1 non contiene, è stata tolta dal file "
+       "datelista.txt."},
+      {"the dates of one update without their draws", {archiveOf(n - 25), dates + "\n\n", std::nullopt},
+       {{"datelista.txt", datesOf(n - 25)}, {"datelista.riparazione", dates + "\n\n"}}, {},
+       "Le date dalla riga 6716 alla riga 6740"},
+      {"30 dates ahead, the list before them kept", {whole, datesOf(n + 30), whole, dates},
+       {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 30)}}, {},
+       "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la storia "
+       "più lunga è quella del file datelista.txt. Le date dalla riga 6741 alla riga 6770"},
+      {"500 dates ahead, the list before them kept", {whole, datesOf(n + 500), std::nullopt, dates},
+       {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 500)}}, {}, "Le date dalla riga 6741"},
+      {"30 dates ahead, nothing kept", {whole, datesOf(n + 30), std::nullopt}, {}, {K::CutBack},
+       "il programma ti propone ora come rimediare. L'archivio non è stato modificato."},
+      {"cut to 100 draws", {archiveOf(100), dates, whole},
+       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}}, {},
+       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
+       "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6740 estrazioni. Il file "
+       "arcena.sl1 è stato completato con la copia arcena2.sl1 "
+       "(la copia dell'archivio di prima dell'ultima modifica), che ha dato le estrazioni dalla n° 101 alla n° "
+       "6740, che mancavano o non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 trovato, con le "
+       "sue 100 estrazioni, è stato conservato come arcena.riparazione."},
+      {"emptied", {"", dates, whole}, {{"arcena.sl1", whole}, {"arcena.riparazione", ""}}, {}, "ora contiene 6740"},
+      {"missing", {std::nullopt, dates, whole}, {{"arcena.sl1", whole}}, {},
+       "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1"},
+      {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
+       {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
+       "Attenzione: l'estrazione n° 10 del file arcena.sl1 non si legge"},
+      {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
+       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}, {"datelista.txt", dates},
+        {"datelista.riparazione", datesOf(n + 1)}},
+       {}, "La data della riga 6741, di un'estrazione che il file arcena.sl1 non contiene"},
+      {"cut, the generation different in a draw the file holds", {archiveOf(100, {50}), dates, whole},
+       {{"arcena.sl1", archiveOf(n, {50})}, {"arcena.riparazione", archiveOf(100, {50})}}, {}, "ora contiene 6740"},
+      {"cut, the generation of another history", {archiveOf(100, {50, 60}), dates, whole}, {},
+       {K::MendDraws, K::PutBackDraws, K::CutBack}, "L'archivio non è stato modificato."},
+      {"a generation longer than the pair", {whole, dates, archiveOf(n + 2)}, {}, {K::SetAsideGeneration},
+       "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene 6742 "
+       "estrazioni, più del file arcena.sl1, che ne contiene 6740: la storia più lunga è quella del file "
+       "arcena2.sl1, che ogni modifica sostituirebbe."},
+      {"a date line that does not read, the list before it kept",
+       {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735), whole, datesOf(n - 1)},
+       {{"datelista.txt", dates},
+        {"datelista.riparazione", datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735)}},
+       {}, "che ha dato le righe riga 6735"},
+      {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
+                                          std::nullopt},
+       {}, {K::CutDates, K::CutBack},
+       "Attenzione: la riga 6735 del file datelista.txt non si legge (\"6735 06 0x 01 2020\"): se conosci la data "
+       "dell'estrazione n° 6735, puoi correggerla con \"Modifica Data Estr.\"."},
   };
   for (const Case& c : cases) {
     const qv::PairRepair repair = qv::planPairRepair(c.files, nothingTaken);
-    const auto files = written(repair);
-    if (c.archive) {
-      EXPECT_EQ(files.size(), 2u) << c.what;
-      EXPECT_TRUE(files.count("arcena.sl1") && files.at("arcena.sl1") == *c.archive) << c.what;
-      EXPECT_EQ(repair.files[0].name, "arcena.riparazione") << c.what << ": the file found is kept first";
-      EXPECT_EQ(repair.files[0].bytes, *c.files.archive) << c.what;
-    } else {
-      EXPECT_TRUE(files.empty()) << c.what;
-    }
+    const Folder before = after(c.files, {}), now = after(c.files, repair.files);
+    Folder changed;
+    for (const auto& [name, bytes] : now)
+      if (!before.contains(name) || before.at(name) != bytes) changed[name] = bytes;
+    EXPECT_TRUE(changed == c.changed) << c.what;
+    EXPECT_EQ(kindsOf(repair), c.options) << c.what;
     if (c.message.empty()) EXPECT_EQ(repair.message, "") << c.what;
     else EXPECT_NE(repair.message.find(c.message), std::string::npos) << c.what << ": " << repair.message;
   }
 }
 
-// More dates than draws: the draws file lost draws (cut, emptied, an old copy put back)
-// or a change was cut short after writing the date list.
-TEST(PairRepair, MoreDatesThanDrawsPutBackTheGenerationOrCutTheDatesOfOneChange) {
-  const std::string whole = archiveOf(6740);
-  std::string otherDraw50 = whole;
-  otherDraw50[2 + 49 * 50] = '\x09';
-  const std::string dates = datesOf(6740);
-  const std::string restored =
-      "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, 6740 estrazioni), che ha un'estrazione per "
-      "ogni data ed è uguale al file trovato in tutte le estrazioni che hanno in comune.";
-  const std::string reported =
-      " Chiudi il programma e rimetti al suo posto una copia integra del file arcena.sl1, con tutte le estrazioni. "
-      "Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né aggiornare "
-      "l'archivio. L'archivio non è stato modificato.";
-  struct Case {
-    const char* what;
-    qv::StoredPair files;
-    std::map<std::string, std::string> written;
-    std::string message;  // a part of the message
-  };
-  const Case cases[] = {
-      {"cut to 100 draws", {archiveOf(100), dates, whole}, {{"arcena.riparazione", archiveOf(100)}, {"arcena.sl1", whole}},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni. " + restored +
-           " Il file arcena.sl1 trovato, con le sue 100 estrazioni, è stato conservato come arcena.riparazione. "
-           "Controlla le ultime estrazioni e aggiungi quelle che mancano."},
-      {"emptied", {"", dates, whole}, {{"arcena.riparazione", ""}, {"arcena.sl1", whole}},
-       "solo 0 estrazioni. " + restored + " Il file arcena.sl1 trovato, con nessuna estrazione, è stato conservato"},
-      {"cut with a partial record", {archiveOf(6000) + "abc", dates, whole},
-       {{"arcena.riparazione", archiveOf(6000) + "abc"}, {"arcena.sl1", whole}}, restored},
-      {"the generation differs in a draw the two share", {archiveOf(100), dates, otherDraw50}, {},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
-       "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6740 estrazioni." + reported},
-      {"the generation is damaged", {archiveOf(100), dates, whole.substr(0, whole.size() - 1)}, {}, reported},
-      {"no generation", {archiveOf(100), dates, std::nullopt}, {},
-       "la storia più lunga è quella del file datelista.txt." + reported},
-      {"an add cut short after the date list", {archiveOf(6739), dates, archiveOf(6739)},
-       {{"datelista.riparazione", dates}, {"datelista.txt", datesOf(6739)}},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 6739 estrazioni: l'ultimo "
-       "salvataggio non si è concluso. La data della riga 6740, di un'estrazione che il file arcena.sl1 non "
-       "contiene, è stata tolta dal file datelista.txt. Il file datelista.txt trovato, con tutte le sue 6740 date, è "
-       "stato conservato come datelista.riparazione. Aggiungi di nuovo le estrazioni di quelle date o usa "
-       "\"Aggiornamento Rapido\"."},
-      {"an update cut short after the date list", {archiveOf(6740 - 25), dates + "\n\n", std::nullopt},
-       {{"datelista.riparazione", dates + "\n\n"}, {"datelista.txt", datesOf(6715)}},
-       "Le date dalla riga 6716 alla riga 6740, di estrazioni che il file arcena.sl1 non contiene, sono state tolte"},
-      {"more dates than one change leaves", {archiveOf(6740 - 26), dates, std::nullopt}, {}, reported},
-      {"small archive", {archiveOf(30), datesOf(40), std::nullopt},
-       {{"datelista.riparazione", datesOf(40)}, {"datelista.txt", datesOf(30)}}, "Le date dalla riga 31 alla riga 40"},
-  };
-  for (const Case& c : cases) {
-    const qv::PairRepair repair = qv::planPairRepair(c.files, nothingTaken);
-    EXPECT_EQ(written(repair), c.written) << c.what;
-    if (!repair.files.empty())
-      EXPECT_NE(repair.files[0].name.find("riparazione"), std::string::npos) << c.what << ": the file found goes first";
-    EXPECT_NE(repair.message.find(c.message), std::string::npos) << c.what << ": " << repair.message;
-  }
-}
-
-TEST(PairRepair, AGenerationLongerThanTheDrawsFileIsReportedAndBlocksEveryWriter) {
-  const qv::StoredPair files{archiveOf(6740), datesOf(6740), archiveOf(6745)};
-  const std::string fault =
-      "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene 6745 "
-      "estrazioni, più del file arcena.sl1, che ne contiene 6740: la storia più lunga è quella del file arcena2.sl1, "
-      "che ogni modifica sostituirebbe. Chiudi il programma e rimetti al loro posto le copie giuste dei file "
-      "arcena.sl1 e datelista.txt, oppure, se l'archivio giusto è quello di adesso, sposta il file arcena2.sl1 in "
-      "un'altra cartella.";
-  EXPECT_EQ(qv::pairFault(files), fault);
+// Every action offered says what it does and what the archive will lack, and leads to
+// files that agree.
+TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
+  const qv::StoredPair files{archiveOf(100, {50, 60}), datesOf(kDraws), archiveOf(kDraws)};
   const qv::PairRepair repair = qv::planPairRepair(files, nothingTaken);
-  EXPECT_TRUE(repair.files.empty());
-  EXPECT_EQ(repair.message.substr(0, fault.size()), fault);
-  EXPECT_FALSE(qv::pairFault({archiveOf(6740), datesOf(6740), archiveOf(6740)}));
-  EXPECT_FALSE(qv::pairFault({archiveOf(6740), datesOf(6700), std::nullopt})) << "the add refuses that on its own";
-}
-
-// A cut back to the calendar's end leaves lines of calendar draws missing: the add
-// cannot number its line, the update can fill them.
-TEST(PairRepair, TheMessageSaysWhatTheUserCanDoOnceRepaired) {
-  const qv::PairRepair repair = qv::planPairRepair({archiveOf(6740), datesOf(6720), std::nullopt}, nothingTaken);
-  EXPECT_EQ(written(repair).at("arcena.sl1"), archiveOf(6731));
-  const std::string advice =
-      " Per completare il file datelista.txt usa \"Aggiornamento Rapido\": finché mancano date, le estrazioni non "
-      "si possono aggiungere a mano.";
-  EXPECT_TRUE(repair.message.ends_with(advice)) << repair.message;
+  ASSERT_EQ(repair.options.size(), 3u);
+  EXPECT_EQ(repair.options[0].question,
+            "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia di "
+            "prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
+            "L'archivio avrà 6740 estrazioni e 6740 date. Conserverà arcena.sl1 come arcena.riparazione.");
+  EXPECT_EQ(repair.options[2].question,
+            "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
+            "all'estrazione n° 100? L'archivio avrà 100 estrazioni e 100 date. Non ci saranno più le date delle righe "
+            "dalla riga 101 alla riga 6740, che restano nei file che il programma conserva: conserverà "
+            "datelista.txt come datelista.riparazione e arcena2.sl1 come arcena2.riparazione. Poi usa "
+            "\"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.");
+  for (const qv::RepairOption& option : repair.options) {
+    EXPECT_FALSE(qv::pairFault(qvtest::storedOf(after(files, option.files)))) << option.question;
+  }
 }
 
 TEST(PairRepair, ARepairThatCannotBeWrittenSaysItWasNeededAndWhatWasLeft) {
@@ -204,5 +186,48 @@ TEST(PairRepair, EachRepairKeepsWhatItTookOutUnderANameOfItsOwn) {
   const qv::PairRepair repair = qv::planPairRepair(
       {archiveOf(6739), datesOf(6740), std::nullopt}, [&](const std::string& n) { return folder.count(n) > 0; });
   EXPECT_EQ(repair.files[0].name, "datelista.riparazione2");
+  EXPECT_EQ(repair.files[0].movedFrom, "datelista.txt");
   EXPECT_NE(repair.message.find("conservato come datelista.riparazione2."), std::string::npos);
+}
+
+// A file that is there but cannot be read is set aside whole, never read nor replaced
+// without the user's word.
+TEST(PairRepair, AFileThatCannotBeReadIsOnlySetAsideWhenTheUserAgrees) {
+  qv::StoredPair files{std::nullopt, datesOf(kDraws), archiveOf(kDraws), std::nullopt, {}};
+  files.unreadable["arcena.sl1"] = "Attenzione: il file \"arcena.sl1\" è troppo grande.";
+  const qv::PairRepair repair = qv::planPairRepair(files, nothingTaken);
+  EXPECT_TRUE(repair.files.empty());
+  EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::CutBack}));
+  EXPECT_TRUE(repair.message.starts_with(
+      "Attenzione: il file arcena.sl1 non si può leggere. Attenzione: il file \"arcena.sl1\" è troppo grande."))
+      << repair.message;
+  const Folder now = after({std::string("illeggibile"), files.dateList, files.backupArchive}, repair.options[0].files);
+  EXPECT_EQ(now.at("arcena.riparazione"), "illeggibile");
+  EXPECT_EQ(now.at("arcena.sl1"), archiveOf(kDraws));
+}
+
+TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
+  const auto lines = [](int n, int other = 0) {
+    std::string text;
+    for (int k = 1; k <= n; ++k) text += qv::formatNationalLine({std::uint8_t(k % 80 + 1 + (k == other)), 2, 3, 4, 5}) + "\r\n";
+    return text;
+  };
+  qv::PairRepair repair = qv::planNationalRepair({lines(100), lines(3492), {}}, nothingTaken);
+  ASSERT_EQ(repair.files.size(), 2u);
+  EXPECT_EQ(repair.files[0].movedFrom, "ruotanazionale.dat");
+  EXPECT_EQ(repair.files[0].name, "ruotanazionale.riparazione");
+  EXPECT_EQ(repair.files[1].bytes, lines(3492));
+  EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat, che "
+                                "ha dato le estrazioni dalla N° 101 alla N° 3492"),
+            std::string::npos)
+      << repair.message;
+
+  // Different in two draws both hold: another history, only the user decides.
+  std::string other = lines(100, 5);
+  other.replace(16 * 9, 14, "90 80 70 60 50");
+  repair = qv::planNationalRepair({other, lines(3492), {}}, nothingTaken);
+  EXPECT_TRUE(repair.files.empty());
+  EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::SetAsideGeneration}));
+  EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, nothingTaken).message.size());
+  EXPECT_TRUE(qv::nationalFault({lines(100), lines(3492), {}}));
 }

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "archive/dates.h"
+#include "archive/folder_map.h"
+#include "archive/pair_repair.h"
 #include "archive/update_check.h"
 #include "platform/errors.h"
 
@@ -124,15 +126,11 @@ TEST(DownloadCheck, KeepsTheLiveFilesAndAddsOnlyTheNewDrawsAndLines) {
   for (int d = 1; d <= 13; ++d) hostDates += qv::formatDateLine(d, 3, 2, 2, 2021) + "\r\n";
   const qv::DownloadCheck check = qv::checkDownload(live, archiveOf(12), hostDates + "oltre\r\n");
   ASSERT_EQ(check.outcome, qv::DownloadCheck::Newer) << check.problem;
-  ASSERT_EQ(check.files.size(), 4u);
-  EXPECT_EQ(check.files[0].name, "arcena2.sl1");
-  EXPECT_EQ(check.files[0].bytes, *live.archive);
-  EXPECT_EQ(check.files[1].name, "datelista.bak");
-  EXPECT_EQ(check.files[1].bytes, *live.dateList);
-  EXPECT_EQ(check.files[2].name, "datelista.txt");
-  EXPECT_EQ(check.files[2].bytes, datesOf(10) + "0011 03 02 02 2021\r\n0012 03 02 02 2021\r\n");
-  EXPECT_EQ(check.files[3].name, "arcena.sl1");
-  EXPECT_EQ(check.files[3].bytes, archiveOf(12));
+  EXPECT_EQ(qvtest::after(live, check.files),
+            (qvtest::FolderMap{{"arcena2.sl1", *live.archive},
+                               {"datelista.bak", *live.dateList},
+                               {"datelista.txt", datesOf(10) + "0011 03 02 02 2021\r\n0012 03 02 02 2021\r\n"},
+                               {"arcena.sl1", archiveOf(12)}}));
 }
 
 // A host that rewrites the history: the download holds draws or dates the archive holds, changed.
@@ -222,11 +220,25 @@ TEST(DownloadCheck, ADateListThatIsNotPlainTextIsTheDownloadsFault) {
             "UTF-16)." + kUnchanged);
 }
 
-TEST(DownloadCheck, NothingIsCheckedWhileTheLiveFilesDisagree) {
-  try {
-    qv::checkDownload({archiveOf(5), datesOf(10), std::nullopt}, archiveOf(12), datesOf(12));
-    ADD_FAILURE() << "the update went on";
-  } catch (const qv::Error& e) {
-    EXPECT_TRUE(std::string(e.what()).ends_with("con tutte le estrazioni." + kUnchanged)) << e.what();
+// The download is compared with the whole history the archive holds: files that
+// disagree are repaired first, but dates ahead of the draws are the update's to complete.
+TEST(DownloadCheck, NothingIsComparedWhileTheLiveFilesDisagree) {
+  std::string unreadable = datesOf(10);
+  unreadable[20 * 6 + 9] = 'x';
+  for (const qv::StoredPair& live : {qv::StoredPair{archiveOf(10), unreadable, std::nullopt},
+                                     qv::StoredPair{archiveOf(10), datesOf(10), archiveOf(11)}}) {
+    try {
+      qv::checkDownload(live, archiveOf(12), datesOf(12));
+      ADD_FAILURE() << "the update went on";
+    } catch (const qv::ArchiveDisagreement& e) {
+      EXPECT_TRUE(std::string(e.what()).ends_with(kUnchanged)) << e.what();
+    }
   }
+  const qv::StoredPair ahead{archiveOf(5), datesOf(10), std::nullopt};
+  const qv::DownloadCheck check = qv::checkDownload(ahead, archiveOf(12), datesOf(12));
+  EXPECT_EQ(check.outcome, qv::DownloadCheck::Newer) << check.problem;
+  EXPECT_EQ(qvtest::after(ahead, check.files).at("datelista.txt"), datesOf(12));
+  EXPECT_THROW(qv::checkDownload(ahead, archiveOf(8), datesOf(8)), qv::ArchiveDisagreement)
+      << "a download that does not reach the dates leaves them ahead";
+  EXPECT_THROW(qv::checkDownload(ahead, archiveOf(5), datesOf(5)), qv::ArchiveDisagreement);
 }

@@ -1,14 +1,16 @@
-// A write cut short by the end of the program (a kill, a power cut) leaves the new
-// file that was to replace the old one, "<name>.tmp", and an update's download: the
-// next start removes those of the archive's and the settings' writers, and no other file.
+// A write cut short by the end of the program (a kill, a power cut) leaves a change's new
+// files in its folder, an update's downloads and the settings' new files: the next start
+// removes those, and no other file.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "archive/add_draw_window.h"
 #include "archive/date_edit_window.h"
+#include "archive/file_set.h"
 #include "archive/national_add_window.h"
 #include "archive/national_edit_window.h"
 #include "archive/national_update_window.h"
@@ -98,23 +100,49 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
   qv::setWriteFault({});
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   EXPECT_EQ(platform.messages.count("Aggiornamento Riuscito!"), 2) << platform.messages.join("\n").toStdString();
-  for (const char* name : {"arcena.sl1", "arcena2.sl1", "arcena.riparazione", "datelista.txt", "datelista.bak",
-                           "arcena3.sl1", "datelista2.txt", "ruotanazionale.dat", "ruotanazionale2.dat",
-                           "ruotanazionale3.dat", "files/calibrazione.stp", "files/biorit.brt"})
-    EXPECT_TRUE(written.contains(name)) << name << " was not written: " << written.join(", ").toStdString();
+  // The archive's files change only through a change's own folder; the downloads and the
+  // settings are written where they stay.
+  const QStringList direct = {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat", "files/calibrazione.stp",
+                              "files/biorit.brt"};
+  for (const QString& name : written)
+    EXPECT_TRUE(name.startsWith(qv::kChangeFolder + "/") || direct.contains(name)) << name.toStdString();
+  for (const QString& name : direct) EXPECT_TRUE(written.contains(name)) << name.toStdString();
   distruggiFinestre();
   started_ = false;
 
-  // Left by a kill inside each write: its new file, and the downloads whole.
-  QStringList leftovers = {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat"};
-  for (const QString& name : written) leftovers << name + ".tmp";
-  const QStringList others = {"appunti.tmp",           "arcena.sl1.bak",       "arcena.sl1.tmp.vecchio",
-                              "copia arcena3.sl1",     "files/appunti.tmp",    "files/sistema.tsr.tmp",
+  // Left by a kill inside each write: a change's new files and its journal cut short, the
+  // downloads whole and their new files, the settings' new files.
+  QStringList leftovers = {qv::kChangeFolder + "/arcena.sl1", qv::kChangeFolder + "/giornale",
+                           qv::kChangeFolder + "/arcena.riparazione2.tmp"};
+  for (const QString& name : direct.mid(0, 3)) leftovers << name << name + ".tmp";
+  for (const QString& name : direct.mid(3)) leftovers << name + ".tmp";
+  const QStringList others = {"appunti.tmp",        "arcena.sl1.bak",      "arcena.sl1.tmp",
+                              "copia arcena3.sl1",  "files/appunti.tmp",   "files/sistema.tsr.tmp",
                               "files/numeri.MEM.tmp", "files/arcena.sl1.tmp", "ruotanazionale.dat.TMP"};
   for (const QString& name : leftovers + others) folder.write(name, "parziale");
+  const std::string archive = folder.read("arcena.sl1");
 
+  platform.clearRecords();
   startProgram();
   for (const QString& name : leftovers) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
   for (const QString& name : others) EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), archive) << "a change whose journal was cut short is undone";
+  EXPECT_EQ(platform.messages,
+            QStringList{"L'ultima modifica dell'archivio si era interrotta prima di essere salvata e non è stata "
+                        "fatta: l'archivio è com'era prima di quella modifica."})
+      << platform.messages.join("\n").toStdString();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+}
+
+// Another copy of the program downloading an update holds the update's lock: a start
+// leaves its downloads alone.
+TEST_F(LeftoverFiles, ADownloadInProgressInAnotherCopyStays) {
+  QLockFile downloading(qv::kUpdateLockName);
+  ASSERT_TRUE(downloading.tryLock(0));
+  for (const char* name : {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat"}) folder.write(name, "in arrivo");
+  qv::setLockWait(50);
+  startProgram();
+  qv::setLockWait(5000);
+  for (const char* name : {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat"})
+    EXPECT_EQ(folder.read(name), "in arrivo") << name;
 }

@@ -165,7 +165,9 @@ TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
   folder.write("arcena.sl1", qvtest::archiveBytes(draws));
   folder.write("datelista.txt", qvtest::dateListText(5));
   folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n");
+  platform.confirmAnswers = {false};  // the archive is not cut back to draw 3
   startProgram();
+  EXPECT_EQ(platform.questions.size(), 1);
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_TRUE(platform.errors[0].contains("estrazione n° 4")) << platform.errors[0].toStdString();
   EXPECT_EQ(archiveState.ultimaestrazione, 0);

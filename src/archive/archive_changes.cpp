@@ -1,0 +1,143 @@
+#include "archive/archive_changes.h"
+
+#include "archive/draw_entry.h"
+#include "archive/file_set.h"
+#include "archive/leftover_files.h"
+#include "platform/errors.h"
+
+namespace qv {
+namespace {
+
+// A change whose plan may refuse: its refusal, or nullopt once made.
+std::optional<std::string> change(std::string_view outcome,
+                                  const std::function<Checked<FileWrites>(const StoredPair&)>& plan) {
+  std::optional<std::string> refusal;
+  changeArchive(outcome, [&] {
+    Checked<FileWrites> planned = plan(readPair());
+    if (!planned.ok()) refusal = planned.refusal;
+    return planned.ok() ? planned.value : FileWrites();
+  });
+  return refusal;
+}
+
+NationalChange changeNational(std::string_view outcome, const std::function<NationalChange(const StoredNational&)>& plan) {
+  NationalChange planned;
+  changeArchive(outcome, [&] {
+    planned = plan(readNationalPair());
+    return planned.refusal.empty() ? nationalWrites(planned) : FileWrites();
+  });
+  return planned;
+}
+
+// The repair at start of one pair: made under the lock the caller holds.
+PairRepair repairAtStart(const PairRepair& repair) {
+  try {
+    if (!repair.files.empty()) commitFiles(repair.files);
+  } catch (const FileError& e) {
+    return {{}, failedRepairMessage(repair, e.what()), repair.finding, {}};
+  }
+  return repair;
+}
+
+PairRepair planned(bool national) {
+  return national ? planNationalRepair(readNationalPair(), fileTaken) : planPairRepair(readPair(), fileTaken);
+}
+
+}  // namespace
+
+std::optional<std::string> addDraw(const DrawRecord& record, const DateRow& date) {
+  return change("L'estrazione non è stata aggiunta.",
+                [&](const StoredPair& files) { return planAdd(files, record, date); });
+}
+
+void editDraw(int d, const DrawRecord& record) {
+  changeArchive("L'estrazione non è stata modificata.", [&] { return planDrawEdit(readPair(), d, record); });
+}
+
+std::optional<std::string> editDate(int d, const DateRow& date) {
+  return change("La data non è stata modificata.", [&](const StoredPair& files) { return planDateEdit(files, d, date); });
+}
+
+DownloadCheck installUpdate(std::string_view archive, std::string_view dateList) {
+  DownloadCheck check;
+  changeArchive("L'archivio non è stato modificato.", [&] {
+    check = checkDownload(readPair(), archive, dateList);
+    return check.outcome == DownloadCheck::Newer ? check.files : FileWrites();
+  });
+  return check;
+}
+
+void checkBeforeUpdate(bool national, std::string_view outcome) {
+  ArchiveLock lock(outcome);
+  finishUnfinishedChange();
+  if (national) {
+    refuseNationalDisagreement(readNationalPair(), outcome);
+  } else if (const StoredPair files = readPair(); !onlyDatesAhead(files)) {
+    refuseDisagreement(files, outcome);
+  }
+}
+
+NationalChange addNationalDraw(const NationalDraw& draw) {
+  return changeNational("L'estrazione non è stata aggiunta.",
+                        [&](const StoredNational& files) { return planNationalAdd(files, draw); });
+}
+
+NationalChange editNationalDraw(int number, const NationalDraw& draw) {
+  return changeNational("L'estrazione non è stata modificata.",
+                        [&](const StoredNational& files) { return planNationalEdit(files, number, draw); });
+}
+
+NationalChange installNationalUpdate(std::string_view download) {
+  return changeNational("La Ruota Nazionale non è stata modificata.",
+                        [&](const StoredNational& files) { return planNationalUpdate(files, download); });
+}
+
+void startArchive(const Ask& ask, const Tell& tell) {
+  std::vector<std::string> messages;
+  bool choices = false;
+  try {
+    ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.");
+    messages.push_back(finishUnfinishedChange());
+    removeLeftoverFiles();
+    for (const bool national : {false, true}) {
+      const PairRepair repair = repairAtStart(planned(national));
+      messages.push_back(repair.message);
+      choices = choices || !repair.options.empty();
+    }
+  } catch (const ArchiveBusy& e) {
+    messages.push_back(e.what());
+  }
+  for (const std::string& message : messages)
+    if (!message.empty()) tell(message);
+  if (choices) offerRepairs(ask, tell);
+}
+
+bool offerRepairs(const Ask& ask, const Tell& tell) {
+  bool made = false;
+  for (const bool national : {false, true}) {
+    std::vector<RepairOption> options;
+    {
+      ArchiveLock lock("Il file non è stato riparato.");
+      finishUnfinishedChange();
+      options = planned(national).options;
+    }
+    for (const RepairOption& option : options) {
+      if (!ask(option.question)) continue;
+      // Planned again under the lock: the files may have changed while the user read.
+      std::optional<RepairOption> still;
+      changeArchive("Il file non è stato riparato.", [&] {
+        for (const RepairOption& now : planned(national).options)
+          if (now.kind == option.kind) still = now;
+        return still ? still->files : FileWrites();
+      });
+      tell(still ? still->done
+                 : "I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non "
+                   "è stato modificato.");
+      made = made || still.has_value();
+      break;
+    }
+  }
+  return made;
+}
+
+}  // namespace qv

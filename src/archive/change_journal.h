@@ -1,0 +1,39 @@
+#pragma once
+// The journal of a change of the archive: the list of files that a change puts in place
+// together, written (and flushed to the disk) once every new file is on the disk beside
+// the old ones and before the first of them takes its place. A change that a kill or a
+// power cut stops is then completed at the next start when its journal is whole, and
+// undone when it is not: the folder holds the state before the change or the state
+// after it, never a mix.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/stored_files.h"
+
+namespace qv {
+
+// One step of a change, in the order they take effect: a new file takes its place
+// (`size` bytes whose hash is `hash`), or a file of the folder is set aside under a
+// name of its own (`movedFrom` set).
+struct JournalStep {
+  std::string name;
+  std::optional<std::string> movedFrom;
+  std::uint64_t size = 0;
+  std::uint64_t hash = 0;
+};
+
+// A 64-bit hash of the bytes (FNV-1a): what tells a new file whole from one that is not.
+std::uint64_t contentHash(std::string_view bytes);
+
+// The journal of the change that puts `files` in place.
+std::string journalText(const FileWrites& files);
+// The steps of a journal, or nullopt when it is not whole (cut by a kill while it was
+// written, or damaged): its last line holds the hash of everything before it.
+std::optional<std::vector<JournalStep>> parseJournal(std::string_view text);
+// Tells whether `bytes` are the new file of a step.
+bool holdsNewFile(const JournalStep& step, std::string_view bytes);
+
+}  // namespace qv
