@@ -2,7 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <string>
 
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "real_program_folder.h"
@@ -20,6 +24,69 @@ static void BM_StartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+namespace {
+
+std::string bytesOf(const char* name) {
+  QFile file(name);
+  file.open(QIODevice::ReadOnly);
+  return file.readAll().toStdString();
+}
+
+void putBack(const char* name, const std::string& bytes) {
+  QFile file(name);
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A change of the archive pressed in its window on the real archive, from its checks to
+// the files on the disk and the archive read back and shown; the files are put back
+// between the presses.
+template <class Press>
+void measureChange(benchmark::State& state, Press press) {
+  qvbench::RealProgramFolder folder;
+  qv::TestPlatform quiet;
+  creaFinestre();
+  Form1->show();
+  const std::string archive = bytesOf("arcena.sl1"), dates = bytesOf("datelista.txt");
+  for (auto _ : state) {
+    press();
+    state.PauseTiming();
+    putBack("arcena.sl1", archive);
+    putBack("datelista.txt", dates);
+    state.ResumeTiming();
+  }
+  distruggiFinestre();
+}
+
+}  // namespace
+
+// "Aggiungi" of "Aggiungi Estrazione": a draw after the archive's last.
+static void BM_AddPress(benchmark::State& state) {
+  measureChange(state, [] {
+    for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(k % 5 + 1 + 5 * (k / 5) % 85));
+    Form7->ComboBox1->write("sabato");
+    Form7->Edit51->setText("31");
+    Form7->Edit52->setText("12");
+    Form7->Edit53->setText("2099");
+    Form7->BitBtn1Click();
+  });
+}
+BENCHMARK(BM_AddPress)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// "Modifica Estrazione" of the last draw, and "Modifica" of its date.
+static void BM_EditPress(benchmark::State& state) { measureChange(state, [] { Form1->BitBtn26Click(); }); }
+BENCHMARK(BM_EditPress)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+static void BM_DateEditPress(benchmark::State& state) {
+  int day = 0;
+  measureChange(state, [&day] {
+    Form1->BitBtn35Click();
+    Form87->Edit51->setText(QString::number(27 + ++day % 2));  // another day each time: a change to make
+    Form87->BitBtn1Click();
+  });
+}
+BENCHMARK(BM_DateEditPress)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

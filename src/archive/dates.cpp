@@ -143,7 +143,9 @@ DateList parseDateList(std::string_view text) {
 int dateLineCount(std::string_view text) {
   int lines = 0, filled = 0;
   for (size_t start = 0; start < text.size() && lines <= kMaxDraws; ++lines) {
-    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const size_t end = static_cast<size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+        text.begin());
     if (end > start) ++filled;
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }

@@ -195,17 +195,18 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& 
   const std::string_view outcome = "La data non è stata modificata.";
   const std::string& dateList = present(files.dateList, kDateListName, outcome);
   std::string edited = replaceDateLine(dateList, d, date);
-  StoredPair after = files;
-  after.dateList = edited;
-  refuseDisagreement(files, outcome, after);
-  // The dates around it: the lines before it read (else the files would disagree), the
-  // next one when it is there.
-  const std::vector<std::string> lines = splitLines(dateList);
+  refuseDisagreement(files, outcome, [&] {
+    StoredPair after = files;
+    after.dateList = edited;
+    return after;
+  });
+  // The dates around it: those before it read (else the files would disagree), and the
+  // next one when it reads.
+  const std::vector<DateRow> rows = parseDateList(dateList).rows;
   std::optional<DrawDate> next;
-  if (d < static_cast<int>(lines.size()))
-    if (const auto row = readDateLine(lines[d])) next = DrawDate{std::nullopt, row->day, row->month, row->year};
+  if (d < static_cast<int>(rows.size())) next = DrawDate{std::nullopt, rows[d].day, rows[d].month, rows[d].year};
   Checked<FileWrites> plan;
-  if (const auto fault = newDateFault(d, date, previousDrawDate(d, parseDateList(dateList).rows), next)) {
+  if (const auto fault = newDateFault(d, date, previousDrawDate(d, rows), next)) {
     plan.refusal = dateRefusal(*fault);
     return plan;
   }

@@ -1,8 +1,8 @@
 #include "archive/file_set.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QLockFile>
+#include <algorithm>
 
 #include "archive/change_journal.h"
 #include "archive/national.h"
@@ -61,7 +61,6 @@ std::vector<std::string> completeSteps(const std::vector<JournalStep>& steps) {
     else if (newFileWhole(step)) renameFile(staged(step.name), named(step.name));
     else broken.push_back(step.name);
   }
-  syncFolder(".");
   return broken;
 }
 
@@ -124,14 +123,16 @@ void commitFiles(const FileWrites& files) {
     QDir().mkpath(kChangeFolder);
     for (const FileWrite& file : files) {
       if (!file.movedFrom) {
-        writeFileAtomically(staged(file.name), file.bytes);
+        writeFileUnflushed(staged(file.name), file.bytes);
       } else if (!fileExists(named(*file.movedFrom))) {
         throw FileError("Errore: impossibile spostare il file \"" + *file.movedFrom + "\" in \"" + file.name + "\".");
       }
     }
-    // The journal is the change: once it is on the disk, the change takes effect.
-    writeFileAtomically(kJournal, journalText(files));
-    syncFolder(kChangeFolder);
+    // The journal is the change: once it is on the disk with the new files, the change
+    // takes effect. One flush puts them all there; a power cut in the middle of it leaves
+    // a journal whose new files do not match its hashes, which the next start undoes.
+    writeFileUnflushed(kJournal, journalText(files));
+    flushFileSystem(kChangeFolder);
   } catch (const Error& e) {
     try {
       clearChangeFolder();
@@ -140,11 +141,19 @@ void commitFiles(const FileWrites& files) {
     throw FileError(withoutChangeFolder(e.what()) + " Nessun file è stato modificato.");
   }
   try {
-    finishUnfinishedChange();
-  } catch (const Error& e) {
-    throw FileError(withoutChangeFolder(e.what()) +
-                    " La modifica dell'archivio è salvata ma non ancora completa: sarà completata alla prossima "
-                    "modifica o al prossimo avvio del programma.");
+    // The new files were just written whole: each takes its name, in order.
+    for (const FileWrite& file : files)
+      renameFile(file.movedFrom ? named(*file.movedFrom) : staged(file.name), named(file.name));
+    removeFile(kJournal);
+  } catch (const Error&) {
+    // Completed now when the disk allows, else by the next change or start.
+    try {
+      finishUnfinishedChange();
+    } catch (const Error& e) {
+      throw FileError(withoutChangeFolder(e.what()) +
+                      " La modifica dell'archivio è salvata ma non ancora completa: sarà completata alla prossima "
+                      "modifica o al prossimo avvio del programma.");
+    }
   }
 }
 

@@ -66,7 +66,9 @@ struct Items {
 std::vector<std::string_view> lineViews(std::string_view text, size_t limit) {
   std::vector<std::string_view> lines;
   for (size_t start = 0; start < text.size() && lines.size() < limit;) {
-    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const size_t end = static_cast<size_t>(
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+        text.begin());
     lines.push_back(text.substr(start, end - start));
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
@@ -215,9 +217,12 @@ struct Pair {
   Items archive, dates, generation, backup;
 };
 
-Pair pairOf(const StoredPair& files) {
+// The files as the repair sees them; `withBackup` false leaves datelista.bak aside,
+// which only the repair reads (the checks of the writers need the other three).
+Pair pairOf(const StoredPair& files, bool withBackup = true) {
   Pair pair{drawsItems(kArchiveName, files.archive), dateItems(kDateListName, files.dateList),
-            drawsItems(kArchiveBackupName, files.backupArchive), dateItems(kDateListBackupName, files.backupDateList)};
+            drawsItems(kArchiveBackupName, files.backupArchive),
+            dateItems(kDateListBackupName, withBackup ? files.backupDateList : std::nullopt)};
   for (Items* file : {&pair.archive, &pair.dates, &pair.generation, &pair.backup}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
       file->present = true;
@@ -684,7 +689,7 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Taken
 }  // namespace
 
 std::optional<std::string> pairFault(const StoredPair& files) {
-  const auto fault = faultOf(pairOf(files));
+  const auto fault = faultOf(pairOf(files, false));
   return fault ? std::optional(*fault + ".") : std::nullopt;
 }
 
@@ -700,17 +705,17 @@ bool onlyDatesAmiss(const Pair& p) {
 }  // namespace
 
 bool onlyDatesAhead(const StoredPair& files) {
-  const Pair p = pairOf(files);
+  const Pair p = pairOf(files, false);
   return onlyDatesAmiss(p) && p.dates.whole() && p.dates.count() > p.archive.count();
 }
 
-void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::optional<StoredPair>& mends) {
-  const Pair before = pairOf(files);
+void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::function<StoredPair()>& mends) {
+  const Pair before = pairOf(files, false);
   const auto fault = faultOf(before);
   if (!fault) return;
   // A change that leaves the files agreeing may go on where they disagree only in their
   // dates: nothing of the draws or of the generation is at stake.
-  if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(*mends))) return;
+  if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(mends(), false))) return;
   throw ArchiveDisagreement(*fault + ". " + std::string(outcome));
 }
 

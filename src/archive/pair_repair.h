@@ -47,10 +47,10 @@ std::optional<std::string> pairFault(const StoredPair& files);
 bool onlyDatesAhead(const StoredPair& files);
 // Throws ArchiveDisagreement with the fault followed by `outcome` ("L'estrazione non è
 // stata aggiunta.") while the files disagree, unless `mends` (the files the change would
-// leave) agree and the change only mends a date line that does not read or completes
-// the draws of the dates ahead of them.
+// leave) agree and the files disagree only in their dates: the change mends a date line
+// that does not read or completes the draws of the dates ahead of them.
 void refuseDisagreement(const StoredPair& files, std::string_view outcome,
-                        const std::optional<StoredPair>& mends = std::nullopt);
+                        const std::function<StoredPair()>& mends = {});
 
 // What keeps the national writers from the national file: a line that does not read, or
 // a generation holding more draws. nullopt when the two agree.

@@ -171,10 +171,12 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
   for (FileWrite& kept : keptDateList(live)) check.files.push_back(std::move(kept));
   check.files.push_back({kDateListName, joinLinesCrlf(installed)});
   check.files.push_back({kArchiveName, std::string(archive)});
-  StoredPair after = live;
-  after.archive = std::string(archive);
-  after.dateList = check.files[check.files.size() - 2].bytes;
-  refuseDisagreement(live, outcome, after);
+  refuseDisagreement(live, outcome, [&] {
+    StoredPair after = live;
+    after.archive = std::string(archive);
+    after.dateList = check.files[check.files.size() - 2].bytes;
+    return after;
+  });
   return check;
 }
 

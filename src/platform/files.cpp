@@ -149,18 +149,35 @@ void removeFile(const QString& name) {
   if (::unlink(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, fileErrorCause(errno));
 }
 
+void writeFileUnflushed(const QString& name, std::string_view bytes) {
+  if (const int error = injected(WriteStep::Create, name)) fileFailure("scrivere", name, fileErrorCause(error));
+  const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) fileFailure("scrivere", name, fileErrorCause(errno));
+  int error = injected(WriteStep::Write, name);
+  while (!error && !bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
+  if (error) fileFailure("scrivere", name, fileErrorCause(error));
+}
+
+void flushFileSystem(const QString& folder) {
+  const auto fail = [](int error) {
+    throw FileError(QString("Errore: impossibile scrivere sul disco (%1).").arg(fileErrorCause(error)).toStdString());
+  };
+  if (const int error = injected(WriteStep::Flush, folder)) fail(error);
+  const int fd = ::open(path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail(errno);
+  const int error = ::syncfs(fd) != 0 ? errno : 0;
+  ::close(fd);
+  if (error) fail(error);
+}
+
 void renameFile(const QString& from, const QString& to) {
   if (const int error = injected(WriteStep::Rename, to)) fileFailure("scrivere", to, fileErrorCause(error));
   if (::rename(path(from).constData(), path(to).constData()) != 0) fileFailure("scrivere", to, fileErrorCause(errno));
-}
-
-void syncFolder(const QString& folder) {
-  const int fd = ::open(path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fileFailure("aprire", folder, fileErrorCause(errno));
-  // A file system that cannot flush a folder (EINVAL) keeps its names as it can.
-  const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-  ::close(fd);
-  if (error) fileFailure("scrivere", folder, fileErrorCause(error));
 }
 
 }  // namespace qv

@@ -28,8 +28,11 @@ void copyFile(const QString& from, const QString& to);
 void removeFile(const QString& name);
 // Gives the file `from` the name `to`, in place of a file of that name, in one step.
 void renameFile(const QString& from, const QString& to);
-// Makes the names a folder holds, as renames and new files left them, last on the disk.
-void syncFolder(const QString& folder);
+// Writes the bytes to the file `name`, created or emptied, without waiting for the disk:
+// a caller that relies on them being there flushes the file system (flushFileSystem).
+void writeFileUnflushed(const QString& name, std::string_view bytes);
+// Waits until everything written to the file system that holds `folder` is on the disk.
+void flushFileSystem(const QString& folder);
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until

@@ -245,17 +245,24 @@ TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
 }
 
 TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
-  // The new files of a change, each written beside the old ones before any takes its place.
-  for (const char* name : {"datelista.txt", "arcena.sl1", "giornale"}) {
+  // The new files of a change, each written beside the old ones before any takes its
+  // place, its journal, and the flush that puts them on the disk.
+  const std::pair<qv::WriteStep, QString> steps[] = {{qv::WriteStep::Write, "datelista.txt"},
+                                                      {qv::WriteStep::Write, "arcena.sl1"},
+                                                      {qv::WriteStep::Write, "giornale"},
+                                                      {qv::WriteStep::Flush, ""}};
+  for (const auto& [step, name] : steps) {
     platform.clearRecords();
     typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
     {
-      qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, qv::kChangeFolder + "/" + name);
+      qvtest::DiskFault full(step, ENOSPC, name.isEmpty() ? qv::kChangeFolder : qv::kChangeFolder + "/" + name);
       Form7->BitBtn1->click();
     }
-    ASSERT_EQ(platform.errors.size(), 1) << name;
-    EXPECT_EQ(platform.errors[0], QString("Errore: impossibile scrivere il file \"%1\" (disco pieno). Nessun file è "
-                                          "stato modificato.").arg(name));
+    ASSERT_EQ(platform.errors.size(), 1) << name.toStdString();
+    EXPECT_EQ(platform.errors[0], (name.isEmpty() ? QString("Errore: impossibile scrivere sul disco (disco pieno).")
+                                                  : QString("Errore: impossibile scrivere il file \"%1\" (disco pieno).")
+                                                        .arg(name)) +
+                                      " Nessun file è stato modificato.");
     EXPECT_TRUE(platform.questions.isEmpty()) << "no success is reported";
     expectFilesUnchanged();
     EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
@@ -601,7 +608,7 @@ TEST_F(CutShortChange, AnEarlierRepairsFileIsKeptAndTheNextNameTaken) {
 }
 
 TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
-  qvtest::DiskFault full(qv::WriteStep::Flush, ENOSPC, qv::kChangeFolder + "/arcena.sl1");
+  qvtest::DiskFault full(qv::WriteStep::Write, ENOSPC, qv::kChangeFolder + "/arcena.sl1");
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],

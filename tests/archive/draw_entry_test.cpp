@@ -4,7 +4,9 @@
 
 #include "archive/draw_entry.h"
 #include "archive/folder_map.h"
+#include "archive/pair_repair.h"
 #include "platform/errors.h"
+#include "shared/text.h"
 
 namespace {
 
@@ -265,6 +267,29 @@ TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
   } catch (const qv::Error& e) {
     EXPECT_TRUE(std::string(e.what()).ends_with(" L'estrazione non è stata modificata.")) << e.what();
   }
+}
+
+// A date edit keeps the draws in their order: the new date comes neither before the
+// previous draw's nor after the next one's.
+TEST(EditPlans, ADateEditStaysBetweenTheDatesAroundItAndKeepsTheListBefore) {
+  const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};  // draw 3 of 03/01/2020
+  EXPECT_EQ(qv::planDateEdit(live, 2, {0, 3, 4, 1, 2020}).refusal,
+            "Attenzione: la data 04/01/2020 viene dopo quella dell'estrazione n° 3 (03/01/2020): controlla il giorno, "
+            "il mese e l'anno.");
+  const auto edit = qv::planDateEdit(live, 2, {0, 3, 3, 1, 2020});
+  ASSERT_TRUE(edit.ok()) << edit.refusal;
+  const qvtest::FolderMap after = qvtest::after(live, edit.value);
+  EXPECT_EQ(after.at("datelista.bak"), datesOf(3));
+  EXPECT_EQ(qv::splitLines(after.at("datelista.txt"))[1], "0002 03 03 01 2020");
+  EXPECT_TRUE(qv::planDateEdit(live, 3, {0, 3, 1, 1, 2030}).ok()) << "the last draw has no next one";
+
+  // A line that does not read is mended by the edit of its date, the one change then allowed.
+  std::string unreadable = datesOf(3);
+  unreadable[20 + 9] = 'x';
+  const qv::StoredPair damaged{archiveOf({1, 2, 3}), unreadable, std::nullopt};
+  EXPECT_TRUE(qv::planDateEdit(damaged, 2, {0, 3, 3, 1, 2020}).ok());
+  EXPECT_THROW(qv::planDateEdit(damaged, 3, {0, 3, 3, 1, 2020}), qv::ArchiveDisagreement);
+  EXPECT_THROW(qv::planAdd(damaged, record(4), {0, 3, 3, 1, 2030}), qv::ArchiveDisagreement);
 }
 
 TEST(ReplaceDraw, RewritesOnlyThatRecord) {

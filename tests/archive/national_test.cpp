@@ -212,6 +212,8 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
       {"generation empty", nationalOf(6), ""},
       {"generation missing", nationalOf(6), std::nullopt},
       {"file damaged", nationalOf(6, {{4, "04 81 82 8"}}), nationalOf(5)},
+      {"file cut short", nationalOf(3), nationalOf(8)},
+      {"file cut short, another history", nationalOf(3, {{1, "01 71 72 73 74"}, {2, "02 71 72 73 74"}}), nationalOf(8)},
       {"file with a partial line", nationalOf(6) + "07 81 8", nationalOf(6)},
       {"file empty", "", nationalOf(3)},
       {"file missing", std::nullopt, nationalOf(4)},
@@ -227,7 +229,15 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
       "<html>non trovato</html>",
   };
   for (const State& s : states) {
-    const qv::StoredNational files{s.file, s.generation, {}};
+    // The start first: what it mends, it mends alone.
+    qv::StoredNational files{s.file, s.generation, {}};
+    const qv::PairRepair repair = qv::planNationalRepair(files, [](const std::string&) { return false; });
+    std::optional<std::string> kept;
+    for (const qv::FileWrite& write : repair.files) {
+      if (write.movedFrom) kept = files.file;
+      else files.file = write.bytes;
+    }
+    if (!repair.files.empty()) EXPECT_FALSE(qv::nationalFault(files)) << s.what << ": mended";
     std::vector<std::pair<std::string, qv::NationalChange>> changes;
     const auto plan = [&](const std::string& action, const std::function<qv::NationalChange()>& change) {
       try {
@@ -241,7 +251,9 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
     for (const std::string& download : downloads)
       plan("update to " + download.substr(0, 20), [&] { return qv::planNationalUpdate(files, download); });
 
-    const auto heldFile = qv::heldNationalDraws(s.file.value_or(""));
+    // What the repair kept aside holds the file as found.
+    const auto heldFile = qv::heldNationalDraws(repair.files.empty() ? s.file.value_or("") : files.file.value_or(""));
+    EXPECT_EQ(kept, repair.files.empty() ? std::nullopt : s.file) << s.what;
     const auto heldGeneration = qv::heldNationalDraws(s.generation.value_or(""));
     for (const auto& [action, change] : changes) {
       const std::string where = std::string(s.what) + ", " + action;
