@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <utility>
 
+#include "platform/byte_sizes.h"
 #include "platform/errors.h"
 
 namespace qv {
@@ -67,23 +71,30 @@ qint64 fileSize(const QString& name) {
   return info.size();
 }
 
-std::string readFile(const QString& name) {
+std::string readFile(const QString& name) { return readFile(name, std::numeric_limits<qint64>::max()); }
+
+std::string readFile(const QString& name, qint64 limit) {
   const int fd = ::open(path(name).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fileFailure("aprire", name, fileErrorCause(errno));
+  const auto closing = qScopeGuard([fd] { ::close(fd); });
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) fileFailure("leggere", name, fileErrorCause(errno));
+  const auto refuse = [&](qint64 size) { throw FileError(oversizeRefusal(name.toStdString(), size, limit)); };
+  if (info.st_size > limit) refuse(info.st_size);
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      fileFailure("leggere", name, fileErrorCause(error));
+      fileFailure("leggere", name, fileErrorCause(errno));
     }
     bytes.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read is refused as soon as it passes the limit.
+    if (static_cast<qint64>(bytes.size()) > limit) refuse(std::max<qint64>(info.st_size, bytes.size()));
   }
-  ::close(fd);
   return bytes;
 }
 

@@ -17,6 +17,9 @@ QString filesFolder();
 bool fileExists(const QString& name);
 qint64 fileSize(const QString& name);  // throws when the file cannot be read
 std::string readFile(const QString& name);
+// The file's bytes when it is at most `limit` bytes long. A larger file is refused
+// (FileError naming its size and the limit) from its size alone, before any of it is read.
+std::string readFile(const QString& name, qint64 limit);
 // The file's bytes, or nullopt when there is no such file; a file that is there but
 // cannot be read throws.
 std::optional<std::string> readFileIfExists(const QString& name);

@@ -229,6 +229,26 @@ TEST(Files, AWriteTheDiskRefusesLeavesTheOldFileAndSaysWhyInItalian) {
   EXPECT_EQ(folder.read("numeri.MEM"), "altri numeri") << "the seam is gone with the fault";
 }
 
+TEST(Files, AFileLargerThanItsKindCanBeIsRefusedUnread) {
+  qvtest::ProgramFolder folder;
+  constexpr qint64 kMost = 1024 * 1024;
+  folder.write("datelista.txt", std::string(kMost, '\n'));
+  EXPECT_EQ(qv::readFile("datelista.txt", kMost), std::string(kMost, '\n')) << "a file at the limit is read";
+  const std::pair<qint64, const char*> cases[] = {{kMost + 1, "1.048.577"}, {100 * kMost, "104.857.600"}};
+  for (const auto& [size, shown] : cases) {
+    ASSERT_TRUE(QFile::resize(QDir(folder.path()).filePath("datelista.txt"), size));  // sparse: no disk used
+    try {
+      qv::readFile("datelista.txt", kMost);
+      ADD_FAILURE() << shown << " read";
+    } catch (const qv::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Attenzione: il file \"datelista.txt\" è di ") + shown +
+                                           " byte, più di quanto un file di questo tipo possa essere (al massimo "
+                                           "1 MB): non è stato letto.");
+    }
+  }
+  EXPECT_THROW(qv::readFile("arcena.sl1", kMost), qv::FileError) << "a missing file as before";
+}
+
 TEST(Files, AFileThatCannotBeReadSaysWhy) {
   qvtest::ProgramFolder folder;
   QDir(folder.path()).mkdir("cartella");
