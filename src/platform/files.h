@@ -3,6 +3,7 @@
 // failure throws qv::FileError with a message naming the file and the cause in
 // Italian ("disco pieno"); a rewrite goes to a new file that replaces the old one
 // only once every byte of it has reached the disk.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -33,11 +34,19 @@ void removeFile(const QString& name);
 void renameFile(const QString& from, const QString& to);
 // Makes the names a folder holds, as renames and new files left them, last on the disk.
 void syncFolder(const QString& folder);
+// Removes the new files that writers of `name` left behind when they ended before their
+// commit (a kill, a power cut): the files named as a FileWriter names them that no
+// living writer holds locked and that were last written long enough ago for a writer to
+// have locked them. Any other file stays as it is.
+void removeAbandonedTemporaries(const QString& name);
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until
 // then, and whenever a step fails, `name` stays as it was; a writer destroyed
 // without its commit removes the new file.
+// The new file has a name of its own, "<name>.XXXXXX.tmp" (six letters or digits),
+// created only where no file is, so no other file of the folder is ever opened or
+// removed; the writer holds an exclusive lock (flock) on it as long as it lives.
 class FileWriter {
  public:
   explicit FileWriter(const QString& name);
@@ -50,8 +59,9 @@ class FileWriter {
 
  private:
   [[noreturn]] void fail(int error);
+  void discard();  // removes the new file, if made, and lets it go
   QString name_;
-  QString temporary_;
+  QByteArray temporary_;  // the new file's path, once it is created
   int fd_ = -1;
   bool committed_ = false;
 };
