@@ -44,38 +44,45 @@ TEST(Http, DownloadsIntoTheFileWithProgress) {
   EXPECT_EQ(last, 200000);
 }
 
-TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
+// Every failure is told in Italian, whatever the network layer reports in its own words,
+// and within the room the windows make for the longest cause.
+TEST(Http, AnyFailureIsAnErrorInItalianAndLeavesNoFile) {
   qvtest::ProgramFolder folder;
   HttpServer server;
   server.replies["/dropped"] = HttpReply{200, QByteArray(100000, 'y'), true};
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
   server.replies["/packed"] = HttpReply{200, QByteArray(200, 'z'), false, "Content-Encoding: br\r\n"};
+  server.replies["/silent"] = HttpReply{.dropBeforeAnswer = true};
   struct Case {
-    const char* path;
+    QString url;
     std::string cause;
   };
-  const Case cases[] = {{"/missing", "HTTP 404"},
-                        {"/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
-                        {"/moved",
-                         "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
-                         "l'indirizzo del server degli aggiornamenti."},
-                        {"/packed",
-                         "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
-                         "possono leggere."}};
+  const Case cases[] = {
+      {server.base() + "/missing", "il server ha risposto con l'errore HTTP 404."},
+      {server.base() + "/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
+      {server.base() + "/silent", "il server ha chiuso la connessione."},
+      {"http://127.0.0.1:1/arcena.sl1", "il server ha rifiutato la connessione."},
+      {"gopher://127.0.0.1/arcena.sl1",
+       "indirizzo non valido: il programma scarica solo da indirizzi http:// o https://."},
+      {server.base() + "/moved",
+       "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
+       "l'indirizzo del server degli aggiornamenti."},
+      {server.base() + "/packed",
+       "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
+       "possono leggere."}};
   for (const Case& c : cases) {
     try {
-      qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
-      ADD_FAILURE() << c.path << " downloaded";
+      qv::httpGet(c.url, "copia.dat", kLimit);
+      ADD_FAILURE() << c.url.toStdString() << " downloaded";
     } catch (const qv::DownloadError& e) {
-      EXPECT_EQ(e.kind, qv::DownloadError::Network) << c.path;
-      EXPECT_EQ(std::string(e.what()),
-                "Errore nello scaricamento di " + server.base().toStdString() + c.path + ": " + c.cause);
+      EXPECT_EQ(e.kind, qv::DownloadError::Network) << c.url.toStdString();
+      EXPECT_EQ(std::string(e.what()), "Errore nello scaricamento di " + c.url.toStdString() + ": " + c.cause);
+      EXPECT_LE(std::string(e.what()).size(), qv::longestDownloadCause(c.url).size()) << e.what();
     }
-    EXPECT_FALSE(folder.exists("copia.dat")) << c.path;
+    EXPECT_FALSE(folder.exists("copia.dat")) << c.url.toStdString();
   }
   EXPECT_FALSE(server.requested.contains("/elsewhere")) << "redirects are not followed";
-  EXPECT_THROW(qv::httpGet("http://127.0.0.1:1/arcena.sl1", "copia.dat", kLimit), qv::Error);
 }
 
 TEST(Http, ASlowHostATooLargeBodyAndAFullDiskEndTheDownloadEachWithItsOwnCause) {
