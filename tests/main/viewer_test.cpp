@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "shared/state.h"
 #include "statistics/national_wheel_window.h"
+#include "support/large_texts.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -184,6 +185,52 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   EXPECT_TRUE(platform.messages[0].contains("incompleta"));
   EXPECT_EQ(Form1->tot->text(), "3");
 }
+
+namespace {
+
+// A file of the archive padded far beyond any the archive can take: with what, the most
+// a file of its kind can be, and what the program holds once started.
+struct Oversize {
+  const char* label;
+  const char* name;
+  std::string padding;
+  const char* most;
+  int draws, dates;
+  bool national;
+  friend void PrintTo(const Oversize& c, std::ostream* out) { *out << c.name; }
+};
+
+class OversizeAtStart : public qvtest::WindowsTest, public ::testing::WithParamInterface<Oversize> {};
+
+}  // namespace
+
+// The file is refused from its size, none of it read, and the program runs on with the others.
+TEST_P(OversizeAtStart, TheFileIsRefusedUnreadAndTheProgramRunsOnWithTheOthers) {
+  const Oversize& c = GetParam();
+  qvtest::writeSampleArchive(folder, 3900, 5);
+  folder.write(c.name, qvtest::filledText(folder.read(c.name), c.padding, qvtest::kHundredMB));
+  startProgram();
+  EXPECT_EQ(platform.errors, QStringList{QString("Attenzione: il file \"%1\" è di 104.857.600 byte, più di quanto un "
+                                                 "file di questo tipo possa essere (al massimo %2): non è stato letto.")
+                                             .arg(c.name, c.most)});
+  EXPECT_EQ(platform.allBoxes(), platform.errors) << "in the error box, and in no other";
+  EXPECT_EQ(archiveState.ultimaestrazione, c.draws);
+  EXPECT_EQ(archiveState.quantedate, c.dates);
+  EXPECT_EQ(archiveState.archivio.nationalLoaded, c.national);
+  EXPECT_TRUE(Form1->isVisible());
+  if (!c.draws) return;
+  Form1->Edit7->write("3894");
+  EXPECT_EQ(Form1->tot->text(), "3894");
+  EXPECT_EQ(Form1->rn[0]->text(), c.national ? "2" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveFiles, OversizeAtStart,
+                         ::testing::Values(Oversize{"DrawsFile", "arcena.sl1", std::string(1, '\0'), "500.051 byte",
+                                                    0, 0, true},
+                                           Oversize{"DateList", "datelista.txt", "\r\n", "1 MB", 3900, 0, true},
+                                           Oversize{"NationalFile", "ruotanazionale.dat", "\r\n", "1 MB", 3900,
+                                                    3900, false}),
+                         [](const ::testing::TestParamInfo<Oversize>& info) { return std::string(info.param.label); });
 
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {
   qvtest::writeSampleArchive(folder, 3900, 0);
