@@ -102,17 +102,8 @@ TEST(DateList, RefusesMoreLinesThanTheArchiveHolds) {
 // A text larger than any date list is refused from its size, before a line is split.
 TEST(DateList, RefusesATextLargerThanAnyDateListFromItsSize) {
   const std::string dates = "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n";
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* size;
-  };
-  const Case cases[] = {
-      {"empty lines", qvtest::filledText("", "\r\n", qvtest::kHundredMB), "104.857.600"},
-      {"dates", qvtest::filledText("", "0001 06 07 01 1939\r\n", qvtest::kHundredMB), "104.857.600"},
-      {"one byte too many", qvtest::filledText(dates, "\n", qv::kMaxDateListBytes + 1), "1.048.577"},
-  };
-  for (const Case& c : cases) {
+  static_assert(qv::kMaxDateListBytes == qvtest::kOneMB);
+  for (const qvtest::OversizeText& c : qvtest::oversizeTexts(dates, "0001 06 07 01 1939\r\n")) {
     try {
       qv::parseDateList(c.text);
       ADD_FAILURE() << c.what << " read";

@@ -43,16 +43,7 @@ TEST(NationalFile, RefusesMoreLinesThanTheArchiveHolds) {
 // the check of a download looks at no more lines than a file can have.
 TEST(NationalFile, RefusesATextLargerThanAnyNationalFileFromItsSize) {
   const std::string draws = "05 17 33 48 90\r\n01 02 03 04 05\r\n";
-  struct Case {
-    const char* what;
-    std::string text;
-    const char* size;
-  };
-  const Case cases[] = {
-      {"empty lines", qvtest::filledText("", "\r\n", qvtest::kHundredMB), "104.857.600"},
-      {"draws", qvtest::filledText("", "05 17 33 48 90\r\n", qvtest::kHundredMB), "104.857.600"},
-      {"one byte too many", qvtest::filledText(draws, "\n", qv::kMaxNationalBytes + 1), "1.048.577"},
-  };
+  static_assert(qv::kMaxNationalBytes == qvtest::kOneMB);
   const std::string refusal = "Attenzione: il file \"ruotanazionale.dat\" è di %s byte, più di quanto un file di "
                               "questo tipo possa essere (al massimo 1 MB): non è stato letto.";
   // The message a read of the text throws; empty when it reads.
@@ -64,7 +55,7 @@ TEST(NationalFile, RefusesATextLargerThanAnyNationalFileFromItsSize) {
       return e.what();
     }
   };
-  for (const Case& c : cases) {
+  for (const qvtest::OversizeText& c : qvtest::oversizeTexts(draws, "05 17 33 48 90\r\n")) {
     const std::string expected = std::string(refusal).replace(refusal.find("%s"), 2, c.size);
     EXPECT_EQ(refusalOf([&] { qv::parseNationalFile(c.text); }), expected) << c.what;
     EXPECT_EQ(refusalOf([&] { qv::heldNationalDraws(c.text); }), expected) << c.what;
