@@ -188,19 +188,23 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
 
 namespace {
 
-// A file of the archive padded far beyond any the archive can take: with what, the most
-// a file of its kind can be, and what the program holds once started.
+// A file of the archive padded with empty lines far beyond the 1 MB it can be, and what
+// the program holds once started on it with the sample archive's draws.
 struct Oversize {
   const char* label;
   const char* name;
-  std::string padding;
-  const char* most;
-  int draws, dates;
+  int dates;
   bool national;
   friend void PrintTo(const Oversize& c, std::ostream* out) { *out << c.name; }
 };
 
 class OversizeAtStart : public qvtest::WindowsTest, public ::testing::WithParamInterface<Oversize> {};
+
+QString refusal(const QString& name, const QString& most) {
+  return QString("Attenzione: il file \"%1\" è di 104.857.600 byte, più di quanto un file di questo tipo possa "
+                 "essere (al massimo %2): non è stato letto.")
+      .arg(name, most);
+}
 
 }  // namespace
 
@@ -208,29 +212,39 @@ class OversizeAtStart : public qvtest::WindowsTest, public ::testing::WithParamI
 TEST_P(OversizeAtStart, TheFileIsRefusedUnreadAndTheProgramRunsOnWithTheOthers) {
   const Oversize& c = GetParam();
   qvtest::writeSampleArchive(folder, 3900, 5);
-  folder.write(c.name, qvtest::filledText(folder.read(c.name), c.padding, qvtest::kHundredMB));
+  folder.write(c.name, qvtest::filledText(folder.read(c.name), "\r\n", qvtest::kHundredMB));
   startProgram();
-  EXPECT_EQ(platform.errors, QStringList{QString("Attenzione: il file \"%1\" è di 104.857.600 byte, più di quanto un "
-                                                 "file di questo tipo possa essere (al massimo %2): non è stato letto.")
-                                             .arg(c.name, c.most)});
+  EXPECT_EQ(platform.errors, QStringList{refusal(c.name, "1 MB")});
   EXPECT_EQ(platform.allBoxes(), platform.errors) << "in the error box, and in no other";
-  EXPECT_EQ(archiveState.ultimaestrazione, c.draws);
+  EXPECT_EQ(archiveState.ultimaestrazione, 3900);
   EXPECT_EQ(archiveState.quantedate, c.dates);
   EXPECT_EQ(archiveState.archivio.nationalLoaded, c.national);
   EXPECT_TRUE(Form1->isVisible());
-  if (!c.draws) return;
   Form1->Edit7->write("3894");
   EXPECT_EQ(Form1->tot->text(), "3894");
   EXPECT_EQ(Form1->rn[0]->text(), c.national ? "2" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveFiles, OversizeAtStart,
-                         ::testing::Values(Oversize{"DrawsFile", "arcena.sl1", std::string(1, '\0'), "500.051 byte",
-                                                    0, 0, true},
-                                           Oversize{"DateList", "datelista.txt", "\r\n", "1 MB", 3900, 0, true},
-                                           Oversize{"NationalFile", "ruotanazionale.dat", "\r\n", "1 MB", 3900,
-                                                    3900, false}),
+                         ::testing::Values(Oversize{"DateList", "datelista.txt", 0, true},
+                                           Oversize{"NationalFile", "ruotanazionale.dat", 3900, false}),
                          [](const ::testing::TestParamInfo<Oversize>& info) { return std::string(info.param.label); });
+
+// The draws file too is read with the most it can be when the archive's windows load it
+// again; the draws loaded before stay.
+TEST_F(StartFaults, ADrawsFileFarLargerThanAnyIsRefusedUnreadWhenLoadedAgain) {
+  qvtest::writeSampleArchive(folder, 3900, 5);
+  startProgram();
+  folder.write("arcena.sl1", qvtest::filledText(folder.read("arcena.sl1"), std::string(1, '\0'), qvtest::kHundredMB));
+  try {
+    Form1->carica();
+    ADD_FAILURE() << "loaded";
+  } catch (const qv::FileError& e) {
+    EXPECT_EQ(QString::fromStdString(e.what()), refusal("arcena.sl1", "500.051 byte"));
+  }
+  EXPECT_EQ(archiveState.ultimaestrazione, 3900);
+  EXPECT_EQ(archiveState.archivio.count(), 3900);
+}
 
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {
   qvtest::writeSampleArchive(folder, 3900, 0);
