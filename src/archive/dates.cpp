@@ -141,15 +141,7 @@ DateList parseDateList(std::string_view text) {
   return list;
 }
 
-int dateLineCount(std::string_view text) {
-  int lines = 0, filled = 0;
-  for (size_t start = 0; start < text.size() && lines <= kMaxDraws; ++lines) {
-    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    if (end > start) ++filled;
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return filled;
-}
+int dateLineCount(std::string_view text) { return countFilledLines(leadingLines(text, kMaxDraws + 1), kMaxDraws + 1); }
 
 std::optional<DateRow> readDateLine(std::string_view line) {
   if (line.size() < 18) return std::nullopt;
