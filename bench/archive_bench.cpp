@@ -4,7 +4,9 @@
 #include "archive/draw_entry.h"
 #include "archive/national.h"
 #include "archive/pair_repair.h"
+#include "platform/errors.h"
 #include "real_archive.h"
+#include "support/large_texts.h"
 
 static void BM_LoadDrawsFile(benchmark::State& state) {
   const std::string bytes = qvbench::readArchiveFile("arcena.sl1");
@@ -24,6 +26,31 @@ static void BM_LoadNationalWheel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::parseNationalFile(text));
 }
 BENCHMARK(BM_LoadNationalWheel)->Unit(benchmark::kMicrosecond);
+
+// A text far larger than any date list or national file, of empty lines or of lines in
+// the file's layout, refused from its size.
+static void BM_RefuseOversize(benchmark::State& state, void (*parse)(std::string_view), std::string_view line) {
+  const std::string text = qvtest::filledText("", line, qvtest::kHundredMB);
+  for (auto _ : state) {
+    try {
+      parse(text);
+      state.SkipWithError("read");
+    } catch (const qv::Error&) {
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_RefuseOversize, date_list_of_empty_lines, +[](std::string_view t) { qv::parseDateList(t); },
+                  "\r\n")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RefuseOversize, date_list_of_dates, +[](std::string_view t) { qv::parseDateList(t); },
+                  "7384 05 21 08 2026\r\n")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RefuseOversize, national_file_of_empty_lines,
+                  +[](std::string_view t) { qv::parseNationalFile(t); }, "\r\n")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RefuseOversize, national_file_of_draws, +[](std::string_view t) { qv::parseNationalFile(t); },
+                  "05 17 33 48 90\r\n")
+    ->Unit(benchmark::kMicrosecond);
 
 // The date of a draw: the walk of the built-in calendar is longest at draw 6731.
 static void BM_DateOfDraw(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // oldest first; byte k of a record is the number at archive position k+1
 // (wheel w holds positions 5w-4..5w, Bari to Venezia), 0 for a wheel not drawn.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +19,9 @@ inline constexpr int kWheels = 10;
 inline constexpr int kPositions = 50;
 inline constexpr int kRecordSize = 50;
 inline constexpr int kHeaderSize = 2;
+// The largest draws file the archive can take: the header, 10000 records and a partial
+// last record (which is ignored).
+inline constexpr std::size_t kMaxArchiveBytes = kHeaderSize + kMaxDraws * kRecordSize + kRecordSize - 1;
 // National draw k belongs to draw k + kNationalOffset ("scartonazionale").
 inline constexpr int kNationalOffset = 3892;
 // The result classes of a combo, item k the class of k + 2 numbers.

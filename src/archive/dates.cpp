@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "archive/archive.h"
+#include "archive/stored_files.h"
+#include "platform/byte_sizes.h"
 #include "platform/errors.h"
 #include "shared/text.h"
 
 namespace qv {
 namespace {
 
-int field(const std::string& line, size_t from, size_t len) {
-  return strToInt(std::string_view(line).substr(from, len));
-}
+int field(std::string_view line, size_t from, size_t len) { return strToInt(line.substr(from, len)); }
 
 int monthLength(int month, int year) {
   switch (month) {
@@ -114,16 +114,17 @@ std::optional<int> weekdayCode(std::string_view name) {
 }
 
 DateList parseDateList(std::string_view text) {
-  const std::vector<std::string> lines = splitLines(text);
+  if (text.size() > kMaxDateListBytes) throw Error(oversizeRefusal(kDateListName, text.size(), kMaxDateListBytes));
+  const std::vector<std::string_view> lines = leadingLines(text, kMaxDraws + 1);
   DateList list;
-  list.count = countFilledLines(lines, 10001);
+  list.count = countFilledLines(lines, kMaxDraws + 1);
   if (list.count > kMaxDraws) {
     throw Error("Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) +
                 " righe, più di quante l'archivio possa contenere. Il file non è stato caricato.");
   }
   list.rows.reserve(list.count);
   for (int i = 0; i < list.count; ++i) {
-    const std::string line = i < static_cast<int>(lines.size()) ? lines[i] : std::string();
+    const std::string_view line = i < static_cast<int>(lines.size()) ? lines[i] : std::string_view();
     if (line.size() < 18) {
       list.error = "Attenzione: la riga " + std::to_string(i + 1) +
                    " del file datelista.txt è incompleta: \"" + cp1252ToUtf8(line) + "\"";
@@ -140,17 +141,7 @@ DateList parseDateList(std::string_view text) {
   return list;
 }
 
-int dateLineCount(std::string_view text) {
-  int lines = 0, filled = 0;
-  for (size_t start = 0; start < text.size() && lines <= kMaxDraws; ++lines) {
-    const size_t end = static_cast<size_t>(
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
-        text.begin());
-    if (end > start) ++filled;
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return filled;
-}
+int dateLineCount(std::string_view text) { return countFilledLines(leadingLines(text, kMaxDraws + 1), kMaxDraws + 1); }
 
 std::optional<DateRow> readDateLine(std::string_view line) {
   if (line.size() < 18) return std::nullopt;
@@ -168,7 +159,8 @@ std::string formatDateLine(int number, int weekday, int day, int month, int year
 }
 
 std::string firstDateLines(std::string_view text, int count) {
-  std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string_view> found = leadingLines(text, static_cast<size_t>(count));
+  std::vector<std::string> lines(found.begin(), found.end());
   lines.resize(static_cast<size_t>(count));
   return joinLinesCrlf(lines);
 }

@@ -2,6 +2,7 @@
 // Dates of the draws: the date list "datelista.txt" (one 18-character line a draw:
 // number, weekday code 01..07, day, month, year at fixed columns) and the calendar
 // built into the program for the draws up to 6731.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace qv {
 inline constexpr int kLastCalendarDraw = 6731;
 // A date list line numbers its draw in four digits: the last draw it can number.
 inline constexpr int kLastNumberedDraw = 9999;
+// The largest date list the archive can take: its 10000 lines of 18 characters and CR LF
+// are 200,000 bytes, the rest is room for the blanks and empty lines an editor may add.
+inline constexpr std::size_t kMaxDateListBytes = 1024 * 1024;
 
 struct DateRow {
   int number = 0, weekday = 0, day = 0, month = 0, year = 0;
@@ -24,7 +28,8 @@ struct DateList {
 };
 
 // Counts the non-empty lines of the text among its first 10001 and parses that many
-// lines by their columns. A list of more than 10000 lines is refused (qv::Error).
+// lines by their columns. A list of more than 10000 lines, or of more than
+// kMaxDateListBytes, is refused (qv::Error); no line past the 10001st is looked at.
 DateList parseDateList(std::string_view text);
 
 // The lines of a list the load parses: the non-empty ones among its first 10001.

@@ -4,7 +4,9 @@
 #include <QLockFile>
 #include <algorithm>
 
+#include "archive/archive.h"
 #include "archive/change_journal.h"
+#include "archive/dates.h"
 #include "archive/national.h"
 #include "platform/files.h"
 
@@ -71,10 +73,12 @@ std::string withoutChangeFolder(std::string message) {
   return message;
 }
 
-std::optional<std::string> readIfThere(const QString& name, std::map<std::string, std::string>& unreadable) {
+// A file of the archive, read when it is there and no larger than its kind can be.
+std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
+                                       std::map<std::string, std::string>& unreadable) {
   if (!fileExists(name)) return std::nullopt;
   try {
-    return readFile(name);
+    return readFile(name, static_cast<qint64>(limit));
   } catch (const Error& e) {
     unreadable[name.toStdString()] = e.what();
     return std::nullopt;
@@ -103,17 +107,17 @@ void setLockWait(int milliseconds) { lockWait = milliseconds; }
 
 StoredPair readPair() {
   StoredPair pair;
-  pair.archive = readIfThere(kArchiveFile, pair.unreadable);
-  pair.dateList = readIfThere(kDateListFile, pair.unreadable);
-  pair.backupArchive = readIfThere(kArchiveBackup, pair.unreadable);
-  pair.backupDateList = readIfThere(kDateListBackup, pair.unreadable);
+  pair.archive = readIfThere(kArchiveFile, kMaxArchiveBytes, pair.unreadable);
+  pair.dateList = readIfThere(kDateListFile, kMaxDateListBytes, pair.unreadable);
+  pair.backupArchive = readIfThere(kArchiveBackup, kMaxArchiveBytes, pair.unreadable);
+  pair.backupDateList = readIfThere(kDateListBackup, kMaxDateListBytes, pair.unreadable);
   return pair;
 }
 
 StoredNational readNationalPair() {
   StoredNational pair;
-  pair.file = readIfThere(kNationalFileName, pair.unreadable);
-  pair.generation = readIfThere(kNationalGeneration, pair.unreadable);
+  pair.file = readIfThere(kNationalFileName, kMaxNationalBytes, pair.unreadable);
+  pair.generation = readIfThere(kNationalGeneration, kMaxNationalBytes, pair.unreadable);
   return pair;
 }
 

@@ -12,13 +12,11 @@ namespace qv {
 void removeLeftoverFiles() {
   // A copy of the program downloading holds the update's lock until it is done.
   const FolderLock update(kUpdateLockName, 0);
-  if (update.held()) {
-    for (const QString& name : {kArchiveDownload, kDateListDownload, QString(kNationalDownload)}) {
-      removeFile(name);
-      removeFile(name + ".tmp");
-    }
+  for (const QString& name : {kArchiveDownload, kDateListDownload, QString(kNationalDownload)}) {
+    if (update.held()) removeFile(name);
+    removeAbandonedTemporaries(name);
   }
-  for (const char* name : {kCalibrationFile, kBirthDatesFile}) removeFile(QDir("files").filePath(name) + ".tmp");
+  for (const char* name : {kCalibrationFile, kBirthDatesFile}) removeAbandonedTemporaries(QDir("files").filePath(name));
 }
 
 }  // namespace qv

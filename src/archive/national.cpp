@@ -1,17 +1,30 @@
 #include "archive/national.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "archive/pair_repair.h"
+#include "platform/byte_sizes.h"
 #include "platform/errors.h"
 #include "shared/text.h"
 
 namespace qv {
 
+namespace {
+
+// A national file is refused whole when it is larger than any the archive can take.
+void refuseOversize(std::string_view text) {
+  if (text.size() > kMaxNationalBytes) throw Error(oversizeRefusal(kNationalFileName, text.size(), kMaxNationalBytes));
+}
+
+}  // namespace
+
 NationalFile parseNationalFile(std::string_view text) {
-  const std::vector<std::string> lines = splitLines(text);
+  refuseOversize(text);
+  constexpr size_t kLinesCounted = 20001;
+  const std::vector<std::string_view> lines = leadingLines(text, kLinesCounted);
   NationalFile file;
-  file.count = countFilledLines(lines, 20001);
+  file.count = countFilledLines(lines, kLinesCounted);
   if (file.count > kMaxDraws) {
     throw Error("Attenzione: il file ruotanazionale.dat contiene più di " +
                 std::to_string(kMaxDraws) + " righe, più di quante l'archivio possa contenere. " +
@@ -19,7 +32,7 @@ NationalFile parseNationalFile(std::string_view text) {
   }
   file.draws.reserve(file.count);
   for (int i = 0; i < file.count; ++i) {
-    const std::string line = i < static_cast<int>(lines.size()) ? lines[i] : std::string();
+    const std::string_view line = i < static_cast<int>(lines.size()) ? lines[i] : std::string_view();
     const std::string where = "Attenzione: la riga " + std::to_string(i + 1) + " del file ruotanazionale.dat ";
     if (line.size() < 14) {
       file.error = where + "è incompleta: \"" + cp1252ToUtf8(line) + "\"";
@@ -27,7 +40,7 @@ NationalFile parseNationalFile(std::string_view text) {
     }
     NationalDraw draw{};
     for (int j = 0; j < 5; ++j) {
-      const auto value = tryStrToInt(std::string_view(line).substr(3 * j, 2));
+      const auto value = tryStrToInt(line.substr(3 * j, 2));
       if (!value) {
         file.error = ConversionError(line.substr(3 * j, 2)).what();
         return file;
@@ -130,9 +143,9 @@ NationalEntry readNationalEntry(const std::array<std::string, 5>& texts) {
 }
 
 std::optional<int> validNationalLineCount(std::string_view text) {
-  const std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string_view> lines = leadingLines(text, kMaxDraws + 1);
   if (lines.size() > static_cast<std::size_t>(kMaxDraws)) return std::nullopt;
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     const std::optional<NationalDraw> draw = line.size() == 14 ? readLayoutLine(line) : std::nullopt;
     if (!draw || !passesCheck(*draw)) return std::nullopt;
   }
@@ -140,8 +153,9 @@ std::optional<int> validNationalLineCount(std::string_view text) {
 }
 
 std::map<int, NationalDraw> heldNationalDraws(std::string_view text) {
+  refuseOversize(text);
   std::map<int, NationalDraw> held;
-  const std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string_view> lines = leadingLines(text, std::numeric_limits<std::size_t>::max());
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (const auto draw = readLayoutLine(lines[i])) held.emplace_hint(held.end(), static_cast<int>(i) + 1, *draw);
   return held;

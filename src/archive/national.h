@@ -2,6 +2,7 @@
 // The national wheel file "ruotanazionale.dat": line k holds national draw k as
 // five two-digit numbers at columns 1-2, 4-5, 7-8, 10-11 and 13-14 ("05 17 33 48 90").
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ namespace qv {
 inline constexpr const char* kNationalFileName = "ruotanazionale.dat";
 inline constexpr const char* kNationalGeneration = "ruotanazionale2.dat";  // the file before the last change
 inline constexpr const char* kNationalDownload = "ruotanazionale3.dat";    // the update's download
+// The largest national file the archive can take: its 10000 lines of 14 characters and
+// CR LF are 160,000 bytes, the rest is room for the blanks and empty lines an editor may add.
+inline constexpr std::size_t kMaxNationalBytes = 1024 * 1024;
 
 struct NationalFile {
   int count = 0;                     // non-empty lines among the first 20001
@@ -23,9 +27,10 @@ struct NationalFile {
   std::optional<std::string> error;  // the parse ended at a line that does not read
 };
 
-// Counts and parses the national file. A file of more than 10000 lines is refused
-// (qv::Error); a short line, a field that is not a number or a number above 90
-// ends the parse at that line with `error`.
+// Counts and parses the national file. A file of more than 10000 lines, or of more than
+// kMaxNationalBytes, is refused (qv::Error); no line past the 20001st is looked at. A short
+// line, a field that is not a number or a number above 90 ends the parse at that line
+// with `error`.
 NationalFile parseNationalFile(std::string_view text);
 
 // A line of the national file as the load reads it: five numbers 0..90 at their
@@ -47,12 +52,13 @@ NationalEntry readNationalEntry(const std::array<std::string, 5>& texts);
 // The number of lines of a national file that may be installed: every line a draw
 // that passes qv::wheelFault, in the file's layout ("05 17 33 48 90", lines ended
 // by CR LF or LF, the last line end optional), at most 10000 lines. nullopt for
-// anything else.
+// anything else, found within its first 10001 lines.
 std::optional<int> validNationalLineCount(std::string_view text);
 
 // The draws a national file holds, by national draw number: every line (counted from
 // 1) whose first 14 characters read as a draw in the file's layout, each number 0..90.
-// A line that does not read holds nothing; the lines after it still hold theirs.
+// A line that does not read holds nothing; the lines after it still hold theirs. A text
+// of more than kMaxNationalBytes is refused (qv::Error).
 std::map<int, NationalDraw> heldNationalDraws(std::string_view text);
 
 // A change of the national file, planned from the files' contents before it is made:

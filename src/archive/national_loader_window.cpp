@@ -26,7 +26,7 @@ TForm71::TForm71() : qv::Window("Form71", "Form71") {
 void TForm71::Button2Click() {
   RichEdit1->clear();
   Edit2->setText("0");
-  const auto lines = qv::splitLines(qv::cp1252ToUtf8(qv::readFile(qv::kNationalFileName)));
+  const auto lines = qv::splitLines(qv::cp1252ToUtf8(qv::readFile(qv::kNationalFileName, qv::kMaxNationalBytes)));
   QStringList shown;
   shown.reserve(static_cast<int>(lines.size()));
   for (const auto& line : lines) shown << QString::fromStdString(line);

@@ -62,19 +62,6 @@ struct Items {
   int firstUnread() const { return readable() + 1; }
 };
 
-// The lines of a text among its first `limit`, split as qv::splitLines splits them.
-std::vector<std::string_view> lineViews(std::string_view text, size_t limit) {
-  std::vector<std::string_view> lines;
-  for (size_t start = 0; start < text.size() && lines.size() < limit;) {
-    const size_t end = static_cast<size_t>(
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
-        text.begin());
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
-
 Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
   Items file{name, bytes.has_value()};
   if (!bytes) return file;
@@ -95,7 +82,7 @@ template <class Reader>
 Items lineItems(const char* name, const std::optional<std::string>& text, size_t limit, Reader reads) {
   Items file{name, text.has_value()};
   if (!text) return file;
-  std::vector<std::string_view> lines = lineViews(*text, limit);
+  std::vector<std::string_view> lines = leadingLines(*text, limit);
   const auto count = std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); });
   lines.resize(static_cast<size_t>(count));
   for (const std::string_view line : lines) file.reads.push_back(count <= kMaxDraws && reads(line));
@@ -220,9 +207,11 @@ struct Pair {
 // The files as the repair sees them; `withBackup` false leaves datelista.bak aside,
 // which only the repair reads (the checks of the writers need the other three).
 Pair pairOf(const StoredPair& files, bool withBackup = true) {
+  static const std::optional<std::string> none;
+  // The items are views of the files: of `files`' own strings, never of a copy.
   Pair pair{drawsItems(kArchiveName, files.archive), dateItems(kDateListName, files.dateList),
             drawsItems(kArchiveBackupName, files.backupArchive),
-            dateItems(kDateListBackupName, withBackup ? files.backupDateList : std::nullopt)};
+            dateItems(kDateListBackupName, withBackup ? files.backupDateList : none)};
   for (Items* file : {&pair.archive, &pair.dates, &pair.generation, &pair.backup}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
       file->present = true;
@@ -397,35 +386,46 @@ void repairAlone(Pair& p, Plan& plan) {
   }
 }
 
-// What an option leaves the archive lacking: the draws and dates the live files read
-// before that they no longer hold, and where they are kept.
-std::string lossOf(const Pair& before, const Pair& after, const Plan& plan) {
-  auto lost = [](const Items& was, const Items& now) {
-    std::vector<int> numbers;
-    for (int i = 0; i < was.count(); ++i)
-      if (was.reads[i] && (i >= now.count() || now.items[i] != was.items[i])) numbers.push_back(i + 1);
-    return numbers;
-  };
-  const std::vector<int> draws = lost(before.archive, after.archive), lines = lost(before.dates, after.dates);
-  std::string text = " L'archivio avrà " + qv::draws(after.archive.count()) + " e " + qv::dates(after.dates.count()) + ".";
-  if (!draws.empty() || !lines.empty()) {
-    text += " Non ci saranno più ";
-    if (!draws.empty()) text += "le estrazioni " + numbersText(draws, "n°");
-    if (!draws.empty() && !lines.empty()) text += " e ";
-    if (!lines.empty()) text += "le date delle righe " + numbersText(lines, "riga");
+// The items of `was` that read and that `now` no longer holds, by number.
+std::vector<int> lostItems(const Items& was, const Items& now) {
+  std::vector<int> numbers;
+  for (int i = 0; i < was.count(); ++i)
+    if (was.reads[i] && (i >= now.count() || now.items[i] != was.items[i])) numbers.push_back(i + 1);
+  return numbers;
+}
+
+// What an option leaves: what the file or files will hold (`holds`), what they will no
+// longer hold (`lost`), where the plan keeps the files it sets aside, and the update that
+// brings back what is missing (`update`, when anything is).
+std::string lossText(const std::string& holds, const std::vector<std::string>& lost, const Plan& plan,
+                     const std::string& update, bool missing) {
+  std::string text = " " + holds + ".";
+  if (!lost.empty()) {
+    text += " Non ci saranno più " + lost[0];
+    for (size_t i = 1; i < lost.size(); ++i) text += " e " + lost[i];
     text += ", che restano nei file che il programma conserva";
   }
   std::vector<std::string> kept;
   for (const FileWrite& file : plan.files)
     if (file.movedFrom) kept.push_back(*file.movedFrom + " come " + file.name);
   if (!kept.empty()) {
-    text += (draws.empty() && lines.empty() ? " Conserverà" : ": conserverà");
+    text += lost.empty() ? " Conserverà" : ": conserverà";
     for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? " " : i + 1 == kept.size() ? " e " : ", ") + kept[i];
   }
-  text += ".";
-  if (!draws.empty() || !lines.empty() || datedDraws(after) < after.archive.count())
-    text += " Poi usa \"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.";
+  if (!lost.empty() || !kept.empty()) text += ".";
+  if (!lost.empty() || missing) text += " Poi usa \"" + update + "\" per riavere quello che manca.";
   return text;
+}
+
+std::string lossOf(const Pair& before, const Pair& after, const Plan& plan) {
+  std::vector<std::string> lost;
+  if (const auto numbers = lostItems(before.archive, after.archive); !numbers.empty())
+    lost.push_back("le estrazioni " + numbersText(numbers, "n°"));
+  if (const auto numbers = lostItems(before.dates, after.dates); !numbers.empty())
+    lost.push_back("le date delle righe " + numbersText(numbers, "riga"));
+  return lossText("L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count()), lost, plan,
+                  "Aggiornamento Rapido",
+                  datedDraws(after) < after.archive.count() || before.archive.unreadable || before.dates.unreadable);
 }
 
 // The actions the repair takes only when the user agrees: each leads to files that
@@ -535,8 +535,10 @@ std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
         }) != offered.end())
       continue;
     if (candidate.kind == RepairOption::CutBack)
-      candidate.action = "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-                         "all'estrazione n° " + std::to_string(q.archive.count());
+      candidate.action = p.archive.unreadable
+                             ? "metta da parte il file arcena.sl1 e cominci un archivio vuoto"
+                             : "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
+                               "all'estrazione n° " + std::to_string(q.archive.count());
     offered.push_back(plan.files);
     options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + lossOf(p, q, plan),
                        candidate.done, plan.files});
@@ -670,16 +672,14 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Taken
     if (std::find(offered.begin(), offered.end(), result) != offered.end()) continue;
     offered.push_back(result);
     if (candidate.kind == RepairOption::CutBack)
-      candidate.action = "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
-                         ", quelle che si leggono";
-    std::vector<int> lost;
-    for (int i = 0; i < f.count(); ++i)
-      if (f.reads[i] && (i >= q.file.count() || q.file.items[i] != f.items[i])) lost.push_back(i + 1);
-    std::string loss = " La Ruota Nazionale avrà " + draws(q.file.count()) + ".";
-    if (!lost.empty())
-      loss += " Non ci saranno più le estrazioni " + numbersText(lost, "N°") +
-              ", che restano nei file che il programma conserva. Poi usa \"Aggiornamento Rapido Ruota Nazionale\" "
-              "per riavere quelle che mancano.";
+      candidate.action = f.unreadable ? "metta da parte il file ruotanazionale.dat e ne cominci uno vuoto"
+                                      : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
+                                            ", quelle che si leggono";
+    const std::vector<int> numbers = lostItems(f, q.file);
+    const std::string loss =
+        lossText("La Ruota Nazionale avrà " + draws(q.file.count()),
+                 numbers.empty() ? std::vector<std::string>() : std::vector{"le estrazioni " + numbersText(numbers, "N°")},
+                 plan, "Aggiornamento Rapido Ruota Nazionale", f.unreadable.has_value());
     options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + loss, candidate.done,
                        plan.files});
   }

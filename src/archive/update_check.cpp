@@ -15,18 +15,6 @@ namespace {
 
 const std::string kUnchanged = " L'archivio non è stato modificato.";
 
-// The first `count` lines of a text (fewer when it has fewer), split as qv::splitLines does.
-std::vector<std::string_view> firstLines(std::string_view text, int count) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (static_cast<int>(lines.size()) < count && start < text.size()) {
-    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
-
 // A line of the date list's layout: "7384 05 21 08 2026", digits and single blanks.
 bool inLayout(std::string_view line) {
   if (line.size() != 18) return false;
@@ -126,7 +114,7 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
   const int held = static_cast<int>(rows.size());
   // The dates the lines of new draws up to the calendar's last come after, in one walk.
   const std::vector<DrawDate> calendar = held <= kLastCalendarDraw ? calendarDates(count) : std::vector<DrawDate>();
-  const std::vector<std::string_view> lines = firstLines(dateList, count);
+  const std::vector<std::string_view> lines = leadingLines(dateList, static_cast<size_t>(count));
   std::vector<std::string> installed(liveLines.begin(), liveLines.begin() + held);
   for (int d = 1; d <= count; ++d) {
     const std::string n = std::to_string(d);

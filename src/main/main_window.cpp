@@ -560,7 +560,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::leggiArchivio() {
-  qv::ArchiveFile file = qv::parseArchiveFile(qv::readFile("arcena.sl1"));
+  qv::ArchiveFile file = qv::parseArchiveFile(qv::readFile("arcena.sl1", qv::kMaxArchiveBytes));
   ArchiveState& state = archiveState;
   state.archivio.draws = std::move(file.draws);
   state.estrazionecorrente = state.archivio.count();
@@ -578,7 +578,7 @@ void TForm1::carica() {
 }
 
 void TForm1::caricaData() {
-  const qv::DateList list = qv::parseDateList(qv::readFile("datelista.txt"));
+  const qv::DateList list = qv::parseDateList(qv::readFile("datelista.txt", qv::kMaxDateListBytes));
   archiveState.quantedate = list.count;
   std::copy(list.rows.begin(), list.rows.end(), archiveState.dateestrazioni.begin());
   if (list.error) throw qv::Error(*list.error);

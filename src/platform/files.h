@@ -3,6 +3,7 @@
 // failure throws qv::FileError with a message naming the file and the cause in
 // Italian ("disco pieno"); a rewrite goes to a new file that replaces the old one
 // only once every byte of it has reached the disk.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ QString filesFolder();
 bool fileExists(const QString& name);
 qint64 fileSize(const QString& name);  // throws when the file cannot be read
 std::string readFile(const QString& name);
+// The file's bytes when it is at most `limit` bytes long. A larger file is refused
+// (FileError naming its size and the limit) from its size alone, before any of it is read.
+std::string readFile(const QString& name, qint64 limit);
 // The file's bytes, or nullopt when there is no such file; a file that is there but
 // cannot be read throws.
 std::optional<std::string> readFileIfExists(const QString& name);
@@ -33,11 +37,19 @@ void renameFile(const QString& from, const QString& to);
 void writeFileUnflushed(const QString& name, std::string_view bytes);
 // Waits until everything written to the file system that holds `folder` is on the disk.
 void flushFileSystem(const QString& folder);
+// Removes the new files that writers of `name` left behind when they ended before their
+// commit (a kill, a power cut): the files named as a FileWriter names them that no
+// living writer holds locked and that were last written long enough ago for a writer to
+// have locked them. Any other file stays as it is.
+void removeAbandonedTemporaries(const QString& name);
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until
 // then, and whenever a step fails, `name` stays as it was; a writer destroyed
 // without its commit removes the new file.
+// The new file has a name of its own, "<name>.XXXXXX.tmp" (six letters or digits),
+// created only where no file is, so no other file of the folder is ever opened or
+// removed; the writer holds an exclusive lock (flock) on it as long as it lives.
 class FileWriter {
  public:
   explicit FileWriter(const QString& name);
@@ -50,8 +62,9 @@ class FileWriter {
 
  private:
   [[noreturn]] void fail(int error);
+  void discard();  // removes the new file, if made, and lets it go
   QString name_;
-  QString temporary_;
+  QByteArray temporary_;  // the new file's path, once it is created
   int fd_ = -1;
   bool committed_ = false;
 };

@@ -1,9 +1,11 @@
 #include "shared/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -73,31 +75,32 @@ std::string utf8ToCp1252(std::string_view utf8) {
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string current;
-  bool open = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(current));
-      current.clear();
-      open = false;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += c;
-      open = true;
-    }
+  const std::vector<std::string_view> lines = leadingLines(text, std::numeric_limits<size_t>::max());
+  return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string_view> leadingLines(std::string_view text, size_t limit) {
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start < text.size() && lines.size() < limit;) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
-  if (open) lines.push_back(std::move(current));
   return lines;
 }
 
-int countFilledLines(const std::vector<std::string>& lines, size_t limit) {
-  int count = 0;
-  for (size_t i = 0; i < lines.size() && i < limit; ++i)
-    if (!lines[i].empty()) ++count;
-  return count;
+namespace {
+
+template <class Lines>
+int filledAmong(const Lines& lines, size_t limit) {
+  const auto end = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), limit));
+  return static_cast<int>(std::count_if(lines.begin(), end, [](const auto& line) { return !line.empty(); }));
 }
+
+}  // namespace
+
+int countFilledLines(const std::vector<std::string>& lines, size_t limit) { return filledAmong(lines, limit); }
+int countFilledLines(std::span<const std::string_view> lines, size_t limit) { return filledAmong(lines, limit); }
 
 std::string joinLinesCrlf(const std::vector<std::string>& lines) {
   std::string out;

@@ -1,6 +1,7 @@
 #pragma once
 // Text files of the program are Windows-1252 with CR LF line ends, so documents
 // move between this program and a Windows copy of it. Inside, text is UTF-8.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,12 @@ std::string utf8ToCp1252(std::string_view utf8);
 // Splits a text into lines at CR LF, LF or a lone CR. A final line end does not
 // start a further line, as a text control loading the file would show it.
 std::vector<std::string> splitLines(std::string_view text);
+// The first `limit` lines of a text, split as splitLines splits it, as views into the
+// text: the walk ends there, however long the text.
+std::vector<std::string_view> leadingLines(std::string_view text, size_t limit);
 // Counts the non-empty lines among the first `limit` lines.
 int countFilledLines(const std::vector<std::string>& lines, size_t limit);
+int countFilledLines(std::span<const std::string_view> lines, size_t limit);
 // Joins lines with CR LF after each of them.
 std::string joinLinesCrlf(const std::vector<std::string>& lines);
 

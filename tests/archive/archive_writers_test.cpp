@@ -649,7 +649,7 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
       "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
       "all'estrazione n° 6740? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date delle righe "
       "dalla riga 6741 alla riga 6770, che restano nei file che il programma conserva: conserverà datelista.txt come "
-      "datelista.riparazione. Poi usa \"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.";
+      "datelista.riparazione. Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.";
   platform.confirmAnswers = {false};
   startProgram();
   EXPECT_EQ(platform.messages,

@@ -4,6 +4,7 @@
 
 #include "archive/dates.h"
 #include "platform/errors.h"
+#include "support/large_texts.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST(DateList, RefusesMoreLinesThanTheArchiveHolds) {
   std::string text;
   for (int i = 0; i < 10001; ++i) text += "0001 06 07 01 1939\r\n";
   EXPECT_THROW(qv::parseDateList(text), qv::Error);
+}
+
+// A text larger than any date list is refused from its size, before a line is split.
+TEST(DateList, RefusesATextLargerThanAnyDateListFromItsSize) {
+  const std::string dates = "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n";
+  static_assert(qv::kMaxDateListBytes == qvtest::kOneMB);
+  for (const qvtest::OversizeText& c : qvtest::oversizeTexts(dates, "0001 06 07 01 1939\r\n")) {
+    try {
+      qv::parseDateList(c.text);
+      ADD_FAILURE() << c.what << " read";
+    } catch (const qv::Error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Attenzione: il file \"datelista.txt\" è di ") + c.size +
+                                           " byte, più di quanto un file di questo tipo possa essere (al massimo 1 "
+                                           "MB): non è stato letto.")
+          << c.what;
+    }
+  }
+  const qv::DateList atTheLimit = qv::parseDateList(qvtest::filledText(dates, "\n", qv::kMaxDateListBytes));
+  EXPECT_EQ(atTheLimit.count, 3);
+  EXPECT_EQ(atTheLimit.rows.size(), 3u);
+  EXPECT_FALSE(atTheLimit.error);
+  EXPECT_EQ(qv::firstDateLines(qvtest::filledText(dates, "\n", qvtest::kHundredMB), 2),
+            "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n");
 }
 
 TEST(DateList, WeekdayNamesMatchWithoutRegardToCase) {

@@ -7,6 +7,7 @@
 #include "archive/national.h"
 #include "archive/pair_repair.h"
 #include "platform/errors.h"
+#include "support/large_texts.h"
 
 TEST(NationalFile, ReadsFiveFieldsALine) {
   const qv::NationalFile f = qv::parseNationalFile("05 17 33 48 90\r\n01 02 03 04 05 extra\r\n");
@@ -36,6 +37,37 @@ TEST(NationalFile, RefusesMoreLinesThanTheArchiveHolds) {
   std::string text;
   for (int i = 0; i < 10001; ++i) text += "05 17 33 48 90\r\n";
   EXPECT_THROW(qv::parseNationalFile(text), qv::Error);
+}
+
+// A text larger than any national file is refused from its size, before a line is split;
+// the check of a download looks at no more lines than a file can have.
+TEST(NationalFile, RefusesATextLargerThanAnyNationalFileFromItsSize) {
+  const std::string draws = "05 17 33 48 90\r\n01 02 03 04 05\r\n";
+  static_assert(qv::kMaxNationalBytes == qvtest::kOneMB);
+  const std::string refusal = "Attenzione: il file \"ruotanazionale.dat\" è di %s byte, più di quanto un file di "
+                              "questo tipo possa essere (al massimo 1 MB): non è stato letto.";
+  // The message a read of the text throws; empty when it reads.
+  const auto refusalOf = [](const std::function<void()>& read) -> std::string {
+    try {
+      read();
+      return "";
+    } catch (const qv::Error& e) {
+      return e.what();
+    }
+  };
+  for (const qvtest::OversizeText& c : qvtest::oversizeTexts(draws, "05 17 33 48 90\r\n")) {
+    const std::string expected = std::string(refusal).replace(refusal.find("%s"), 2, c.size);
+    EXPECT_EQ(refusalOf([&] { qv::parseNationalFile(c.text); }), expected) << c.what;
+    EXPECT_EQ(refusalOf([&] { qv::heldNationalDraws(c.text); }), expected) << c.what;
+    EXPECT_EQ(qv::validNationalLineCount(c.text), std::nullopt) << c.what;
+  }
+  const std::string atTheLimit = qvtest::filledText(draws, "\n", qv::kMaxNationalBytes);
+  const qv::NationalFile file = qv::parseNationalFile(atTheLimit);
+  EXPECT_EQ(file.count, 2);
+  EXPECT_EQ(file.draws.size(), 2u);
+  EXPECT_FALSE(file.error);
+  EXPECT_EQ(qv::heldNationalDraws(atTheLimit),
+            (std::map<int, qv::NationalDraw>{{1, {5, 17, 33, 48, 90}}, {2, {1, 2, 3, 4, 5}}}));
 }
 
 TEST(NationalEntry, AcceptsFiveDifferentNumbersOrFiveZeros) {

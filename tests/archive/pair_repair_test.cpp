@@ -158,7 +158,7 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
             "all'estrazione n° 100? L'archivio avrà 100 estrazioni e 100 date. Non ci saranno più le date delle righe "
             "dalla riga 101 alla riga 6740, che restano nei file che il programma conserva: conserverà "
             "datelista.txt come datelista.riparazione e arcena2.sl1 come arcena2.riparazione. Poi usa "
-            "\"Aggiornamento Rapido\" per riavere le estrazioni e le date che mancano.");
+            "\"Aggiornamento Rapido\" per riavere quello che manca.");
   for (const qv::RepairOption& option : repair.options) {
     EXPECT_FALSE(qv::pairFault(qvtest::storedOf(after(files, option.files)))) << option.question;
   }

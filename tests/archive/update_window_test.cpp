@@ -208,7 +208,7 @@ TEST_F(Update, AnUnsoundDownloadIsRefusedAndTheLiveFilesStay) {
 
 TEST_F(Update, AFailedTransferIsShownInTheStatusBar) {
   const std::pair<qvtest::HttpReply, QString> failures[] = {
-      {{404, "non trovato"}, "/datelista.txt: HTTP 404"},
+      {{404, "non trovato"}, "/datelista.txt: il server ha risposto con l'errore HTTP 404."},
       {{200, QByteArray(1000, '1'), true}, "/datelista.txt: trasferimento interrotto (500 byte ricevuti su 1.000)."}};
   for (const auto& [failure, cause] : failures) {
     serve(archiveOf(kDraws + 1), qvtest::dateListText(kDraws + 1));

@@ -3,6 +3,7 @@
 // "ruotanazionale2.dat", then a form feed and a downloaded file.
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "archive/national.h"
@@ -46,20 +47,22 @@ void changes(std::string_view input) {
     generation = rest.substr(0, second);
     if (second != std::string_view::npos) download = rest.substr(second + 1);
   }
-  const qv::NationalChange update = qv::planNationalUpdate(file, generation, download);
-  requireKept(file, generation, update);
-  if (update.refusal.empty()) {
-    require(qv::validNationalLineCount(update.file).has_value(), "an update installs only a sound file");
-    const Held installed = qv::heldNationalDraws(update.file);
-    for (const auto& [n, draw] : qv::heldNationalDraws(file))
-      require(holds(installed, n, &draw), "an update changes no draw the file holds");
-  }
+  const qv::StoredNational files{std::string(file), generation ? std::optional<std::string>(*generation) : std::nullopt,
+                                 {}};
   try {
-    requireKept(file, generation, qv::planNationalAdd(file, generation, {5, 17, 33, 48, 90}));
-    for (int n : {1, 2, 40})
-      requireKept(file, generation, qv::planNationalEdit(file, generation, n, {0, 0, 0, 0, 0}));
+    const qv::NationalChange update = qv::planNationalUpdate(files, download);
+    requireKept(file, generation, update);
+    if (update.refusal.empty()) {
+      require(qv::validNationalLineCount(update.file).has_value(), "an update installs only a sound file");
+      const Held installed = qv::heldNationalDraws(update.file);
+      for (const auto& [n, draw] : qv::heldNationalDraws(file))
+        require(holds(installed, n, &draw), "an update changes no draw the file holds");
+    }
+    requireKept(file, generation, qv::planNationalAdd(files, {5, 17, 33, 48, 90}));
+    for (int n : {1, 2, 40}) requireKept(file, generation, qv::planNationalEdit(files, n, {0, 0, 0, 0, 0}));
   } catch (const qv::Error&) {
-    // A file of more than 10000 lines is refused whole, as the loader refuses it.
+    // A file larger than the loader reads, or one that disagrees with its generation, is
+    // refused whole.
   }
 }
 

@@ -3,7 +3,11 @@
 // removes those, and no other file.
 #include <gtest/gtest.h>
 
+#include <utime.h>
+
 #include <QDir>
+#include <QFile>
+#include <ctime>
 #include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -111,21 +115,31 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
   started_ = false;
 
   // Left by a kill inside each write: a change's new files and its journal cut short, the
-  // downloads whole and their new files, the settings' new files.
+  // downloads whole and their new files, the settings' new files, written a minute ago.
   QStringList leftovers = {qv::kChangeFolder + "/arcena.sl1", qv::kChangeFolder + "/giornale",
-                           qv::kChangeFolder + "/arcena.riparazione2.tmp"};
-  for (const QString& name : direct.mid(0, 3)) leftovers << name << name + ".tmp";
-  for (const QString& name : direct.mid(3)) leftovers << name + ".tmp";
-  const QStringList others = {"appunti.tmp",        "arcena.sl1.bak",      "arcena.sl1.tmp",
-                              "copia arcena3.sl1",  "files/appunti.tmp",   "files/sistema.tsr.tmp",
-                              "files/numeri.MEM.tmp", "files/arcena.sl1.tmp", "ruotanazionale.dat.TMP"};
-  for (const QString& name : leftovers + others) folder.write(name, "parziale");
+                           qv::kChangeFolder + "/arcena.riparazione2.aB3xYz.tmp"};
+  for (const QString& name : direct.mid(0, 3)) leftovers << name << name + ".Qv7k2P.tmp";
+  for (const QString& name : direct.mid(3)) leftovers << name + ".Qv7k2P.tmp";
+  // A user's files of names alike, and the new file of a save still being written.
+  const QStringList others = {"appunti.tmp",         "arcena.sl1.bak",        "arcena.sl1.tmp",
+                              "copia arcena3.sl1",   "files/appunti.tmp",     "files/sistema.tsr.tmp",
+                              "files/numeri.MEM.tmp", "files/arcena.sl1.tmp",  "ruotanazionale.dat.TMP",
+                              "arcena3.sl1.Qv7k2.tmp", "files/biorit.brt.Qv7k2Pz.tmp"};
+  for (const QString& name : leftovers + others) {
+    folder.write(name, "parziale");
+    const std::time_t then = std::time(nullptr) - 60;
+    const utimbuf times{then, then};
+    ::utime(QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), &times);
+  }
+  const QString young = "files/calibrazione.stp.Ab12Cd.tmp";
+  folder.write(young, "in scrittura");
   const std::string archive = folder.read("arcena.sl1");
 
   platform.clearRecords();
   startProgram();
   for (const QString& name : leftovers) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
   for (const QString& name : others) EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+  EXPECT_TRUE(folder.exists(young)) << "a writer may not have locked it yet";
   EXPECT_EQ(folder.read("arcena.sl1"), archive) << "a change whose journal was cut short is undone";
   EXPECT_EQ(platform.messages,
             QStringList{"L'ultima modifica dell'archivio si era interrotta prima di essere salvata e non è stata "

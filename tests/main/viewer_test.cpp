@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "shared/state.h"
 #include "statistics/national_wheel_window.h"
+#include "support/large_texts.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -183,6 +184,74 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].contains("incompleta"));
   EXPECT_EQ(Form1->tot->text(), "3");
+}
+
+namespace {
+
+// A file of the archive padded with empty lines far beyond the 1 MB it can be, and what
+// the program holds once started on it with the sample archive's draws.
+struct Oversize {
+  const char* label;
+  const char* name;
+  int dates;
+  bool national;
+  friend void PrintTo(const Oversize& c, std::ostream* out) { *out << c.name; }
+};
+
+class OversizeAtStart : public qvtest::WindowsTest, public ::testing::WithParamInterface<Oversize> {};
+
+QString refusal(const QString& name, const QString& most) {
+  return QString("Attenzione: il file \"%1\" è di 104.857.600 byte, più di quanto un file di questo tipo possa "
+                 "essere (al massimo %2): non è stato letto.")
+      .arg(name, most);
+}
+
+}  // namespace
+
+// The file is refused from its size, none of it read, and the program runs on with the others.
+TEST_P(OversizeAtStart, TheFileIsRefusedUnreadAndTheProgramRunsOnWithTheOthers) {
+  const Oversize& c = GetParam();
+  qvtest::writeSampleArchive(folder, 3900, 5);
+  folder.write(c.name, qvtest::filledText(folder.read(c.name), "\r\n", qvtest::kHundredMB));
+  platform.confirmAnswers = {false, false};  // the file is not set aside
+  startProgram();
+  EXPECT_EQ(platform.errors, QStringList{refusal(c.name, "1 MB")});
+  // The check at start tells why the file cannot be read and offers to set it aside.
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file " + QString(c.name) + " non si può leggere. " +
+                                              refusal(c.name, "1 MB")))
+      << platform.messages[0].toStdString();
+  EXPECT_FALSE(platform.questions.isEmpty());
+  EXPECT_TRUE(platform.questions[0].contains("metta da parte il file " + QString(c.name)))
+      << platform.questions[0].toStdString();
+  EXPECT_EQ(archiveState.ultimaestrazione, 3900);
+  EXPECT_EQ(archiveState.quantedate, c.dates);
+  EXPECT_EQ(archiveState.archivio.nationalLoaded, c.national);
+  EXPECT_TRUE(Form1->isVisible());
+  Form1->Edit7->write("3894");
+  EXPECT_EQ(Form1->tot->text(), "3894");
+  EXPECT_EQ(Form1->rn[0]->text(), c.national ? "2" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveFiles, OversizeAtStart,
+                         ::testing::Values(Oversize{"DateList", "datelista.txt", 0, true},
+                                           Oversize{"NationalFile", "ruotanazionale.dat", 3900, false}),
+                         [](const ::testing::TestParamInfo<Oversize>& info) { return std::string(info.param.label); });
+
+// The draws file too is read with the most it can be when the archive's windows load it
+// again; the draws loaded before stay.
+TEST_F(StartFaults, ADrawsFileFarLargerThanAnyIsRefusedUnreadWhenLoadedAgain) {
+  qvtest::writeSampleArchive(folder, 3900, 5);
+  startProgram();
+  folder.write("arcena.sl1", qvtest::filledText(folder.read("arcena.sl1"), std::string(1, '\0'), qvtest::kHundredMB));
+  try {
+    Form1->carica();
+    ADD_FAILURE() << "loaded";
+  } catch (const qv::FileError& e) {
+    EXPECT_EQ(QString::fromStdString(e.what()), refusal("arcena.sl1", "500.051 byte"));
+  }
+  EXPECT_EQ(archiveState.ultimaestrazione, 3900);
+  EXPECT_EQ(archiveState.archivio.count(), 3900);
 }
 
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {

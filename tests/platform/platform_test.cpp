@@ -1,10 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
 
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <ctime>
+#include <map>
+#include <memory>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -34,38 +44,45 @@ TEST(Http, DownloadsIntoTheFileWithProgress) {
   EXPECT_EQ(last, 200000);
 }
 
-TEST(Http, AnyFailureIsAnErrorAndLeavesNoFile) {
+// Every failure is told in Italian, whatever the network layer reports in its own words,
+// and within the room the windows make for the longest cause.
+TEST(Http, AnyFailureIsAnErrorInItalianAndLeavesNoFile) {
   qvtest::ProgramFolder folder;
   HttpServer server;
   server.replies["/dropped"] = HttpReply{200, QByteArray(100000, 'y'), true};
   server.replies["/moved"] = HttpReply{301, "", false, "Location: /elsewhere\r\n"};
   server.replies["/elsewhere"] = HttpReply{200, "ok"};
   server.replies["/packed"] = HttpReply{200, QByteArray(200, 'z'), false, "Content-Encoding: br\r\n"};
+  server.replies["/silent"] = HttpReply{.dropBeforeAnswer = true};
   struct Case {
-    const char* path;
+    QString url;
     std::string cause;
   };
-  const Case cases[] = {{"/missing", "HTTP 404"},
-                        {"/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
-                        {"/moved",
-                         "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
-                         "l'indirizzo del server degli aggiornamenti."},
-                        {"/packed",
-                         "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
-                         "possono leggere."}};
+  const Case cases[] = {
+      {server.base() + "/missing", "il server ha risposto con l'errore HTTP 404."},
+      {server.base() + "/dropped", "trasferimento interrotto (50.000 byte ricevuti su 100.000)."},
+      {server.base() + "/silent", "il server ha chiuso la connessione."},
+      {"http://127.0.0.1:1/arcena.sl1", "il server ha rifiutato la connessione."},
+      {"gopher://127.0.0.1/arcena.sl1",
+       "indirizzo non valido: il programma scarica solo da indirizzi http:// o https://."},
+      {server.base() + "/moved",
+       "il server rimanda a un altro indirizzo (HTTP 301), che il programma non segue: controlla "
+       "l'indirizzo del server degli aggiornamenti."},
+      {server.base() + "/packed",
+       "il server ha inviato il file compresso, ma i dati compressi sono danneggiati e non si "
+       "possono leggere."}};
   for (const Case& c : cases) {
     try {
-      qv::httpGet(server.base() + c.path, "copia.dat", kLimit);
-      ADD_FAILURE() << c.path << " downloaded";
+      qv::httpGet(c.url, "copia.dat", kLimit);
+      ADD_FAILURE() << c.url.toStdString() << " downloaded";
     } catch (const qv::DownloadError& e) {
-      EXPECT_EQ(e.kind, qv::DownloadError::Network) << c.path;
-      EXPECT_EQ(std::string(e.what()),
-                "Errore nello scaricamento di " + server.base().toStdString() + c.path + ": " + c.cause);
+      EXPECT_EQ(e.kind, qv::DownloadError::Network) << c.url.toStdString();
+      EXPECT_EQ(std::string(e.what()), "Errore nello scaricamento di " + c.url.toStdString() + ": " + c.cause);
+      EXPECT_LE(std::string(e.what()).size(), qv::longestDownloadCause(c.url).size()) << e.what();
     }
-    EXPECT_FALSE(folder.exists("copia.dat")) << c.path;
+    EXPECT_FALSE(folder.exists("copia.dat")) << c.url.toStdString();
   }
   EXPECT_FALSE(server.requested.contains("/elsewhere")) << "redirects are not followed";
-  EXPECT_THROW(qv::httpGet("http://127.0.0.1:1/arcena.sl1", "copia.dat", kLimit), qv::Error);
 }
 
 TEST(Http, ASlowHostATooLargeBodyAndAFullDiskEndTheDownloadEachWithItsOwnCause) {
@@ -210,6 +227,7 @@ TEST(Files, AWriteTheDiskRefusesLeavesTheOldFileAndSaysWhyInItalian) {
       {qv::WriteStep::Flush, ENOSPC, "disco pieno"},  // a small file meets the full disk at its last flush
       {qv::WriteStep::Rename, EBUSY, "file in uso"},
   };
+  folder.write("numeri.MEM.tmp", "una copia dell'utente");
   for (const Case& c : cases) {
     folder.write("numeri.MEM", std::string(335, 'm'));
     qvtest::DiskFault fault(c.step, c.error);
@@ -223,10 +241,173 @@ TEST(Files, AWriteTheDiskRefusesLeavesTheOldFileAndSaysWhyInItalian) {
       }
     }
     EXPECT_EQ(folder.read("numeri.MEM"), std::string(335, 'm')) << c.cause;
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"numeri.MEM"}) << c.cause << ": nothing left behind";
+    EXPECT_EQ(folder.read("numeri.MEM.tmp"), "una copia dell'utente") << c.cause;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"numeri.MEM", "numeri.MEM.tmp"}))
+        << c.cause << ": nothing left behind";
   }
   qv::writeFileAtomically("numeri.MEM", "altri numeri");
   EXPECT_EQ(folder.read("numeri.MEM"), "altri numeri") << "the seam is gone with the fault";
+}
+
+namespace {
+
+// The files of a folder with their contents.
+std::map<QString, std::string> filesIn(const qvtest::ProgramFolder& folder) {
+  std::map<QString, std::string> files;
+  for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) files[name] = folder.read(name);
+  return files;
+}
+
+bool lockedByAnother(const QString& name) {
+  const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+  const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (fd >= 0) ::close(fd);
+  return locked;
+}
+
+mode_t mode(const char* name) {
+  struct stat info {};
+  return ::stat(name, &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Written a minute ago.
+void age(const QString& name) {
+  const std::time_t then = std::time(nullptr) - 60;
+  const utimbuf times{then, then};
+  ASSERT_EQ(::utime(QFile::encodeName(name).constData(), &times), 0) << name.toStdString();
+}
+
+// A second process holding the lock of a file, as a writer in another copy of the
+// program does, until it is destroyed.
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& name) {
+    const QByteArray file = QFile::encodeName(name);
+    int ready[2], hold[2];
+    if (::pipe(ready) != 0 || ::pipe(hold) != 0) throw std::runtime_error("pipe");
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(ready[0]);
+      ::close(hold[1]);
+      const int fd = ::open(file.constData(), O_RDONLY);
+      char answer = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+      if (::write(ready[1], &answer, 1) == 1) (void)!::read(hold[0], &answer, 1);  // until the parent lets go
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    char answer = 'n';
+    locked = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    release_ = hold[1];
+  }
+  ~LockHolder() {
+    ::close(release_);
+    ::waitpid(child_, nullptr, 0);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  bool locked = false;
+
+ private:
+  pid_t child_ = -1;
+  int release_ = -1;
+};
+
+}  // namespace
+
+TEST(Files, ASaveTouchesNoOtherFileOfTheFolderAndKeepsTheFilesPermissions) {
+  qvtest::ProgramFolder folder;
+  const std::map<QString, std::string> others = {{"sistema.sis.tmp", "una copia dell'utente"},
+                                                 {"sistema.sis.bak", "un'altra"},
+                                                 {"sistema.sis.Ab12Cd.tmp", "un nome come quelli del programma"},
+                                                 {"appunti.txt", "appunti"}};
+  for (const auto& [name, bytes] : others) folder.write(name, bytes);
+  {
+    qv::FileWriter writer("sistema.sis");
+    writer.append("prima");
+    // The new file is the one file added, named as removeAbandonedTemporaries looks for it, and locked.
+    std::map<QString, std::string> added = filesIn(folder);
+    std::erase_if(added, [&](const auto& file) { return others.contains(file.first); });
+    ASSERT_EQ(added.size(), 1u);
+    const QString temporary = added.begin()->first;
+    EXPECT_TRUE(QRegularExpression(R"(^sistema\.sis\.[A-Za-z0-9]{6}\.tmp$)").match(temporary).hasMatch())
+        << temporary.toStdString();
+    EXPECT_TRUE(lockedByAnother(temporary));
+  }
+  EXPECT_EQ(filesIn(folder), others) << "a writer ended without its commit takes its new file away";
+
+  qv::writeFileAtomically("sistema.sis", "prima");
+  EXPECT_EQ(mode("sistema.sis"), mode("appunti.txt")) << "a new file as any program makes one";
+  ASSERT_EQ(::chmod("sistema.sis", 0640), 0);
+  qv::writeFileAtomically("sistema.sis", "seconda");
+  EXPECT_EQ(mode("sistema.sis"), 0640u) << "a rewrite keeps the file's permissions";
+  std::map<QString, std::string> expected = others;
+  expected["sistema.sis"] = "seconda";
+  EXPECT_EQ(filesIn(folder), expected);
+}
+
+TEST(Files, OnlyTheNewFilesOfWritersThatEndedAreRemoved) {
+  qvtest::ProgramFolder folder;
+  QDir(folder.path()).mkdir("files");
+  QDir(folder.path()).mkdir("arcena.sl1.Cartel.tmp");
+  const QStringList abandoned = {"arcena.sl1.Ab12Cd.tmp", "arcena.sl1.zzzzzz.tmp", "files/biorit.brt.000000.tmp"};
+  // The user's files, the new files of other names, and names not quite the writers'.
+  const QStringList others = {"arcena.sl1",           "arcena.sl1.tmp",         "arcena.sl1.Ab12C.tmp",
+                              "arcena.sl1.Ab12Cde.tmp", "arcena.sl1.Ab-2Cd.tmp", "arcena.sl1.Ab12Cd.tmp.vecchio",
+                              "arcena.sl1.Ab12Cd.TMP", "arcena2.sl1.Ab12Cd.tmp", "xarcena.sl1.Ab12Cd.tmp",
+                              "files/arcena.sl1.Ab12Cd.tmp", "files/biorit.brt.tmp"};
+  for (const QString& name : abandoned + others) {
+    folder.write(name, "dati");
+    age(name);
+  }
+  // Too new to tell from a writer that has not locked it yet.
+  folder.write("arcena.sl1.Nuovo1.tmp", "dati");
+  // Held by a writer of another process, and by one of this process.
+  folder.write("arcena.sl1.Tenuto.tmp", "dati");
+  age("arcena.sl1.Tenuto.tmp");
+  auto holder = std::make_unique<LockHolder>("arcena.sl1.Tenuto.tmp");
+  ASSERT_TRUE(holder->locked);
+  const QStringList before = QDir(folder.path()).entryList({"arcena.sl1.??????.tmp"}, QDir::Files);
+  qv::FileWriter live("arcena.sl1");
+  live.append("nuovo");
+  for (const QString& name : QDir(folder.path()).entryList({"arcena.sl1.??????.tmp"}, QDir::Files))
+    if (!before.contains(name)) age(name);
+
+  qv::removeAbandonedTemporaries("arcena.sl1");
+  qv::removeAbandonedTemporaries("files/biorit.brt");
+  for (const QString& name : abandoned) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+  for (const QString& name : others) EXPECT_EQ(folder.read(name), "dati") << name.toStdString();
+  EXPECT_TRUE(folder.exists("arcena.sl1.Nuovo1.tmp"));
+  EXPECT_TRUE(folder.exists("arcena.sl1.Tenuto.tmp"));
+  EXPECT_TRUE(QFileInfo(QDir(folder.path()).filePath("arcena.sl1.Cartel.tmp")).isDir());
+  live.commit();
+  EXPECT_EQ(folder.read("arcena.sl1"), "nuovo") << "the live writer's new file was left to it";
+
+  holder.reset();  // the other process ends
+  qv::removeAbandonedTemporaries("arcena.sl1");
+  EXPECT_FALSE(folder.exists("arcena.sl1.Tenuto.tmp"));
+  EXPECT_TRUE(folder.exists("arcena.sl1.Nuovo1.tmp"));
+}
+
+TEST(Files, AFileLargerThanItsKindCanBeIsRefusedUnread) {
+  qvtest::ProgramFolder folder;
+  constexpr qint64 kMost = 1024 * 1024;
+  folder.write("datelista.txt", std::string(kMost, '\n'));
+  EXPECT_EQ(qv::readFile("datelista.txt", kMost), std::string(kMost, '\n')) << "a file at the limit is read";
+  const std::pair<qint64, const char*> cases[] = {{kMost + 1, "1.048.577"}, {100 * kMost, "104.857.600"}};
+  for (const auto& [size, shown] : cases) {
+    ASSERT_TRUE(QFile::resize(QDir(folder.path()).filePath("datelista.txt"), size));  // sparse: no disk used
+    try {
+      qv::readFile("datelista.txt", kMost);
+      ADD_FAILURE() << shown << " read";
+    } catch (const qv::FileError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Attenzione: il file \"datelista.txt\" è di ") + shown +
+                                           " byte, più di quanto un file di questo tipo possa essere (al massimo "
+                                           "1 MB): non è stato letto.");
+    }
+  }
+  EXPECT_THROW(qv::readFile("arcena.sl1", kMost), qv::FileError) << "a missing file as before";
 }
 
 TEST(Files, AFileThatCannotBeReadSaysWhy) {

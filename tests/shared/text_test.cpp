@@ -36,6 +36,20 @@ TEST(Text, LinesFollowTextControls) {
   EXPECT_EQ(qv::joinLinesCrlf({"a", ""}), "a\r\n\r\n");
 }
 
+// The first lines of a text are those splitLines gives, and no more are split.
+TEST(Text, LeadingLinesAreTheFirstOfTheSplitLines) {
+  for (const char* text : {"a\r\n\r\nb\rc\n", "a\r\r\nb", "\n\n\n", "", "abc"}) {
+    const std::vector<std::string> all = qv::splitLines(text);
+    for (size_t limit = 0; limit <= all.size() + 1; ++limit) {
+      const std::vector<std::string_view> first = qv::leadingLines(text, limit);
+      EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()),
+                std::vector<std::string>(all.begin(), all.begin() + std::min(limit, all.size())))
+          << text << " " << limit;
+      EXPECT_EQ(qv::countFilledLines(first, limit), qv::countFilledLines(all, limit)) << text << " " << limit;
+    }
+  }
+}
+
 TEST(Text, EveryByteSurvivesAReadAndAWrite) {
   std::string bytes;
   for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);

@@ -16,6 +16,7 @@ HttpServer::HttpServer() {
         const QString path = QString::fromLatin1(buffer->split(' ').value(1));
         requested << path;
         const HttpReply reply = replies.value(path, HttpReply{404, "non trovato"});
+        if (reply.dropBeforeAnswer) return socket->disconnectFromHost();
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
         if (!reply.omitLength) head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         head += "Connection: close\r\n" + reply.extraHeaders + "\r\n";

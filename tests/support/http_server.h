@@ -15,6 +15,7 @@ struct HttpReply {
   QByteArray extraHeaders;  // e.g. "Location: http://...\r\n"
   int trickleMs = 0;        // sends the body one byte at a time, this many ms apart
   bool omitLength = false;  // no Content-Length: the body ends when the connection closes
+  bool dropBeforeAnswer = false;  // reads the request, then closes the connection without a word
 };
 
 class HttpServer : public QObject {
