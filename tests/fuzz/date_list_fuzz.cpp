@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record.fill(1);
   const auto added = qv::planAdd({archive, std::string(text), std::nullopt}, record, date);
   require(added.ok(), "an add after the last draw's date is taken");
-  const qv::DateList after = qv::parseDateList(added.value[1].bytes);
+  require(qvfuzz::moves(added.value, "datelista.txt", "datelista.bak"), "the list before the add is kept");
+  const qv::DateList after = qv::parseDateList(qvfuzz::written(added.value, "datelista.txt"));
   require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");
   const qv::DateRow& last = after.rows.back();
   require(last.number == list.count + 1 && last.weekday == 6 && last.day == 31 && last.month == 12 && last.year == 9999,

@@ -21,15 +21,17 @@ bool holds(const Held& draws, int n, const qv::NationalDraw* draw) {
   return found != draws.end() && (!draw || found->second == *draw);
 }
 
-// A change loses no draw of the file nor any number of the generation, and the
-// generation never gives way to a file holding fewer draws.
-void requireKept(std::string_view file, std::optional<std::string_view> generation, const qv::NationalChange& change) {
+// A change loses no draw of the file (but the one an edit replaces, `edited`) nor any
+// number of the generation, and the generation never gives way to a file holding fewer
+// draws.
+void requireKept(std::string_view file, std::optional<std::string_view> generation, const qv::NationalChange& change,
+                 int edited = 0) {
   if (!change.refusal.empty()) return;
   const Held before = qv::heldNationalDraws(file), kept = qv::heldNationalDraws(generation.value_or(""));
   const Held after = qv::heldNationalDraws(change.file);
   const Held keptAfter = change.generation ? qv::heldNationalDraws(*change.generation) : kept;
   for (const auto& [n, draw] : before)
-    require(holds(after, n, &draw) || holds(keptAfter, n, &draw), "a change keeps every draw of the file");
+    require(holds(after, n, &draw) || holds(keptAfter, n, &draw) || n == edited, "a change keeps every draw of the file");
   for (const auto& entry : kept)
     require(holds(after, entry.first, nullptr) || holds(keptAfter, entry.first, nullptr),
             "a change keeps every number of the generation");
@@ -59,7 +61,7 @@ void changes(std::string_view input) {
         require(holds(installed, n, &draw), "an update changes no draw the file holds");
     }
     requireKept(file, generation, qv::planNationalAdd(files, {5, 17, 33, 48, 90}));
-    for (int n : {1, 2, 40}) requireKept(file, generation, qv::planNationalEdit(files, n, {0, 0, 0, 0, 0}));
+    for (int n : {1, 2, 40}) requireKept(file, generation, qv::planNationalEdit(files, n, {0, 0, 0, 0, 0}), n);
   } catch (const qv::Error&) {
     // A file larger than the loader reads, or one that disagrees with its generation, is
     // refused whole.

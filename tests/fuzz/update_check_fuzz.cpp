@@ -5,6 +5,7 @@
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
+#include "archive/pair_repair.h"
 #include "archive/update_check.h"
 #include "fuzz.h"
 #include "platform/errors.h"
@@ -21,12 +22,6 @@ std::optional<int> numberLine(std::string_view& rest) {
   const auto value = qv::tryStrToInt(rest.substr(0, end));
   rest.remove_prefix(end + 1);
   return value;
-}
-
-std::string written(const qv::DownloadCheck& check, const char* name) {
-  for (const auto& file : check.files)
-    if (file.name == name) return file.bytes;
-  return {};
 }
 
 }  // namespace
@@ -49,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qv::DownloadCheck check;
   try {
     check = qv::checkDownload(liveFiles, archive, dates);
-  } catch (const qv::Error&) {
-    require(false, "live files with no more dates than draws agree");
+  } catch (const qv::ArchiveDisagreement&) {
+    // A draw or a date line of the live files that does not read: they are repaired first.
+    require(qv::pairFault(liveFiles).has_value(), "only live files that disagree are refused");
+    return 0;
   }
   require((check.outcome == qv::DownloadCheck::NotNewer) ==
               (archive.size() <= qv::kHeaderSize + static_cast<size_t>(liveDraws) * qv::kRecordSize),
@@ -60,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (check.outcome != qv::DownloadCheck::Newer) return 0;
 
   require(check.draws > liveDraws, "a newer archive has more draws");
-  require(written(check, "arcena.sl1") == archive && written(check, "arcena2.sl1") == liveArchive,
+  require(qvfuzz::writes(check.files, "arcena.sl1", archive) && qvfuzz::moves(check.files, "arcena.sl1", "arcena2.sl1"),
           "the download goes in place, the live file is kept");
   const qv::ArchiveFile file = qv::parseArchiveFile(archive);
   require(!file.warning && static_cast<int>(file.draws.size()) == check.draws, "a newer archive is whole");
@@ -70,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(!qv::drawFault(file.draws[d - 1], d <= qv::kLastCalendarDraw),
               "a new draw is one the add would take (a wheel of the calendar's years may not have been drawn)");
   }
-  const std::string installed = written(check, "datelista.txt");
+  const std::string installed = qvfuzz::written(check.files, "datelista.txt");
   const qv::DateList list = qv::parseDateList(installed);
   require(!list.error && list.count == check.draws, "a newer archive comes with a date for every draw");
   const qv::DateList held = qv::parseDateList(liveFiles.dateList.value());
