@@ -283,41 +283,57 @@ std::optional<std::string> noticeOf(const Pair& p, bool linesToo) {
                 "si possono aggiungere a mano.";
 }
 
-void mendDrawsFromGeneration(Pair& p, Plan& plan, const Mend& mend) {
-  const Items found = p.archive;
-  plan.replace(found, kArchiveKept, drawsBytes(mend.file));
-  p.archive = mend.file;
-  std::string done = !found.present
-                         ? "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1 (la copia dell'archivio "
-                           "di prima dell'ultima modifica)"
-                         : "Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di "
-                           "prima dell'ultima modifica)";
-  if (found.present && !mend.filled.empty())
-    done += ", che ha dato le estrazioni " + numbersText(mend.filled, "n°") + ", che mancavano o non si leggevano";
-  done += ": ora contiene " + draws(mend.file.count()) + ".";
+// An action the repair proposes, made on a copy of the files as the repair sees them.
+template <class State>
+struct Candidate {
+  RepairOption::Kind kind;
+  std::string action, done;
+  std::function<void(State&, Plan&)> make;
+};
+
+// A live file and its generation, as the actions name and change them.
+template <class State>
+struct WithGeneration {
+  Items State::*live;
+  Items State::*generation;
+  const char* liveKept;        // where the live file is kept when replaced
+  const char* generationKept;  // where the generation is kept when set aside
+  std::string (*bytes)(const Items&);
+  const char* items;            // what the files hold: "le estrazioni", "le righe"
+  const char* unit;             // how they are numbered: "n°", "riga"
+  std::string (*counted)(int);  // so many of them: "6740 estrazioni", "6740 date"
+  const char* generationIs;  // "la copia di prima dell'ultima modifica"
+  const char* keptAsItIs;    // what stays as it is when the generation is set aside
+  RepairOption::Kind mend, putBack;
+};
+
+// Mends a live file from its generation, as the repair does alone or as an action.
+template <class State>
+void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, const Mend& mend) {
+  Items& live = s.*w.live;
+  const Items found = live;
+  plan.replace(found, w.liveKept, w.bytes(mend.file));
+  live = mend.file;
+  const std::string copy = "copia " + (s.*w.generation).name + " (" + w.generationIs + ")";
+  std::string done = found.present ? "Il file " + found.name + " è stato completato con la " + copy +
+                                         ", prendendo da essa " + w.items + " che mancavano o non si leggevano (" +
+                                         numbersText(mend.filled, w.unit) + ")"
+                                   : "Il file " + found.name + " mancava: è stato rimesso dalla " + copy;
+  done += ": ora contiene " + w.counted(mend.file.count()) + ".";
   if (!mend.dropped.empty())
-    done += " Le estrazioni " + numbersText(mend.dropped, "n°") +
-            " del file trovato, che vengono dopo un'estrazione che non si legge, non sono più nell'archivio.";
-  plan.said.push_back(done + keptSentence(plan, found, "le sue " + draws(found.count())));
+    done += " Del file trovato non sono più nell'archivio " + std::string(w.items) + " " +
+            numbersText(mend.dropped, w.unit) + ", che vengono dopo una che non si legge.";
+  plan.said.push_back(done + keptSentence(plan, found, "le sue " + w.counted(found.count())));
 }
 
-void mendDatesFromBackup(Pair& p, Plan& plan, const Mend& mend) {
-  const Items found = p.dates;
-  plan.replace(found, kDatesKept, linesText(mend.file));
-  p.dates = mend.file;
-  std::string done = !found.present
-                         ? "Il file datelista.txt mancava: è stato rimesso dalla copia datelista.bak (la copia di "
-                           "prima dell'ultima modifica delle date)"
-                         : "Il file datelista.txt è stato completato con la copia datelista.bak (la copia di prima "
-                           "dell'ultima modifica delle date)";
-  if (found.present && !mend.filled.empty())
-    done += ", che ha dato le righe " + numbersText(mend.filled, "riga").substr(0) + ", che mancavano o non si leggevano";
-  done += ": ora contiene " + dates(mend.file.count()) + ".";
-  if (!mend.dropped.empty())
-    done += " Le date delle righe " + numbersText(mend.dropped, "riga") +
-            " del file trovato, che vengono dopo una riga che non si legge, non sono più nell'archivio.";
-  plan.said.push_back(done + keptSentence(plan, found, "le sue " + dates(found.count())));
-}
+// The draws file, the date list and the national file with their generations.
+const WithGeneration<Pair> kDrawsPair{&Pair::archive, &Pair::generation, kArchiveKept, kGenerationKept, drawsBytes,
+                                      "le estrazioni", "n°", draws,
+                                      "la copia dell'archivio di prima dell'ultima modifica", "l'archivio",
+                                      RepairOption::MendDraws, RepairOption::PutBackDraws};
+const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le righe", "riga", dates,
+                                      "la copia di prima dell'ultima modifica delle date", "",
+                                      RepairOption::MendDates, RepairOption::PutBackDates};
 
 // Draws after the last that has a date, of one change cut short.
 void cutDrawsWithoutDates(Pair& p, Plan& plan, int dated) {
@@ -365,14 +381,14 @@ void repairAlone(Pair& p, Plan& plan) {
       disagreements(p.archive, p.generation) <= 1) {
     const Mend mend = mended(p.archive, p.generation);
     if (!sameItems(mend.file, p.archive) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
-      mendDrawsFromGeneration(p, plan, mend);
+      mendFromGeneration(p, kDrawsPair, plan, mend);
   }
   const bool undated = datedDraws(p) < p.archive.count();
   if ((!p.dates.whole() || undated) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws &&
       disagreements(p.dates, p.backup) <= 1) {
     const Mend mend = mended(p.dates, p.backup);
     if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
-      mendDatesFromBackup(p, plan, mend);
+      mendFromGeneration(p, kDatesPair, plan, mend);
   }
   if (!p.archive.whole() || !p.dates.whole() || !p.dates.present) return;
   const int dated = datedDraws(p);
@@ -428,57 +444,77 @@ std::string lossOf(const Pair& before, const Pair& after, const Plan& plan) {
                   datedDraws(after) < after.archive.count() || before.archive.unreadable || before.dates.unreadable);
 }
 
-// The actions the repair takes only when the user agrees: each leads to files that
-// agree, and none is offered twice.
+// The actions on a file from its generation: complete it with what it lacks or cannot
+// read (when `lacking`), put the generation in its place, set the generation aside
+// (when `longer`).
+template <class State>
+void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking, bool longer,
+                    std::vector<Candidate<State>>& out) {
+  const Items& live = s.*w.live;
+  const Items& generation = s.*w.generation;
+  const std::string file = live.name, copy = generation.name;
+  if (!live.unreadable && generation.count() > 0 && lacking)
+    out.push_back({w.mend,
+                   "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
+                       ") che mancano o non si leggono, tenendo tutte quelle che si leggono",
+                   "Il file " + file + " è stato completato con la copia " + copy + ".", [w](State& q, Plan& plan) {
+                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation));
+                   }});
+  if (generation.whole() && generation.count() > 0 && !sameItems(live, generation))
+    out.push_back({w.putBack,
+                   "rimetta al posto del file " + file + " la copia " + copy + " (" + w.generationIs + ", con " +
+                       w.counted(generation.count()) + ")",
+                   "Al posto del file " + file + " è stata rimessa la copia " + copy + ".", [w](State& q, Plan& plan) {
+                     const std::string name = (q.*w.live).name;
+                     plan.replace(q.*w.live, w.liveKept, w.bytes(q.*w.generation));
+                     q.*w.live = q.*w.generation;
+                     (q.*w.live).name = name;
+                   }});
+  if (longer || generation.unreadable)
+    out.push_back({RepairOption::SetAsideGeneration,
+                   "metta da parte la copia " + copy + ", che la prossima modifica sostituirebbe, e tenga " +
+                       w.keptAsItIs + " com'è",
+                   "La copia " + copy + " è stata messa da parte.", [w](State& q, Plan& plan) {
+                     plan.setAside((q.*w.generation).name, w.generationKept);
+                     q.*w.generation = Items{(q.*w.generation).name};
+                   }});
+}
+
+// The candidates the user is asked about: those that leave files that agree once the
+// repair has done what it does alone (`settle`, false while they disagree), none twice,
+// each question saying what it does and what the files will lack (`loss`).
+template <class State>
+std::vector<RepairOption> proposed(const State& s, std::vector<Candidate<State>> candidates, const TakenName& taken,
+                                   const std::function<bool(State&, Plan&)>& settle,
+                                   const std::function<std::string(const State&, const Plan&)>& loss,
+                                   const std::function<std::string(const State&)>& cutBack) {
+  std::vector<RepairOption> options;
+  for (Candidate<State>& candidate : candidates) {
+    State q = s;
+    Plan plan(taken);
+    candidate.make(q, plan);
+    if (!settle(q, plan) || plan.files.empty()) continue;
+    if (std::any_of(options.begin(), options.end(), [&](const RepairOption& offered) {
+          return std::equal(offered.files.begin(), offered.files.end(), plan.files.begin(), plan.files.end(),
+                            [](const FileWrite& x, const FileWrite& y) {
+                              return x.bytes == y.bytes && x.movedFrom == y.movedFrom;
+                            });
+        }))
+      continue;
+    if (candidate.kind == RepairOption::CutBack) candidate.action = cutBack(q);
+    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + loss(q, plan),
+                       candidate.done, plan.files});
+  }
+  return options;
+}
+
+// The actions the repair takes only when the user agrees.
 std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
-  struct Candidate {
-    RepairOption::Kind kind;
-    std::string action, done;
-    std::function<void(Pair&, Plan&)> make;
-  };
   const Items& a = p.archive;
   const Items& l = p.dates;
-  std::vector<Candidate> candidates;
-  if (!a.unreadable && p.generation.count() > 0 && (!a.whole() || l.count() > a.count()))
-    candidates.push_back({RepairOption::MendDraws,
-                          "completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia di prima "
-                          "dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono",
-                          "Il file arcena.sl1 è stato completato con la copia arcena2.sl1.",
-                          [](Pair& q, Plan& plan) {
-                            const Mend mend = mended(q.archive, q.generation);
-                            plan.replace(q.archive, kArchiveKept, drawsBytes(mend.file));
-                            q.archive = mend.file;
-                          }});
-  if (p.generation.whole() && p.generation.count() > 0 && !sameItems(a, p.generation))
-    candidates.push_back({RepairOption::PutBackDraws,
-                          "rimetta al posto del file arcena.sl1 la copia arcena2.sl1 (la copia di prima dell'ultima "
-                          "modifica, con " + draws(p.generation.count()) + ")",
-                          "Al posto del file arcena.sl1 è stata rimessa la copia arcena2.sl1.",
-                          [](Pair& q, Plan& plan) {
-                            plan.replace(q.archive, kArchiveKept, drawsBytes(q.generation));
-                            q.archive = q.generation;
-                            q.archive.name = kArchiveName;
-                          }});
-  if (!l.unreadable && p.backup.count() > 0 && !l.whole())
-    candidates.push_back({RepairOption::MendDates,
-                          "completi il file datelista.txt con le righe della copia datelista.bak (la copia di prima "
-                          "dell'ultima modifica delle date) che mancano o non si leggono",
-                          "Il file datelista.txt è stato completato con la copia datelista.bak.",
-                          [](Pair& q, Plan& plan) {
-                            const Mend mend = mended(q.dates, q.backup);
-                            plan.replace(q.dates, kDatesKept, linesText(mend.file));
-                            q.dates = mend.file;
-                          }});
-  if (p.backup.whole() && p.backup.count() > 0 && !sameItems(l, p.backup))
-    candidates.push_back({RepairOption::PutBackDates,
-                          "rimetta al posto del file datelista.txt la copia datelista.bak (la copia di prima "
-                          "dell'ultima modifica delle date, con " + dates(p.backup.count()) + ")",
-                          "Al posto del file datelista.txt è stata rimessa la copia datelista.bak.",
-                          [](Pair& q, Plan& plan) {
-                            plan.replace(q.dates, kDatesKept, linesText(q.backup));
-                            q.dates = q.backup;
-                            q.dates.name = kDateListName;
-                          }});
+  std::vector<Candidate<Pair>> candidates;
+  fromGeneration(p, kDrawsPair, !a.whole() || l.count() > a.count(), p.generation.count() > a.count(), candidates);
+  fromGeneration(p, kDatesPair, !l.whole(), false, candidates);
   if (!l.whole())
     candidates.push_back({RepairOption::CutDates,
                           l.unreadable ? "metta da parte il file datelista.txt e ne cominci uno vuoto"
@@ -490,15 +526,6 @@ std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
                             plan.replace(q.dates, kDatesKept, linesText(dates));
                             q.dates = dates;
                             q.dates.unreadable.reset();
-                          }});
-  if (p.generation.count() > a.count() || p.generation.unreadable)
-    candidates.push_back({RepairOption::SetAsideGeneration,
-                          "metta da parte la copia arcena2.sl1, che la prossima modifica sostituirebbe, e tenga "
-                          "l'archivio com'è",
-                          "La copia arcena2.sl1 è stata messa da parte.",
-                          [](Pair& q, Plan& plan) {
-                            plan.setAside(kArchiveBackupName, kGenerationKept);
-                            q.generation = Items{kArchiveBackupName};
                           }});
   candidates.push_back(
       {RepairOption::CutBack, "", "L'archivio è stato riportato alla parte in cui i file vanno d'accordo.",
@@ -518,32 +545,18 @@ std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
            q.generation = Items{kArchiveBackupName};
          }
        }});
-
-  std::vector<RepairOption> options;
-  std::vector<FileWrites> offered;
-  for (Candidate& candidate : candidates) {
-    Pair q = p;
-    Plan plan(taken);
-    candidate.make(q, plan);
-    repairAlone(q, plan);
-    if (faultOf(q) || plan.files.empty()) continue;
-    if (std::find_if(offered.begin(), offered.end(), [&](const FileWrites& files) {
-          return files.size() == plan.files.size() &&
-                 std::equal(files.begin(), files.end(), plan.files.begin(), [](const FileWrite& x, const FileWrite& y) {
-                   return x.bytes == y.bytes && x.movedFrom == y.movedFrom;
-                 });
-        }) != offered.end())
-      continue;
-    if (candidate.kind == RepairOption::CutBack)
-      candidate.action = p.archive.unreadable
-                             ? "metta da parte il file arcena.sl1 e cominci un archivio vuoto"
-                             : "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-                               "all'estrazione n° " + std::to_string(q.archive.count());
-    offered.push_back(plan.files);
-    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + lossOf(p, q, plan),
-                       candidate.done, plan.files});
-  }
-  return options;
+  return proposed<Pair>(
+      p, std::move(candidates), taken,
+      [](Pair& q, Plan& plan) {
+        repairAlone(q, plan);
+        return !faultOf(q);
+      },
+      [&p](const Pair& q, const Plan& plan) { return lossOf(p, q, plan); },
+      [&p](const Pair& q) {
+        return p.archive.unreadable ? std::string("metta da parte il file arcena.sl1 e cominci un archivio vuoto")
+                                    : "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
+                                      "all'estrazione n° " + std::to_string(q.archive.count());
+      });
 }
 
 std::string optionsIntro(const std::vector<RepairOption>& options) {
@@ -596,64 +609,29 @@ std::optional<std::string> nationalFaultOf(const NationalState& n) {
   return std::nullopt;
 }
 
+const WithGeneration<NationalState> kNationalPair{
+    &NationalState::file, &NationalState::generation, kNationalKept, kNationalGenerationKept, linesText,
+    "le estrazioni", "N°", draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
+    RepairOption::MendDraws, RepairOption::PutBackDraws};
+
 void repairNationalAlone(NationalState& n, Plan& plan) {
   if (n.file.unreadable || n.file.count() > kMaxDraws) return;
   if ((!n.file.whole() || n.generation.count() > n.file.count()) && n.generation.count() > 0 &&
       disagreements(n.file, n.generation) <= 1) {
     const Mend mend = mended(n.file, n.generation);
-    if (sameItems(mend.file, n.file) || static_cast<int>(mend.dropped.size()) > kMostDrawsOfOneChange) return;
-    const Items found = n.file;
-    plan.replace(found, kNationalKept, linesText(mend.file));
-    n.file = mend.file;
-    std::string done = !found.present
-                           ? "Il file ruotanazionale.dat mancava: è stato rimesso dalla copia ruotanazionale2.dat"
-                           : "Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat, che ha "
-                             "dato le estrazioni " + numbersText(mend.filled, "N°") + ", che mancavano o non si leggevano";
-    done += ": ora contiene " + draws(mend.file.count()) + " della Ruota Nazionale.";
-    plan.said.push_back(done + keptSentence(plan, found, "le sue " + draws(found.count())));
+    if (!sameItems(mend.file, n.file) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
+      mendFromGeneration(n, kNationalPair, plan, mend);
   }
 }
 
 std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const TakenName& taken) {
-  struct Candidate {
-    RepairOption::Kind kind;
-    std::string action, done;
-    std::function<void(NationalState&, Plan&)> make;
-  };
-  std::vector<Candidate> candidates;
   const Items& f = n.file;
-  if (!f.unreadable && n.generation.count() > 0 && !f.whole())
-    candidates.push_back({RepairOption::MendDraws,
-                          "completi il file ruotanazionale.dat con le estrazioni della copia ruotanazionale2.dat che "
-                          "mancano o non si leggono, tenendo tutte quelle che si leggono",
-                          "Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat.",
-                          [](NationalState& q, Plan& plan) {
-                            const Mend mend = mended(q.file, q.generation);
-                            plan.replace(q.file, kNationalKept, linesText(mend.file));
-                            q.file = mend.file;
-                          }});
-  if (n.generation.whole() && n.generation.count() > 0 && !sameItems(f, n.generation))
-    candidates.push_back({RepairOption::PutBackDraws,
-                          "rimetta al posto del file ruotanazionale.dat la copia ruotanazionale2.dat (con " +
-                              draws(n.generation.count()) + ")",
-                          "Al posto del file ruotanazionale.dat è stata rimessa la copia ruotanazionale2.dat.",
-                          [](NationalState& q, Plan& plan) {
-                            plan.replace(q.file, kNationalKept, linesText(q.generation));
-                            q.file = q.generation;
-                            q.file.name = kNationalFileName;
-                          }});
-  if (n.generation.count() > f.count() || n.generation.unreadable)
-    candidates.push_back({RepairOption::SetAsideGeneration,
-                          "metta da parte la copia ruotanazionale2.dat e tenga la Ruota Nazionale com'è",
-                          "La copia ruotanazionale2.dat è stata messa da parte.",
-                          [](NationalState& q, Plan& plan) {
-                            plan.setAside(kNationalGeneration, kNationalGenerationKept);
-                            q.generation = Items{kNationalGeneration};
-                          }});
+  std::vector<Candidate<NationalState>> candidates;
+  fromGeneration(n, kNationalPair, !f.whole(), n.generation.count() > f.count(), candidates);
   candidates.push_back({RepairOption::CutBack, "", "La Ruota Nazionale è stata riportata alla parte che si legge.",
                         [](NationalState& q, Plan& plan) {
                           const Items kept = first(q.file, q.file.unreadable ? 0 : q.file.readable());
-                          plan.replace(q.file, kNationalKept, linesText(kept));
+                          if (!sameItems(kept, q.file)) plan.replace(q.file, kNationalKept, linesText(kept));
                           q.file = kept;
                           q.file.unreadable.reset();
                           if (q.generation.count() > kept.count() || q.generation.unreadable) {
@@ -661,29 +639,20 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Taken
                             q.generation = Items{kNationalGeneration};
                           }
                         }});
-  std::vector<RepairOption> options;
-  std::vector<std::string> offered;
-  for (Candidate& candidate : candidates) {
-    NationalState q = n;
-    Plan plan(taken);
-    candidate.make(q, plan);
-    if (nationalFaultOf(q) || plan.files.empty()) continue;
-    const std::string result = linesText(q.file);
-    if (std::find(offered.begin(), offered.end(), result) != offered.end()) continue;
-    offered.push_back(result);
-    if (candidate.kind == RepairOption::CutBack)
-      candidate.action = f.unreadable ? "metta da parte il file ruotanazionale.dat e ne cominci uno vuoto"
-                                      : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
-                                            ", quelle che si leggono";
-    const std::vector<int> numbers = lostItems(f, q.file);
-    const std::string loss =
-        lossText("La Ruota Nazionale avrà " + draws(q.file.count()),
-                 numbers.empty() ? std::vector<std::string>() : std::vector{"le estrazioni " + numbersText(numbers, "N°")},
-                 plan, "Aggiornamento Rapido Ruota Nazionale", f.unreadable.has_value());
-    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + loss, candidate.done,
-                       plan.files});
-  }
-  return options;
+  return proposed<NationalState>(
+      n, std::move(candidates), taken, [](NationalState& q, Plan&) { return !nationalFaultOf(q); },
+      [&f](const NationalState& q, const Plan& plan) {
+        const std::vector<int> numbers = lostItems(f, q.file);
+        return lossText("La Ruota Nazionale avrà " + draws(q.file.count()),
+                        numbers.empty() ? std::vector<std::string>()
+                                        : std::vector{"le estrazioni " + numbersText(numbers, "N°")},
+                        plan, "Aggiornamento Rapido Ruota Nazionale", f.unreadable.has_value());
+      },
+      [&f](const NationalState& q) {
+        return f.unreadable ? std::string("metta da parte il file ruotanazionale.dat e ne cominci uno vuoto")
+                            : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
+                                  ", quelle che si leggono";
+      });
 }
 
 }  // namespace

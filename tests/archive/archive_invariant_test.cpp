@@ -241,12 +241,7 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        false, false, false},
   };
   for (const State& state : states) {
-    Folder start;
-    const std::pair<const char*, const std::optional<std::string>*> files[] = {
-        {qv::kArchiveName, &state.archive}, {qv::kDateListName, &state.dateList},
-        {qv::kArchiveBackupName, &state.generation}, {qv::kDateListBackupName, &state.backup}};
-    for (const auto& [name, bytes] : files)
-      if (*bytes) start[name] = **bytes;
+    const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
 
     Folder started = start;
     const qv::PairRepair repair = qv::planPairRepair(storedOf(start), [&](const std::string& name) {

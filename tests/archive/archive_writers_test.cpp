@@ -699,8 +699,8 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
             "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la "
             "storia più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6770 estrazioni. Il file "
             "arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima "
-            "modifica), che ha dato le estrazioni dalla n° 6741 alla n° 6770, che mancavano o non si leggevano: ora "
-            "contiene 6770 estrazioni. Il file arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come "
+            "modifica), prendendo da essa le estrazioni che mancavano o non si leggevano (dalla n° 6741 alla n° 6770): "
+            "ora contiene 6770 estrazioni. Il file arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come "
             "arcena.riparazione.");
   EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("arcena.sl1"), whole);

@@ -97,10 +97,10 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}}, {},
        "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
        "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6740 estrazioni. Il file "
-       "arcena.sl1 è stato completato con la copia arcena2.sl1 "
-       "(la copia dell'archivio di prima dell'ultima modifica), che ha dato le estrazioni dalla n° 101 alla n° "
-       "6740, che mancavano o non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 trovato, con le "
-       "sue 100 estrazioni, è stato conservato come arcena.riparazione."},
+       "arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima "
+       "modifica), prendendo da essa le estrazioni che mancavano o non si leggevano (dalla n° 101 alla n° 6740): ora "
+       "contiene 6740 estrazioni. Il file arcena.sl1 trovato, con le sue 100 estrazioni, è stato conservato come "
+       "arcena.riparazione."},
       {"emptied", {"", dates, whole}, {{"arcena.sl1", whole}, {"arcena.riparazione", ""}}, {}, "ora contiene 6740"},
       {"missing", {std::nullopt, dates, whole}, {{"arcena.sl1", whole}}, {},
        "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1"},
@@ -123,7 +123,7 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735), whole, datesOf(n - 1)},
        {{"datelista.txt", dates},
         {"datelista.riparazione", datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735)}},
-       {}, "che ha dato le righe riga 6735"},
+       {}, "prendendo da essa le righe che mancavano o non si leggevano (riga 6735): ora contiene 6740 date."},
       {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
                                           std::nullopt},
        {}, {K::CutDates, K::CutBack},
@@ -150,8 +150,8 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
   const qv::PairRepair repair = qv::planPairRepair(files, nothingTaken);
   ASSERT_EQ(repair.options.size(), 3u);
   EXPECT_EQ(repair.options[0].question,
-            "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia di "
-            "prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
+            "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia "
+            "dell'archivio di prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
             "L'archivio avrà 6740 estrazioni e 6740 date. Conserverà arcena.sl1 come arcena.riparazione.");
   EXPECT_EQ(repair.options[2].question,
             "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
@@ -217,8 +217,9 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
   EXPECT_EQ(repair.files[0].movedFrom, "ruotanazionale.dat");
   EXPECT_EQ(repair.files[0].name, "ruotanazionale.riparazione");
   EXPECT_EQ(repair.files[1].bytes, lines(3492));
-  EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat, che "
-                                "ha dato le estrazioni dalla N° 101 alla N° 3492"),
+  EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat (la "
+                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni che mancavano o "
+                                "non si leggevano (dalla N° 101 alla N° 3492)"),
             std::string::npos)
       << repair.message;
 

@@ -3,11 +3,7 @@
 // removes those, and no other file.
 #include <gtest/gtest.h>
 
-#include <utime.h>
-
 #include <QDir>
-#include <QFile>
-#include <ctime>
 #include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -127,9 +123,7 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
                               "arcena3.sl1.Qv7k2.tmp", "files/biorit.brt.Qv7k2Pz.tmp"};
   for (const QString& name : leftovers + others) {
     folder.write(name, "parziale");
-    const std::time_t then = std::time(nullptr) - 60;
-    const utimbuf times{then, then};
-    ::utime(QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), &times);
+    folder.age(name);
   }
   const QString young = "files/calibrazione.stp.Ab12Cd.tmp";
   folder.write(young, "in scrittura");

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utime.h>
 
 #include <QDir>
 #include <QPrinter>
@@ -270,13 +269,6 @@ mode_t mode(const char* name) {
   return ::stat(name, &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-// Written a minute ago.
-void age(const QString& name) {
-  const std::time_t then = std::time(nullptr) - 60;
-  const utimbuf times{then, then};
-  ASSERT_EQ(::utime(QFile::encodeName(name).constData(), &times), 0) << name.toStdString();
-}
-
 // A second process holding the lock of a file, as a writer in another copy of the
 // program does, until it is destroyed.
 class LockHolder {
@@ -359,20 +351,20 @@ TEST(Files, OnlyTheNewFilesOfWritersThatEndedAreRemoved) {
                               "files/arcena.sl1.Ab12Cd.tmp", "files/biorit.brt.tmp"};
   for (const QString& name : abandoned + others) {
     folder.write(name, "dati");
-    age(name);
+    folder.age(name);
   }
   // Too new to tell from a writer that has not locked it yet.
   folder.write("arcena.sl1.Nuovo1.tmp", "dati");
   // Held by a writer of another process, and by one of this process.
   folder.write("arcena.sl1.Tenuto.tmp", "dati");
-  age("arcena.sl1.Tenuto.tmp");
+  folder.age("arcena.sl1.Tenuto.tmp");
   auto holder = std::make_unique<LockHolder>("arcena.sl1.Tenuto.tmp");
   ASSERT_TRUE(holder->locked);
   const QStringList before = QDir(folder.path()).entryList({"arcena.sl1.??????.tmp"}, QDir::Files);
   qv::FileWriter live("arcena.sl1");
   live.append("nuovo");
   for (const QString& name : QDir(folder.path()).entryList({"arcena.sl1.??????.tmp"}, QDir::Files))
-    if (!before.contains(name)) age(name);
+    if (!before.contains(name)) folder.age(name);
 
   qv::removeAbandonedTemporaries("arcena.sl1");
   qv::removeAbandonedTemporaries("files/biorit.brt");

@@ -1,5 +1,9 @@
 #include "support/program_folder.h"
 
+#include <utime.h>
+
+#include <ctime>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +35,13 @@ std::string ProgramFolder::read(const QString& name) const {
 }
 
 bool ProgramFolder::exists(const QString& name) const { return QFileInfo::exists(QDir(path()).filePath(name)); }
+
+void ProgramFolder::age(const QString& name) const {
+  const std::time_t then = std::time(nullptr) - 60;
+  const utimbuf times{then, then};
+  if (::utime(QFile::encodeName(QDir(path()).filePath(name)).constData(), &times) != 0)
+    throw std::runtime_error("cannot age fixture");
+}
 
 bool ProgramFolder::copyRealArchive() const {
   const QString from = realArchiveFolder();

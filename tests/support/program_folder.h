@@ -23,6 +23,8 @@ class ProgramFolder {
   void write(const QString& name, const std::string& bytes) const;
   std::string read(const QString& name) const;
   bool exists(const QString& name) const;
+  // Marks a file of the folder as last written a minute ago.
+  void age(const QString& name) const;
   // Copies arcena.sl1, datelista.txt and ruotanazionale.dat of the real archive; false when absent.
   bool copyRealArchive() const;
 
