@@ -96,10 +96,11 @@ static void BM_DateEditPress(benchmark::State& state) {
 BENCHMARK(BM_DateEditPress)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The same with the date list (0) or the national file (1) padded with empty lines to 100 MB:
-// the file is refused and the program starts on the others.
+// the file is refused and the program starts on the others (the user keeps the file where it is).
 static void BM_StartUpOnAnOversizeFile(benchmark::State& state) {
   qvbench::RealProgramFolder folder;
   qv::TestPlatform quiet;
+  quiet.confirmAnswers.assign(100, false);
   const QString name = state.range(0) ? "ruotanazionale.dat" : "datelista.txt";
   qv::writeFileAtomically(name, qvtest::filledText(qv::readFile(name), "\r\n", qvtest::kHundredMB));
   startUp(state);
