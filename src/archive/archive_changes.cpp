@@ -96,7 +96,7 @@ void startArchive(const Ask& ask, const Tell& tell) {
   std::vector<std::string> messages;
   bool choices = false;
   try {
-    ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.");
+    ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.", false);
     messages.push_back(finishUnfinishedChange());
     removeLeftoverFiles();
     for (const bool national : {false, true}) {

@@ -19,9 +19,9 @@ int lockWait = 5000;
 QString staged(const std::string& name) { return kChangeFolder + "/" + QString::fromStdString(name); }
 QString named(const std::string& name) { return QString::fromStdString(name); }
 
-std::string busy(const char* what, std::string_view outcome) {
+std::string busy(const char* what, std::string_view outcome, bool retry = true) {
   return std::string("Attenzione: un'altra copia di Quadrivento aperta su questa cartella sta ") + what +
-         " in questo momento. " + std::string(outcome) + " Riprova tra qualche istante.";
+         " in questo momento. " + std::string(outcome) + (retry ? " Riprova tra qualche istante." : "");
 }
 
 // Empties the change's folder: everything in it belongs to a change that is over.
@@ -95,8 +95,8 @@ FolderLock::FolderLock(const QString& name, int wait) : lock_(std::make_unique<Q
 
 FolderLock::~FolderLock() = default;
 
-ArchiveLock::ArchiveLock(std::string_view outcome) : lock_(kArchiveLockName) {
-  if (!lock_.held()) throw ArchiveBusy(busy("modificando l'archivio", outcome));
+ArchiveLock::ArchiveLock(std::string_view outcome, bool retry) : lock_(kArchiveLockName) {
+  if (!lock_.held()) throw ArchiveBusy(busy("modificando l'archivio", outcome, retry));
 }
 
 UpdateLock::UpdateLock(std::string_view outcome) : lock_(kUpdateLockName) {

@@ -59,10 +59,11 @@ class FolderLock {
 
 // The lock of the archive's files. Throws ArchiveBusy, the text saying that another
 // copy of Quadrivento is changing the archive followed by `outcome` ("L'estrazione non è
-// stata aggiunta."), when that copy still holds it after a moment.
+// stata aggiunta.") and by the advice to try again unless `retry` is false, when that
+// copy still holds it after a moment.
 class ArchiveLock {
  public:
-  explicit ArchiveLock(std::string_view outcome);
+  explicit ArchiveLock(std::string_view outcome, bool retry = true);
 
  private:
   FolderLock lock_;

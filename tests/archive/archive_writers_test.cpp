@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -267,6 +268,25 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
     expectFilesUnchanged();
     EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
   }
+}
+
+// Another copy of the program on the folder, inside a change: the add waits a moment,
+// then says so, and nothing changes.
+TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNothing) {
+  QLockFile otherCopy(qv::kArchiveLockName);
+  ASSERT_TRUE(otherCopy.tryLock(0));
+  qv::setLockWait(50);
+  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
+  Form7->BitBtn1->click();
+  qv::setLockWait(5000);
+  EXPECT_EQ(platform.errors,
+            QStringList{"Attenzione: un'altra copia di Quadrivento aperta su questa cartella sta modificando l'archivio "
+                        "in questo momento. L'estrazione non è stata aggiunta. Riprova tra qualche istante."});
+  EXPECT_TRUE(platform.questions.isEmpty());
+  expectFilesUnchanged();
+  otherCopy.unlock();
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.questions.size(), 1) << "once it is done, the add goes through";
 }
 
 TEST_F(ArchiveWriters, AddRefusesWhenTheDateListIsOutOfStepWithTheArchive) {
