@@ -197,7 +197,7 @@ NationalChange planNationalUpdate(const StoredNational& files, std::string_view 
                    "La Ruota Nazionale non è stata modificata.");
   }
   // The live file counts its lines as the loader does.
-  if (*lines <= (files.file ? countFilledLines(splitLines(*files.file), 20001) : 0))
+  if (*lines <= (files.file ? countFilledLines(leadingLines(*files.file, 20001), 20001) : 0))
     return refused("Aggiornamento non necessario o non ancora disponibile");
   const std::map<int, NationalDraw> downloaded = heldNationalDraws(download);
   for (const auto& [n, draw] : heldNationalDraws(files.file.value_or(""))) {

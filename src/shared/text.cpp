@@ -82,7 +82,10 @@ std::vector<std::string> splitLines(std::string_view text) {
 std::vector<std::string_view> leadingLines(std::string_view text, size_t limit) {
   std::vector<std::string_view> lines;
   for (size_t start = 0; start < text.size() && lines.size() < limit;) {
-    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    // One pass for either line end (find_first_of would look for each at every place).
+    const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                      [](char c) { return c == '\r' || c == '\n'; });
+    const size_t end = static_cast<size_t>(lineEnd - text.begin());
     lines.push_back(text.substr(start, end - start));
     start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
