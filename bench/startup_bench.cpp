@@ -102,7 +102,7 @@ static void BM_StartUpOnAnOversizeFile(benchmark::State& state) {
   qv::TestPlatform quiet;
   quiet.confirmAnswers.assign(100, false);
   const QString name = state.range(0) ? "ruotanazionale.dat" : "datelista.txt";
-  qv::writeFileAtomically(name, qvtest::filledText(qv::readFile(name), "\r\n", qvtest::kHundredMB));
+  qv::writeFileAtomically(name, qvtest::filledText(qv::readFile(name, qvtest::kHundredMB), "\r\n", qvtest::kHundredMB));
   startUp(state);
   if (quiet.errors.size() != state.iterations()) state.SkipWithError("the file was not refused");
 }

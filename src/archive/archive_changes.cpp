@@ -8,31 +8,44 @@
 namespace qv {
 namespace {
 
-// A change whose plan may refuse: its refusal, or nullopt once made.
+// A change whose plan may refuse: its refusal, or nullopt once made. `what` names the
+// change from the files it was planned from.
 std::optional<std::string> change(std::string_view outcome,
-                                  const std::function<Checked<FileWrites>(const StoredPair&)>& plan) {
+                                  const std::function<Checked<FileWrites>(const StoredPair&)>& plan,
+                                  const std::function<std::string(const StoredPair&)>& what) {
   std::optional<std::string> refusal;
-  changeArchive(outcome, [&] {
-    Checked<FileWrites> planned = plan(readPair());
+  changeArchive(outcome, [&]() -> PlannedChange {
+    const StoredPair files = readPair();
+    Checked<FileWrites> planned = plan(files);
     if (!planned.ok()) refusal = planned.refusal;
-    return planned.ok() ? planned.value : FileWrites();
+    if (!planned.ok()) return {};
+    return {std::move(planned.value), what(files)};
   });
   return refusal;
 }
 
-NationalChange changeNational(std::string_view outcome, const std::function<NationalChange(const StoredNational&)>& plan) {
+NationalChange changeNational(std::string_view outcome, const std::string& what,
+                              const std::function<NationalChange(const StoredNational&)>& plan) {
   NationalChange planned;
-  changeArchive(outcome, [&] {
+  changeArchive(outcome, [&]() -> PlannedChange {
     planned = plan(readNationalPair());
-    return planned.refusal.empty() ? nationalWrites(planned) : FileWrites();
+    if (!planned.refusal.empty()) return {};
+    return {nationalWrites(planned), what};
   });
   return planned;
 }
 
+// The draw an add makes: the one after the last draw the draws file holds.
+int nextDraw(const StoredPair& files) {
+  return files.archive ? static_cast<int>(parseArchiveFile(*files.archive).draws.size()) + 1 : 1;
+}
+
+const char* const kRepairName = "la riparazione dei file dell'archivio";
+
 // The repair at start of one pair: made under the lock the caller holds.
 PairRepair repairAtStart(const PairRepair& repair) {
   try {
-    if (!repair.files.empty()) commitFiles(repair.files);
+    if (!repair.files.empty()) commitFiles(repair.files, kRepairName);
   } catch (const FileError& e) {
     return {{}, failedRepairMessage(repair, e.what()), repair.finding, {}};
   }
@@ -46,23 +59,38 @@ PairRepair planned(bool national) {
 }  // namespace
 
 std::optional<std::string> addDraw(const DrawRecord& record, const DateRow& date) {
-  return change("L'estrazione non è stata aggiunta.",
-                [&](const StoredPair& files) { return planAdd(files, record, date); });
+  return change(
+      "L'estrazione non è stata aggiunta.", [&](const StoredPair& files) { return planAdd(files, record, date); },
+      [&](const StoredPair& files) {
+        return "l'aggiunta dell'estrazione n° " + std::to_string(nextDraw(files)) + " del " +
+               dateText(date.day, date.month, date.year);
+      });
 }
 
-void editDraw(int d, const DrawRecord& record) {
-  changeArchive("L'estrazione non è stata modificata.", [&] { return planDrawEdit(readPair(), d, record); });
+std::optional<std::string> editDraw(int d, const DrawRecord& shown, const DrawRecord& record) {
+  return change(
+      "L'estrazione non è stata modificata.",
+      [&](const StoredPair& files) { return planDrawEdit(files, d, shown, record); },
+      [&](const StoredPair&) { return "la modifica dei numeri dell'estrazione n° " + std::to_string(d); });
 }
 
-std::optional<std::string> editDate(int d, const DateRow& date) {
-  return change("La data non è stata modificata.", [&](const StoredPair& files) { return planDateEdit(files, d, date); });
+std::optional<std::string> editDate(int d, const std::optional<DateRow>& shown, const DateRow& date) {
+  return change(
+      "La data non è stata modificata.", [&](const StoredPair& files) { return planDateEdit(files, d, shown, date); },
+      [&](const StoredPair&) {
+        return "la modifica della data dell'estrazione n° " + std::to_string(d) + " in " +
+               dateText(date.day, date.month, date.year);
+      });
 }
 
 DownloadCheck installUpdate(std::string_view archive, std::string_view dateList) {
   DownloadCheck check;
-  changeArchive("L'archivio non è stato modificato.", [&] {
-    check = checkDownload(readPair(), archive, dateList);
-    return check.outcome == DownloadCheck::Newer ? check.files : FileWrites();
+  changeArchive("L'archivio non è stato modificato.", [&]() -> PlannedChange {
+    const StoredPair files = readPair();
+    check = checkDownload(files, archive, dateList);
+    if (check.outcome != DownloadCheck::Newer) return {};
+    return {check.files, "l'aggiornamento dell'archivio dall'estrazione n° " + std::to_string(nextDraw(files)) +
+                             " all'estrazione n° " + std::to_string(check.draws)};
   });
   return check;
 }
@@ -78,17 +106,19 @@ void checkBeforeUpdate(bool national, std::string_view outcome) {
 }
 
 NationalChange addNationalDraw(const NationalDraw& draw) {
-  return changeNational("L'estrazione non è stata aggiunta.",
+  return changeNational("L'estrazione non è stata aggiunta.", "l'aggiunta di un'estrazione della Ruota Nazionale",
                         [&](const StoredNational& files) { return planNationalAdd(files, draw); });
 }
 
-NationalChange editNationalDraw(int number, const NationalDraw& draw) {
-  return changeNational("L'estrazione non è stata modificata.",
-                        [&](const StoredNational& files) { return planNationalEdit(files, number, draw); });
+NationalChange editNationalDraw(int number, const NationalDraw& shown, const NationalDraw& draw) {
+  return changeNational(
+      "L'estrazione non è stata modificata.",
+      "la modifica dell'estrazione n° " + std::to_string(number) + " della Ruota Nazionale",
+      [&](const StoredNational& files) { return planNationalEdit(files, number, shown, draw); });
 }
 
 NationalChange installNationalUpdate(std::string_view download) {
-  return changeNational("La Ruota Nazionale non è stata modificata.",
+  return changeNational("La Ruota Nazionale non è stata modificata.", "l'aggiornamento della Ruota Nazionale",
                         [&](const StoredNational& files) { return planNationalUpdate(files, download); });
 }
 
@@ -104,7 +134,9 @@ void startArchive(const Ask& ask, const Tell& tell) {
       messages.push_back(repair.message);
       choices = choices || !repair.options.empty();
     }
-  } catch (const ArchiveBusy& e) {
+  } catch (const Error& e) {
+    // Another copy changing the archive, or a change's folder that cannot be cleared: the
+    // start goes on with the archive as it is, for reading.
     messages.push_back(e.what());
   }
   for (const std::string& message : messages)
@@ -125,10 +157,11 @@ bool offerRepairs(const Ask& ask, const Tell& tell) {
       if (!ask(option.question)) continue;
       // Planned again under the lock: the files may have changed while the user read.
       std::optional<RepairOption> still;
-      changeArchive("Il file non è stato riparato.", [&] {
+      changeArchive("Il file non è stato riparato.", [&]() -> PlannedChange {
         for (const RepairOption& now : planned(national).options)
           if (now.kind == option.kind) still = now;
-        return still ? still->files : FileWrites();
+        if (!still) return {};
+        return {still->files, kRepairName};
       });
       tell(still ? still->done
                  : "I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non "

@@ -21,10 +21,12 @@ namespace qv {
 
 // Appends a draw and its date; the refusal of the date, or nullopt when added.
 std::optional<std::string> addDraw(const DrawRecord& record, const DateRow& date);
-// Replaces draw d.
-void editDraw(int d, const DrawRecord& record);
-// Replaces the date of draw d; the refusal of the date, or nullopt when replaced.
-std::optional<std::string> editDate(int d, const DateRow& date);
+// Replaces draw d, which the window showed as `shown`; the refusal, or nullopt when
+// replaced. Another copy's change of the draw since it was shown is refused.
+std::optional<std::string> editDraw(int d, const DrawRecord& shown, const DrawRecord& record);
+// Replaces the date of draw d, which the window showed as `shown` (nullopt: as a line
+// that does not read); the refusal, or nullopt when replaced.
+std::optional<std::string> editDate(int d, const std::optional<DateRow>& shown, const DateRow& date);
 // Puts a downloaded update in place when it is newer and sound; what was found.
 DownloadCheck installUpdate(std::string_view archive, std::string_view dateList);
 // Throws ArchiveDisagreement, followed by `outcome`, when the files (the national ones
@@ -32,7 +34,7 @@ DownloadCheck installUpdate(std::string_view archive, std::string_view dateList)
 void checkBeforeUpdate(bool national, std::string_view outcome);
 // The national writers; a change with its refusal set changed nothing.
 NationalChange addNationalDraw(const NationalDraw& draw);
-NationalChange editNationalDraw(int number, const NationalDraw& draw);
+NationalChange editNationalDraw(int number, const NationalDraw& shown, const NationalDraw& draw);
 NationalChange installNationalUpdate(std::string_view download);
 
 using Ask = std::function<bool(const std::string&)>;

@@ -1,5 +1,6 @@
 #include "archive/change_journal.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qv {
@@ -36,6 +37,13 @@ std::vector<std::string_view> fields(std::string_view line) {
   }
 }
 
+// What a change was, on one line.
+std::string oneLine(std::string_view text) {
+  std::string line(text);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return line;
+}
+
 }  // namespace
 
 std::uint64_t contentHash(std::string_view bytes) {
@@ -47,8 +55,9 @@ std::uint64_t contentHash(std::string_view bytes) {
   return hash;
 }
 
-std::string journalText(const FileWrites& files) {
+std::string journalText(const FileWrites& files, std::string_view what) {
   std::string text(kFirstLine);
+  if (!what.empty()) text += "cosa\t" + oneLine(what) + "\n";
   for (const FileWrite& file : files) {
     if (file.movedFrom) text += "sposta\t" + *file.movedFrom + "\t" + file.name + "\n";
     else text += "scrivi\t" + file.name + "\t" + std::to_string(file.bytes.size()) + "\t" + hex(contentHash(file.bytes)) + "\n";
@@ -56,33 +65,38 @@ std::string journalText(const FileWrites& files) {
   return text + "fine\t" + hex(contentHash(text)) + "\n";
 }
 
-std::optional<std::vector<JournalStep>> parseJournal(std::string_view text) {
-  if (!text.starts_with(kFirstLine) || !text.ends_with('\n')) return std::nullopt;
+std::optional<Journal> parseJournal(std::string_view text) {
+  if (text.size() > kMaxJournalBytes || !text.starts_with(kFirstLine) || !text.ends_with('\n')) return std::nullopt;
   const size_t last = text.rfind('\n', text.size() - 2);
   const std::string_view body = text.substr(0, last + 1);
   const std::vector<std::string_view> end = fields(text.substr(last + 1, text.size() - last - 2));
   if (end.size() != 2 || end[0] != "fine" || number(end[1], 16) != contentHash(body)) return std::nullopt;
 
-  std::vector<JournalStep> steps;
+  Journal journal;
   for (size_t start = kFirstLine.size(); start < body.size();) {
     const size_t newline = body.find('\n', start);
     const std::vector<std::string_view> line = fields(body.substr(start, newline - start));
+    const bool first = start == kFirstLine.size();
     start = newline + 1;
+    if (first && line.size() == 2 && line[0] == "cosa") {
+      journal.what = std::string(line[1]);
+      continue;
+    }
     JournalStep step;
     if (line.size() == 3 && line[0] == "sposta" && plainName(line[1]) && plainName(line[2])) {
       step.movedFrom = std::string(line[1]);
       step.name = std::string(line[2]);
-    } else if (line.size() == 4 && line[0] == "scrivi" && plainName(line[1]) && number(line[2], 10) &&
-               number(line[3], 16)) {
+    } else if (line.size() == 4 && line[0] == "scrivi" && plainName(line[1]) &&
+               number(line[2], 10).value_or(kMaxNewFileBytes + 1) <= kMaxNewFileBytes && number(line[3], 16)) {
       step.name = std::string(line[1]);
       step.size = *number(line[2], 10);
       step.hash = *number(line[3], 16);
     } else {
       return std::nullopt;
     }
-    steps.push_back(std::move(step));
+    journal.steps.push_back(std::move(step));
   }
-  return steps;
+  return journal;
 }
 
 bool holdsNewFile(const JournalStep& step, std::string_view bytes) {

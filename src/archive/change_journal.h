@@ -25,14 +25,27 @@ struct JournalStep {
   std::uint64_t hash = 0;
 };
 
+// A whole journal: what the change was, for the user ("l'aggiunta dell'estrazione n° 7385
+// del 22/08/2026"; empty when not told), and its steps.
+struct Journal {
+  std::string what;
+  std::vector<JournalStep> steps;
+};
+
+// The most a journal and a new file of a change can be: a few lines, and the largest file
+// of the archive (the date list and the national file, 1 MB each).
+inline constexpr std::uint64_t kMaxJournalBytes = 64 * 1024;
+inline constexpr std::uint64_t kMaxNewFileBytes = 1024 * 1024;
+
 // A 64-bit hash of the bytes (FNV-1a): what tells a new file whole from one that is not.
 std::uint64_t contentHash(std::string_view bytes);
 
-// The journal of the change that puts `files` in place.
-std::string journalText(const FileWrites& files);
-// The steps of a journal, or nullopt when it is not whole (cut by a kill while it was
-// written, or damaged): its last line holds the hash of everything before it.
-std::optional<std::vector<JournalStep>> parseJournal(std::string_view text);
+// The journal of the change `what` that puts `files` in place.
+std::string journalText(const FileWrites& files, std::string_view what = {});
+// The journal, or nullopt when it is not whole (cut by a kill while it was written, or
+// damaged: its last line holds the hash of everything before it) or names a file larger
+// than a change writes.
+std::optional<Journal> parseJournal(std::string_view text);
 // Tells whether `bytes` are the new file of a step.
 bool holdsNewFile(const JournalStep& step, std::string_view bytes);
 

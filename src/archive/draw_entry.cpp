@@ -22,12 +22,6 @@ int daysInMonth(int month, int year) {
   return month == 2 && leapYear(year) ? 29 : days[month - 1];
 }
 
-std::string formatDay(int day, int month, int year) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-  return buf;
-}
-
 // A fault of wheel 1..10 as the messages tell it.
 std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheels) {
   const std::string number = "sulla ruota di " + wheelName(wheel) + " il numero " + std::to_string(fault.number);
@@ -39,7 +33,7 @@ std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheel
 
 // A date that is not a real one, or of a year out of the archive's range.
 std::optional<std::string> calendarFault(const DateRow& date) {
-  const std::string shown = "la data " + formatDay(date.day, date.month, date.year);
+  const std::string shown = "la data " + dateText(date.day, date.month, date.year);
   if (date.year < kFirstYear || date.year > kLastYear)
     return shown + " non è valida (gli anni vanno dal " + std::to_string(kFirstYear) + " al " +
            std::to_string(kLastYear) + ")";
@@ -62,6 +56,12 @@ const std::string& present(const std::optional<std::string>& file, const char* n
 int recordCount(std::string_view archive) { return static_cast<int>(parseArchiveFile(archive).draws.size()); }
 
 }  // namespace
+
+std::string dateText(int day, int month, int year) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+  return buf;
+}
 
 const std::string& wheelName(int wheel) {
   static const std::string names[] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
@@ -91,12 +91,12 @@ std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDa
   if (auto fault = calendarFault(date)) return fault;
   const auto day = std::tie(date.year, date.month, date.day);
   if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
-    return "la data " + formatDay(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
-           std::to_string(n - 1) + " (" + formatDay(previous.day, previous.month, previous.year) + ")";
+    return "la data " + dateText(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
+           std::to_string(n - 1) + " (" + dateText(previous.day, previous.month, previous.year) + ")";
   }
   if (next && day > std::tie(next->year, next->month, next->day)) {
-    return "la data " + formatDay(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
-           std::to_string(n + 1) + " (" + formatDay(next->day, next->month, next->year) + ")";
+    return "la data " + dateText(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
+           std::to_string(n + 1) + " (" + dateText(next->day, next->month, next->year) + ")";
   }
   return std::nullopt;
 }
@@ -184,17 +184,38 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   return plan;
 }
 
-FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record) {
+Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecord& shown, const DrawRecord& record) {
   const std::string_view outcome = "L'estrazione non è stata modificata.";
   const std::string& archive = present(files.archive, kArchiveName, outcome);
   refuseDisagreement(files, outcome);
-  return {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, replaceDraw(archive, d, record)}};
+  std::string edited = replaceDraw(archive, d, record);
+  Checked<FileWrites> plan;
+  if (replaceDraw(archive, d, shown) != archive) {
+    plan.refusal = "Attenzione: i numeri dell'estrazione n° " + std::to_string(d) +
+                   " sono stati modificati da un'altra copia di Quadrivento dopo che li hai visti: l'estrazione non è "
+                   "stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la modifica.";
+    return plan;
+  }
+  plan.value = {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, std::move(edited)}};
+  return plan;
 }
 
-Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date) {
+Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
+                                 const DateRow& date) {
   const std::string_view outcome = "La data non è stata modificata.";
   const std::string& dateList = present(files.dateList, kDateListName, outcome);
   std::string edited = replaceDateLine(dateList, d, date);
+  const std::optional<DateRow> held = readDateLine(splitLines(dateList)[d - 1]);
+  const auto fields = [](const std::optional<DateRow>& row) {
+    return row ? std::tuple(row->weekday, row->day, row->month, row->year) : std::tuple(0, 0, 0, 0);
+  };
+  if (held.has_value() != shown.has_value() || fields(held) != fields(shown)) {
+    Checked<FileWrites> plan;
+    plan.refusal = "Attenzione: la data dell'estrazione n° " + std::to_string(d) +
+                   " è stata modificata da un'altra copia di Quadrivento dopo che l'hai vista: la data non è stata "
+                   "modificata. Ora è mostrata la data salvata; se serve, ripeti la modifica.";
+    return plan;
+  }
   refuseDisagreement(files, outcome, [&] {
     StoredPair after = files;
     after.dateList = edited;

@@ -69,12 +69,20 @@ FileWrites keptDateList(const StoredPair& files);
 // archive already holds the last draw a date line can number.
 Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date);
 
-// Replaces the record of draw d.
-FileWrites planDrawEdit(const StoredPair& files, int d, const DrawRecord& record);
+// Replaces the record of draw d, which the window showed as `shown`. Refuses when the
+// draws file holds other numbers for it now: another copy of the program changed it
+// since, and its change stays.
+Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecord& shown, const DrawRecord& record);
 
-// Replaces the date line of draw d. Refuses a date that qv::newDateFault refuses, between
-// the dates of draws d-1 and d+1. It may mend a date list whose line d does not read.
-Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const DateRow& date);
+// Replaces the date line of draw d, whose date the window showed as `shown` (nullopt: as
+// a line that does not read). Refuses when the list holds another date for it now (another
+// copy changed it since), and a date that qv::newDateFault refuses, between the dates of
+// draws d-1 and d+1. It may mend a date list whose line d does not read.
+Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
+                                 const DateRow& date);
+
+// The date as the messages write it: "21/08/2026".
+std::string dateText(int day, int month, int year);
 
 // The draws file with the record of draw `d` replaced; every other byte kept.
 // Throws qv::Error when the file does not read or holds no draw `d`.

@@ -11,9 +11,9 @@ namespace qv {
 
 void removeLeftoverFiles() {
   // A copy of the program downloading holds the update's lock until it is done.
-  const FolderLock update(kUpdateLockName, 0);
+  const bool downloading = updateRunning();
   for (const QString& name : {kArchiveDownload, kDateListDownload, QString(kNationalDownload)}) {
-    if (update.held()) removeFile(name);
+    if (!downloading) removeFile(name);
     removeAbandonedTemporaries(name);
   }
   for (const char* name : {kCalibrationFile, kBirthDatesFile}) removeAbandonedTemporaries(QDir("files").filePath(name));

@@ -178,12 +178,19 @@ NationalChange planNationalAdd(const StoredNational& files, const NationalDraw& 
   return keepingGeneration(files, nationalFileText(draws));
 }
 
-NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& draw) {
+NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& shown,
+                                const NationalDraw& draw) {
   refuseNationalDisagreement(files, "L'estrazione non è stata modificata.");
   std::vector<NationalDraw> draws = parseNationalFile(files.file.value_or("")).draws;
   if (number < 1 || number > static_cast<int>(draws.size())) {
     return refused("Attenzione: l'Estrazione N° " + std::to_string(number) +
                    " non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi Estrazione\".");
+  }
+  if (draws[number - 1] != shown) {
+    return refused("Attenzione: i numeri dell'estrazione n° " + std::to_string(number) +
+                   " della Ruota Nazionale sono stati modificati da un'altra copia di Quadrivento dopo che li hai visti: "
+                   "l'estrazione non è stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la "
+                   "modifica.");
   }
   draws[number - 1] = draw;
   return keepingGeneration(files, nationalFileText(draws));

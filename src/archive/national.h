@@ -79,9 +79,11 @@ FileWrites nationalWrites(const NationalChange& change);
 // The national file with `draw` appended as its next national draw (a missing file
 // holds none). A file that holds 10000 draws is refused.
 NationalChange planNationalAdd(const StoredNational& files, const NationalDraw& draw);
-// The national file with national draw `number` replaced by `draw`; a number that the
-// file does not hold is refused.
-NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& draw);
+// The national file with national draw `number`, which the window showed as `shown`,
+// replaced by `draw`; a number that the file does not hold is refused, and so is a draw
+// the file holds with other numbers now (another copy of the program changed it since).
+NationalChange planNationalEdit(const StoredNational& files, int number, const NationalDraw& shown,
+                                const NationalDraw& draw);
 // The downloaded national file in place of the file (nullopt when there is none). It is
 // installed only when every line of it passes the check of a typed national draw
 // (validNationalLineCount), it has more lines than the file, and every draw the file

@@ -6,6 +6,7 @@
 
 #include "archive/archive_changes.h"
 #include "archive/file_set.h"
+#include "archive/main_archive.h"
 #include "archive/national_add_window.h"
 #include "archive/national_loader_window.h"
 #include "archive/national_viewer.h"
@@ -72,7 +73,10 @@ TForm26::TForm26() : qv::Window("Form26", "RN Modifica Estrazione") {
 
 void TForm26::apri(const std::array<QString, 5>& numeri, const QString& estrazione,
                    const std::array<QString, 4>& data) {
-  for (int i = 0; i < 5; ++i) rn[i]->setText(numeri[i]);
+  for (int i = 0; i < 5; ++i) {
+    rn[i]->setText(numeri[i]);
+    shown_[i] = static_cast<std::uint8_t>(qv::tryStrToInt(numeri[i].toStdString()).value_or(0));
+  }
   giornoo->setText(data[0]);
   gg->setText(data[1]);
   mm->setText(data[2]);
@@ -89,23 +93,34 @@ void TForm26::BitBtn1Click() {
   if (!draw) return;
   // Refused before the question, and made as planned again after it.
   qv::NationalChange planned;
-  if (!qv::changeFromWindow([&] { planned = qv::planNationalEdit(qv::readNationalPair(), qv::toInt(number), *draw); }))
+  const auto refused = [&](const std::string& refusal) {
+    qv::showMessage(QString::fromStdString(refusal));
+    mostraSalvata(number);
+  };
+  if (!qv::changeFromWindow([&] {
+        planned = qv::planNationalEdit(qv::readNationalPair(), qv::toInt(number), shown_, *draw);
+      }))
     return;
-  if (!planned.refusal.empty()) return qv::showMessage(QString::fromStdString(planned.refusal));
+  if (!planned.refusal.empty()) return refused(planned.refusal);
   if (!qv::askYesNo("Attenzione: stai per modificare l'Estrazione N° " + number + ", vuoi continuare?")) return;
-  const auto made = cambiaNazionale([&] { return qv::editNationalDraw(qv::toInt(number), *draw); });
+  const auto made = cambiaNazionale([&] { return qv::editNationalDraw(qv::toInt(number), shown_, *draw); });
   if (!made) return;
-  if (!made->refusal.empty()) return qv::showMessage(QString::fromStdString(made->refusal));
+  if (!made->refusal.empty()) return refused(made->refusal);
+  mostraSalvata(number);
+  if (!qv::askYesNo("L'Estrazione N° " + number +
+                    " è stata modificata con successo. Vuoi modificare altre estrazioni?")) {
+    close();
+  }
+}
+
+void TForm26::mostraSalvata(const QString& number) {
+  qv::mainArchive().caricarn();
   qv::NationalViewer& viewer = qv::nationalViewer();
   viewer.ultimanazionale();
   viewer.cerca("");
   viewer.cerca(number);
   viewer.modificaMostrata();
   viewer.cerca("");
-  if (!qv::askYesNo("L'Estrazione N° " + number +
-                    " è stata modificata con successo. Vuoi modificare altre estrazioni?")) {
-    close();
-  }
 }
 
 void TForm26::BitBtn3Click() {

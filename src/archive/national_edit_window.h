@@ -3,6 +3,7 @@
 // national window showed, corrected and written back to its line of the national file.
 #include <array>
 
+#include "archive/archive.h"
 #include "platform/widgets.h"
 
 // "RN Modifica Estrazione"
@@ -28,6 +29,11 @@ class TForm26 : public qv::Window {
   void BitBtn3Click();  // "Indietro"
   void BitBtn5Click();  // "Avanti"
   void BitBtn4Click();  // help
+
+ private:
+  // Shows again the draw on show, as the file holds it now.
+  void mostraSalvata(const QString& number);
+  qv::NationalDraw shown_{};  // the numbers handed over, as the file held them then
 };
 
 extern TForm26* Form26;

@@ -33,7 +33,7 @@ void TForm74::BitBtn1Click() {
   if (!scaricaAggiornamento(download, {kDownload}, "Non sei\r\nConnesso", unchanged)) return;
   ProgressBar1->setValue(0);
   StatusBar1->setText("Terminato");
-  const std::string body = qv::readFile(kDownload);
+  const std::string body = qv::readFile(kDownload, kDownloadLimit);
   qv::removeFile(kDownload);
   const auto made = cambiaNazionale([&] { return qv::installNationalUpdate(body); });
   if (!made) return;

@@ -45,8 +45,8 @@ void TForm70::BitBtn1Click() {
   if (!scaricaAggiornamento(downloads, {kArchiveDownload, kDatesDownload}, "Non sei\nConnesso", unchanged)) return;
   StatusBar1->setText("Terminato");
 
-  const std::string archive = qv::readFile(kArchiveDownload);
-  const std::string dates = qv::readFile(kDatesDownload);
+  const std::string archive = qv::readFile(kArchiveDownload, kDownloadLimit);
+  const std::string dates = qv::readFile(kDatesDownload, kDownloadLimit);
   qv::removeFile(kArchiveDownload);
   qv::removeFile(kDatesDownload);
   qv::DownloadCheck check;

@@ -33,6 +33,9 @@ bool firstLineMatches(const DocumentKind& kind, const std::vector<std::string>& 
 // The Memorandum document (kind 70): "memorandum", the 32 slot texts, the wheel to
 // play, the 32 slot hints; 66 lines, texts kept exactly as they are.
 inline constexpr int kMemoSlots = 32;
+// The most a document or a text opened in the notepad can be: far more than any the
+// program writes.
+inline constexpr long long kMaxDocumentBytes = 16 * 1024 * 1024;
 inline constexpr size_t kMemoDocumentLines = 66;
 struct MemoDocument {
   std::array<std::string, kMemoSlots> slotTexts;

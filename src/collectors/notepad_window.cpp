@@ -331,7 +331,7 @@ void TMainForm::Apri1Click() {
   }
   const QString name = qv::dialogs().openFile({kOpenTitle, folder, dialogFilter(kind->openFilter), {}});
   if (name.isEmpty()) return;
-  const std::vector<std::string> lines = qv::documentLines(qv::readFile(name));
+  const std::vector<std::string> lines = qv::documentLines(qv::readFile(name, qv::kMaxDocumentBytes));
   if (!qv::firstLineMatches(*kind, lines)) {
     qv::showMessage(kInvalidFile);
     return;
@@ -358,7 +358,7 @@ void TMainForm::Apri1Click() {
 void TMainForm::apriTesto() {
   const QString name = qv::dialogs().openFile({kOpenTitle, cartellaDocumenti(), dialogFilter(kTextFilter), {}});
   if (name.isEmpty()) return;
-  Memo1->setLines(toQt(qv::documentLines(qv::readFile(name))));
+  Memo1->setLines(toQt(qv::documentLines(qv::readFile(name, qv::kMaxDocumentBytes))));
   Memo2->hide();
   SetModified(false);
   fileTesto_ = name;

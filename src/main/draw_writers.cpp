@@ -62,11 +62,13 @@ void TForm1::BitBtn26Click() {
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
-  if (!qv::changeFromWindow([&] { qv::editDraw(d, draw.value); })) return;
+  std::optional<std::string> refusal;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, numeriMostrati(), draw.value); })) return;
 
   leggiArchivio();
   archiveState.estrazionecorrente = d;
   mostraestrazione();
+  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
   qv::showMessage("Estrazione Numero " + tot->text() + " del " + gg->text() + "/" + mm->text() + "/" + aa->text() +
                   " aggiornata con successo");
 }
@@ -84,11 +86,11 @@ void TForm1::modificaData() {
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
   std::optional<std::string> refusal;
-  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, date.value); })) return;
-  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
-
+  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, dataMostrata(), date.value); })) return;
   caricaData();
   data();
+  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
+
   Form87->close();
   qv::showMessage("Data aggiornata con successo!");
 }

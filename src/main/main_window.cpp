@@ -568,6 +568,7 @@ void TForm1::leggiArchivio() {
   for (int p = 1; p <= qv::kPositions; ++p)
     caselle[p - 1]->setText(num(state.archivio.cell(p, state.estrazionecorrente)));
   tot->setText(num(state.ultimaestrazione));
+  ricordaMostrata();
   if (file.warning) qv::showMessage(QString::fromStdString(*file.warning));
 }
 
@@ -580,7 +581,9 @@ void TForm1::carica() {
 void TForm1::caricaData() {
   const qv::DateList list = qv::parseDateList(qv::readFile("datelista.txt", qv::kMaxDateListBytes));
   archiveState.quantedate = list.count;
-  std::copy(list.rows.begin(), list.rows.end(), archiveState.dateestrazioni.begin());
+  // Rows past those read hold no date: nothing of an earlier load stays.
+  std::fill(std::copy(list.rows.begin(), list.rows.end(), archiveState.dateestrazioni.begin()),
+            archiveState.dateestrazioni.end(), qv::DateRow{});
   if (list.error) throw qv::Error(*list.error);
 }
 
@@ -596,6 +599,16 @@ void TForm1::data() {
   gg->setText(num(date.day));
   mm->setText(num(date.month));
   aa->setText(num(date.year));
+  ricordaMostrata();
+}
+
+void TForm1::ricordaMostrata() {
+  const auto d = qv::tryStrToInt(tot->text().toStdString());
+  const ArchiveState& state = archiveState;
+  shownRecord_ = d && *d >= 1 && *d <= state.archivio.count() ? state.archivio.draws[*d - 1] : qv::DrawRecord{};
+  shownDate_.reset();
+  if (d && *d >= 1 && *d <= static_cast<int>(state.dateestrazioni.size()) && state.dateestrazioni[*d - 1].number == *d)
+    shownDate_ = state.dateestrazioni[*d - 1];
 }
 
 void TForm1::caricarn() {

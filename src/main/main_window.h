@@ -4,10 +4,13 @@
 // viewer that the panels of the feature windows mirror.
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "archive/archive.h"
+#include "archive/dates.h"
 #include "archive/main_archive.h"
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
@@ -230,6 +233,15 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void collegaVisore();
   void collegaAperture();
   void collegaScrittori();
+
+  // The shown draw's numbers and date as the files held them when it was shown (nullopt:
+  // a date line that does not read), which an edit of the draw or of its date checks
+  // against the files: a change another copy made since is never undone.
+  qv::DrawRecord numeriMostrati() const { return shownRecord_; }
+  std::optional<qv::DateRow> dataMostrata() const { return shownDate_; }
+  void ricordaMostrata();
+  qv::DrawRecord shownRecord_{};
+  std::optional<qv::DateRow> shownDate_;
 
   std::string walkWeekday_;  // the early-draw calendar's weekday, kept between calls
   bool centred_ = false;     // centred on the screen at the first show

@@ -156,7 +156,7 @@ qv::look::ShadowedLabel ombreggiata(QWidget* parent, const QString& name, const 
 QString percorsoDate() { return QDir(qv::filesFolder()).filePath(qv::kBirthDatesFile); }
 
 std::vector<std::string> righeDate(const QString& path) {
-  return qv::fileExists(path) ? qv::splitLines(qv::readFile(path)) : std::vector<std::string>{};
+  return qv::fileExists(path) ? qv::splitLines(qv::readFile(path, qv::kMaxSettingsBytes)) : std::vector<std::string>{};
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ TForm61* Form61 = nullptr;
 namespace {
 
 const char* kDizionario = "cabala.dat";
+// The dictionary is a text of some thousand headwords: far below this.
+constexpr qint64 kMaxDictionaryBytes = 16 * 1024 * 1024;
 const char* kProvenienza = "Cabala dei Sogni";
 const char* kTutteLeRuote = "Su Tutte le Ruote";
 const char* kAiuto =
@@ -254,7 +256,7 @@ void TForm61::BitBtn1Click() {
   maiuscola();
   risultato_.clear();
   RichEdit1->clear();
-  const std::vector<std::string> dictionary = qv::splitLines(qv::readFile(kDizionario));
+  const std::vector<std::string> dictionary = qv::splitLines(qv::readFile(kDizionario, kMaxDictionaryBytes));
   ProgressBar1->setMaximum(std::max(0, static_cast<int>(dictionary.size()) - 1));
   scriviRisultato(qv::lookUpDream(dictionary, qv::utf8ToCp1252(Edit1->text().toStdString())));
   ProgressBar1->setValue(0);

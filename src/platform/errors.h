@@ -22,7 +22,12 @@ class ConversionError : public Error {
 // A file could not be opened, read, written, renamed or removed.
 class FileError : public Error {
  public:
-  using Error::Error;
+  explicit FileError(const std::string& message, int code = 0) : Error(message), code_(code) {}
+  // The system's error number of the cause (ENOSPC...), 0 when the program found the fault.
+  int code() const { return code_; }
+
+ private:
+  int code_ = 0;
 };
 
 // The standard integer conversion: optional leading blanks, an optional sign and

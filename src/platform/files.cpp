@@ -1,15 +1,18 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -32,9 +35,14 @@ int injected(WriteStep step, const QString& name) { return writeFault() ? writeF
 
 QByteArray path(const QString& name) { return QFile::encodeName(name); }
 
-[[noreturn]] void fileFailure(const QString& what, const QString& name, const QString& reason) {
-  throw FileError(QString("Errore: impossibile %1 il file \"%2\" (%3).").arg(what, name, reason).toStdString());
+[[noreturn]] void fileFailure(const QString& what, const QString& name, int error) {
+  throw FileError(
+      QString("Errore: impossibile %1 il file \"%2\" (%3).").arg(what, name, fileErrorCause(error)).toStdString(), error);
 }
+
+// Waits until what was written to the open file is on the disk; a file system that has
+// nothing to flush (EINVAL) is not a failure.
+int syncDescriptor(int fd) { return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
 
 // The new file of a writer of "x" is "x.XXXXXX.tmp", six of these letters and digits.
 constexpr std::string_view kTemporaryLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -93,7 +101,18 @@ QString fileErrorCause(int error) {
     case EMFILE:
     case ENFILE: return "troppi file aperti";
     case ENAMETOOLONG: return "nome troppo lungo";
-    default: return QString("errore di sistema n° %1").arg(error);
+    case ENOTDIR: return "al posto di una cartella c'è un file";
+    case ENOTEMPTY: return "è una cartella che non è vuota";
+    case EEXIST: return "esiste già";
+    case ELOOP: return "è un collegamento";
+    case EFBIG: return "file troppo grande";
+    case ENXIO:
+    case ENODEV: return "non è un file";
+    case ENOLCK: return "il disco non permette di bloccare i file";
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case ENOTCONN: return "il disco di rete non risponde";
+    default: return QString("errore del sistema, codice %1").arg(error);
   }
 }
 
@@ -106,22 +125,39 @@ QString filesFolder() {
   return dir.absoluteFilePath("files");
 }
 
-bool fileExists(const QString& name) { return QFileInfo(name).isFile(); }
+bool fileExists(const QString& name) {
+  struct stat info {};
+  return ::stat(path(name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool entryExists(const QString& name) {
+  struct stat info {};
+  return ::lstat(path(name).constData(), &info) == 0;
+}
+
+std::optional<std::string> otherOwner(const QString& name) {
+  struct stat info {};
+  if (::lstat(path(name).constData(), &info) != 0 || info.st_uid == ::geteuid()) return std::nullopt;
+  struct passwd entry {}, *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(info.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return std::string(found->pw_name);
+  return "n° " + std::to_string(info.st_uid);
+}
 
 qint64 fileSize(const QString& name) {
   QFileInfo info(name);
-  if (!info.isFile()) fileFailure("leggere", name, fileErrorCause(ENOENT));
+  if (!info.isFile()) fileFailure("leggere", name, ENOENT);
   return info.size();
 }
 
-std::string readFile(const QString& name) { return readFile(name, std::numeric_limits<qint64>::max()); }
-
 std::string readFile(const QString& name, qint64 limit) {
-  const int fd = ::open(path(name).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fileFailure("aprire", name, fileErrorCause(errno));
+  // Not blocking: a pipe of that name is refused below instead of waiting for a writer.
+  const int fd = ::open(path(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fileFailure("aprire", name, errno);
   const auto closing = qScopeGuard([fd] { ::close(fd); });
   struct stat info {};
-  if (::fstat(fd, &info) != 0) fileFailure("leggere", name, fileErrorCause(errno));
+  if (::fstat(fd, &info) != 0) fileFailure("leggere", name, errno);
+  if (!S_ISREG(info.st_mode)) fileFailure("leggere", name, S_ISDIR(info.st_mode) ? EISDIR : ENXIO);
   const auto refuse = [&](qint64 size) { throw FileError(oversizeRefusal(name.toStdString(), size, limit)); };
   if (info.st_size > limit) refuse(info.st_size);
   std::string bytes;
@@ -132,7 +168,7 @@ std::string readFile(const QString& name, qint64 limit) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      fileFailure("leggere", name, fileErrorCause(errno));
+      fileFailure("leggere", name, errno);
     }
     bytes.append(buffer, static_cast<size_t>(n));
     // A file that grows while it is read is refused as soon as it passes the limit.
@@ -141,8 +177,8 @@ std::string readFile(const QString& name, qint64 limit) {
   return bytes;
 }
 
-std::optional<std::string> readFileIfExists(const QString& name) {
-  return fileExists(name) ? std::optional(readFile(name)) : std::nullopt;
+std::optional<std::string> readFileIfExists(const QString& name, qint64 limit) {
+  return fileExists(name) ? std::optional(readFile(name, limit)) : std::nullopt;
 }
 
 FileWriter::FileWriter(const QString& name) : name_(name) {
@@ -184,7 +220,7 @@ void FileWriter::append(std::string_view bytes) {
 void FileWriter::commit() {
   // Everything must be on the disk before the new file takes the old one's place.
   if (const int error = injected(WriteStep::Flush, name_)) fail(error);
-  if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
+  if (const int error = syncDescriptor(fd_)) fail(error);
   if (const int error = injected(WriteStep::Rename, name_)) fail(error);
   if (::rename(temporary_.constData(), path(name_).constData()) != 0) fail(errno);
   committed_ = true;
@@ -200,7 +236,7 @@ void FileWriter::discard() {
 
 void FileWriter::fail(int error) {
   discard();
-  fileFailure("scrivere", name_, fileErrorCause(error));
+  fileFailure("scrivere", name_, error);
 }
 
 void writeFileAtomically(const QString& name, const std::string& bytes) {
@@ -209,43 +245,77 @@ void writeFileAtomically(const QString& name, const std::string& bytes) {
   file.commit();
 }
 
-void copyFile(const QString& from, const QString& to) { writeFileAtomically(to, readFile(from)); }
-
 void removeFile(const QString& name) {
-  if (const int error = injected(WriteStep::Remove, name)) fileFailure("eliminare", name, fileErrorCause(error));
-  if (::unlink(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, fileErrorCause(errno));
+  if (const int error = injected(WriteStep::Remove, name)) fileFailure("eliminare", name, error);
+  if (::unlink(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, errno);
 }
 
-void writeFileUnflushed(const QString& name, std::string_view bytes) {
-  if (const int error = injected(WriteStep::Create, name)) fileFailure("scrivere", name, fileErrorCause(error));
-  const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) fileFailure("scrivere", name, fileErrorCause(errno));
+void makeFolder(const QString& name) {
+  if (const int error = injected(WriteStep::Create, name)) fileFailure("creare", name, error);
+  if (::mkdir(path(name).constData(), 0700) != 0) fileFailure("creare", name, errno);
+}
+
+void removeFolder(const QString& name) {
+  if (const int error = injected(WriteStep::Remove, name)) fileFailure("eliminare", name, error);
+  if (::rmdir(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, errno);
+}
+
+void writeFileSynced(const QString& name, std::string_view bytes) {
+  if (const int error = injected(WriteStep::Create, name)) fileFailure("scrivere", name, error);
+  const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fileFailure("scrivere", name, errno);
   int error = injected(WriteStep::Write, name);
   while (!error && !bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno != EINTR) error = errno;
     if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
   }
+  if (!error) error = injected(WriteStep::Flush, name);
+  if (!error) error = syncDescriptor(fd);
   if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
-  if (error) fileFailure("scrivere", name, fileErrorCause(error));
+  if (error) fileFailure("scrivere", name, error);
 }
 
-void flushFileSystem(const QString& folder) {
-  const auto fail = [](int error) {
-    throw FileError(QString("Errore: impossibile scrivere sul disco (%1).").arg(fileErrorCause(error)).toStdString());
-  };
-  if (const int error = injected(WriteStep::Flush, folder)) fail(error);
+void syncFolder(const QString& folder) {
+  if (const int error = injected(WriteStep::Flush, folder)) fileFailure("scrivere", folder, error);
   const int fd = ::open(path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fail(errno);
-  const int error = ::syncfs(fd) != 0 ? errno : 0;
+  if (fd < 0) fileFailure("scrivere", folder, errno);
+  const int error = syncDescriptor(fd);
   ::close(fd);
-  if (error) fail(error);
+  if (error) fileFailure("scrivere", folder, error);
 }
 
 void renameFile(const QString& from, const QString& to) {
-  if (const int error = injected(WriteStep::Rename, to)) fileFailure("scrivere", to, fileErrorCause(error));
-  if (::rename(path(from).constData(), path(to).constData()) != 0) fileFailure("scrivere", to, fileErrorCause(errno));
+  if (const int error = injected(WriteStep::Rename, to)) fileFailure("scrivere", to, error);
+  if (::rename(path(from).constData(), path(to).constData()) != 0) fileFailure("scrivere", to, errno);
 }
+
+SystemLock::SystemLock(const QString& name, Mode mode, int wait) {
+  // A folder is opened as it is; a lock file is made when missing, never followed through a
+  // link, and opened without waiting on a pipe. Read access is enough for the lock.
+  fd_ = ::open(path(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd_ < 0 && errno == EISDIR) fd_ = ::open(path(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  const int operation = (mode == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  QDeadlineTimer deadline(wait);
+  for (;;) {
+    error_ = injected(WriteStep::Lock, name);
+    if (!error_ && ::flock(fd_, operation) != 0) error_ = errno;
+    if (error_ == EINTR) continue;
+    if (error_ != EWOULDBLOCK || deadline.hasExpired()) break;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, deadline.remainingTime())));
+  }
+  if (error_) ::close(std::exchange(fd_, -1));
+}
+
+SystemLock::~SystemLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor lets the lock go
+}
+
+bool SystemLock::busy() const { return error_ == EWOULDBLOCK; }
 
 void removeAbandonedTemporaries(const QString& name) {
   const QFileInfo target(name);

@@ -15,33 +15,67 @@ namespace qv {
 // The subfolder "files" of the program folder, created when missing.
 QString filesFolder();
 
+// Tells whether `name` is a regular file (through a link). A folder, a pipe or a device of
+// that name is no file of the program.
 bool fileExists(const QString& name);
+// Tells whether anything at all is there under `name`: a file, a folder, a link, a pipe.
+bool entryExists(const QString& name);
 qint64 fileSize(const QString& name);  // throws when the file cannot be read
-std::string readFile(const QString& name);
-// The file's bytes when it is at most `limit` bytes long. A larger file is refused
-// (FileError naming its size and the limit) from its size alone, before any of it is read.
+// The name of the user the entry `name` belongs to when that is not the user the program
+// runs as; nullopt otherwise, and when there is no such entry.
+std::optional<std::string> otherOwner(const QString& name);
+// The file's bytes when it is at most `limit` bytes long: every reader names the most
+// its kind of file can be. A larger file is refused (FileError naming its size and the
+// limit) from its size alone, before any of it is read; what is not a regular file (a
+// folder, a pipe) is refused without waiting on it.
 std::string readFile(const QString& name, qint64 limit);
 // The file's bytes, or nullopt when there is no such file; a file that is there but
 // cannot be read throws.
-std::optional<std::string> readFileIfExists(const QString& name);
+std::optional<std::string> readFileIfExists(const QString& name, qint64 limit);
 // Writes the bytes to a new file beside `name`, then puts it in place of `name`.
 void writeFileAtomically(const QString& name, const std::string& bytes);
-// Copies `from` to `to`, replacing `to` only once the copy is complete.
-void copyFile(const QString& from, const QString& to);
 // Removes the file; a file that is not there is not an error.
 void removeFile(const QString& name);
+// Makes the folder (accessible to its owner only); a folder already there is an error.
+void makeFolder(const QString& name);
+// Removes the empty folder; a folder that is not there is not an error.
+void removeFolder(const QString& name);
 // Gives the file `from` the name `to`, in place of a file of that name, in one step.
 void renameFile(const QString& from, const QString& to);
-// Writes the bytes to the file `name`, created or emptied, without waiting for the disk:
-// a caller that relies on them being there flushes the file system (flushFileSystem).
-void writeFileUnflushed(const QString& name, std::string_view bytes);
-// Waits until everything written to the file system that holds `folder` is on the disk.
-void flushFileSystem(const QString& folder);
+// Writes the bytes to the file `name`, created or emptied, and waits until they are on
+// the disk. The name itself is on the disk once its folder is synced (syncFolder).
+void writeFileSynced(const QString& name, std::string_view bytes);
+// Waits until the names of the folder's entries (files made, renamed or removed in it)
+// are on the disk.
+void syncFolder(const QString& folder);
 // Removes the new files that writers of `name` left behind when they ended before their
 // commit (a kill, a power cut): the files named as a FileWriter names them that no
 // living writer holds locked and that were last written long enough ago for a writer to
 // have locked them. Any other file stays as it is.
 void removeAbandonedTemporaries(const QString& name);
+
+// A lock that the system holds for this process on a folder or a file and lets go when
+// the process ends, however it ends (flock): nothing left in the folder can hold it.
+// Shared locks are held by many at once, an exclusive one by one alone.
+class SystemLock {
+ public:
+  enum Mode { Shared, Exclusive };
+  // Locks `name` (a folder, or a file made when missing), waiting `wait` milliseconds at
+  // most while another process holds it.
+  SystemLock(const QString& name, Mode mode, int wait);
+  ~SystemLock();
+  SystemLock(const SystemLock&) = delete;
+  SystemLock& operator=(const SystemLock&) = delete;
+  bool held() const { return error_ == 0; }
+  // Another process holds it (a running copy of the program).
+  bool busy() const;
+  // Why it is not held: EWOULDBLOCK when busy, else the system's error number.
+  int error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
+};
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until
@@ -69,8 +103,8 @@ class FileWriter {
   bool committed_ = false;
 };
 
-// The steps of a write at which the disk can fail.
-enum class WriteStep { Create, Write, Flush, Rename, Remove };
+// The steps of a write at which the disk can fail, and the taking of a lock.
+enum class WriteStep { Create, Write, Flush, Rename, Remove, Lock };
 // Fault seam of the file layer, for tests: when set, it is asked before each step of
 // every write with the name of the file being written (its final name) and answers
 // 0, or the system error code (ENOSPC for a full disk, EIO, EACCES...) that the step

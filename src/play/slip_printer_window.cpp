@@ -637,7 +637,7 @@ void TForm69::FormShow() {
   const QString file = calibrationFile();
   if (!qv::fileExists(file)) return;
   const std::optional<qv::SlipCalibration> calibration =
-      qv::readCalibration(qv::splitLines(qv::cp1252ToUtf8(qv::readFile(file))));
+      qv::readCalibration(qv::splitLines(qv::cp1252ToUtf8(qv::readFile(file, qv::kMaxSettingsBytes))));
   if (!calibration) return;
   Edit11->write(QString::fromStdString(calibration->horizontal));
   Edit1->write(QString::fromStdString(calibration->vertical));

@@ -2,15 +2,22 @@
 // windows call, in the program folder it is started in:
 //   qv_archive_driver <folder> start
 //   qv_archive_driver <folder> add <count> <tag>      count draws of numbers and weekday by tag
-//   qv_archive_driver <folder> edit <draw> <tag>
+//   qv_archive_driver <folder> edit <draw> <tag>        the draw as the files hold it, then edited
+//   qv_archive_driver <folder> showedit <draw> <tag>    the same, with a line of the input read
+//                                                       between the show ("mostrata") and the edit
 //   qv_archive_driver <folder> date <draw> <day> <month> <year>
 //   qv_archive_driver <folder> update <draws file> <date list>
 //   qv_archive_driver <folder> nadd <tag> | nedit <number> <tag> | nupdate <national file>
-// with --kill-at N last: the process kills itself at the N-th step of the file layer's
-// writes, before it is made; --steps last: it prints how many steps the change took.
+//   qv_archive_driver <folder> read          the counts of draws and dates, read as a copy loads them
+// with options last: --kill-at N, the process kills itself at the N-th step of the file
+// layer's writes, before it is made; --pause-at N, it waits there 1.5 s, the change half
+// done; --wait M, it waits M ms for another copy's lock (a minute unless told); --steps,
+// it prints how many steps the change took and which of them are renames
+// ("passi 20 rinomine 14 15 16 17").
 // It prints what it was told and exits 0 when the change was made, 2 when refused.
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -18,6 +25,8 @@
 
 #include "archive/archive_changes.h"
 #include "archive/driver_draws.h"
+#include "archive/file_set.h"
+#include "shared/text.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -26,6 +35,7 @@ namespace {
 int run(const std::vector<std::string>& args) {
   const std::string& command = args.at(0);
   const auto number = [&](size_t i) { return std::stoi(args.at(i)); };
+  const auto download = [&](size_t i) { return qv::readFile(QString::fromStdString(args.at(i)), 4 << 20); };
   std::optional<std::string> refusal;
   if (command == "start") {
     qv::startArchive([](const std::string& q) { std::cout << "? " << q << "\n"; return true; },
@@ -36,22 +46,38 @@ int run(const std::vector<std::string>& args) {
       refusal = qv::addDraw(qvtest::driverRecord(number(2), i), {0, number(2), 1, 1, 2099});
       if (!refusal) std::cout << "aggiunta " << number(2) << " " << i << "\n" << std::flush;
     }
-  } else if (command == "edit") {
-    qv::editDraw(number(1), qvtest::driverRecord(number(2), 0));
+  } else if (command == "edit" || command == "showedit") {
+    const int d = number(1);
+    const qv::DrawRecord shown = qv::parseArchiveFile(*qv::readPair().archive).draws.at(d - 1);
+    if (command == "showedit") {
+      std::cout << "mostrata\n" << std::flush;
+      std::string line;
+      std::getline(std::cin, line);
+    }
+    refusal = qv::editDraw(d, shown, qvtest::driverRecord(number(2), 0));
   } else if (command == "date") {
-    refusal = qv::editDate(number(1), {0, 3, number(2), number(3), number(4)});
+    const int d = number(1);
+    const std::optional<qv::DateRow> shown = qv::readDateLine(qv::splitLines(*qv::readPair().dateList).at(d - 1));
+    refusal = qv::editDate(d, shown, {0, 3, number(2), number(3), number(4)});
   } else if (command == "update") {
-    const qv::DownloadCheck check = qv::installUpdate(qv::readFile(QString::fromStdString(args.at(1))),
-                                                      qv::readFile(QString::fromStdString(args.at(2))));
+    const qv::DownloadCheck check = qv::installUpdate(download(1),
+                                                      download(2));
     if (check.outcome != qv::DownloadCheck::Newer) refusal = check.problem.empty() ? "non necessario" : check.problem;
   } else if (command == "nadd" || command == "nedit") {
     const auto tag = static_cast<std::uint8_t>(number(command == "nadd" ? 1 : 2));
     const qv::NationalDraw draw{tag, 81, 82, 83, 84};
-    const qv::NationalChange change = command == "nadd" ? qv::addNationalDraw(draw) : qv::editNationalDraw(number(1), draw);
+    const auto shown = [&] { return qv::parseNationalFile(*qv::readNationalPair().file).draws.at(number(1) - 1); };
+    const qv::NationalChange change =
+        command == "nadd" ? qv::addNationalDraw(draw) : qv::editNationalDraw(number(1), shown(), draw);
     if (!change.refusal.empty()) refusal = change.refusal;
   } else if (command == "nupdate") {
-    const qv::NationalChange change = qv::installNationalUpdate(qv::readFile(QString::fromStdString(args.at(1))));
+    const qv::NationalChange change = qv::installNationalUpdate(download(1));
     if (!change.refusal.empty()) refusal = change.refusal;
+  } else if (command == "read") {
+    const qv::ArchiveReadLock reading;
+    const qv::StoredPair files = qv::readPair();
+    std::cout << "estrazioni " << (files.archive ? qv::parseArchiveFile(*files.archive).draws.size() : 0) << " date "
+              << (files.dateList ? qv::dateLineCount(*files.dateList) : 0) << "\n";
   } else {
     std::cerr << "comando sconosciuto: " << command << "\n";
     return 64;
@@ -65,17 +91,32 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv + 2, argv + argc);
-  int steps = 0, killAt = 0;
+  int steps = 0, killAt = 0, pauseAt = 0;
   bool count = false;
-  if (args.size() >= 2 && args[args.size() - 2] == "--kill-at") {
-    killAt = std::stoi(args.back());
-    args.resize(args.size() - 2);
-  } else if (!args.empty() && args.back() == "--steps") {
-    count = true;
-    args.pop_back();
+  // A copy waits long for another's change: a disk that other processes keep busy can
+  // make one last seconds.
+  int wait = 60000;
+  for (;;) {
+    if (args.size() >= 2 && args[args.size() - 2].starts_with("--")) {
+      const std::string option = args[args.size() - 2];
+      (option == "--kill-at" ? killAt : option == "--pause-at" ? pauseAt : wait) = std::stoi(args.back());
+      args.resize(args.size() - 2);
+    } else if (!args.empty() && args.back() == "--steps") {
+      count = true;
+      args.pop_back();
+    } else {
+      break;
+    }
   }
-  qv::setWriteFault([&](qv::WriteStep, const QString&) {
+  qv::setLockWait(wait);
+  std::string renames;
+  qv::setWriteFault([&](qv::WriteStep step, const QString&) {
     if (++steps == killAt) std::raise(SIGKILL);
+    if (step == qv::WriteStep::Rename) renames += " " + std::to_string(steps);
+    if (steps == pauseAt) {
+      std::cout << "in pausa\n" << std::flush;
+      QThread::msleep(1500);
+    }
     return 0;
   });
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
@@ -86,6 +127,6 @@ int main(int argc, char** argv) {
     std::cout << "errore: " << e.what() << "\n";
     status = 3;
   }
-  if (count) std::cout << "passi " << steps << "\n";
+  if (count) std::cout << "passi " << steps << " rinomine" << renames << "\n";
   return status;
 }

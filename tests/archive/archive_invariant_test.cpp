@@ -104,7 +104,9 @@ bool write(Folder& folder, Writer writer) {
       if (plan.ok()) putInPlace(folder, plan.value);
     } else if (writer == Writer::Edit) {
       const int last = qv::wholeRecords(live.archive.value_or(""));
-      putInPlace(folder, qv::planDrawEdit(live, last, historyRecord(9001)));
+      const std::vector<qv::DrawRecord> draws = qv::parseArchiveFile(live.archive.value_or("")).draws;
+      const auto plan = qv::planDrawEdit(live, last, last > 0 ? draws[last - 1] : qv::DrawRecord{}, historyRecord(9001));
+      if (plan.ok()) putInPlace(folder, plan.value);
     } else {
       const auto check = qv::checkDownload(live, archiveOf(kHistory), datesOf(kHistory));
       if (check.outcome == qv::DownloadCheck::Newer) putInPlace(folder, check.files);

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <map>
 
 #include "archive/dates.h"
@@ -97,6 +98,25 @@ void writeDownloads(const QString& folder, int more) {
   restore(folder, {{"arcena.sl1", archive}, {"datelista.txt", dates}, {"ruotanazionale.dat", national}});
 }
 
+// The steps a change took, as the driver prints them with --steps: their count, and which
+// of them put a new file at its name.
+struct Steps {
+  int count = 0;
+  std::vector<int> renames;
+};
+Steps stepsOf(const Outcome& made) {
+  const QStringList words = made.output.section("passi ", 1).section('\n', 0, 0).split(' ', Qt::SkipEmptyParts);
+  Steps steps{words.value(0).toInt(), {}};
+  for (const QString& word : words.mid(2)) steps.renames.push_back(word.toInt());
+  return steps;
+}
+
+// The counts of draws and dates a copy reads.
+std::pair<int, int> readCounts(const QString& folder) {
+  const QStringList words = drive(folder, {"read"}).output.trimmed().split(' ');
+  return {words.value(1).toInt(), words.value(3).toInt()};
+}
+
 struct Change {
   const char* name;
   QStringList args;  // the downloads' folder stands for "%d"
@@ -123,7 +143,7 @@ TEST_P(ArchiveKilled, AtEveryStepLeavesTheStateBeforeOrAfterAndTheNextAddGoesThr
   ASSERT_EQ(made.status, 0) << made.output.toStdString();
   const Snapshot after = snapshot(folder);
   ASSERT_NE(after, before);
-  const int steps = made.output.section("passi ", 1).trimmed().toInt();
+  const int steps = stepsOf(made).count;
   ASSERT_GT(steps, 3) << made.output.toStdString();
 
   for (int k = 1; k <= steps; ++k) {
@@ -183,4 +203,97 @@ TEST(TwoCopies, AddingAtOnceKeepEveryAddAndItsOwnDate) {
   }
   EXPECT_EQ(added, 60) << told.toStdString();
   EXPECT_EQ(static_cast<int>(draws.size()), kDraws + 60);
+}
+
+// A start killed at any step of its own completion of a change a kill cut short leaves
+// the state before the change or after it, and the next start ends the job.
+TEST(ArchiveKilled, AtEveryStepOfTheRecoveryTheNextStartEndsTheJob) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  const Snapshot before = startState();
+  restore(folder, before);
+  const Outcome made = drive(folder, {"add", "1", "3", "--steps"});
+  ASSERT_EQ(made.status, 0) << made.output.toStdString();
+  const Snapshot after = snapshot(folder);
+  // Killed at each rename: the journal is whole, the change half in place.
+  for (const int k : stepsOf(made).renames) {
+    restore(folder, before);
+    ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(k)}).killed);
+    const Snapshot cut = snapshot(folder);
+    const int recovery = stepsOf(drive(folder, {"start", "--steps"})).count;
+    ASSERT_GT(recovery, 1) << "killed at " << k;
+    for (int j = 1; j <= recovery; ++j) {
+      restore(folder, cut);
+      ASSERT_TRUE(drive(folder, {"start", "--kill-at", QString::number(j)}).killed);
+      const Outcome start = drive(folder, {"start"});
+      EXPECT_FALSE(start.output.contains("?")) << start.output.toStdString();
+      const Snapshot now = snapshot(folder);
+      EXPECT_TRUE(now == before || now == after) << "add killed at " << k << ", start at " << j << ": "
+                                                 << start.output.toStdString();
+    }
+  }
+}
+
+// Copy A shows a draw; copy B edits it; A's edit of what it showed is refused, and B's
+// numbers stay.
+TEST(TwoCopies, AnEditOfADrawAnotherCopyChangedIsRefusedAndItsChangeKept) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  QProcess first;
+  first.setProcessChannelMode(QProcess::MergedChannels);
+  first.start(archiveDriver(), {folder, "showedit", "6740", "1"});
+  ASSERT_TRUE(first.waitForReadyRead(60000));
+  ASSERT_TRUE(first.readLine().startsWith("mostrata"));
+  ASSERT_EQ(drive(folder, {"edit", "6740", "2"}).status, 0);
+  first.write("\n");
+  ASSERT_TRUE(first.waitForFinished(60000));
+  const QString told = QString::fromUtf8(first.readAll());
+  EXPECT_EQ(first.exitCode(), 2) << told.toStdString();
+  EXPECT_TRUE(told.contains("sono stati modificati da un'altra copia di Quadrivento")) << told.toStdString();
+  EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).back(), qvtest::driverRecord(2, 0));
+}
+
+// A copy that starts while another is inside a change reads the whole state before or
+// after it, at every rename of the change.
+TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const Steps steps = stepsOf(drive(folder, {"add", "1", "3", "--steps"}));
+  ASSERT_FALSE(steps.renames.empty());
+  for (const int k : steps.renames) {
+    restore(folder, startState());
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::MergedChannels);
+    writer.start(archiveDriver(), {folder, "add", "1", "3", "--pause-at", QString::number(k)});
+    while (!writer.readAll().contains("in pausa")) ASSERT_TRUE(writer.waitForReadyRead(60000));
+    const auto [draws, dates] = readCounts(folder);
+    EXPECT_EQ(draws, dates) << "rename " << k;
+    EXPECT_TRUE(draws == kDraws || draws == kDraws + 1) << draws;
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0);
+  }
+}
+
+// A copy stopped inside a change keeps the lock: another copy's add is refused after a
+// moment, saying so, and changes nothing; once the first goes on, its change is made.
+TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddOutUntilItGoesOn) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  QProcess stopped;
+  stopped.setProcessChannelMode(QProcess::MergedChannels);
+  stopped.start(archiveDriver(), {folder, "add", "1", "3", "--pause-at", "3"});
+  while (!stopped.readAll().contains("in pausa")) ASSERT_TRUE(stopped.waitForReadyRead(60000));
+  ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
+  const Snapshot during = snapshot(folder);
+  const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
+  EXPECT_NE(refused.status, 0) << refused.output.toStdString();
+  EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella")) << refused.output.toStdString();
+  EXPECT_EQ(snapshot(folder), during);
+  ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
+  ASSERT_TRUE(stopped.waitForFinished(60000));
+  EXPECT_EQ(stopped.exitCode(), 0);
+  EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
 }

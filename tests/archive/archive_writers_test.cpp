@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -260,10 +259,10 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
       Form7->BitBtn1->click();
     }
     ASSERT_EQ(platform.errors.size(), 1) << name.toStdString();
-    EXPECT_EQ(platform.errors[0], (name.isEmpty() ? QString("Errore: impossibile scrivere sul disco (disco pieno).")
-                                                  : QString("Errore: impossibile scrivere il file \"%1\" (disco pieno).")
-                                                        .arg(name)) +
-                                      " Nessun file è stato modificato.");
+    EXPECT_EQ(platform.errors[0], QString::fromStdString("Errore: il disco della cartella del programma \"" +
+                                                         qv::programFolder() +
+                                                         "\" è pieno: libera spazio sul disco e riprova. Nessun file "
+                                                         "è stato modificato."));
     EXPECT_TRUE(platform.questions.isEmpty()) << "no success is reported";
     expectFilesUnchanged();
     EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
@@ -273,18 +272,21 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
 // Another copy of the program on the folder, inside a change: the add waits a moment,
 // then says so, and nothing changes.
 TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNothing) {
-  QLockFile otherCopy(qv::kArchiveLockName);
-  ASSERT_TRUE(otherCopy.tryLock(0));
+  std::optional<qv::SystemLock> otherCopy(std::in_place, ".", qv::SystemLock::Exclusive, 0);
+  ASSERT_TRUE(otherCopy->held());
   qv::setLockWait(50);
   typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
   Form7->BitBtn1->click();
   qv::setLockWait(5000);
   EXPECT_EQ(platform.errors,
-            QStringList{"Attenzione: un'altra copia di Quadrivento aperta su questa cartella sta modificando l'archivio "
-                        "in questo momento. L'estrazione non è stata aggiunta. Riprova tra qualche istante."});
+            QStringList{QString::fromStdString(
+                "Attenzione: un'altra copia di Quadrivento aperta sulla cartella \"" + qv::programFolder() +
+                "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova tra "
+                "qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra "
+                "di Quadrivento.")});
   EXPECT_TRUE(platform.questions.isEmpty());
   expectFilesUnchanged();
-  otherCopy.unlock();
+  otherCopy.reset();
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.questions.size(), 1) << "once it is done, the add goes through";
 }
@@ -632,10 +634,12 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date: serviva "
-            "una riparazione, ma non è stato possibile farla. Errore: impossibile scrivere il file \"arcena.sl1\" "
-            "(disco pieno). Nessun file è stato modificato. Risolvi il problema (se il disco è pieno, libera spazio) e "
-            "riavvia il programma: la riparazione sarà fatta all'avvio.");
+            QString::fromStdString(
+                "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date: "
+                "serviva una riparazione, ma non è stato possibile farla. Errore: il disco della cartella del programma "
+                "\"" + qv::programFolder() + "\" è pieno: libera spazio sul disco e riprova. Nessun file è stato "
+                "modificato. Risolvi il problema (se il disco è pieno, libera spazio) e riavvia il programma: la "
+                "riparazione sarà fatta all'avvio."));
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
   EXPECT_FALSE(folder.exists("arcena.riparazione")) << "put back as it was";

@@ -44,6 +44,12 @@ std::string datesOf(int count) {
   return text;
 }
 
+// The date of draw d as the list holds it and a window shows it (nullopt: a line that does not read).
+std::optional<qv::DateRow> heldDate(const qv::StoredPair& files, int d) {
+  const std::vector<std::string> lines = qv::splitLines(files.dateList.value_or(""));
+  return d <= static_cast<int>(lines.size()) ? qv::readDateLine(lines[d - 1]) : std::nullopt;
+}
+
 }  // namespace
 
 TEST(TypedDraw, ReadsTheBoxesInPositionOrder) {
@@ -243,29 +249,50 @@ TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
 TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
   const std::string archive = archiveOf({1, 2, 3});
   const qv::StoredPair live{archive, datesOf(3), std::nullopt};
-  EXPECT_EQ(qvtest::after(live, qv::planDrawEdit(live, 2, record(70))),
+  EXPECT_EQ(qvtest::after(live, qv::planDrawEdit(live, 2, record(2), record(70)).value),
             (qvtest::FolderMap{{"arcena.sl1", archiveOf({1, 70, 3})}, {"arcena2.sl1", archive}, {"datelista.txt", datesOf(3)}}));
-  const auto dateEdit = qv::planDateEdit(live, 3, {0, 3, 25, 1, 1939});
+  const auto dateEdit = qv::planDateEdit(live, 3, heldDate(live, 3), {0, 3, 25, 1, 1939});
   ASSERT_TRUE(dateEdit.ok()) << dateEdit.refusal;
   EXPECT_EQ(qvtest::after(live, dateEdit.value),
             (qvtest::FolderMap{{"arcena.sl1", archive},
                                {"datelista.txt", datesOf(2) + "0003 03 25 01 1939\r\n"},
                                {"datelista.bak", datesOf(3)}}));
-  EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, {0, 3, 13, 1, 1939}).refusal,
+  EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, heldDate(live, 3), {0, 3, 13, 1, 1939}).refusal,
             "Attenzione: la data 13/01/1939 viene prima di quella dell'estrazione n° 2 (14/01/1939): controlla il "
             "giorno, il mese e l'anno.");
 
   const qv::StoredPair shortened{archiveOf({1, 2}), datesOf(3), std::nullopt};
   const qv::StoredPair longerGeneration{archiveOf({1, 2}), datesOf(2), archive};
   for (const auto& files : {shortened, longerGeneration}) {
-    EXPECT_THROW(qv::planDrawEdit(files, 1, record(70)), qv::Error);
-    EXPECT_THROW(qv::planDateEdit(files, 2, {0, 3, 25, 1, 1939}), qv::Error);
+    EXPECT_THROW(qv::planDrawEdit(files, 1, record(1), record(70)), qv::Error);
+    EXPECT_THROW(qv::planDateEdit(files, 2, heldDate(files, 2), {0, 3, 25, 1, 1939}), qv::Error);
     EXPECT_THROW(qv::planAdd(files, record(70), {0, 3, 25, 1, 1939}), qv::Error);
   }
   try {
-    qv::planDrawEdit(shortened, 1, record(70));
+    qv::planDrawEdit(shortened, 1, record(1), record(70));
   } catch (const qv::Error& e) {
     EXPECT_TRUE(std::string(e.what()).ends_with(" L'estrazione non è stata modificata.")) << e.what();
+  }
+}
+
+// An edit changes only what its window showed: a draw or a date that another copy of the
+// program changed since is refused, and the other copy's change stays.
+TEST(EditPlans, RefuseWhatAnotherCopyChangedSinceItWasShown) {
+  const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};
+  const auto drawEdit = qv::planDrawEdit(live, 2, record(5), record(70));
+  EXPECT_EQ(drawEdit.refusal,
+            "Attenzione: i numeri dell'estrazione n° 2 sono stati modificati da un'altra copia di Quadrivento dopo che "
+            "li hai visti: l'estrazione non è stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la "
+            "modifica.");
+  EXPECT_TRUE(drawEdit.value.empty());
+  const qv::DateRow otherDate{2, 6, 9, 1, 2020};
+  for (const std::optional<qv::DateRow>& shown : {std::optional(otherDate), std::optional<qv::DateRow>()}) {
+    const auto dateEdit = qv::planDateEdit(live, 2, shown, {0, 3, 3, 1, 2020});
+    EXPECT_EQ(dateEdit.refusal,
+              "Attenzione: la data dell'estrazione n° 2 è stata modificata da un'altra copia di Quadrivento dopo che "
+              "l'hai vista: la data non è stata modificata. Ora è mostrata la data salvata; se serve, ripeti la "
+              "modifica.");
+    EXPECT_TRUE(dateEdit.value.empty());
   }
 }
 
@@ -273,22 +300,22 @@ TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
 // previous draw's nor after the next one's.
 TEST(EditPlans, ADateEditStaysBetweenTheDatesAroundItAndKeepsTheListBefore) {
   const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};  // draw 3 of 03/01/2020
-  EXPECT_EQ(qv::planDateEdit(live, 2, {0, 3, 4, 1, 2020}).refusal,
+  EXPECT_EQ(qv::planDateEdit(live, 2, heldDate(live, 2), {0, 3, 4, 1, 2020}).refusal,
             "Attenzione: la data 04/01/2020 viene dopo quella dell'estrazione n° 3 (03/01/2020): controlla il giorno, "
             "il mese e l'anno.");
-  const auto edit = qv::planDateEdit(live, 2, {0, 3, 3, 1, 2020});
+  const auto edit = qv::planDateEdit(live, 2, heldDate(live, 2), {0, 3, 3, 1, 2020});
   ASSERT_TRUE(edit.ok()) << edit.refusal;
   const qvtest::FolderMap after = qvtest::after(live, edit.value);
   EXPECT_EQ(after.at("datelista.bak"), datesOf(3));
   EXPECT_EQ(qv::splitLines(after.at("datelista.txt"))[1], "0002 03 03 01 2020");
-  EXPECT_TRUE(qv::planDateEdit(live, 3, {0, 3, 1, 1, 2030}).ok()) << "the last draw has no next one";
+  EXPECT_TRUE(qv::planDateEdit(live, 3, heldDate(live, 3), {0, 3, 1, 1, 2030}).ok()) << "the last draw has no next one";
 
   // A line that does not read is mended by the edit of its date, the one change then allowed.
   std::string unreadable = datesOf(3);
   unreadable[20 + 9] = 'x';
   const qv::StoredPair damaged{archiveOf({1, 2, 3}), unreadable, std::nullopt};
-  EXPECT_TRUE(qv::planDateEdit(damaged, 2, {0, 3, 3, 1, 2020}).ok());
-  EXPECT_THROW(qv::planDateEdit(damaged, 3, {0, 3, 3, 1, 2020}), qv::ArchiveDisagreement);
+  EXPECT_TRUE(qv::planDateEdit(damaged, 2, heldDate(damaged, 2), {0, 3, 3, 1, 2020}).ok());
+  EXPECT_THROW(qv::planDateEdit(damaged, 3, heldDate(damaged, 3), {0, 3, 3, 1, 2020}), qv::ArchiveDisagreement);
   EXPECT_THROW(qv::planAdd(damaged, record(4), {0, 3, 3, 1, 2030}), qv::ArchiveDisagreement);
 }
 

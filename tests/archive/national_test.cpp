@@ -206,12 +206,17 @@ TEST(NationalChange, TheGenerationGivesWayOnlyToAFileHoldingEachOfItsDrawsButAnE
   EXPECT_EQ(generationAfterAdd(nationalOf(6, {{2, "02 71 72 73 74"}, {5, "05 71 72 73 74"}})), std::nullopt);
 
   // An edit gives the new draw; the generation keeps the one before it.
-  const qv::NationalChange change = qv::planNationalEdit({nationalOf(6), nationalOf(6), {}}, 2, added);
+  const qv::NationalChange change = qv::planNationalEdit({nationalOf(6), nationalOf(6), {}}, 2, drawOf(2), added);
   EXPECT_EQ(change.file, nationalOf(6, {{2, "50 51 52 53 54"}}));
   EXPECT_EQ(change.generation, nationalOf(6));
 
   // What the add and the edit refuse.
-  EXPECT_EQ(qv::planNationalEdit({nationalOf(6), std::nullopt, {}}, 7, added).refusal,
+  // Another copy's edit of the draw since it was shown stays.
+  EXPECT_EQ(qv::planNationalEdit({nationalOf(6), nationalOf(6), {}}, 2, drawOf(3), added).refusal,
+            "Attenzione: i numeri dell'estrazione n° 2 della Ruota Nazionale sono stati modificati da un'altra copia "
+            "di Quadrivento dopo che li hai visti: l'estrazione non è stata modificata. Ora sono mostrati i numeri "
+            "salvati; se serve, ripeti la modifica.");
+  EXPECT_EQ(qv::planNationalEdit({nationalOf(6), std::nullopt, {}}, 7, drawOf(7), added).refusal,
             "Attenzione: l'Estrazione N° 7 non è ancora nel file della Ruota Nazionale: aggiungila con \"Aggiungi "
             "Estrazione\".");
   EXPECT_THROW(qv::planNationalAdd({nationalOf(2) + "03 81", std::nullopt, {}}, added), qv::ArchiveDisagreement);
@@ -279,7 +284,12 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
     };
     plan("add", [&] { return qv::planNationalAdd(files, {50, 51, 52, 53, 54}); });
     for (int n : {1, 3, 7})
-      plan("edit " + std::to_string(n), [&] { return qv::planNationalEdit(files, n, {61, 62, 63, 64, 65}); });
+      plan("edit " + std::to_string(n), [&] {
+        const auto held = qv::heldNationalDraws(files.file.value_or(""));
+        const auto shown = held.find(n);
+        return qv::planNationalEdit(files, n, shown == held.end() ? qv::NationalDraw{} : shown->second,
+                                    {61, 62, 63, 64, 65});
+      });
     for (const std::string& download : downloads)
       plan("update to " + download.substr(0, 20), [&] { return qv::planNationalUpdate(files, download); });
 

@@ -61,7 +61,11 @@ void changes(std::string_view input) {
         require(holds(installed, n, &draw), "an update changes no draw the file holds");
     }
     requireKept(file, generation, qv::planNationalAdd(files, {5, 17, 33, 48, 90}));
-    for (int n : {1, 2, 40}) requireKept(file, generation, qv::planNationalEdit(files, n, {0, 0, 0, 0, 0}), n);
+    const Held held = qv::heldNationalDraws(file);
+    for (int n : {1, 2, 40}) {
+      const qv::NationalDraw shown = held.contains(n) ? held.at(n) : qv::NationalDraw{};
+      requireKept(file, generation, qv::planNationalEdit(files, n, shown, {0, 0, 0, 0, 0}), n);
+    }
   } catch (const qv::Error&) {
     // A file larger than the loader reads, or one that disagrees with its generation, is
     // refused whole.

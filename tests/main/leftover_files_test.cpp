@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -105,7 +104,8 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
   const QStringList direct = {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat", "files/calibrazione.stp",
                               "files/biorit.brt"};
   for (const QString& name : written)
-    EXPECT_TRUE(name.startsWith(qv::kChangeFolder + "/") || direct.contains(name)) << name.toStdString();
+    EXPECT_TRUE(name == qv::kChangeFolder || name.startsWith(qv::kChangeFolder + "/") || direct.contains(name))
+        << name.toStdString();
   for (const QString& name : direct) EXPECT_TRUE(written.contains(name)) << name.toStdString();
   distruggiFinestre();
   started_ = false;
@@ -121,6 +121,7 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
                               "copia arcena3.sl1",   "files/appunti.tmp",     "files/sistema.tsr.tmp",
                               "files/numeri.MEM.tmp", "files/arcena.sl1.tmp",  "ruotanazionale.dat.TMP",
                               "arcena3.sl1.Qv7k2.tmp", "files/biorit.brt.Qv7k2Pz.tmp"};
+  QDir().mkdir(qv::kChangeFolder);
   for (const QString& name : leftovers + others) {
     folder.write(name, "parziale");
     folder.age(name);
@@ -137,7 +138,7 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
   EXPECT_EQ(folder.read("arcena.sl1"), archive) << "a change whose journal was cut short is undone";
   EXPECT_EQ(platform.messages,
             QStringList{"L'ultima modifica dell'archivio si era interrotta prima di essere salvata e non è stata "
-                        "fatta: l'archivio è com'era prima di quella modifica."})
+                        "fatta: l'archivio è com'era prima di quella modifica. Se ti serve, falla di nuovo."})
       << platform.messages.join("\n").toStdString();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
 }
@@ -145,8 +146,8 @@ TEST_F(LeftoverFiles, TheWritersOwnFilesGoAtStartAndNoOtherFile) {
 // Another copy of the program downloading an update holds the update's lock: a start
 // leaves its downloads alone.
 TEST_F(LeftoverFiles, ADownloadInProgressInAnotherCopyStays) {
-  QLockFile downloading(qv::kUpdateLockName);
-  ASSERT_TRUE(downloading.tryLock(0));
+  const qv::SystemLock downloading(qv::kUpdateLockName, qv::SystemLock::Exclusive, 0);
+  ASSERT_TRUE(downloading.held());
   for (const char* name : {"arcena3.sl1", "datelista2.txt", "ruotanazionale3.dat"}) folder.write(name, "in arrivo");
   qv::setLockWait(50);
   startProgram();

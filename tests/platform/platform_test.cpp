@@ -196,15 +196,13 @@ TEST(Files, RewritesAreWholeAndFailuresNameTheFile) {
   qvtest::ProgramFolder folder;
   qv::writeFileAtomically("datelista.txt", "uno\r\n");
   qv::writeFileAtomically("datelista.txt", "due\r\n");
-  EXPECT_EQ(qv::readFile("datelista.txt"), "due\r\n");
+  EXPECT_EQ(qv::readFile("datelista.txt", 100), "due\r\n");
   EXPECT_EQ(qv::fileSize("datelista.txt"), 5);
-  qv::copyFile("datelista.txt", "datelista2.txt");
-  EXPECT_EQ(folder.read("datelista2.txt"), "due\r\n");
-  qv::removeFile("datelista2.txt");
-  qv::removeFile("datelista2.txt");
-  EXPECT_FALSE(folder.exists("datelista2.txt"));
+  qv::removeFile("datelista.txt");
+  qv::removeFile("datelista.txt");
+  EXPECT_FALSE(folder.exists("datelista.txt"));
   try {
-    qv::readFile("arcena.sl1");
+    qv::readFile("arcena.sl1", 100);
     FAIL();
   } catch (const qv::FileError& e) {
     EXPECT_NE(std::string(e.what()).find("arcena.sl1"), std::string::npos);
@@ -402,16 +400,21 @@ TEST(Files, AFileLargerThanItsKindCanBeIsRefusedUnread) {
   EXPECT_THROW(qv::readFile("arcena.sl1", kMost), qv::FileError) << "a missing file as before";
 }
 
+// What is not a regular file is refused at once: a pipe never keeps a reader waiting.
 TEST(Files, AFileThatCannotBeReadSaysWhy) {
   qvtest::ProgramFolder folder;
   QDir(folder.path()).mkdir("cartella");
+  ASSERT_EQ(::mkfifo("datelista.txt", 0644), 0);
   const std::pair<const char*, const char*> cases[] = {
       {"arcena.sl1", "Errore: impossibile aprire il file \"arcena.sl1\" (file non trovato)."},
       {"cartella", "Errore: impossibile leggere il file \"cartella\" (è una cartella)."},
+      {"datelista.txt", "Errore: impossibile leggere il file \"datelista.txt\" (non è un file)."},
   };
+  EXPECT_FALSE(qv::fileExists("datelista.txt"));
+  EXPECT_TRUE(qv::entryExists("datelista.txt"));
   for (const auto& [name, message] : cases) {
     try {
-      qv::readFile(name);
+      qv::readFile(name, 100);
       ADD_FAILURE() << name;
     } catch (const qv::FileError& e) {
       EXPECT_EQ(std::string(e.what()), message);
