@@ -4,7 +4,7 @@ set -euo pipefail
 # The DejaVu fonts are the program's face; the extra package holds their condensed faces
 # (narrow captions), which are otherwise drawn narrower from the regular faces.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-dev lld ccache)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra x11-utils clang libclang-rt-dev lld ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmark) and runs every test, offscreen; then
+# Builds everything (program, tests, benchmark) and runs every test, offscreen; checks
+# the steps of scripts/start.sh (scripts/check-start.sh); then
 # builds the core and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, folder build-asan), runs them, and runs each fuzz target for a few seconds.
 set -euo pipefail
@@ -20,6 +21,8 @@ cmake -S "$repo" -B "$repo/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build "$repo/build-tests"
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
+# The README's first command as a new user meets it, with the program just built.
+"$repo/scripts/check-start.sh" "$repo/build-tests/src/quadrivento"
 
 # Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
 # The windows and their tests stay out of it: under the sanitizers they were three quarters of

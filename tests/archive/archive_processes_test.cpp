@@ -5,6 +5,7 @@
 // find in the files every draw they were told was added, with its own date line.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -16,10 +17,12 @@
 #include "archive/driver_draws.h"
 #include "archive/national.h"
 #include "shared/text.h"
-#include "support/paths.h"
 #include "support/program_folder.h"
 
 namespace {
+
+// The driver is built beside the test program.
+QString archiveDriver() { return QCoreApplication::applicationDirPath() + "/qv_archive_driver"; }
 
 constexpr int kDraws = 6740;
 constexpr int kNational = 100;
@@ -33,7 +36,7 @@ struct Outcome {
 Outcome drive(const QString& folder, const QStringList& args) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QString::fromStdString(qvtest::archiveDriver()), QStringList{folder} + args);
+  process.start(archiveDriver(), QStringList{folder} + args);
   EXPECT_TRUE(process.waitForFinished(120000)) << args.join(" ").toStdString();
   return {process.exitCode(), process.exitStatus() == QProcess::CrashExit, QString::fromUtf8(process.readAll())};
 }
@@ -179,7 +182,7 @@ TEST(TwoCopies, AddingAtOnceKeepEveryAddAndItsOwnDate) {
   QProcess first, second;
   for (auto [process, tag] : {std::pair{&first, "1"}, std::pair{&second, "2"}}) {
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QString::fromStdString(qvtest::archiveDriver()), {folder, "add", "30", tag});
+    process->start(archiveDriver(), {folder, "add", "30", tag});
   }
   ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
   const QString told = QString::fromUtf8(first.readAll() + second.readAll());

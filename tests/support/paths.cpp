@@ -13,6 +13,4 @@ std::string dataDir() { return QV_SOURCE_DIR "/data"; }
 
 std::string sourceDir() { return QV_SOURCE_DIR; }
 
-std::string archiveDriver() { return QV_ARCHIVE_DRIVER; }
-
 }  // namespace qvtest

@@ -13,8 +13,5 @@ std::string archivioDir();
 std::string dataDir();
 // The checkout's top folder.
 std::string sourceDir();
-// The program that makes one change of the archive in a folder of its own process
-// (tests/archive/archive_driver.cpp), for the tests that kill it or run two at once.
-std::string archiveDriver();
 
 }  // namespace qvtest
