@@ -62,6 +62,7 @@ void restore(const QString& folder, const Snapshot& files) {
   QDir().mkpath(folder);
   for (const auto& [name, bytes] : files) {
     QFile file(QDir(folder).filePath(name));
+    QDir().mkpath(QFileInfo(file).path());  // a change's own folder too
     file.open(QIODevice::WriteOnly);
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
@@ -210,7 +211,7 @@ TEST(TwoCopies, AddingAtOnceKeepEveryAddAndItsOwnDate) {
 
 // A start killed at any step of its own completion of a change a kill cut short leaves
 // the state before the change or after it, and the next start ends the job.
-TEST(ArchiveKilled, AtEveryStepOfTheRecoveryTheNextStartEndsTheJob) {
+TEST(StartKilled, AtEveryStepOfItsRecoveryTheNextStartEndsTheJob) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
   const Snapshot before = startState();
