@@ -31,9 +31,9 @@ inline const QString kDateListDownload = "datelista2.txt";
 inline const QString kChangeFolder = ".modifica";
 
 // A change that another copy of the program keeps from being made now.
-class ArchiveBusy : public Error {
+class ArchiveBusy : public Refusal {
  public:
-  using Error::Error;
+  using Refusal::Refusal;
 };
 
 // The locks of the program folder: the archive's, and the one an update holds from its
