@@ -68,7 +68,7 @@ static void BM_PairCheck(benchmark::State& state) {
   const qv::StoredPair files{qvbench::readArchiveFile("arcena.sl1"), qvbench::readArchiveFile("datelista.txt"),
                              std::nullopt};
   for (auto _ : state)
-    benchmark::DoNotOptimize(qv::planPairRepair(files, [](const std::string&) { return false; }));
+    benchmark::DoNotOptimize(qv::planPairRepair(files, {"/cartella", [](const std::string&) { return false; }}));
 }
 BENCHMARK(BM_PairCheck)->Unit(benchmark::kMicrosecond);
 

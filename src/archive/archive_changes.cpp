@@ -1,5 +1,7 @@
 #include "archive/archive_changes.h"
 
+#include <QDir>
+
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
 #include "archive/leftover_files.h"
@@ -42,18 +44,29 @@ int nextDraw(const StoredPair& files) {
 
 const char* const kRepairName = "la riparazione dei file dell'archivio";
 
-// The repair at start of one pair: made under the lock the caller holds.
-PairRepair repairAtStart(const PairRepair& repair) {
+// The repair at start of one pair, made under the lock the caller holds: its message with
+// the icon of its weight (a repair done, damage left, a repair that failed), and whether
+// actions are left to propose.
+struct StartRepair {
+  std::string message;
+  BoxIcon icon;
+  bool choices;
+};
+StartRepair repairAtStart(const PairRepair& repair) {
   try {
     if (!repair.files.empty()) commitFiles(repair.files, kRepairName);
   } catch (const FileError& e) {
-    return {{}, failedRepairMessage(repair, e.what()), repair.finding, {}};
+    return {failedRepairMessage(repair, e.what()), BoxIcon::Error, false};
   }
-  return repair;
+  const bool mended = !repair.files.empty() && repair.options.empty();
+  return {repair.message, mended ? BoxIcon::Information : BoxIcon::Warning, !repair.options.empty()};
 }
 
 PairRepair planned(bool national) {
-  return national ? planNationalRepair(readNationalPair(), fileTaken) : planPairRepair(readPair(), fileTaken);
+  // The program folder is the working directory: the messages name it as the user opens it.
+  const RepairFolder folder{QDir::toNativeSeparators(QDir::currentPath()).toStdString(), fileTaken};
+  if (!national) return planPairRepair(readPair(), folder);
+  return planNationalRepair(readNationalPair(), readPair().dateList.value_or(""), folder);
 }
 
 }  // namespace
@@ -123,24 +136,26 @@ NationalChange installNationalUpdate(std::string_view download) {
 }
 
 void startArchive(const Ask& ask, const Tell& tell) {
-  std::vector<std::string> messages;
+  std::vector<std::pair<std::string, BoxIcon>> messages;
   bool choices = false;
   try {
     ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.", false);
-    messages.push_back(finishUnfinishedChange());
+    messages.emplace_back(finishUnfinishedChange(), BoxIcon::Information);
     removeLeftoverFiles();
     for (const bool national : {false, true}) {
-      const PairRepair repair = repairAtStart(planned(national));
-      messages.push_back(repair.message);
-      choices = choices || !repair.options.empty();
+      const StartRepair repair = repairAtStart(planned(national));
+      messages.emplace_back(repair.message, repair.icon);
+      choices = choices || repair.choices;
     }
+  } catch (const ArchiveBusy& e) {
+    messages.emplace_back(e.what(), BoxIcon::Warning);
   } catch (const Error& e) {
-    // Another copy changing the archive, or a change's folder that cannot be cleared: the
-    // start goes on with the archive as it is, for reading.
-    messages.push_back(e.what());
+    // A change's folder that cannot be cleared: the start goes on with the archive as it
+    // is, for reading.
+    messages.emplace_back(e.what(), BoxIcon::Error);
   }
-  for (const std::string& message : messages)
-    if (!message.empty()) tell(message);
+  for (const auto& [message, icon] : messages)
+    if (!message.empty()) tell(message, icon);
   if (choices) offerRepairs(ask, tell);
 }
 
@@ -154,7 +169,7 @@ bool offerRepairs(const Ask& ask, const Tell& tell) {
       options = planned(national).options;
     }
     for (const RepairOption& option : options) {
-      if (!ask(option.question)) continue;
+      if (!ask(option.question, option.loses)) continue;
       // Planned again under the lock: the files may have changed while the user read.
       std::optional<RepairOption> still;
       changeArchive("Il file non è stato riparato.", [&]() -> PlannedChange {
@@ -163,9 +178,13 @@ bool offerRepairs(const Ask& ask, const Tell& tell) {
         if (!still) return {};
         return {still->files, kRepairName};
       });
-      tell(still ? still->done
-                 : "I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non "
-                   "è stato modificato.");
+      if (still) {
+        tell(still->done, BoxIcon::Information);
+      } else {
+        tell("I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non è "
+             "stato modificato.",
+             BoxIcon::Warning);
+      }
       made = made || still.has_value();
       break;
     }

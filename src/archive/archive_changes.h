@@ -16,6 +16,7 @@
 #include "archive/national.h"
 #include "archive/pair_repair.h"
 #include "archive/update_check.h"
+#include "platform/dialogs.h"
 
 namespace qv {
 
@@ -37,8 +38,11 @@ NationalChange addNationalDraw(const NationalDraw& draw);
 NationalChange editNationalDraw(int number, const NationalDraw& shown, const NationalDraw& draw);
 NationalChange installNationalUpdate(std::string_view download);
 
-using Ask = std::function<bool(const std::string&)>;
-using Tell = std::function<void(const std::string&)>;
+// A question of the repair and whether its Yes loses draws or dates (then No is the
+// answer to give on Enter); the answer, true for Yes.
+using Ask = std::function<bool(const std::string& question, bool loses)>;
+// A message of the start or of the repair, with the icon its weight calls for.
+using Tell = std::function<void(const std::string& text, BoxIcon icon)>;
 
 // The start: completes or undoes a change a kill left unfinished, removes what writers
 // cut short left, makes the repairs the program makes alone and tells each, then

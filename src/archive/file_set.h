@@ -30,9 +30,9 @@ inline const QString kDateListDownload = "datelista2.txt";
 inline const QString kChangeFolder = ".modifica";
 
 // A change that another copy of the program keeps from being made now.
-class ArchiveBusy : public Error {
+class ArchiveBusy : public Refusal {
  public:
-  using Error::Error;
+  using Refusal::Refusal;
 };
 
 // The program folder as the messages name it: its full path.

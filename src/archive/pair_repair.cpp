@@ -1,6 +1,7 @@
 #include "archive/pair_repair.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "archive/archive.h"
@@ -22,6 +23,15 @@ std::string counted(int n, const char* one, const char* many) {
 }
 std::string draws(int n) { return counted(n, "estrazione", "estrazioni"); }
 std::string dates(int n) { return counted(n, "data", "date"); }
+
+// The word for one or for many: "mancava" or "mancavano".
+const char* agreed(size_t n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+// A sentence's start: its first letter in capitals (the texts start in ASCII).
+std::string capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
 
 // Numbers as a sentence reads them: "n° 5", "dalla n° 101 alla n° 140", "n° 5 e dalla
 // n° 101 alla n° 140", with `unit` in front of each ("riga 5").
@@ -79,7 +89,7 @@ Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
 // The lines the load parses: as many from the first as the first `limit` lines hold
 // non-empty ones.
 template <class Reader>
-Items lineItems(const char* name, const std::optional<std::string>& text, size_t limit, Reader reads) {
+Items lineItems(const char* name, std::optional<std::string_view> text, size_t limit, Reader reads) {
   Items file{name, text.has_value()};
   if (!text) return file;
   std::vector<std::string_view> lines = leadingLines(*text, limit);
@@ -90,11 +100,11 @@ Items lineItems(const char* name, const std::optional<std::string>& text, size_t
   return file;
 }
 
-Items dateItems(const char* name, const std::optional<std::string>& text) {
+Items dateItems(const char* name, std::optional<std::string_view> text) {
   return lineItems(name, text, kMaxDraws + 1,
                    [](std::string_view line) { return readDateLine(line).has_value(); });
 }
-Items nationalItems(const char* name, const std::optional<std::string>& text) {
+Items nationalItems(const char* name, std::optional<std::string_view> text) {
   return lineItems(name, text, 2 * kMaxDraws + 1,
                    [](std::string_view line) { return readNationalLine(line).has_value(); });
 }
@@ -156,20 +166,61 @@ Mend mended(const Items& found, const Items& kept) {
 
 bool sameItems(const Items& a, const Items& b) { return a.present == b.present && a.items == b.items && !a.unreadable && !b.unreadable; }
 
+// The dates the files give the draws, as the messages name them: the built-in calendar's
+// up to its last draw, then the line of the draw in the first of `lists` where it reads.
+// National draw k is draw k + `offset`.
+struct DrawDates {
+  std::vector<Items> lists;
+  int offset = 0;
+
+  // " del 21/08/2026"; " (data illeggibile)" when its line does not read; nothing when
+  // no file dates the draw.
+  std::string of(int number) const {
+    static const std::vector<DrawDate> calendar = calendarDates(kLastCalendarDraw);
+    const int n = number + offset;
+    std::optional<DateRow> row;
+    if (n >= 1 && n <= kLastCalendarDraw)
+      row = DateRow{n, 0, calendar[n - 1].day, calendar[n - 1].month, calendar[n - 1].year};
+    for (const Items& list : lists)
+      if (!row && n >= 1 && list.itemReads(n - 1)) row = readDateLine(list.items[n - 1]);
+    const bool listed = std::any_of(lists.begin(), lists.end(), [&](const Items& list) { return n <= list.count(); });
+    if (!row) return listed ? " (data illeggibile)" : "";
+    char text[40];
+    std::snprintf(text, sizeof text, " del %02d/%02d/%04d", row->day, row->month, row->year);
+    return text;
+  }
+};
+
+// Draws, or the dates of draws (`datesOf`), by number and date; of many, the first and
+// the last: "l'estrazione n° 7384 del 21/08/2026", "le date delle estrazioni dalla n° 101
+// del ... alla n° 140 del ...", "12 estrazioni tra la n° 5 del ... e la n° 140 del ...".
+std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool datesOf) {
+  const auto one = [&](int n) { return "n° " + std::to_string(n) + dates.of(n); };
+  const int first = numbers.front(), last = numbers.back();
+  if (numbers.size() == 1) return std::string(datesOf ? "la data dell'estrazione " : "l'estrazione ") + one(first);
+  if (last - first + 1 == static_cast<int>(numbers.size()))
+    return std::string(datesOf ? "le date delle estrazioni dalla " : "le estrazioni dalla ") + one(first) + " alla " +
+           one(last);
+  return std::string(datesOf ? "le date di " : "") + draws(static_cast<int>(numbers.size())) + " tra la " +
+         one(first) + " e la " + one(last);
+}
+
 // The files a plan puts in place, and the names it keeps the found files under.
 class Plan {
  public:
-  explicit Plan(const TakenName& taken) : taken_(taken) {}
+  explicit Plan(const RepairFolder& folder) : taken_(folder.taken), path_(folder.path) {}
 
   // Puts `bytes` in place of the file `name`, the file found there first set aside
-  // (once a plan) under the first free name from `keptBase`; the name it is kept under.
+  // (once a plan) under the first free name from `keptBase`; the name it is kept under
+  // when this call set it aside, else empty.
   std::string replace(const Items& found, const char* keptBase, std::string bytes) {
-    if (found.present && !keptAs_.contains(found.name)) setAside(found.name, keptBase);
+    std::string kept;
+    if (found.present && !keptAs_.contains(found.name)) kept = setAside(found.name, keptBase);
     const auto same = std::find_if(files.begin(), files.end(),
                                    [&](const FileWrite& f) { return f.name == found.name && !f.movedFrom; });
     if (same != files.end()) same->bytes = std::move(bytes);
     else files.push_back({found.name, std::move(bytes), std::nullopt});
-    return keptAs_.contains(found.name) ? keptAs_.at(found.name) : std::string();
+    return kept;
   }
   std::string setAside(const std::string& name, const char* keptBase) {
     const std::string kept = repairFileName(keptBase, [&](const std::string& n) { return taken_(n) || given_.contains(n); });
@@ -178,10 +229,27 @@ class Plan {
     files.push_back({kept, {}, name});
     return kept;
   }
-  std::string keptAs(const std::string& name) const { return keptAs_.contains(name) ? keptAs_.at(name) : ""; }
-  // The names taken once this plan is made: those of the folder and those it gives.
-  TakenName takenAfter() const {
-    return [taken = taken_, given = given_](const std::string& n) { return taken(n) || given.contains(n); };
+  // The folder once this plan is made: the names it gives are taken too.
+  RepairFolder folderAfter() const {
+    return {path_, [taken = taken_, given = given_](const std::string& n) { return taken(n) || given.contains(n); }};
+  }
+  // The files it sets aside and where: "arcena.sl1 come arcena.riparazione e datelista.txt
+  // come datelista.riparazione nella cartella C:\Quadrivento"; empty when it sets none aside.
+  std::string keptWhere() const {
+    std::vector<std::string> kept;
+    for (const FileWrite& file : files)
+      if (file.movedFrom) kept.push_back(*file.movedFrom + " come " + file.name);
+    std::string text;
+    for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? "" : i + 1 == kept.size() ? " e " : ", ") + kept[i];
+    return kept.empty() ? text : text + " nella cartella " + path_;
+  }
+  // Where the files it keeps are, for the user to find them.
+  std::string keptFolder() const {
+    const auto kept =
+        std::count_if(files.begin(), files.end(), [](const FileWrite& f) { return f.movedFrom.has_value(); });
+    if (kept == 0) return "";
+    return kept == 1 ? " Il file conservato è nella cartella " + path_ + "."
+                     : " I file conservati sono nella cartella " + path_ + ".";
   }
 
   FileWrites files;
@@ -189,13 +257,22 @@ class Plan {
 
  private:
   TakenName taken_;
+  std::string path_;
   std::set<std::string> given_;
   std::map<std::string, std::string> keptAs_;
 };
 
-std::string keptSentence(const Plan& plan, const Items& found, const std::string& what) {
-  const std::string kept = plan.keptAs(found.name);
-  return kept.empty() ? "" : " Il file " + found.name + " trovato, con " + what + ", è stato conservato come " + kept + ".";
+// What a file holds that holds less than another, after its name: `holds` ("solo 100
+// estrazioni"), or that it is empty or missing.
+std::string lessIn(const Items& file, const std::string& holds) {
+  return !file.present ? "manca" : file.count() == 0 ? "è vuoto" : holds;
+}
+
+// The file found, with `what` it held, kept under the name `kept` (when not empty).
+std::string keptSentence(const std::string& kept, const Items& found, const std::string& what) {
+  if (kept.empty()) return "";
+  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + what) +
+         ", è stato conservato come " + kept + ".";
 }
 
 // ---------------------------------------------------------------- the draws' pair
@@ -230,9 +307,10 @@ std::optional<std::string> faultOf(const Pair& p) {
   for (const Items* file : {&a, &l})
     if (file->unreadable) return "Attenzione: il file " + file->name + " non si può leggere. " + *file->unreadable;
   if (!a.whole()) {
+    if (a.firstUnread() > kMaxDraws)
+      return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
     return "Attenzione: l'estrazione n° " + std::to_string(a.firstUnread()) +
-           " del file arcena.sl1 non si legge (contiene numeri oltre il 90, o l'archivio supera le " +
-           std::to_string(kMaxDraws) + " estrazioni)";
+           " del file arcena.sl1 non si legge (contiene numeri oltre il 90)";
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
@@ -248,22 +326,24 @@ std::optional<std::string> faultOf(const Pair& p) {
   }
   if (l.count() > a.count()) {
     return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
-           (a.present ? "solo " + draws(a.count()) : std::string("manca")) +
-           ": la storia più lunga è quella del file datelista.txt" +
-           (p.generation.count() > a.count() ? ", e il file arcena2.sl1 contiene " + draws(p.generation.count())
-                                             : std::string());
+           lessIn(a, "solo " + draws(a.count())) +
+           (p.generation.count() > a.count()
+                ? ", e il file arcena2.sl1 ne contiene " + std::to_string(p.generation.count())
+                : std::string());
   }
   if (p.generation.count() > a.count()) {
     return "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene " +
-           draws(p.generation.count()) + ", più del file arcena.sl1, che ne contiene " + std::to_string(a.count()) +
-           ": la storia più lunga è quella del file arcena2.sl1, che ogni modifica sostituirebbe";
+           draws(p.generation.count()) + ", più del file arcena.sl1, che " +
+           lessIn(a, "ne contiene " + std::to_string(a.count())) +
+           ": la prossima modifica sostituirebbe il file arcena2.sl1, e con esso le estrazioni che il file "
+           "arcena.sl1 non contiene";
   }
   return std::nullopt;
 }
 
 std::string shortList(const Pair& p) {
   return "Attenzione: il file arcena.sl1 contiene " + draws(p.archive.count()) + " ma il file datelista.txt " +
-         (p.dates.present ? "solo " + dates(p.dates.count()) : std::string("manca"));
+         lessIn(p.dates, "solo " + dates(p.dates.count()));
 }
 
 // What the files lack that an update brings: the dates of draws past the calendar, and
@@ -291,6 +371,9 @@ struct Candidate {
   std::function<void(State&, Plan&)> make;
 };
 
+// The dates of the pair's draws: the list's, or those of its copy datelista.bak.
+DrawDates datesOf(const Pair& p) { return {{p.dates, p.backup}}; }
+
 // A live file and its generation, as the actions name and change them.
 template <class State>
 struct WithGeneration {
@@ -299,8 +382,8 @@ struct WithGeneration {
   const char* liveKept;        // where the live file is kept when replaced
   const char* generationKept;  // where the generation is kept when set aside
   std::string (*bytes)(const Items&);
-  const char* items;            // what the files hold: "le estrazioni", "le righe"
-  const char* unit;             // how they are numbered: "n°", "riga"
+  const char* items;            // what the files hold: "le estrazioni", "le date"
+  bool ofDates;                 // the items are the dates of the draws of their numbers
   std::string (*counted)(int);  // so many of them: "6740 estrazioni", "6740 date"
   const char* generationIs;  // "la copia di prima dell'ultima modifica"
   const char* keptAsItIs;    // what stays as it is when the generation is set aside
@@ -312,26 +395,30 @@ template <class State>
 void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, const Mend& mend) {
   Items& live = s.*w.live;
   const Items found = live;
-  plan.replace(found, w.liveKept, w.bytes(mend.file));
+  const DrawDates dated = datesOf(s);
+  const std::string kept = plan.replace(found, w.liveKept, w.bytes(mend.file));
   live = mend.file;
   const std::string copy = "copia " + (s.*w.generation).name + " (" + w.generationIs + ")";
-  std::string done = found.present ? "Il file " + found.name + " è stato completato con la " + copy +
-                                         ", prendendo da essa " + w.items + " che mancavano o non si leggevano (" +
-                                         numbersText(mend.filled, w.unit) + ")"
-                                   : "Il file " + found.name + " mancava: è stato rimesso dalla " + copy;
+  const size_t filled = mend.filled.size(), dropped = mend.dropped.size();
+  std::string done = !found.present ? "Il file " + found.name + " mancava: è stato rimesso dalla " + copy
+                     : filled == 0  ? "Il file " + found.name + " è stato riportato alla parte che si legge"
+                                    : "Il file " + found.name + " è stato completato con la " + copy +
+                                         ", prendendo da essa " + named(mend.filled, dated, w.ofDates) + ", che " +
+                                         agreed(filled, "mancava o non si leggeva", "mancavano o non si leggevano");
   done += ": ora contiene " + w.counted(mend.file.count()) + ".";
-  if (!mend.dropped.empty())
-    done += " Del file trovato non sono più nell'archivio " + std::string(w.items) + " " +
-            numbersText(mend.dropped, w.unit) + ", che vengono dopo una che non si legge.";
-  plan.said.push_back(done + keptSentence(plan, found, "le sue " + w.counted(found.count())));
+  if (dropped > 0)
+    done += " Del file trovato non " + std::string(agreed(dropped, "è", "sono")) + " più nell'archivio " +
+            named(mend.dropped, dated, w.ofDates) + ", che " + agreed(dropped, "viene", "vengono") +
+            " dopo una che non si legge.";
+  plan.said.push_back(done + keptSentence(kept, found, "le sue " + w.counted(found.count())));
 }
 
 // The draws file, the date list and the national file with their generations.
 const WithGeneration<Pair> kDrawsPair{&Pair::archive, &Pair::generation, kArchiveKept, kGenerationKept, drawsBytes,
-                                      "le estrazioni", "n°", draws,
+                                      "le estrazioni", false, draws,
                                       "la copia dell'archivio di prima dell'ultima modifica", "l'archivio",
                                       RepairOption::MendDraws, RepairOption::PutBackDraws};
-const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le righe", "riga", dates,
+const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le date", true, dates,
                                       "la copia di prima dell'ultima modifica delle date", "",
                                       RepairOption::MendDates, RepairOption::PutBackDates};
 
@@ -339,36 +426,39 @@ const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "
 void cutDrawsWithoutDates(Pair& p, Plan& plan, int dated) {
   const Items found = p.archive;
   const Items& g = p.generation;
-  std::string done;
-  if (g.whole() && sameItems(first(found, dated), g)) {
-    done = "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + draws(dated) +
-           "), che ha un'estrazione per ogni data.";
-  } else {
-    done = found.count() - dated == 1
-               ? "L'estrazione n° " + std::to_string(found.count()) + ", che non ha una data, è stata tolta dall'archivio."
-               : "Le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(found.count()) +
-                     ", che non hanno una data, sono state tolte dall'archivio.";
-  }
+  const bool one = found.count() - dated == 1;
+  const std::string out =
+      one ? "l'estrazione n° " + std::to_string(found.count()) + ", che non ha una data, è stata tolta dall'archivio."
+          : "le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(found.count()) +
+                ", che non hanno una data, sono state tolte dall'archivio.";
+  const std::string done = g.whole() && sameItems(first(found, dated), g)
+                               ? "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + draws(dated) +
+                                     "), che ha un'estrazione per ogni data: " + out
+                               : capitalized(out);
   p.archive = first(found, dated);
-  plan.replace(found, kArchiveKept, drawsBytes(p.archive));
-  plan.said.push_back(done + keptSentence(plan, found, "tutte le sue " + draws(found.count())) +
-                      " Aggiungi di nuovo le estrazioni che mancano o usa \"Aggiornamento Rapido\".");
+  const std::string kept = plan.replace(found, kArchiveKept, drawsBytes(p.archive));
+  plan.said.push_back(
+      done + keptSentence(kept, found, "tutte le sue " + draws(found.count())) +
+      (one ? " Aggiungi di nuovo l'estrazione che manca" : " Aggiungi di nuovo le estrazioni che mancano") +
+      " o usa \"Aggiornamento Rapido\".");
 }
 
 // Dates of draws the draws file does not hold.
 void cutDatesWithoutDraws(Pair& p, Plan& plan) {
   const Items found = p.dates;
   const int drawn = p.archive.count();
+  std::vector<int> cut;
+  for (int n = drawn + 1; n <= found.count(); ++n) cut.push_back(n);
+  const DrawDates dated = datesOf(p);
   p.dates = first(found, drawn);
-  plan.replace(found, kDatesKept, linesText(p.dates));
-  const std::string done =
-      found.count() - drawn == 1
-          ? "La data della riga " + std::to_string(found.count()) +
-                ", di un'estrazione che il file arcena.sl1 non contiene, è stata tolta dal file datelista.txt."
-          : "Le date dalla riga " + std::to_string(drawn + 1) + " alla riga " + std::to_string(found.count()) +
-                ", di estrazioni che il file arcena.sl1 non contiene, sono state tolte dal file datelista.txt.";
-  plan.said.push_back(done + keptSentence(plan, found, "tutte le sue " + dates(found.count())) +
-                      " Aggiungi di nuovo le estrazioni di quelle date o usa \"Aggiornamento Rapido\".");
+  const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
+  const bool one = cut.size() == 1;
+  plan.said.push_back(
+      capitalized(named(cut, dated, true)) + ", che il file arcena.sl1 non contiene, " +
+      (one ? "è stata tolta" : "sono state tolte") + " dal file datelista.txt." +
+      keptSentence(kept, found, "tutte le sue " + dates(found.count())) +
+      (one ? " Aggiungi di nuovo l'estrazione di quella data" : " Aggiungi di nuovo le estrazioni di quelle date") +
+      " o usa \"Aggiornamento Rapido\".");
 }
 
 // What the repair does alone: it mends from the generations, losing nothing the files
@@ -402,13 +492,33 @@ void repairAlone(Pair& p, Plan& plan) {
   }
 }
 
-// The items of `was` that read and that `now` no longer holds, by number.
-std::vector<int> lostItems(const Items& was, const Items& now) {
+// The items of `was` from number `from` + 1 on that read and that none of `now` holds
+// under their number, by number.
+std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*> now, int from = 0) {
   std::vector<int> numbers;
-  for (int i = 0; i < was.count(); ++i)
-    if (was.reads[i] && (i >= now.count() || now.items[i] != was.items[i])) numbers.push_back(i + 1);
+  for (int i = from; i < was.count(); ++i)
+    if (was.reads[i] && std::none_of(now.begin(), now.end(), [&](const Items* file) {
+          return i < file->count() && file->items[i] == was.items[i];
+        }))
+      numbers.push_back(i + 1);
   return numbers;
 }
+
+// The draws of a live file, and of its generation past its end, that the two no longer
+// hold once an action is taken.
+template <class State>
+std::vector<int> lostDraws(const State& before, const State& after, Items State::*live, Items State::*generation) {
+  std::vector<int> lost = lostItems(before.*live, {&(after.*live)});
+  for (const int n : lostItems(before.*generation, {&(after.*live), &(after.*generation)}, (before.*live).count()))
+    lost.push_back(n);
+  return lost;
+}
+
+// What an option's question ends with, and whether its Yes loses draws or dates.
+struct Loss {
+  std::string text;
+  bool loses;
+};
 
 // What an option leaves: what the file or files will hold (`holds`), what they will no
 // longer hold (`lost`), where the plan keeps the files it sets aside, and the update that
@@ -421,27 +531,34 @@ std::string lossText(const std::string& holds, const std::vector<std::string>& l
     for (size_t i = 1; i < lost.size(); ++i) text += " e " + lost[i];
     text += ", che restano nei file che il programma conserva";
   }
-  std::vector<std::string> kept;
-  for (const FileWrite& file : plan.files)
-    if (file.movedFrom) kept.push_back(*file.movedFrom + " come " + file.name);
-  if (!kept.empty()) {
-    text += lost.empty() ? " Conserverà" : ": conserverà";
-    for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? " " : i + 1 == kept.size() ? " e " : ", ") + kept[i];
-  }
+  const std::string kept = plan.keptWhere();
+  if (!kept.empty()) text += (lost.empty() ? " Conserverà " : ": conserverà ") + kept;
   if (!lost.empty() || !kept.empty()) text += ".";
   if (!lost.empty() || missing) text += " Poi usa \"" + update + "\" per riavere quello che manca.";
   return text;
 }
 
-std::string lossOf(const Pair& before, const Pair& after, const Plan& plan) {
+// Whether a file that cannot be read is set aside: what it holds is unknown, so it is lost.
+bool setsAsideUnread(std::initializer_list<std::pair<const Items*, const Items*>> files) {
+  return std::any_of(files.begin(), files.end(),
+                     [](const auto& f) { return f.first->unreadable && !f.second->unreadable; });
+}
+
+Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
+  const DrawDates dated = datesOf(before);
+  const std::vector<int> drawsLost = lostDraws(before, after, &Pair::archive, &Pair::generation);
+  const std::vector<int> datesLost = lostItems(before.dates, {&after.dates});
   std::vector<std::string> lost;
-  if (const auto numbers = lostItems(before.archive, after.archive); !numbers.empty())
-    lost.push_back("le estrazioni " + numbersText(numbers, "n°"));
-  if (const auto numbers = lostItems(before.dates, after.dates); !numbers.empty())
-    lost.push_back("le date delle righe " + numbersText(numbers, "riga"));
-  return lossText("L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count()), lost, plan,
-                  "Aggiornamento Rapido",
-                  datedDraws(after) < after.archive.count() || before.archive.unreadable || before.dates.unreadable);
+  if (!drawsLost.empty())
+    lost.push_back(named(drawsLost, dated, false) + (drawsLost == datesLost ? ", con le loro date" : ""));
+  if (!datesLost.empty() && datesLost != drawsLost) lost.push_back(named(datesLost, dated, true));
+  const bool unread = setsAsideUnread({{&before.archive, &after.archive}, {&before.dates, &after.dates},
+                                       {&before.generation, &after.generation}});
+  const std::string holds = after.archive.count() + after.dates.count() == 0
+                                ? "L'archivio sarà vuoto"
+                                : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count());
+  return {lossText(holds, lost, plan, "Aggiornamento Rapido", datedDraws(after) < after.archive.count() || unread),
+          !lost.empty() || unread};
 }
 
 // The actions on a file from its generation: complete it with what it lacks or cannot
@@ -484,14 +601,14 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
 // repair has done what it does alone (`settle`, false while they disagree), none twice,
 // each question saying what it does and what the files will lack (`loss`).
 template <class State>
-std::vector<RepairOption> proposed(const State& s, std::vector<Candidate<State>> candidates, const TakenName& taken,
-                                   const std::function<bool(State&, Plan&)>& settle,
-                                   const std::function<std::string(const State&, const Plan&)>& loss,
+std::vector<RepairOption> proposed(const State& s, std::vector<Candidate<State>> candidates,
+                                   const RepairFolder& folder, const std::function<bool(State&, Plan&)>& settle,
+                                   const std::function<Loss(const State&, const Plan&)>& loss,
                                    const std::function<std::string(const State&)>& cutBack) {
   std::vector<RepairOption> options;
   for (Candidate<State>& candidate : candidates) {
     State q = s;
-    Plan plan(taken);
+    Plan plan(folder);
     candidate.make(q, plan);
     if (!settle(q, plan) || plan.files.empty()) continue;
     if (std::any_of(options.begin(), options.end(), [&](const RepairOption& offered) {
@@ -502,14 +619,17 @@ std::vector<RepairOption> proposed(const State& s, std::vector<Candidate<State>>
         }))
       continue;
     if (candidate.kind == RepairOption::CutBack) candidate.action = cutBack(q);
-    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + loss(q, plan),
-                       candidate.done, plan.files});
+    const Loss left = loss(q, plan);
+    const std::string kept = plan.keptWhere();
+    options.push_back({candidate.kind, "Vuoi che il programma " + candidate.action + "?" + left.text,
+                       candidate.done + (kept.empty() ? "" : " Il programma ha conservato " + kept + "."), plan.files,
+                       left.loses});
   }
   return options;
 }
 
 // The actions the repair takes only when the user agrees.
-std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
+std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) {
   const Items& a = p.archive;
   const Items& l = p.dates;
   std::vector<Candidate<Pair>> candidates;
@@ -546,16 +666,18 @@ std::vector<RepairOption> optionsFor(const Pair& p, const TakenName& taken) {
          }
        }});
   return proposed<Pair>(
-      p, std::move(candidates), taken,
+      p, std::move(candidates), folder,
       [](Pair& q, Plan& plan) {
         repairAlone(q, plan);
         return !faultOf(q);
       },
       [&p](const Pair& q, const Plan& plan) { return lossOf(p, q, plan); },
       [&p](const Pair& q) {
-        return p.archive.unreadable ? std::string("metta da parte il file arcena.sl1 e cominci un archivio vuoto")
-                                    : "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-                                      "all'estrazione n° " + std::to_string(q.archive.count());
+        if (p.archive.unreadable) return std::string("metta da parte il file arcena.sl1 e cominci un archivio vuoto");
+        const int last = q.archive.count();
+        if (last == 0) return std::string("metta da parte i file dell'archivio e cominci un archivio vuoto");
+        return "riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino all'estrazione n° " +
+               std::to_string(last) + datesOf(p).of(last);
       });
 }
 
@@ -578,10 +700,12 @@ std::string joined(const std::vector<std::string>& sentences) {
 
 struct NationalState {
   Items file, generation;
+  Items dateList;  // the draws' date list, which dates the national draws
 };
 
-NationalState nationalOf(const StoredNational& files) {
-  NationalState state{nationalItems(kNationalFileName, files.file), nationalItems(kNationalGeneration, files.generation)};
+NationalState nationalOf(const StoredNational& files, std::string_view dateList = {}) {
+  NationalState state{nationalItems(kNationalFileName, files.file),
+                      nationalItems(kNationalGeneration, files.generation), dateItems(kDateListName, dateList)};
   for (Items* file : {&state.file, &state.generation}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
       file->present = true;
@@ -598,20 +722,25 @@ std::optional<std::string> nationalFaultOf(const NationalState& n) {
     return "Attenzione: il file ruotanazionale.dat contiene più di " + std::to_string(kMaxDraws) + " righe";
   if (!f.whole()) {
     return "Attenzione: la riga " + std::to_string(f.firstUnread()) +
-           " del file ruotanazionale.dat (l'Estrazione N° " + std::to_string(f.firstUnread()) +
+           " del file ruotanazionale.dat (l'estrazione n° " + std::to_string(f.firstUnread()) +
            " della Ruota Nazionale) non si legge";
   }
   if (n.generation.count() > f.count()) {
     return "Attenzione: il file ruotanazionale2.dat (la copia della Ruota Nazionale di prima dell'ultima modifica) "
-           "contiene " + draws(n.generation.count()) + ", più del file ruotanazionale.dat, che ne contiene " +
-           std::to_string(f.count()) + ": la storia più lunga è quella del file ruotanazionale2.dat";
+           "contiene " + draws(n.generation.count()) + ", più del file ruotanazionale.dat, che " +
+           lessIn(f, "ne contiene " + std::to_string(f.count())) +
+           ": la prossima modifica sostituirebbe il file ruotanazionale2.dat, e con esso le estrazioni che il file "
+           "ruotanazionale.dat non contiene";
   }
   return std::nullopt;
 }
 
+// National draw k is draw k + kNationalOffset: the date list dates it.
+DrawDates datesOf(const NationalState& n) { return {{n.dateList}, kNationalOffset}; }
+
 const WithGeneration<NationalState> kNationalPair{
     &NationalState::file, &NationalState::generation, kNationalKept, kNationalGenerationKept, linesText,
-    "le estrazioni", "N°", draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
+    "le estrazioni", false, draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
     RepairOption::MendDraws, RepairOption::PutBackDraws};
 
 void repairNationalAlone(NationalState& n, Plan& plan) {
@@ -624,7 +753,7 @@ void repairNationalAlone(NationalState& n, Plan& plan) {
   }
 }
 
-std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const TakenName& taken) {
+std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const RepairFolder& folder) {
   const Items& f = n.file;
   std::vector<Candidate<NationalState>> candidates;
   fromGeneration(n, kNationalPair, !f.whole(), n.generation.count() > f.count(), candidates);
@@ -640,18 +769,21 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Taken
                           }
                         }});
   return proposed<NationalState>(
-      n, std::move(candidates), taken, [](NationalState& q, Plan&) { return !nationalFaultOf(q); },
-      [&f](const NationalState& q, const Plan& plan) {
-        const std::vector<int> numbers = lostItems(f, q.file);
-        return lossText("La Ruota Nazionale avrà " + draws(q.file.count()),
-                        numbers.empty() ? std::vector<std::string>()
-                                        : std::vector{"le estrazioni " + numbersText(numbers, "N°")},
-                        plan, "Aggiornamento Rapido Ruota Nazionale", f.unreadable.has_value());
+      n, std::move(candidates), folder, [](NationalState& q, Plan&) { return !nationalFaultOf(q); },
+      [&n](const NationalState& q, const Plan& plan) {
+        const std::vector<int> numbers = lostDraws(n, q, &NationalState::file, &NationalState::generation);
+        const bool unread = setsAsideUnread({{&n.file, &q.file}, {&n.generation, &q.generation}});
+        return Loss{lossText(q.file.count() == 0 ? "La Ruota Nazionale sarà vuota"
+                                                 : "La Ruota Nazionale avrà " + draws(q.file.count()),
+                             numbers.empty() ? std::vector<std::string>()
+                                             : std::vector{named(numbers, datesOf(n), false)},
+                             plan, "Aggiornamento Rapido Ruota Nazionale", unread),
+                    !numbers.empty() || unread};
       },
       [&f](const NationalState& q) {
-        return f.unreadable ? std::string("metta da parte il file ruotanazionale.dat e ne cominci uno vuoto")
-                            : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
-                                  ", quelle che si leggono";
+        return f.unreadable || q.file.count() == 0
+                   ? std::string("metta da parte il file ruotanazionale.dat e ne cominci uno vuoto")
+                   : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) + ", quelle che si leggono";
       });
 }
 
@@ -697,12 +829,12 @@ void refuseNationalDisagreement(const StoredNational& files, std::string_view ou
   if (const auto fault = nationalFaultOf(nationalOf(files))) throw ArchiveDisagreement(*fault + ". " + std::string(outcome));
 }
 
-PairRepair planPairRepair(const StoredPair& files, const TakenName& taken) {
+PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   PairRepair repair;
   Pair p = pairOf(files);
   const auto fault = faultOf(p);
   const bool undated = datedDraws(p) < p.archive.count();
-  Plan plan(taken);
+  Plan plan(folder);
   repairAlone(p, plan);
   repair.files = plan.files;
   if (!fault && !undated) return repair;
@@ -712,9 +844,9 @@ PairRepair planPairRepair(const StoredPair& files, const TakenName& taken) {
     return repair;
   }
   repair.finding = fault.value_or(shortList(pairOf(files)));
-  repair.message = repair.finding + "." + joined(plan.said);
+  repair.message = repair.finding + "." + joined(plan.said) + plan.keptFolder();
   if (const auto left = faultOf(p)) {
-    repair.options = optionsFor(p, plan.takenAfter());
+    repair.options = optionsFor(p, plan.folderAfter());
     if (!plan.said.empty()) repair.message += " " + *left + ".";
     repair.message += optionsIntro(repair.options);
     if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
@@ -724,18 +856,18 @@ PairRepair planPairRepair(const StoredPair& files, const TakenName& taken) {
   return repair;
 }
 
-PairRepair planNationalRepair(const StoredNational& files, const TakenName& taken) {
+PairRepair planNationalRepair(const StoredNational& files, std::string_view dateList, const RepairFolder& folder) {
   PairRepair repair;
-  NationalState n = nationalOf(files);
+  NationalState n = nationalOf(files, dateList);
   const auto found = nationalFaultOf(n);
   if (!found) return repair;
-  Plan plan(taken);
+  Plan plan(folder);
   repairNationalAlone(n, plan);
   repair.files = plan.files;
   repair.finding = *found;
-  repair.message = *found + "." + joined(plan.said);
+  repair.message = *found + "." + joined(plan.said) + plan.keptFolder();
   if (const auto left = nationalFaultOf(n)) {
-    repair.options = nationalOptionsFor(n, plan.takenAfter());
+    repair.options = nationalOptionsFor(n, plan.folderAfter());
     if (!plan.said.empty()) repair.message += " " + *left + ".";
     repair.message += repair.options.empty()
                           ? " Finché i file non vanno d'accordo la Ruota Nazionale non si può modificare né aggiornare."

@@ -33,9 +33,9 @@ namespace qv {
 inline constexpr int kMostDrawsOfOneChange = 25;
 
 // A change refused because the files disagree: the windows offer the repair.
-class ArchiveDisagreement : public Error {
+class ArchiveDisagreement : public Refusal {
  public:
-  using Error::Error;
+  using Refusal::Refusal;
 };
 
 // What keeps the writers (the add, the edit of a draw or of a date, the update) from
@@ -61,6 +61,13 @@ void refuseNationalDisagreement(const StoredNational& files, std::string_view ou
 // Tells whether a file of the program folder exists.
 using TakenName = std::function<bool(const std::string&)>;
 
+// The program folder as the repair sees it: its full path, which the messages give as
+// the place of the files a repair keeps, and the names it holds.
+struct RepairFolder {
+  std::string path;
+  TakenName taken;
+};
+
 // An action the repair can take only when the user agrees to it.
 struct RepairOption {
   enum Kind { MendDraws, PutBackDraws, MendDates, PutBackDates, CutDates, SetAsideGeneration, CutBack };
@@ -68,6 +75,10 @@ struct RepairOption {
   std::string question;  // what it does and what the archive will lack, ending "?"
   std::string done;      // what was done, once made
   FileWrites files;      // to put in place
+  // The archive's files will no longer hold draws or dates they hold now (kept aside in a
+  // file of the repair at most), or a file that cannot be read is set aside: No is the
+  // answer on Enter.
+  bool loses = false;
 };
 
 struct PairRepair {
@@ -78,10 +89,11 @@ struct PairRepair {
 };
 
 // The repair of the draws file and the date list at start (see above).
-PairRepair planPairRepair(const StoredPair& files, const TakenName& taken);
+PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder);
 // The repair of the national file: mended from its generation when that agrees with
-// it on the draws both hold (but for one, an edit), else reported with the actions.
-PairRepair planNationalRepair(const StoredNational& files, const TakenName& taken);
+// it on the draws both hold (but for one, an edit), else reported with the actions. The
+// date list (`dateList`, the text of datelista.txt) dates the national draws it names.
+PairRepair planNationalRepair(const StoredNational& files, std::string_view dateList, const RepairFolder& folder);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

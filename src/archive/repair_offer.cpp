@@ -6,11 +6,21 @@
 #include "platform/errors.h"
 
 namespace qv {
+namespace {
+
+// The repair's questions and messages in the program's boxes: No is the default of a
+// question whose Yes loses draws or dates.
+bool askInWindows(const std::string& question, bool loses) {
+  return askYesNo(QString::fromStdString(question), loses ? DefaultAnswer::No : DefaultAnswer::Yes);
+}
+void tellInWindows(const std::string& text, BoxIcon icon) { showMessage(QString::fromStdString(text), icon); }
+
+}  // namespace
+
+void startArchiveInWindows() { startArchive(askInWindows, tellInWindows); }
 
 void offerRepairsInWindows() {
-  const bool made = offerRepairs([](const std::string& question) { return askYesNo(QString::fromStdString(question)); },
-                                 [](const std::string& text) { showMessage(QString::fromStdString(text)); });
-  if (!made) return;
+  if (!offerRepairs(askInWindows, tellInWindows)) return;
   MainArchive& archive = mainArchive();
   archive.carica();
   archive.ricaricaData();
@@ -22,7 +32,7 @@ bool changeFromWindow(const std::function<void()>& change) {
     change();
     return true;
   } catch (const ArchiveDisagreement& e) {
-    showMessage(QString::fromStdString(e.what()));
+    showMessage(QString::fromStdString(e.what()), BoxIcon::Warning);
   }
   offerRepairsInWindows();
   return false;

@@ -96,6 +96,5 @@ void TForm1::modificaData() {
 }
 
 void TForm1::allineaArchivio() {
-  qv::startArchive([](const std::string& question) { return qv::askYesNo(QString::fromStdString(question)); },
-                   [](const std::string& text) { qv::showMessage(QString::fromStdString(text)); });
+  qv::startArchiveInWindows();
 }

@@ -52,17 +52,17 @@ class CrossedBoxWatch : public qv::Dialogs {
   CrossedBoxWatch& operator=(const CrossedBoxWatch&) = delete;
   bool refused() const { return boxes_ > 0; }
 
-  void message(const QString& text) override {
+  void message(const QString& text, qv::BoxIcon icon) override {
     ++boxes_;
-    inner_.message(text);
+    inner_.message(text, icon);
   }
-  bool confirm(const QString& text) override {
+  bool confirm(const QString& text, qv::DefaultAnswer answer) override {
     ++boxes_;
-    return inner_.confirm(text);
+    return inner_.confirm(text, answer);
   }
-  void error(const QString& text) override {
+  void error(const QString& text, qv::BoxIcon icon) override {
     ++boxes_;
-    inner_.error(text);
+    inner_.error(text, icon);
   }
   QString openFile(const qv::FileRequest& request) override { return inner_.openFile(request); }
   QString saveFile(const qv::FileRequest& request) override { return inner_.saveFile(request); }

@@ -14,25 +14,34 @@ namespace {
 
 QWidget* activeWindow() { return QApplication::activeWindow(); }
 
+QMessageBox::Icon boxIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void showBox(const QString& text, BoxIcon icon) {
+  QMessageBox box(boxIcon(icon), QApplication::applicationName(), text, QMessageBox::Ok, activeWindow());
+  box.exec();
+}
+
 class RealDialogs : public Dialogs {
  public:
-  void message(const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    activeWindow());
-    box.exec();
-  }
-  bool confirm(const QString& text) override {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+  void message(const QString& text, BoxIcon icon) override { showBox(text, icon); }
+  bool confirm(const QString& text, DefaultAnswer answer) override {
+    const bool safe = answer == DefaultAnswer::Yes;
+    QMessageBox box(safe ? QMessageBox::Question : QMessageBox::Warning, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, activeWindow());
     box.button(QMessageBox::Yes)->setText("Sì");
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(safe ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
-  void error(const QString& text) override {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    activeWindow());
-    box.exec();
-  }
+  void error(const QString& text, BoxIcon icon) override { showBox(text, icon); }
   QString openFile(const FileRequest& r) override {
     return QFileDialog::getOpenFileName(activeWindow(), r.title, r.directory, r.filter);
   }

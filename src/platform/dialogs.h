@@ -17,12 +17,22 @@ struct FileRequest {
   QString defaultSuffix;
 };
 
+// The icon of a box, by the weight of what it says. The program's own messages are
+// plain; the archive's tell a repair done or a change completed (Information), a
+// refusal or a question whose Yes loses something (Warning), a failure (Error).
+enum class BoxIcon { None, Information, Warning, Error };
+
+// The button a confirmation box presses on Enter: Yes, or No for a question whose Yes
+// loses something. Esc always answers No.
+enum class DefaultAnswer { Yes, No };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual void message(const QString& text) = 0;         // plain message box, OK
-  virtual bool confirm(const QString& text) = 0;         // Yes / No; true for Yes
-  virtual void error(const QString& text) = 0;           // standard error box
+  virtual void message(const QString& text, BoxIcon icon) = 0;  // message box, OK
+  // Yes / No; true for Yes. A question with No as its default shows the warning icon.
+  virtual bool confirm(const QString& text, DefaultAnswer answer) = 0;
+  virtual void error(const QString& text, BoxIcon icon) = 0;  // the handler guard's box
   virtual QString openFile(const FileRequest& request) = 0;  // empty when cancelled
   virtual QString saveFile(const FileRequest& request) = 0;  // empty when cancelled
   virtual std::optional<QFont> chooseFont(const QFont& current) = 0;
@@ -34,8 +44,10 @@ Dialogs& dialogs();
 // Installs a double (nullptr puts the real boxes back).
 void setDialogs(Dialogs* d);
 
-inline void showMessage(const QString& text) { dialogs().message(text); }
-inline bool askYesNo(const QString& text) { return dialogs().confirm(text); }
-inline void showError(const QString& text) { dialogs().error(text); }
+inline void showMessage(const QString& text, BoxIcon icon = BoxIcon::None) { dialogs().message(text, icon); }
+inline bool askYesNo(const QString& text, DefaultAnswer answer = DefaultAnswer::Yes) {
+  return dialogs().confirm(text, answer);
+}
+inline void showError(const QString& text, BoxIcon icon = BoxIcon::Error) { dialogs().error(text, icon); }
 
 }  // namespace qv

@@ -19,6 +19,13 @@ class ConversionError : public Error {
   explicit ConversionError(std::string_view text);
 };
 
+// A change the program declines to make now, nothing having failed: the files disagree,
+// another copy is changing them. The guard shows it with the warning icon.
+class Refusal : public Error {
+ public:
+  using Error::Error;
+};
+
 // A file could not be opened, read, written, renamed or removed.
 class FileError : public Error {
  public:

@@ -27,6 +27,8 @@ void runGuarded(const Handler& handler) {
   if (!handler) return;
   try {
     handler();
+  } catch (const Refusal& e) {
+    showError(QString::fromUtf8(e.what()), BoxIcon::Warning);
   } catch (const std::exception& e) {
     showError(QString::fromUtf8(e.what()));
   }

@@ -34,7 +34,8 @@ namespace qv {
 using Handler = std::function<void()>;
 
 // Runs a handler at the boundary with the event loop. An error that ends it
-// (qv::Error, or any std::exception) is shown in the standard error box.
+// (qv::Error, or any std::exception) is shown in the standard error box, with the
+// warning icon for a refusal (qv::Refusal) and the error icon for the others.
 void runGuarded(const Handler& handler);
 
 // Adds an item to a menu or a menu bar, with its name as objectName.

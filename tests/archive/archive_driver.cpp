@@ -38,8 +38,8 @@ int run(const std::vector<std::string>& args) {
   const auto download = [&](size_t i) { return qv::readFile(QString::fromStdString(args.at(i)), 4 << 20); };
   std::optional<std::string> refusal;
   if (command == "start") {
-    qv::startArchive([](const std::string& q) { std::cout << "? " << q << "\n"; return true; },
-                     [](const std::string& t) { std::cout << t << "\n"; });
+    qv::startArchive([](const std::string& q, bool) { std::cout << "? " << q << "\n"; return true; },
+                     [](const std::string& t, qv::BoxIcon) { std::cout << t << "\n"; });
   } else if (command == "add") {
     for (int i = 0; i < number(1) && !refusal; ++i) {
       // Every draw of one tag on one day, its weekday the tag's: the line tells whose it is.

@@ -4,12 +4,17 @@
 // arcena2.sl1, datelista.txt or datelista.bak held before held by one of them after (or
 // by a file a repair kept), and never replaces arcena2.sl1 by a file with fewer draws;
 // and once the start has repaired what it can, or the user has taken an action it
-// offered, an add goes through. The program folder is a map of file contents; the plans
-// are the ones the program runs.
+// offered, an add goes through. What the user reads of each state is plain Italian that
+// names every draw and date taken out by number and date and the folder of the files
+// kept, and a question whose Yes loses any of them has No as its default. The program
+// folder is a map of file contents; the plans are the ones the program runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
+#include <set>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
@@ -165,6 +170,99 @@ void expectInvariant(const Folder& before, const Folder& after, const std::strin
 
 enum class Start { Nothing, Repair, Ask, Tell };
 
+// The program folder as the repair's messages name it.
+constexpr const char* kProgramFolder = "/home/giocatore/Quadrivento";
+
+// Texts a user of the program should never read: English words, the messages of the
+// libraries, and the wordings the repair once used in their place.
+void expectPlainItalian(const std::string& text, const std::string& what) {
+  static const std::set<std::string> english = {"the",    "is",      "not",    "of",      "and",   "error",
+                                                "failed", "cannot",  "invalid", "value",  "denied", "such",
+                                                "found",  "unknown", "exception", "directory", "permission"};
+  for (const char* phrase : {"is not a valid", "No such file", "Permission denied", "bad_alloc", "storia più lunga",
+                             "solo 0 ", "N°", "dalla riga", "delle righe"})
+    EXPECT_EQ(text.find(phrase), std::string::npos) << what << ": "" << phrase << "" in: " << text;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    EXPECT_FALSE(english.contains(word)) << what << ": "" << word << "" in: " << text;
+    word.clear();
+  }
+}
+
+bool recordReads(const std::string& record) {
+  return std::all_of(record.begin(), record.end(), [](char c) { return static_cast<unsigned char>(c) <= 90; });
+}
+bool lineReads(const std::string& line) { return qv::readDateLine(line).has_value(); }
+
+std::string fileIn(const Folder& folder, const char* name) {
+  return folder.contains(name) ? folder.at(name) : std::string();
+}
+
+// What the archive's files held and read in `before` and no longer hold in `after`, by
+// number: the draws of arcena.sl1 and those of arcena2.sl1 past its end, and the dates of
+// datelista.txt (what only a kept file holds is lost to the archive).
+struct Lost {
+  std::vector<int> draws, dates;
+  bool any() const { return !draws.empty() || !dates.empty(); }
+};
+Lost lostBetween(const Folder& before, const Folder& after) {
+  const auto holds = [](const Items& file, size_t i, const std::string& item) { return i < file.size() && file[i] == item; };
+  const Items was = draws(fileIn(before, qv::kArchiveName)), kept = draws(fileIn(before, qv::kArchiveBackupName));
+  const Items now = draws(fileIn(after, qv::kArchiveName)), nowKept = draws(fileIn(after, qv::kArchiveBackupName));
+  Lost lost;
+  for (size_t i = 0; i < std::max(was.size(), kept.size()); ++i) {
+    const bool gone = i < was.size() ? recordReads(was[i]) && !holds(now, i, was[i])
+                                     : recordReads(kept[i]) && !holds(now, i, kept[i]) && !holds(nowKept, i, kept[i]);
+    if (gone) lost.draws.push_back(static_cast<int>(i) + 1);
+  }
+  const Items listed = lines(fileIn(before, qv::kDateListName)), nowListed = lines(fileIn(after, qv::kDateListName));
+  for (size_t i = 0; i < listed.size(); ++i)
+    if (lineReads(listed[i]) && !holds(nowListed, i, listed[i])) lost.dates.push_back(static_cast<int>(i) + 1);
+  return lost;
+}
+
+// Draw n as the messages name it: "n° 6741 del 02/01/2024", its date from the history
+// when a file of `folders` dates it (the calendar, or a line of a date list that reads).
+std::string drawNamed(int n, std::initializer_list<const Folder*> folders) {
+  bool dated = n <= qv::kLastCalendarDraw;
+  for (const Folder* folder : folders)
+    for (const char* list : {qv::kDateListName, qv::kDateListBackupName}) {
+      const Items listed = lines(fileIn(*folder, list));
+      dated = dated || (n <= static_cast<int>(listed.size()) && lineReads(listed[n - 1]));
+    }
+  std::string text = "n° " + std::to_string(n);
+  if (!dated) return text;
+  const auto row = qv::readDateLine(lines(historyDates())[n - 1]);
+  char date[32];
+  std::snprintf(date, sizeof date, " del %02d/%02d/%04d", row->day, row->month, row->year);
+  return text + date;
+}
+
+// `text` names the first and the last of the draws and of the dates lost, each with its
+// date when the files date it, and the folder where the repair keeps the files it sets
+// aside (`keeps`).
+void expectNamed(const std::string& text, const Lost& lost, bool keeps,
+                 std::initializer_list<const Folder*> folders, const std::string& what) {
+  for (const std::vector<int>* numbers : {&lost.draws, &lost.dates}) {
+    for (const int n : numbers->empty() ? std::vector<int>() : std::vector{numbers->front(), numbers->back()}) {
+      const std::string named = drawNamed(n, folders);
+      const size_t at = text.find(named);
+      const bool whole = at != std::string::npos && !std::isdigit(static_cast<unsigned char>(text[at + named.size()])) &&
+                         (named.find(" del ") != std::string::npos || text.compare(at + named.size(), 5, " del ") != 0);
+      EXPECT_TRUE(whole) << what << ": "" << named << "" not named in: " << text;
+    }
+  }
+  EXPECT_EQ(text.find(kProgramFolder) != std::string::npos, keeps) << what << ": the folder, in: " << text;
+}
+
+bool setsAside(const qv::FileWrites& files) {
+  return std::any_of(files.begin(), files.end(), [](const qv::FileWrite& f) { return f.movedFrom.has_value(); });
+}
+
 }  // namespace
 
 TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
@@ -246,9 +344,8 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
 
     Folder started = start;
-    const qv::PairRepair repair = qv::planPairRepair(storedOf(start), [&](const std::string& name) {
-      return started.contains(name);
-    });
+    const qv::RepairFolder programFolder{kProgramFolder, [&](const std::string& name) { return started.contains(name); }};
+    const qv::PairRepair repair = qv::planPairRepair(storedOf(start), programFolder);
     const Start outcome = !repair.options.empty() ? Start::Ask
                           : !repair.files.empty()  ? Start::Repair
                           : !repair.message.empty() ? Start::Tell
@@ -256,10 +353,11 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     EXPECT_EQ(outcome, state.start) << state.what << ": " << repair.message;
     putInPlace(started, repair.files);
     expectInvariant(start, started, std::string(state.what) + ", start");
+    expectPlainItalian(repair.message, state.what);
+    expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
     if (outcome == Start::Repair) {
       EXPECT_FALSE(qv::pairFault(storedOf(started))) << state.what << ": the repair leaves files that disagree";
-      EXPECT_TRUE(qv::planPairRepair(storedOf(started), [&](const std::string& name) { return started.contains(name); })
-                      .files.empty())
+      EXPECT_TRUE(qv::planPairRepair(storedOf(started), programFolder).files.empty())
           << state.what << ": a second start repairs again";
     }
 
@@ -279,6 +377,11 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       Folder folder = started;
       putInPlace(folder, option.files);
       expectInvariant(start, folder, what);
+      const Lost lost = lostBetween(started, folder);
+      EXPECT_EQ(option.loses, lost.any()) << what << ": No is the default exactly when Yes loses draws or dates";
+      expectPlainItalian(option.question + " " + option.done, what);
+      expectNamed(option.question, lost, setsAside(option.files), {&started}, what);
+      if (setsAside(option.files)) EXPECT_NE(option.done.find(kProgramFolder), std::string::npos) << what;
       EXPECT_FALSE(qv::pairFault(storedOf(folder))) << what;
       EXPECT_TRUE(write(folder, Writer::Add)) << what;
       expectInvariant(start, folder, what + ", add");

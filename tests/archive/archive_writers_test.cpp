@@ -56,6 +56,11 @@ void typeDraw(const qv::DrawRecord& r, const QString& weekday, const QString& da
   Form7->Edit53->setText(year);
 }
 
+// The program folder as the repair's messages name it, where it keeps the files it sets aside.
+QString shownFolder(const qvtest::ProgramFolder& folder) {
+  return QDir::toNativeSeparators(QDir(folder.path()).canonicalPath());
+}
+
 QString shownDate() {
   return Form1->giornoo->text() + " " + Form1->gg->text() + "/" + Form1->mm->text() + "/" + Form1->aa->text();
 }
@@ -263,6 +268,7 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
                                                          qv::programFolder() +
                                                          "\" è pieno: libera spazio sul disco e riprova. Nessun file "
                                                          "è stato modificato."));
+    EXPECT_EQ(platform.errorIcons, QList{qv::BoxIcon::Error}) << "a failure";
     EXPECT_TRUE(platform.questions.isEmpty()) << "no success is reported";
     expectFilesUnchanged();
     EXPECT_EQ(Form1->tot->text(), QString::number(kDraws));
@@ -284,6 +290,7 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
                 "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova tra "
                 "qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra "
                 "di Quadrivento.")});
+  EXPECT_EQ(platform.errorIcons, QList{qv::BoxIcon::Warning}) << "a refusal";
   EXPECT_TRUE(platform.questions.isEmpty());
   expectFilesUnchanged();
   otherCopy.reset();
@@ -594,6 +601,9 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
       << platform.messages[0].toStdString();
   EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione."))
       << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.messages[0].endsWith("Il file conservato è nella cartella " + shownFolder(folder) + "."))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Information}) << "a repair done";
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), before);
   EXPECT_EQ(folder.read("arcena2.sl1"), before) << "the generation is not the repair's to overwrite";
@@ -640,6 +650,7 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
                 "\"" + qv::programFolder() + "\" è pieno: libera spazio sul disco e riprova. Nessun file è stato "
                 "modificato. Risolvi il problema (se il disco è pieno, libera spazio) e riavvia il programma: la "
                 "riparazione sarà fatta all'avvio."));
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Error}) << "a failure";
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
   EXPECT_FALSE(folder.exists("arcena.riparazione")) << "put back as it was";
@@ -666,21 +677,22 @@ class ShortenedDrawsFile : public qvtest::WindowsTest {
 };
 
 TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayForward) {
-  const QString fault =
-      "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la storia più "
-      "lunga è quella del file datelista.txt.";
+  const QString fault = "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni.";
   const QString offer =
       "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-      "all'estrazione n° 6740? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date delle righe "
-      "dalla riga 6741 alla riga 6770, che restano nei file che il programma conserva: conserverà datelista.txt come "
-      "datelista.riparazione. Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.";
+      "all'estrazione n° 6740 del 21/09/2033? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date "
+      "delle estrazioni dalla n° 6741 del 22/10/2033 alla n° 6770 del 23/03/2033, che restano nei file che il "
+      "programma conserva: conserverà datelista.txt come datelista.riparazione nella cartella " +
+      shownFolder(folder) + ". Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.";
   platform.confirmAnswers = {false};
   startProgram();
   EXPECT_EQ(platform.messages,
             QStringList{fault + " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni "
                                 "o date, né aggiornare l'archivio: il programma ti propone ora come rimediare. "
                                 "L'archivio non è stato modificato."});
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "damage left";
   EXPECT_EQ(platform.questions, QStringList{offer});
+  EXPECT_EQ(platform.questionDefaults, QList{qv::DefaultAnswer::No}) << "its Yes loses 30 dates";
   expectUnchanged();
   EXPECT_EQ(archiveState.ultimaestrazione, 6740);
 
@@ -699,6 +711,8 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
                                             fault + " La data non è stata modificata."}));
   EXPECT_EQ(platform.questions.size(), 5) << "the two edits ask first";
   EXPECT_EQ(platform.questions.count(offer), 3);
+  EXPECT_EQ(platform.questionDefaults.count(qv::DefaultAnswer::No), 3);
+  EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(3, qv::BoxIcon::Warning)) << "refusals";
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   expectUnchanged();
 
@@ -706,7 +720,10 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
   platform.clearRecords();
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.messages, (QStringList{fault + " L'estrazione non è stata aggiunta.",
-                                            "L'archivio è stato riportato alla parte in cui i file vanno d'accordo."}));
+                                            "L'archivio è stato riportato alla parte in cui i file vanno d'accordo. Il "
+                                            "programma ha conservato datelista.txt come datelista.riparazione nella "
+                                            "cartella " + shownFolder(folder) + "."}));
+  EXPECT_EQ(platform.messageIcons, (QList{qv::BoxIcon::Warning, qv::BoxIcon::Information}));
   EXPECT_EQ(folder.read("datelista.riparazione"), dates);
   EXPECT_EQ(folder.read("datelista.txt"), dates.substr(0, 20 * 6740));
   platform.clearRecords();
@@ -715,17 +732,39 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
   EXPECT_EQ(folder.read("arcena.sl1"), cut + bytesOf(qvtest::sampleRecord(9)));
 }
 
+// A generation of another history: the user chooses, each question with the answer that
+// loses nothing as its default.
+TEST_F(ShortenedDrawsFile, AGenerationOfAnotherHistoryIsOfferedWithNoAsTheDefaultOfWhatLoses) {
+  std::string other = whole;
+  for (const int d : {50, 60}) other.replace(2 + 50 * (d - 1), 50, bytesOf(qvtest::sampleRecord(d + 1)));
+  folder.write("arcena2.sl1", other);
+  platform.confirmAnswers = {false, false, false};
+  startProgram();
+  ASSERT_EQ(platform.questions.size(), 3) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_TRUE(platform.questions[0].startsWith("Vuoi che il programma completi il file arcena.sl1"));
+  EXPECT_TRUE(platform.questions[1].contains("Non ci saranno più 2 estrazioni tra la n° 50 del 16/12/1939 e la n° 60 "
+                                             "del 24/02/1940"))
+      << platform.questions[1].toStdString();
+  EXPECT_EQ(platform.questionDefaults,
+            (QList{qv::DefaultAnswer::Yes, qv::DefaultAnswer::No, qv::DefaultAnswer::No}));
+  for (const QString& question : platform.questions)
+    EXPECT_TRUE(question.contains(" nella cartella " + shownFolder(folder) + ".")) << question.toStdString();
+  EXPECT_EQ(folder.read("arcena.sl1"), cut);
+  EXPECT_EQ(folder.read("arcena2.sl1"), other);
+  EXPECT_FALSE(folder.exists("arcena.riparazione"));
+}
+
 TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
   folder.write("arcena2.sl1", whole);
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la "
-            "storia più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6770 estrazioni. Il file "
-            "arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima "
-            "modifica), prendendo da essa le estrazioni che mancavano o non si leggevano (dalla n° 6741 alla n° 6770): "
-            "ora contiene 6770 estrazioni. Il file arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come "
-            "arcena.riparazione.");
+            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni, e il file "
+            "arcena2.sl1 ne contiene 6770. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
+            "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 6741 del 22/10/2033 "
+            "alla n° 6770 del 23/03/2033, che mancavano o non si leggevano: ora contiene 6770 estrazioni. Il file "
+            "arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come arcena.riparazione. Il file "
+            "conservato è nella cartella " + shownFolder(folder) + ".");
   EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("arcena.sl1"), whole);
   EXPECT_EQ(folder.read("arcena.riparazione"), cut);
@@ -740,11 +779,11 @@ TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough)
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni: la "
-            "storia più lunga è quella del file datelista.txt. La data della riga 6741, di un'estrazione che il file "
-            "arcena.sl1 non contiene, è stata tolta dal file datelista.txt. Il file datelista.txt trovato, con tutte "
-            "le sue 6741 date, è stato conservato come datelista.riparazione. Aggiungi di nuovo le estrazioni di "
-            "quelle date o usa \"Aggiornamento Rapido\".");
+            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni. La data "
+            "dell'estrazione n° 6741 del 03/01/2034, che il file arcena.sl1 non contiene, è stata tolta dal file "
+            "datelista.txt. Il file datelista.txt trovato, con tutte le sue 6741 date, è stato conservato come "
+            "datelista.riparazione. Aggiungi di nuovo l'estrazione di quella data o usa \"Aggiornamento Rapido\". Il "
+            "file conservato è nella cartella " + shownFolder(folder) + ".");
   EXPECT_EQ(folder.read("datelista.txt"), dates);
   EXPECT_EQ(folder.read("datelista.riparazione"), longerDates);
 
@@ -772,9 +811,8 @@ TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].startsWith(
-      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
-              "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene %1 estrazioni. Il file "
-              "arcena.sl1 è stato completato con la copia arcena2.sl1").arg(count)))
+      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni, e il "
+              "file arcena2.sl1 ne contiene %1. Il file arcena.sl1 è stato completato con la copia arcena2.sl1").arg(count)))
       << platform.messages[0].toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), real);
   EXPECT_EQ(folder.read("arcena.riparazione"), cut);
@@ -803,10 +841,11 @@ TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
   folder.write("datelista.txt", "");
   startProgram();
   EXPECT_EQ(platform.messages,
-            QStringList{"Attenzione: il file arcena.sl1 contiene 7384 estrazioni ma il file datelista.txt solo 0 date: "
+            QStringList{"Attenzione: il file arcena.sl1 contiene 7384 estrazioni ma il file datelista.txt è vuoto: "
                         "le estrazioni dalla n° 6732 alla n° 7384 non hanno una data. Usa \"Aggiornamento Rapido\", "
                         "che porta le date che mancano: finché mancano, le estrazioni non si possono aggiungere a "
                         "mano."});
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "damage left";
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
   EXPECT_EQ(folder.read("arcena2.sl1"), generation);
   EXPECT_FALSE(folder.exists("arcena.riparazione"));

@@ -222,8 +222,8 @@ TEST(AddDraw, DatesBeyondTheArchiveAreRefusedNotCut) {
     ADD_FAILURE() << "the add went through";
   } catch (const qv::Error& e) {
     EXPECT_STREQ(e.what(),
-                 "Attenzione: il file datelista.txt contiene 4 date ma il file arcena.sl1 solo 2 estrazioni: la storia "
-                 "più lunga è quella del file datelista.txt. L'estrazione non è stata aggiunta.");
+                 "Attenzione: il file datelista.txt contiene 4 date ma il file arcena.sl1 solo 2 estrazioni. "
+                 "L'estrazione non è stata aggiunta.");
   }
 }
 

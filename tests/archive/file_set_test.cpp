@@ -290,8 +290,8 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
     const std::string draws = folder.read("arcena.sl1"), dates = folder.read("datelista.txt");
     leftover.make(folder);
     std::string told;
-    qv::startArchive([](const std::string& q) { return ADD_FAILURE() << q, false; },
-                     [&](const std::string& text) { told += text + "\n"; });
+    qv::startArchive([](const std::string& q, bool) { return ADD_FAILURE() << q, false; },
+                     [&](const std::string& text, qv::BoxIcon) { told += text + "\n"; });
     qv::setWriteFault({});
     if (leftover.told.empty()) EXPECT_EQ(told, "");
     else EXPECT_NE(told.find(leftover.told), std::string::npos) << told;
@@ -327,7 +327,8 @@ TEST(LeftInTheFolder, AReadOnlyFolderAFullDiskAndARunningCopyAreToldAsSuch) {
   for (const auto& [error, message] : faults) {
     const qvtest::DiskFault fault(qv::WriteStep::Create, error);
     std::string told;
-    qv::startArchive([](const std::string&) { return false; }, [&](const std::string& text) { told += text; });
+    qv::startArchive([](const std::string&, bool) { return false; },
+                     [&](const std::string& text, qv::BoxIcon) { told += text; });
     EXPECT_EQ(told, "");
     const std::string refused = add();
     EXPECT_TRUE(refused.starts_with(message)) << refused;

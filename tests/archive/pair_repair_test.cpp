@@ -36,7 +36,8 @@ std::string datesOf(int count) {
 using Folder = qvtest::FolderMap;
 using qvtest::after;
 
-bool nothingTaken(const std::string&) { return false; }
+// The program folder as the repair names it, holding none of the names it gives.
+const qv::RepairFolder kFolder{"/home/giocatore/Quadrivento", [](const std::string&) { return false; }};
 
 std::vector<qv::RepairOption::Kind> kindsOf(const qv::PairRepair& repair) {
   std::vector<qv::RepairOption::Kind> kinds;
@@ -66,8 +67,9 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
        "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
        "rimessa la copia precedente dell'archivio (arcena2.sl1, 6740 estrazioni), che ha un'estrazione per ogni "
-       "data. Il file arcena.sl1 trovato, con tutte le sue 6741 estrazioni, è stato conservato come "
-       "arcena.riparazione. Aggiungi di nuovo le estrazioni che mancano o usa \"Aggiornamento Rapido\"."},
+       "data: l'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio. Il file arcena.sl1 trovato, con "
+       "tutte le sue 6741 estrazioni, è stato conservato come arcena.riparazione. Aggiungi di nuovo l'estrazione che "
+       "manca o usa \"Aggiornamento Rapido\". Il file conservato è nella cartella /home/giocatore/Quadrivento."},
       {"one draw without a date, no generation", {archiveOf(n + 1), dates, std::nullopt},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
        "L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."},
@@ -80,50 +82,58 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "che mancano: finché mancano, le estrazioni non si possono aggiungere a mano."},
       {"one date without a draw", {archiveOf(n - 1), dates, archiveOf(n - 1)},
        {{"datelista.txt", datesOf(n - 1)}, {"datelista.riparazione", dates}}, {},
-       "La data della riga 6740, di un'estrazione che il file arcena.sl1 non contiene, è stata tolta dal file "
-       "datelista.txt."},
+       "La data dell'estrazione n° 6740 del 01/01/2020, che il file arcena.sl1 non contiene, è stata tolta dal file "
+       "datelista.txt. Il file datelista.txt trovato, con tutte le sue 6740 date, è stato conservato come "
+       "datelista.riparazione. Aggiungi di nuovo l'estrazione di quella data o usa \"Aggiornamento Rapido\"."},
       {"the dates of one update without their draws", {archiveOf(n - 25), dates + "\n\n", std::nullopt},
        {{"datelista.txt", datesOf(n - 25)}, {"datelista.riparazione", dates + "\n\n"}}, {},
-       "Le date dalla riga 6716 alla riga 6740"},
+       "Le date delle estrazioni dalla n° 6716 del 01/06/2023 alla n° 6740 del 01/01/2020, che il file arcena.sl1 non "
+       "contiene, sono state tolte dal file datelista.txt."},
       {"30 dates ahead, the list before them kept", {whole, datesOf(n + 30), whole, dates},
        {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 30)}}, {},
-       "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni: la storia "
-       "più lunga è quella del file datelista.txt. Le date dalla riga 6741 alla riga 6770"},
+       "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni. Le date delle "
+       "estrazioni dalla n° 6741 del 01/01/2020 alla n° 6770 del 01/01/2020"},
       {"500 dates ahead, the list before them kept", {whole, datesOf(n + 500), std::nullopt, dates},
-       {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 500)}}, {}, "Le date dalla riga 6741"},
+       {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 500)}}, {}, "Le date delle estrazioni dalla n° 6741"},
       {"30 dates ahead, nothing kept", {whole, datesOf(n + 30), std::nullopt}, {}, {K::CutBack},
        "il programma ti propone ora come rimediare. L'archivio non è stato modificato."},
       {"cut to 100 draws", {archiveOf(100), dates, whole},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}}, {},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni: la storia "
-       "più lunga è quella del file datelista.txt, e il file arcena2.sl1 contiene 6740 estrazioni. Il file "
-       "arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima "
-       "modifica), prendendo da essa le estrazioni che mancavano o non si leggevano (dalla n° 101 alla n° 6740): ora "
-       "contiene 6740 estrazioni. Il file arcena.sl1 trovato, con le sue 100 estrazioni, è stato conservato come "
-       "arcena.riparazione."},
-      {"emptied", {"", dates, whole}, {{"arcena.sl1", whole}, {"arcena.riparazione", ""}}, {}, "ora contiene 6740"},
+       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni, e il file "
+       "arcena2.sl1 ne contiene 6740. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
+       "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del 07/12/1940 alla "
+       "n° 6740 del 01/01/2020, che mancavano o non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 "
+       "trovato, con le sue 100 estrazioni, è stato conservato come arcena.riparazione. Il file conservato è nella "
+       "cartella /home/giocatore/Quadrivento."},
+      {"emptied", {"", dates, whole}, {{"arcena.sl1", whole}, {"arcena.riparazione", ""}}, {},
+       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 è vuoto, e il file arcena2.sl1 ne "
+       "contiene 6740."},
       {"missing", {std::nullopt, dates, whole}, {{"arcena.sl1", whole}}, {},
        "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1"},
       {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
        {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
-       "Attenzione: l'estrazione n° 10 del file arcena.sl1 non si legge"},
+       "Attenzione: l'estrazione n° 10 del file arcena.sl1 non si legge (contiene numeri oltre il 90)."},
       {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}, {"datelista.txt", dates},
         {"datelista.riparazione", datesOf(n + 1)}},
-       {}, "La data della riga 6741, di un'estrazione che il file arcena.sl1 non contiene"},
+       {}, "La data dell'estrazione n° 6741 del 01/01/2020, che il file arcena.sl1 non contiene, è stata tolta dal file "
+       "datelista.txt. Il file datelista.txt trovato, con tutte le sue 6741 date, è stato conservato come "
+       "datelista.riparazione. Aggiungi di nuovo l'estrazione di quella data o usa \"Aggiornamento Rapido\". I file "
+       "conservati sono nella cartella /home/giocatore/Quadrivento."},
       {"cut, the generation different in a draw the file holds", {archiveOf(100, {50}), dates, whole},
        {{"arcena.sl1", archiveOf(n, {50})}, {"arcena.riparazione", archiveOf(100, {50})}}, {}, "ora contiene 6740"},
       {"cut, the generation of another history", {archiveOf(100, {50, 60}), dates, whole}, {},
        {K::MendDraws, K::PutBackDraws, K::CutBack}, "L'archivio non è stato modificato."},
       {"a generation longer than the pair", {whole, dates, archiveOf(n + 2)}, {}, {K::SetAsideGeneration},
        "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene 6742 "
-       "estrazioni, più del file arcena.sl1, che ne contiene 6740: la storia più lunga è quella del file "
-       "arcena2.sl1, che ogni modifica sostituirebbe."},
+       "estrazioni, più del file arcena.sl1, che ne contiene 6740: la prossima modifica sostituirebbe il file "
+       "arcena2.sl1, e con esso le estrazioni che il file arcena.sl1 non contiene."},
       {"a date line that does not read, the list before it kept",
        {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735), whole, datesOf(n - 1)},
        {{"datelista.txt", dates},
         {"datelista.riparazione", datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735)}},
-       {}, "prendendo da essa le righe che mancavano o non si leggevano (riga 6735): ora contiene 6740 date."},
+       {}, "prendendo da essa la data dell'estrazione n° 6735 del 01/01/2020, che mancava o non si leggeva: ora contiene "
+       "6740 date."},
       {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
                                           std::nullopt},
        {}, {K::CutDates, K::CutBack},
@@ -131,7 +141,7 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "dell'estrazione n° 6735, puoi correggerla con \"Modifica Data Estr.\"."},
   };
   for (const Case& c : cases) {
-    const qv::PairRepair repair = qv::planPairRepair(c.files, nothingTaken);
+    const qv::PairRepair repair = qv::planPairRepair(c.files, kFolder);
     const Folder before = after(c.files, {}), now = after(c.files, repair.files);
     Folder changed;
     for (const auto& [name, bytes] : now)
@@ -143,29 +153,38 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
   }
 }
 
-// Every action offered says what it does and what the archive will lack, and leads to
-// files that agree.
+// Every action offered says what it does, what the archive will lack and where the files
+// it sets aside are kept, leads to files that agree, and tells whether it loses anything.
 TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
   const qv::StoredPair files{archiveOf(100, {50, 60}), datesOf(kDraws), archiveOf(kDraws)};
-  const qv::PairRepair repair = qv::planPairRepair(files, nothingTaken);
+  const qv::PairRepair repair = qv::planPairRepair(files, kFolder);
   ASSERT_EQ(repair.options.size(), 3u);
   EXPECT_EQ(repair.options[0].question,
             "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia "
             "dell'archivio di prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
-            "L'archivio avrà 6740 estrazioni e 6740 date. Conserverà arcena.sl1 come arcena.riparazione.");
+            "L'archivio avrà 6740 estrazioni e 6740 date. Conserverà arcena.sl1 come arcena.riparazione nella cartella "
+            "/home/giocatore/Quadrivento.");
   EXPECT_EQ(repair.options[2].question,
             "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-            "all'estrazione n° 100? L'archivio avrà 100 estrazioni e 100 date. Non ci saranno più le date delle righe "
-            "dalla riga 101 alla riga 6740, che restano nei file che il programma conserva: conserverà "
-            "datelista.txt come datelista.riparazione e arcena2.sl1 come arcena2.riparazione. Poi usa "
-            "\"Aggiornamento Rapido\" per riavere quello che manca.");
+            "all'estrazione n° 100 del 30/11/1940? L'archivio avrà 100 estrazioni e 100 date. Non ci saranno più le "
+            "estrazioni dalla n° 101 del 07/12/1940 alla n° 6740 del 01/01/2020, con le loro date, che restano nei file "
+            "che il programma conserva: conserverà datelista.txt come datelista.riparazione e arcena2.sl1 come "
+            "arcena2.riparazione nella cartella /home/giocatore/Quadrivento. Poi usa \"Aggiornamento Rapido\" per "
+            "riavere quello che manca.");
+  EXPECT_EQ(repair.options[2].done,
+            "L'archivio è stato riportato alla parte in cui i file vanno d'accordo. Il programma ha conservato "
+            "datelista.txt come datelista.riparazione e arcena2.sl1 come arcena2.riparazione nella cartella "
+            "/home/giocatore/Quadrivento.");
+  // Only the first keeps every draw that reads: the others put back or cut off draws 50 and 60, or draws 101 on.
+  EXPECT_FALSE(repair.options[0].loses);
+  EXPECT_TRUE(repair.options[1].loses && repair.options[2].loses);
   for (const qv::RepairOption& option : repair.options) {
     EXPECT_FALSE(qv::pairFault(qvtest::storedOf(after(files, option.files)))) << option.question;
   }
 }
 
 TEST(PairRepair, ARepairThatCannotBeWrittenSaysItWasNeededAndWhatWasLeft) {
-  const qv::PairRepair repair = qv::planPairRepair({archiveOf(6741), datesOf(6740), std::nullopt}, nothingTaken);
+  const qv::PairRepair repair = qv::planPairRepair({archiveOf(6741), datesOf(6740), std::nullopt}, kFolder);
   EXPECT_EQ(qv::failedRepairMessage(repair, "Errore: impossibile scrivere il file \"arcena.riparazione\" (disco "
                                             "pieno). Nessun file è stato modificato."),
             "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date: serviva "
@@ -184,7 +203,7 @@ TEST(PairRepair, EachRepairKeepsWhatItTookOutUnderANameOfItsOwn) {
   }
   folder.insert("datelista.riparazione");
   const qv::PairRepair repair = qv::planPairRepair(
-      {archiveOf(6739), datesOf(6740), std::nullopt}, [&](const std::string& n) { return folder.count(n) > 0; });
+      {archiveOf(6739), datesOf(6740), std::nullopt}, {kFolder.path, [&](const std::string& n) { return folder.count(n) > 0; }});
   EXPECT_EQ(repair.files[0].name, "datelista.riparazione2");
   EXPECT_EQ(repair.files[0].movedFrom, "datelista.txt");
   EXPECT_NE(repair.message.find("conservato come datelista.riparazione2."), std::string::npos);
@@ -195,7 +214,7 @@ TEST(PairRepair, EachRepairKeepsWhatItTookOutUnderANameOfItsOwn) {
 TEST(PairRepair, AFileThatCannotBeReadIsOnlySetAsideWhenTheUserAgrees) {
   qv::StoredPair files{std::nullopt, datesOf(kDraws), archiveOf(kDraws), std::nullopt, {}};
   files.unreadable["arcena.sl1"] = "Attenzione: il file \"arcena.sl1\" è troppo grande.";
-  const qv::PairRepair repair = qv::planPairRepair(files, nothingTaken);
+  const qv::PairRepair repair = qv::planPairRepair(files, kFolder);
   EXPECT_TRUE(repair.files.empty());
   EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::CutBack}));
   EXPECT_TRUE(repair.message.starts_with(
@@ -204,6 +223,7 @@ TEST(PairRepair, AFileThatCannotBeReadIsOnlySetAsideWhenTheUserAgrees) {
   const Folder now = after({std::string("illeggibile"), files.dateList, files.backupArchive}, repair.options[0].files);
   EXPECT_EQ(now.at("arcena.riparazione"), "illeggibile");
   EXPECT_EQ(now.at("arcena.sl1"), archiveOf(kDraws));
+  EXPECT_TRUE(repair.options[0].loses) << "what the file held is unknown";
 }
 
 TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
@@ -212,23 +232,30 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
     for (int k = 1; k <= n; ++k) text += qv::formatNationalLine({std::uint8_t(k % 80 + 1 + (k == other)), 2, 3, 4, 5}) + "\r\n";
     return text;
   };
-  qv::PairRepair repair = qv::planNationalRepair({lines(100), lines(3492), {}}, nothingTaken);
+  // National draw k is draw k + 3892: the draws' date list dates the later ones.
+  const std::string dateList = datesOf(7384);
+  qv::PairRepair repair = qv::planNationalRepair({lines(100), lines(3492), {}}, dateList, kFolder);
   ASSERT_EQ(repair.files.size(), 2u);
   EXPECT_EQ(repair.files[0].movedFrom, "ruotanazionale.dat");
   EXPECT_EQ(repair.files[0].name, "ruotanazionale.riparazione");
   EXPECT_EQ(repair.files[1].bytes, lines(3492));
   EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat (la "
-                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni che mancavano o "
-                                "non si leggevano (dalla N° 101 alla N° 3492)"),
+                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del "
+                                "07/01/2006 alla n° 3492 del 01/01/2020, che mancavano o non si leggevano"),
             std::string::npos)
       << repair.message;
 
   // Different in two draws both hold: another history, only the user decides.
   std::string other = lines(100, 5);
   other.replace(16 * 9, 14, "90 80 70 60 50");
-  repair = qv::planNationalRepair({other, lines(3492), {}}, nothingTaken);
+  repair = qv::planNationalRepair({other, lines(3492), {}}, dateList, kFolder);
   EXPECT_TRUE(repair.files.empty());
   EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::SetAsideGeneration}));
-  EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, nothingTaken).message.size());
+  EXPECT_NE(repair.options[0].question.find("Non ci saranno più 2 estrazioni tra la n° 5 del 18/05/2005 e la n° 10 del "
+                                            "04/06/2005"),
+            std::string::npos)
+      << repair.options[0].question;
+  EXPECT_TRUE(repair.options[0].loses && repair.options[1].loses);
+  EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, "", kFolder).message.size());
   EXPECT_TRUE(qv::nationalFault({lines(100), lines(3492), {}}));
 }

@@ -5,12 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -426,12 +430,41 @@ TEST(TestPlatformDouble, AnswersFromItsScripts) {
   qv::TestPlatform platform;
   platform.confirmAnswers = {false};
   EXPECT_FALSE(qv::askYesNo("Sicuro?"));
-  EXPECT_TRUE(qv::askYesNo("Di nuovo?"));
+  EXPECT_TRUE(qv::askYesNo("Di nuovo?", qv::DefaultAnswer::No));
   qv::showMessage("Fatto");
-  EXPECT_EQ(platform.allBoxes(), (QStringList{"Sicuro?", "Di nuovo?", "Fatto"}));
+  qv::showMessage("Riparato", qv::BoxIcon::Information);
+  EXPECT_EQ(platform.allBoxes(), (QStringList{"Sicuro?", "Di nuovo?", "Fatto", "Riparato"}));
+  EXPECT_EQ(platform.questionDefaults, (QList{qv::DefaultAnswer::Yes, qv::DefaultAnswer::No}));
+  EXPECT_EQ(platform.messageIcons, (QList{qv::BoxIcon::None, qv::BoxIcon::Information}));
   platform.saveFileAnswers = {"prova.MEM"};
   EXPECT_EQ(qv::dialogs().saveFile({"Salva", ".", "*.MEM", "MEM"}), "prova.MEM");
   EXPECT_EQ(qv::dialogs().saveFile({"Salva", ".", "*.MEM", "MEM"}), "");
+}
+
+// The real confirmation box: Enter presses the default the caller asked for, so a
+// question whose Yes loses something answers No on Enter and shows the warning icon;
+// Esc always answers No.
+TEST(RealDialogs, EnterPressesTheDefaultTheQuestionAsks) {
+  for (const auto answer : {qv::DefaultAnswer::Yes, qv::DefaultAnswer::No}) {
+    QString pressed, escape;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer.stop();
+      pressed = box->defaultButton() == box->button(QMessageBox::Yes) ? "Sì" : "No";
+      escape = box->escapeButton() == box->button(QMessageBox::No) ? "No" : "Sì";
+      icon = box->icon();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer.start(10);
+    const bool yes = qv::askYesNo("Vuoi continuare?", answer);
+    EXPECT_EQ(yes, answer == qv::DefaultAnswer::Yes);
+    EXPECT_EQ(pressed, answer == qv::DefaultAnswer::Yes ? "Sì" : "No");
+    EXPECT_EQ(escape, "No");
+    EXPECT_EQ(icon, answer == qv::DefaultAnswer::Yes ? QMessageBox::Question : QMessageBox::Warning);
+  }
 }
 
 TEST(Printer, WithoutAPrinterTheReportGoesToAPdfFileTheUserNames) {

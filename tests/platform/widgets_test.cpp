@@ -188,10 +188,14 @@ TEST_F(Widgets, CheckBoxHandlerRunsWhenTheStateChanges) {
   EXPECT_FALSE(box.isChecked());
 }
 
+// A failure shows the error icon, a refusal (nothing failed) the warning icon.
 TEST_F(Widgets, GuardShowsAnyErrorOnceAndGoesOn) {
   qv::runGuarded([] { throw qv::FileError("Errore: impossibile aprire il file \"x\""); });
   qv::runGuarded([] { throw std::runtime_error("altro"); });
-  EXPECT_EQ(platform.errors, (QStringList{"Errore: impossibile aprire il file \"x\"", "altro"}));
+  qv::runGuarded([] { throw qv::Refusal("Attenzione: un'altra copia sta modificando l'archivio."); });
+  EXPECT_EQ(platform.errors, (QStringList{"Errore: impossibile aprire il file \"x\"", "altro",
+                                          "Attenzione: un'altra copia sta modificando l'archivio."}));
+  EXPECT_EQ(platform.errorIcons, (QList{qv::BoxIcon::Error, qv::BoxIcon::Error, qv::BoxIcon::Warning}));
 }
 
 TEST_F(Widgets, MemoKeepsLinesAsATextFileDoes) {

@@ -50,8 +50,11 @@ TestPlatform::~TestPlatform() {
 
 void TestPlatform::clearRecords() {
   messages.clear();
+  messageIcons.clear();
   questions.clear();
+  questionDefaults.clear();
   errors.clear();
+  errorIcons.clear();
   boxes_.clear();
   printedTexts.clear();
   printedImages.clear();
@@ -63,19 +66,22 @@ void TestPlatform::clearRecords() {
   printerSetups = 0;
 }
 
-void TestPlatform::message(const QString& text) {
+void TestPlatform::message(const QString& text, BoxIcon icon) {
   messages << text;
+  messageIcons << icon;
   boxes_ << text;
 }
 
-bool TestPlatform::confirm(const QString& text) {
+bool TestPlatform::confirm(const QString& text, DefaultAnswer answer) {
   questions << text;
+  questionDefaults << answer;
   boxes_ << text;
   return takeFront(confirmAnswers, true);
 }
 
-void TestPlatform::error(const QString& text) {
+void TestPlatform::error(const QString& text, BoxIcon icon) {
   errors << text;
+  errorIcons << icon;
   boxes_ << text;
 }
 

@@ -23,9 +23,12 @@ class TestPlatform : public Dialogs, public Printer, public Registry, public She
   ~TestPlatform() override;
 
   // Recorded, in order.
-  QStringList messages;  // plain message boxes
+  QStringList messages;  // message boxes
+  QList<BoxIcon> messageIcons;  // the icon of each message box
   QStringList questions; // confirmation boxes
-  QStringList errors;    // standard error boxes
+  QList<DefaultAnswer> questionDefaults;  // the default button of each confirmation box
+  QStringList errors;    // the handler guard's boxes
+  QList<BoxIcon> errorIcons;    // the icon of each of them
   QStringList printedTexts;
   QList<QImage> printedImages;
   QList<QList<QRect>> printedJobs;  // rectangles of each drawn job
@@ -63,9 +66,9 @@ class TestPlatform : public Dialogs, public Printer, public Registry, public She
   void clearRecords();
 
   // Dialogs
-  void message(const QString& text) override;
-  bool confirm(const QString& text) override;
-  void error(const QString& text) override;
+  void message(const QString& text, BoxIcon icon) override;
+  bool confirm(const QString& text, DefaultAnswer answer) override;
+  void error(const QString& text, BoxIcon icon) override;
   QString openFile(const FileRequest& request) override;
   QString saveFile(const FileRequest& request) override;
   std::optional<QFont> chooseFont(const QFont& current) override;
