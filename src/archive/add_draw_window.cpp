@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "archive/archive_state.h"
 #include "archive/date_boxes.h"
 #include "archive/main_archive.h"
 #include "archive/paste_import_window.h"
@@ -133,7 +134,18 @@ void TForm7::svuota() {
   for (auto* box : {Edit51, Edit52, Edit53}) box->clear();
 }
 
-void TForm7::ricomincia() { Edit[0]->setFocus(); }
+void TForm7::ricomincia() {
+  writeCalendarDate();
+  Edit[0]->setFocus();
+}
+
+void TForm7::FormShow() { writeCalendarDate(); }
+
+void TForm7::writeCalendarDate() {
+  const int next = archiveState.ultimaestrazione + 1;
+  if (archiveState.readWhole && next <= qv::kLastCalendarDraw)
+    qv::writeDateBoxes(qv::calendarRow(next), ComboBox1, Edit51, Edit52, Edit53);
+}
 
 void TForm7::incolla(const std::vector<std::optional<std::string>>& texts) { qv::writePasted(texts, Edit); }
 

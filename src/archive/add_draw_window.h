@@ -25,7 +25,8 @@ class TForm7 : public qv::Window {
 
   // What the main window's writer reads and does (`scrivi`, `pulisciTabelloneInserimento`):
   // the typed numbers and date, the emptying of the 53 boxes (the weekday keeps its
-  // text), and the focus back on the first box for one more draw.
+  // text), and the focus back on the first box for one more draw, with the calendar's
+  // date written in when the calendar dates it.
   qv::DrawTexts numeriDigitati() const;
   qv::Checked<qv::DateRow> dataDigitata() const;
   void svuota();
@@ -44,6 +45,14 @@ class TForm7 : public qv::Window {
   void ImportaEstrazione1Click();  // menu "Aggiornamento Automatico"
   // Marks wheel w (1..10) as the one being typed: its name red, the others blue.
   void entra(int w);
+
+ protected:
+  void FormShow() override;
+
+ private:
+  // The next draw takes the built-in calendar's date when it is up to draw 6731: the
+  // date boxes are given that date, once the archive was read whole.
+  void writeCalendarDate();
 };
 
 extern TForm7* Form7;

@@ -76,7 +76,7 @@ std::optional<std::string> addDraw(const DrawRecord& record, const DateRow& date
       "L'estrazione non è stata aggiunta.", [&](const StoredPair& files) { return planAdd(files, record, date); },
       [&](const StoredPair& files) {
         return "l'aggiunta dell'estrazione n° " + std::to_string(nextDraw(files)) + " del " +
-               dateText(date.day, date.month, date.year);
+               formatDate(date.day, date.month, date.year);
       });
 }
 
@@ -92,7 +92,7 @@ std::optional<std::string> editDate(int d, const std::optional<DateRow>& shown, 
       "La data non è stata modificata.", [&](const StoredPair& files) { return planDateEdit(files, d, shown, date); },
       [&](const StoredPair&) {
         return "la modifica della data dell'estrazione n° " + std::to_string(d) + " in " +
-               dateText(date.day, date.month, date.year);
+               formatDate(date.day, date.month, date.year);
       });
 }
 

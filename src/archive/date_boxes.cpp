@@ -38,6 +38,13 @@ void padDayAndMonth(EditBox* day, EditBox* month) {
   }
 }
 
+void writeDateBoxes(const DateRow& date, ComboBox* weekday, EditBox* day, EditBox* month, EditBox* year) {
+  weekday->write(QString::fromStdString(weekdayNames()[date.weekday - 1]));
+  day->setText(QString("%1").arg(date.day, 2, 10, QChar('0')));
+  month->setText(QString("%1").arg(date.month, 2, 10, QChar('0')));
+  year->setText(QString::number(date.year));
+}
+
 Checked<DateRow> readDateBoxes(const ComboBox* weekday, const EditBox* day, const EditBox* month,
                                const EditBox* year) {
   return readTypedDate(weekday->text().toStdString(), day->text().toStdString(), month->text().toStdString(),

@@ -24,6 +24,9 @@ bool refuseShortYear(EditBox* year);
 // A day or month typed "1" .. "9" becomes "01" .. "09"; any other text stays.
 void padDayAndMonth(EditBox* day, EditBox* month);
 
+// Writes a date into a window's weekday combo and date boxes ("sabato", "11", "03", "1939").
+void writeDateBoxes(const DateRow& date, ComboBox* weekday, EditBox* day, EditBox* month, EditBox* year);
+
 // The weekday and date typed in a window's weekday combo and date boxes, checked.
 Checked<DateRow> readDateBoxes(const ComboBox* weekday, const EditBox* day, const EditBox* month,
                                const EditBox* year);

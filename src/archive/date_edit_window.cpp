@@ -53,12 +53,18 @@ TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
 }
 
 void TForm87::apri(const qv::ShownDraw& estrazione) {
-  ComboBox1->write(estrazione.giornoo);
-  Edit51->setText(estrazione.gg);
-  Edit52->setText(estrazione.mm);
-  Edit53->setText(estrazione.aa);
+  writeShownDate(estrazione);
   Panel1->setText("Estrazione n°: " + estrazione.tot);
   showWindow();
+}
+
+void TForm87::writeShownDate(const qv::ShownDraw& shown) {
+  // Where the main window tells why there is no date ("data illeggibile"), the boxes stay
+  // empty for the user to type it.
+  ComboBox1->write(shown.gg.isEmpty() ? QString() : shown.giornoo);
+  Edit51->setText(shown.gg);
+  Edit52->setText(shown.mm);
+  Edit53->setText(shown.aa);
 }
 
 qv::Checked<qv::DateRow> TForm87::dataDigitata() const { return qv::readDateBoxes(ComboBox1, Edit51, Edit52, Edit53); }
@@ -71,20 +77,11 @@ void TForm87::BitBtn1Click() {
         "Non c'è nulla da modificare, cambia i valori nelle celle prima di cliccare il pulsante 'Modifica'");
     return;
   }
-  if (!qv::askYesNo("Attenzione, si sta per modificare la data per l'estrazione " + shown.tot + " del " + shown.gg +
-                    "/" + shown.mm + "/" + shown.aa + " con la nuova data impostata. Continuare?"))
-    return;
   if (qv::refuseShortYear(Edit53)) return;
   qv::padDayAndMonth(Edit51, Edit52);
   qv::mainArchive().modificaData();
 }
 
-void TForm87::BitBtn6Click() {
-  const qv::ShownDraw shown = qv::mainViewer().estrazioneMostrata();
-  Edit51->setText(shown.gg);
-  Edit52->setText(shown.mm);
-  Edit53->setText(shown.aa);
-  ComboBox1->write(shown.giornoo);
-}
+void TForm87::BitBtn6Click() { writeShownDate(qv::mainViewer().estrazioneMostrata()); }
 
 void TForm87::BitBtn2Click() { close(); }

@@ -25,6 +25,10 @@ class TForm87 : public qv::Window {
   void BitBtn1Click();  // "Modifica"
   void BitBtn6Click();  // "Riparti": the main window's date again
   void BitBtn2Click();  // "Annulla"
+
+ private:
+  // The main window's weekday and date into the combo and the boxes.
+  void writeShownDate(const qv::ShownDraw& shown);
 };
 
 extern TForm87* Form87;

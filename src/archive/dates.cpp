@@ -1,8 +1,12 @@
 #include "archive/dates.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <utility>
+#include <variant>
 
 #include "archive/archive.h"
 #include "archive/stored_files.h"
@@ -12,8 +16,6 @@
 
 namespace qv {
 namespace {
-
-int field(std::string_view line, size_t from, size_t len) { return strToInt(line.substr(from, len)); }
 
 int monthLength(int month, int year) {
   switch (month) {
@@ -80,6 +82,20 @@ void step(Walk& w, int i) {
   else w.thriceAWeek();
 }
 
+// The five fields of a line of 18 characters or more, by their columns (number, weekday,
+// day, month, year); the text of the first that is not a whole number, when one is not.
+std::variant<DateRow, std::string_view> readFields(std::string_view line) {
+  constexpr std::pair<size_t, size_t> kFields[] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 4}};
+  std::array<int, 5> values{};
+  for (size_t f = 0; f < values.size(); ++f) {
+    const std::string_view text = line.substr(kFields[f].first, kFields[f].second);
+    const auto value = tryStrToInt(text);
+    if (!value) return text;
+    values[f] = *value;
+  }
+  return DateRow{values[0], values[1], values[2], values[3], values[4]};
+}
+
 DrawDate calendarDate(int n, std::string& walkWeekday) {
   Walk w{0, 1, 1939, walkWeekday};
   for (int i = 1; i <= n; ++i) step(w, i);
@@ -130,13 +146,13 @@ DateList parseDateList(std::string_view text) {
                    " del file datelista.txt è incompleta: \"" + cp1252ToUtf8(line) + "\"";
       return list;
     }
-    try {
-      list.rows.push_back({field(line, 0, 4), field(line, 5, 2), field(line, 8, 2),
-                           field(line, 11, 2), field(line, 14, 4)});
-    } catch (const ConversionError& e) {
-      list.error = e.what();
+    const auto row = readFields(line);
+    if (const auto* unread = std::get_if<std::string_view>(&row)) {
+      list.error = "Attenzione: la riga " + std::to_string(i + 1) + " del file datelista.txt non si legge: «" +
+                   cp1252ToUtf8(*unread) + "» non è un numero.";
       return list;
     }
+    list.rows.push_back(std::get<DateRow>(row));
   }
   return list;
 }
@@ -145,11 +161,15 @@ int dateLineCount(std::string_view text) { return countFilledLines(leadingLines(
 
 std::optional<DateRow> readDateLine(std::string_view line) {
   if (line.size() < 18) return std::nullopt;
-  const auto number = tryStrToInt(line.substr(0, 4)), weekday = tryStrToInt(line.substr(5, 2)),
-             day = tryStrToInt(line.substr(8, 2)), month = tryStrToInt(line.substr(11, 2)),
-             year = tryStrToInt(line.substr(14, 4));
-  if (!number || !weekday || !day || !month || !year) return std::nullopt;
-  return DateRow{*number, *weekday, *day, *month, *year};
+  const auto row = readFields(line);
+  if (const auto* read = std::get_if<DateRow>(&row)) return *read;
+  return std::nullopt;
+}
+
+std::string formatDate(int day, int month, int year) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+  return buf;
 }
 
 std::string formatDateLine(int number, int weekday, int day, int month, int year) {
@@ -174,6 +194,14 @@ std::vector<DrawDate> calendarDates(int count) {
     dates.push_back({weekday, w.day, w.month, w.year});
   }
   return dates;
+}
+
+DateRow calendarRow(int n) {
+  const DrawDate date = calendarDates(n).back();
+  namespace ch = std::chrono;
+  const ch::year_month_day day{ch::year{date.year}, ch::month{static_cast<unsigned>(date.month)},
+                               ch::day{static_cast<unsigned>(date.day)}};
+  return {n, static_cast<int>(ch::weekday{ch::sys_days{day}}.iso_encoding()), date.day, date.month, date.year};
 }
 
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday) {

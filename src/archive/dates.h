@@ -46,6 +46,9 @@ std::string formatDateLine(int number, int weekday, int day, int month, int year
 // archive of `count` draws. A list that holds more lines than draws keeps only theirs.
 std::string firstDateLines(std::string_view text, int count);
 
+// A date as the messages write it: "02/01/2020".
+std::string formatDate(int day, int month, int year);
+
 // The weekday names of the date list's codes 1..7 ("lunedì" .. "domenica").
 const std::vector<std::string>& weekdayNames();
 // Code 1..7 of a weekday name, compared without regard to case; nullopt when unknown.
@@ -62,5 +65,8 @@ struct DrawDate {
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday);
 // The dates of draws 1..count (at most 6731) of the built-in calendar, in one walk.
 std::vector<DrawDate> calendarDates(int count);
+// The date of draw n (1..6731) of the built-in calendar as a date list row: its number,
+// the weekday code of the date, day, month and year.
+DateRow calendarRow(int n);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "archive/draw_entry.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -33,7 +32,7 @@ std::string wheelFaultText(int wheel, const WheelFault& fault, bool undrawnWheel
 
 // A date that is not a real one, or of a year out of the archive's range.
 std::optional<std::string> calendarFault(const DateRow& date) {
-  const std::string shown = "la data " + dateText(date.day, date.month, date.year);
+  const std::string shown = "la data " + formatDate(date.day, date.month, date.year);
   if (date.year < kFirstYear || date.year > kLastYear)
     return shown + " non è valida (gli anni vanno dal " + std::to_string(kFirstYear) + " al " +
            std::to_string(kLastYear) + ")";
@@ -46,6 +45,18 @@ std::string dateRefusal(const std::string& fault) {
   return "Attenzione: " + fault + ": controlla il giorno, il mese e l'anno.";
 }
 
+// The refusal of a date other than the built-in calendar's for draw n (up to 6731), which
+// the viewer shows whatever the date list says.
+std::optional<std::string> calendarDateRefusal(int n, const DateRow& date) {
+  const DateRow calendar = calendarRow(n);
+  if (std::tie(date.weekday, date.day, date.month, date.year) ==
+      std::tie(calendar.weekday, calendar.day, calendar.month, calendar.year))
+    return std::nullopt;
+  return "Attenzione: l'estrazione n° " + std::to_string(n) + " è di " + weekdayNames()[calendar.weekday - 1] + " " +
+         formatDate(calendar.day, calendar.month, calendar.year) + ": le date delle estrazioni fino alla n° " +
+         std::to_string(kLastCalendarDraw) + " sono quelle del calendario del programma. Scrivi questa data.";
+}
+
 // A file a change needs, or qv::Error when it is missing.
 const std::string& present(const std::optional<std::string>& file, const char* name, std::string_view outcome) {
   if (!file) throw Error("Attenzione: manca il file " + std::string(name) + ". " + std::string(outcome));
@@ -56,12 +67,6 @@ const std::string& present(const std::optional<std::string>& file, const char* n
 int recordCount(std::string_view archive) { return static_cast<int>(parseArchiveFile(archive).draws.size()); }
 
 }  // namespace
-
-std::string dateText(int day, int month, int year) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-  return buf;
-}
 
 const std::string& wheelName(int wheel) {
   static const std::string names[] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
@@ -91,12 +96,12 @@ std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDa
   if (auto fault = calendarFault(date)) return fault;
   const auto day = std::tie(date.year, date.month, date.day);
   if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
-    return "la data " + dateText(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
-           std::to_string(n - 1) + " (" + dateText(previous.day, previous.month, previous.year) + ")";
+    return "la data " + formatDate(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
+           std::to_string(n - 1) + " (" + formatDate(previous.day, previous.month, previous.year) + ")";
   }
   if (next && day > std::tie(next->year, next->month, next->day)) {
-    return "la data " + dateText(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
-           std::to_string(n + 1) + " (" + dateText(next->day, next->month, next->year) + ")";
+    return "la data " + formatDate(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
+           std::to_string(n + 1) + " (" + formatDate(next->day, next->month, next->year) + ")";
   }
   return std::nullopt;
 }
@@ -166,7 +171,12 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   }
   Checked<FileWrites> plan;
   const int number = count + 1;
-  if (const auto fault = newDateFault(number, date, previousDrawDate(number, dates.rows))) {
+  if (number <= kLastCalendarDraw) {
+    if (const auto refusal = calendarDateRefusal(number, date)) {
+      plan.refusal = *refusal;
+      return plan;
+    }
+  } else if (const auto fault = newDateFault(number, date, previousDrawDate(number, dates.rows))) {
     plan.refusal = dateRefusal(*fault);
     return plan;
   }

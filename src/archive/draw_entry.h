@@ -64,9 +64,11 @@ FileWrites keptDateList(const StoredPair& files);
 
 // Appends a draw: its record after the last complete record of the draws file (the
 // header kept, a partial last record left behind), and its date line, numbered by the
-// new draw count, after the line of the last draw. Refuses a date that qv::newDateFault
-// refuses; throws also when the date list lacks the line of a draw and when the
-// archive already holds the last draw a date line can number.
+// new draw count, after the line of the last draw. A draw up to 6731 takes the built-in
+// calendar's date (qv::calendarRow), which the viewer shows: any other is refused, naming
+// it; a later one is refused when qv::newDateFault refuses its date. Throws also when
+// the date list lacks the line of a draw and when the archive already holds the last
+// draw a date line can number.
 Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date);
 
 // Replaces the record of draw d, which the window showed as `shown`. Refuses when the
@@ -80,9 +82,6 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
 // draws d-1 and d+1. It may mend a date list whose line d does not read.
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
                                  const DateRow& date);
-
-// The date as the messages write it: "21/08/2026".
-std::string dateText(int day, int month, int year);
 
 // The draws file with the record of draw `d` replaced; every other byte kept.
 // Throws qv::Error when the file does not read or holds no draw `d`.

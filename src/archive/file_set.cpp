@@ -290,6 +290,7 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
 }  // namespace
 
 StoredPair readPair() {
+  const ArchiveReadLock reading;
   StoredPair pair;
   pair.archive = readIfThere(kArchiveFile, kMaxArchiveBytes, pair.unreadable);
   pair.dateList = readIfThere(kDateListFile, kMaxDateListBytes, pair.unreadable);
@@ -299,6 +300,7 @@ StoredPair readPair() {
 }
 
 StoredNational readNationalPair() {
+  const ArchiveReadLock reading;
   StoredNational pair;
   pair.file = readIfThere(kNationalFileName, kMaxNationalBytes, pair.unreadable);
   pair.generation = readIfThere(kNationalGeneration, kMaxNationalBytes, pair.unreadable);

@@ -18,7 +18,8 @@ class MainArchive {
   virtual void caricarn() = 0;
   // Appends the draw typed in "Aggiungi Estrazione".
   virtual void scrivi() = 0;
-  // Writes the date typed in "Modifica Data".
+  // Checks the date typed in "Modifica Data" as the change will, then asks, showing the
+  // old date and the new one, and writes it.
   virtual void modificaData() = 0;
 };
 

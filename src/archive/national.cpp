@@ -42,7 +42,7 @@ NationalFile parseNationalFile(std::string_view text) {
     for (int j = 0; j < 5; ++j) {
       const auto value = tryStrToInt(line.substr(3 * j, 2));
       if (!value) {
-        file.error = ConversionError(line.substr(3 * j, 2)).what();
+        file.error = where + "non si legge: «" + cp1252ToUtf8(line.substr(3 * j, 2)) + "» non è un numero.";
         return file;
       }
       if (*value < 0 || *value > 90) {

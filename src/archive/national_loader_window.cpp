@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "archive/file_set.h"
+#include "archive/archive_watch.h"
 #include "archive/main_archive.h"
 #include "archive/national.h"
 #include "archive/repair_offer.h"
@@ -27,12 +27,7 @@ TForm71::TForm71() : qv::Window("Form71", "Form71") {
 void TForm71::Button2Click() {
   RichEdit1->clear();
   Edit2->setText("0");
-  std::string file;
-  {
-    const qv::ArchiveReadLock reading;  // never half of another copy's change
-    file = qv::readFile(qv::kNationalFileName, qv::kMaxNationalBytes);
-  }
-  const auto lines = qv::splitLines(qv::cp1252ToUtf8(file));
+  const auto lines = qv::splitLines(qv::cp1252ToUtf8(qv::readShownFile(qv::kNationalFileName, qv::kMaxNationalBytes)));
   QStringList shown;
   shown.reserve(static_cast<int>(lines.size()));
   for (const auto& line : lines) shown << QString::fromStdString(line);

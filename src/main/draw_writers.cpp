@@ -9,6 +9,7 @@
 #include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/draw_entry.h"
+#include "archive/file_set.h"
 #include "archive/repair_offer.h"
 #include "archive/update_window.h"
 #include "main/main_window.h"
@@ -53,8 +54,9 @@ void TForm1::scrivi() {
 void TForm1::pulisciTabelloneInserimento() { Form7->svuota(); }
 
 void TForm1::BitBtn26Click() {
-  if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + tot->text() + " del " + gg->text() + "/" +
-                    mm->text() + "/" + aa->text() + " con i numeri attualmente impostati. Continuare?"))
+  if (refuseWithoutDraw()) return;
+  if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + numberAndDate(qv::toInt(tot->text())) +
+                    " con i numeri attualmente impostati. Continuare?"))
     return;
   qv::DrawTexts texts;
   for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
@@ -69,11 +71,11 @@ void TForm1::BitBtn26Click() {
   archiveState.estrazionecorrente = d;
   mostraestrazione();
   if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
-  qv::showMessage("Estrazione Numero " + tot->text() + " del " + gg->text() + "/" + mm->text() + "/" + aa->text() +
-                  " aggiornata con successo");
+  qv::showMessage("Estrazione " + numberAndDate(d) + " aggiornata con successo");
 }
 
 void TForm1::BitBtn35Click() {
+  if (refuseWithoutDraw()) return;
   if (qv::toInt(tot->text()) <= qv::kLastCalendarDraw) {
     qv::showMessage("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732");
     return;
@@ -85,14 +87,48 @@ void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
+  // The new date is checked as the change checks it, before the question.
   std::optional<std::string> refusal;
+  // A refusal shows the saved date again: another copy may have changed it.
+  const auto refused = [&] {
+    qv::runGuarded([this] { caricaData(); });
+    data();
+    qv::showMessage(QString::fromStdString(*refusal));
+  };
+  const auto check = [&] {
+    const auto plan = qv::planDateEdit(qv::readPair(), d, dataMostrata(), date.value);
+    if (!plan.ok()) refusal = plan.refusal;
+  };
+  if (!qv::changeFromWindow(check)) return;
+  if (refusal) return refused();
+  // "02/01/2020 (giovedì)"; the date alone for a weekday code that is none.
+  const auto describe = [](const qv::DateRow& row) {
+    const bool named = row.weekday >= 1 && row.weekday <= 7;
+    return QString::fromStdString(qv::formatDate(row.day, row.month, row.year) +
+                                  (named ? " (" + qv::weekdayNames()[row.weekday - 1] + ")" : std::string()));
+  };
+  const QString number = QString::number(d);
+  const std::optional<QString> missing = missingDate(d);
+  const QString change = missing ? "dare all'estrazione n° " + number + " (" + *missing + ") la data "
+                                 : "modificare la data dell'estrazione n° " + number + " dal " +
+                                       describe(archiveState.dateestrazioni[d - 1]) + " al ";
+  if (!qv::askYesNo("Attenzione, si sta per " + change + describe(date.value) + ". Continuare?")) return;
   if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, dataMostrata(), date.value); })) return;
+  if (refusal) return refused();
+
   caricaData();
   data();
-  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
-
   Form87->close();
   qv::showMessage("Data aggiornata con successo!");
+}
+
+bool TForm1::refuseWithoutDraw() {
+  if (!tot->text().isEmpty()) return false;
+  qv::showMessage(QString("Attenzione: l'archivio ") +
+                  (archiveState.readWhole ? "non contiene estrazioni" : "non si è potuto leggere per intero") +
+                  ": non c'è un'estrazione da modificare.");
+  if (!archiveState.readWhole) qv::offerRepairsInWindows();
+  return true;
 }
 
 void TForm1::allineaArchivio() {

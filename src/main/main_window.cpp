@@ -6,14 +6,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "archive/archive_state.h"
+#include "archive/archive_watch.h"
+#include "archive/file_set.h"
 #include "archive/national.h"
 #include "archive/national_loader_window.h"
+#include "archive/pair_repair.h"
 #include "main/notices.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -26,6 +30,7 @@
 #include "statistics/delay_window.h"
 #include "statistics/frequency_window.h"
 #include "statistics/group_controls.h"
+#include "statistics/national_wheel_window.h"
 #include "statistics/ninety_numbers.h"
 #include "statistics/wheel_pairs.h"
 #include "statistics/wheel_pairs_window.h"
@@ -178,7 +183,7 @@ QFrame* TForm1::buildDrawPanel() {
     nomiRuote[w] = name;
     grid->addWidget(name, w, 0);
     for (int i = 0; i < 5; ++i) {
-      auto* box = new qv::EditBox(w < 10 ? boxName(5 * w + i + 1) : QString("rn%1").arg(i + 1), panel, "22");
+      auto* box = new qv::EditBox(w < 10 ? boxName(5 * w + i + 1) : QString("rn%1").arg(i + 1), panel);
       box->setFont(boxFont);
       box->setAlignment(Qt::AlignCenter);
       box->setFixedWidth(38);
@@ -191,25 +196,28 @@ QFrame* TForm1::buildDrawPanel() {
 
   auto* number = new QHBoxLayout;
   number->addWidget(caption("Estrazione Visualizzata N:", panel, "font-weight:bold;"));
-  tot = new qv::Label("tot", panel, "tot");
+  tot = new qv::Label("tot", panel);
   tot->setStyleSheet("font-weight:bold; color:#b00000; font-size:14px;");
   number->addWidget(tot);
   number->addStretch();
   layout->addLayout(number);
 
+  // Until a draw is shown the number and date labels are empty and the date's marks hidden.
   auto* date = new QHBoxLayout;
-  date->addWidget(caption("Di", panel, "font-weight:bold;"));
-  giornoo = new qv::Label("giornoo", panel, "_______");
-  gg = new qv::Label("gg", panel, "___");
-  mm = new qv::Label("mm", panel, "___");
-  aa = new qv::Label("aa", panel, "___");
+  dateMarks_ = {caption("Di", panel, "font-weight:bold;"), caption("/", panel), caption("/", panel)};
+  for (QLabel* mark : dateMarks_) mark->hide();
+  giornoo = new qv::Label("giornoo", panel);
+  gg = new qv::Label("gg", panel);
+  mm = new qv::Label("mm", panel);
+  aa = new qv::Label("aa", panel);
   for (auto* label : {giornoo, gg, mm, aa}) label->setStyleSheet("font-weight:bold; color:#000080;");
+  date->addWidget(dateMarks_[0]);
   date->addWidget(giornoo);
   date->addSpacing(6);
   date->addWidget(gg);
-  date->addWidget(caption("/", panel));
+  date->addWidget(dateMarks_[1]);
   date->addWidget(mm);
-  date->addWidget(caption("/", panel));
+  date->addWidget(dateMarks_[2]);
   date->addWidget(aa);
   date->addStretch();
   layout->addLayout(date);
@@ -363,6 +371,12 @@ void TForm1::buildViewerPage(QWidget* page) {
   }
   right->addStretch();
   columns->addLayout(right);
+
+  archiveNotice = new qv::Label("archiveNotice", page);
+  archiveNotice->setWordWrap(true);
+  archiveNotice->setStyleSheet("font-weight:bold; color:#8b0000;");
+  archiveNotice->hide();
+  outer->addWidget(archiveNotice);
 
   // Banner along the bottom.
   QFrame* banner = Panel5 = qv::look::panel("Panel5", page, Qt::white);
@@ -554,21 +568,46 @@ void TForm1::buildMenus() {
 
 void TForm1::FormCreate() {
   qv::runGuarded([this] { allineaArchivio(); });
+  qv::runGuarded([this] {
+    leggiArchivio();
+    caricaData();
+  });
+  data();
+  new qv::ArchiveWatch([this] { qv::runGuarded([this] { archivioCambiato(); }); }, this);
+}
+
+void TForm1::archivioCambiato() {
+  const int d = archiveState.estrazionecorrente;
+  std::array<QString, qv::kPositions> typed;
+  bool written = false;
+  for (int p = 1; p <= qv::kPositions; ++p) {
+    typed[p - 1] = caselle[p - 1]->text();
+    written = written || (!tot->text().isEmpty() && typed[p - 1] != num(archiveState.archivio.cell(p, d)));
+  }
+  const qv::DrawRecord seen = shownRecord_;
   leggiArchivio();
   caricaData();
-  data();
+  if (archiveState.archivio.nationalLoaded) caricarn();
+  if (d >= 1) archiveState.estrazionecorrente = std::min(d, archiveState.ultimaestrazione);
+  mostraestrazione();
+  if (written) {
+    // An edit of these numbers is checked against the draw as it was shown.
+    for (int p = 0; p < qv::kPositions; ++p) caselle[p]->setText(typed[p]);
+    shownRecord_ = seen;
+  }
+  if (Form72->isVisible()) Form72->copianazionale();
 }
 
 void TForm1::leggiArchivio() {
-  qv::ArchiveFile file = qv::parseArchiveFile(qv::readFile("arcena.sl1", qv::kMaxArchiveBytes));
+  drawsRead_ = false;
+  const auto notice = qScopeGuard([this] { showArchiveState(); });
+  qv::ArchiveFile file = qv::parseArchiveFile(qv::readShownFile(qv::kArchiveFile, qv::kMaxArchiveBytes));
   ArchiveState& state = archiveState;
   state.archivio.draws = std::move(file.draws);
   state.estrazionecorrente = state.archivio.count();
   state.ultimaestrazione = state.estrazionecorrente;
-  for (int p = 1; p <= qv::kPositions; ++p)
-    caselle[p - 1]->setText(num(state.archivio.cell(p, state.estrazionecorrente)));
-  tot->setText(num(state.ultimaestrazione));
-  ricordaMostrata();
+  showNumbers(state.ultimaestrazione);
+  drawsRead_ = true;
   if (file.warning) qv::showMessage(QString::fromStdString(*file.warning));
 }
 
@@ -579,12 +618,17 @@ void TForm1::carica() {
 }
 
 void TForm1::caricaData() {
-  const qv::DateList list = qv::parseDateList(qv::readFile("datelista.txt", qv::kMaxDateListBytes));
+  datesRead_ = false;
+  const auto notice = qScopeGuard([this] { showArchiveState(); });
+  auto& rows = archiveState.dateestrazioni;
+  // Nothing of an earlier load stays: a row the list does not give reads as no date.
+  std::fill(rows.begin(), rows.end(), qv::DateRow{});
+  archiveState.quantedate = 0;
+  const qv::DateList list = qv::parseDateList(qv::readShownFile(qv::kDateListFile, qv::kMaxDateListBytes));
   archiveState.quantedate = list.count;
-  // Rows past those read hold no date: nothing of an earlier load stays.
-  std::fill(std::copy(list.rows.begin(), list.rows.end(), archiveState.dateestrazioni.begin()),
-            archiveState.dateestrazioni.end(), qv::DateRow{});
+  std::copy(list.rows.begin(), list.rows.end(), rows.begin());
   if (list.error) throw qv::Error(*list.error);
+  datesRead_ = true;
 }
 
 void TForm1::ricaricaData() {
@@ -592,14 +636,28 @@ void TForm1::ricaricaData() {
   data();
 }
 
+std::optional<QString> TForm1::missingDate(int n) const {
+  if (n <= qv::kLastCalendarDraw || archiveState.dateestrazioni[n - 1].day != 0) return std::nullopt;
+  return n > archiveState.quantedate ? "data mancante" : "data illeggibile";
+}
+
 void TForm1::data() {
-  const int n = qv::toInt(tot->text());
-  const qv::DrawDate date = qv::drawDate(n, archiveState.dateestrazioni, walkWeekday_);
-  if (date.weekday) giornoo->setText(QString::fromStdString(*date.weekday));
+  ricordaMostrata();
+  const std::optional<int> n = qv::tryStrToInt(tot->text().toStdString());
+  const std::optional<QString> missing = n ? missingDate(*n) : std::nullopt;
+  const bool dated = n && !missing;
+  for (QLabel* mark : dateMarks_) mark->setVisible(dated);
+  if (!dated) {
+    giornoo->setText(missing.value_or(QString()));
+    for (auto* label : {gg, mm, aa}) label->clear();
+    return;
+  }
+  std::string walk;
+  const qv::DrawDate date = qv::drawDate(*n, archiveState.dateestrazioni, walk);
+  giornoo->setText(QString::fromStdString(date.weekday.value_or("")));
   gg->setText(num(date.day));
   mm->setText(num(date.month));
   aa->setText(num(date.year));
-  ricordaMostrata();
 }
 
 void TForm1::ricordaMostrata() {
@@ -609,6 +667,29 @@ void TForm1::ricordaMostrata() {
   shownDate_.reset();
   if (d && *d >= 1 && *d <= static_cast<int>(state.dateestrazioni.size()) && state.dateestrazioni[*d - 1].number == *d)
     shownDate_ = state.dateestrazioni[*d - 1];
+}
+
+QString TForm1::numberAndDate(int n) const {
+  const QString draw = "n° " + num(n);
+  if (const auto missing = missingDate(n)) return draw + " (" + *missing + ")";
+  std::string walk;
+  const qv::DrawDate date = qv::drawDate(n, archiveState.dateestrazioni, walk);
+  return draw + " del " + QString::fromStdString(qv::formatDate(date.day, date.month, date.year));
+}
+
+void TForm1::showArchiveState() {
+  bool& whole = archiveState.readWhole;
+  whole = drawsRead_ && datesRead_;
+  // It runs as a failed load unwinds too: nothing may leave it.
+  try {
+    whole = whole && !qv::pairFault(qv::readPair());
+  } catch (const qv::Error&) {
+    whole = false;
+  }
+  archiveNotice->setText(whole ? "L'archivio non contiene estrazioni."
+                               : "Attenzione: l'archivio non si è potuto leggere per intero. Aggiungendo, modificando "
+                                 "o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");
+  archiveNotice->setVisible(!whole || archiveState.ultimaestrazione == 0);
 }
 
 void TForm1::caricarn() {
@@ -624,6 +705,7 @@ void TForm1::caricarn() {
   }
   const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
   archivio.nationalLoaded = true;
+  nationalUnread_ = file.error ? std::optional(static_cast<int>(file.draws.size()) + 1) : std::nullopt;
   // A complete load replaces the national wheel, so a shorter file leaves no stale draws.
   if (!file.error) {
     archivio.national = file.draws;
@@ -636,18 +718,25 @@ void TForm1::caricarn() {
 }
 
 void TForm1::mostraNazionale() {
-  // With no archive loaded `tot` keeps its design text and there is no draw to follow.
+  // With no draw shown `tot` is empty and there is no draw to follow; a national draw
+  // from the line the load stopped at on is not known.
   const auto m = qv::tryStrToInt(tot->text().toStdString());
+  const int k = m.value_or(0) - qv::kNationalOffset;
+  const bool known = archiveState.archivio.nationalLoaded && m && !(nationalUnread_ && k >= *nationalUnread_);
   for (int i = 1; i <= 5; ++i)
-    rn[i - 1]->setText(archiveState.archivio.nationalLoaded && m
-                           ? num(archiveState.archivio.cell(qv::kPositions + i, *m - qv::kNationalOffset))
-                           : QString());
+    rn[i - 1]->setText(known ? num(archiveState.archivio.cell(qv::kPositions + i, k)) : QString());
+}
+
+void TForm1::showNumbers(int d) {
+  const bool held = d >= 1 && d <= archiveState.archivio.count();
+  for (int p = 1; p <= qv::kPositions; ++p)
+    caselle[p - 1]->setText(held ? num(archiveState.archivio.cell(p, d)) : QString());
+  tot->setText(held ? num(d) : QString());
+  ricordaMostrata();
 }
 
 void TForm1::mostraestrazione() {
-  const int d = archiveState.estrazionecorrente;
-  for (int p = 1; p <= qv::kPositions; ++p) caselle[p - 1]->setText(num(archiveState.archivio.cell(p, d)));
-  tot->setText(num(d));
+  showNumbers(archiveState.estrazionecorrente);
   data();
   mostraNazionale();
 }

@@ -44,6 +44,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   qv::EditBox *Edit7, *Edit8;       // "Cerca Estrazione N:", "Spostati di"
   qv::Label *Image2, *Image6, *Label19, *Label21;  // the maker's logo, the product's logo, the banner's labels
   QFrame* Panel5;                   // the banner
+  // The line that tells when the archive could not be read whole, or holds no draw.
+  qv::Label* archiveNotice;
   qv::Button* BitBtn35;  // "Modifica Data Estr."
   qv::Button* BitBtn12;  // "Aggiungi Estrazione"
   qv::Button* BitBtn26;  // "Modifica Estrazione"
@@ -84,18 +86,21 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // --- The viewer -------------------------------------------------------------------------
   // Shows draw `estrazionecorrente` in the viewer.
   void mostraestrazione();
-  // Writes the weekday and date of the draw whose number `tot` holds.
+  // Writes the weekday and date of the draw whose number `tot` holds; with no draw
+  // shown, nothing; for a date the list lacks or that did not read, why.
   void data();
   // Reloads the draws file and shows the last draw with its date.
   void carica() override;
-  // Loads the date list into `dateestrazioni` and `quantedate`.
+  // Loads the date list into `dateestrazioni` and `quantedate`; the rows past the lines
+  // that read are emptied.
   void caricaData();
   // caricaData, then the date labels of the shown draw.
   void ricaricaData() override;
   // Loads the national wheel and shows the national draw of the shown draw.
   void caricarn() override;
   // Writes the national cells of the draw whose number `tot` holds: its national
-  // draw, "0" where there is none, empty while no national file is loaded.
+  // draw, "0" where there is none, empty while no national file is loaded or where its
+  // load stopped at a line that does not read.
   void mostraNazionale();
 
   // The main viewer as the feature windows' panels mirror it.
@@ -178,7 +183,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // --- The archive's writers and the openers of their windows (archive/draw_writers.cpp) ---
   void scrivi() override;              // appends the draw typed in "Aggiungi Estrazione"
   void pulisciTabelloneInserimento();  // empties the 53 boxes of "Aggiungi Estrazione"
-  void modificaData() override;        // writes the date typed in "Modifica Data"
+  void modificaData() override;        // checks, asks, then writes the date typed in "Modifica Data"
   void BitBtn26Click();                // "Modifica Estrazione": stores the shown boxes
   void BitBtn12Click();                // "Aggiungi Estrazione"
   void BitBtn35Click();                // "Modifica Data Estr."
@@ -189,6 +194,12 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // the files that disagree are repaired (or the user is offered the repairs), telling
   // the user.
   void allineaArchivio();
+  // "n° 7000 del 02/01/2020", or "n° 7381 (data illeggibile)": draw n as the questions
+  // and messages name it.
+  QString numberAndDate(int n) const;
+  // With no draw shown (the archive unread or empty) there is nothing to edit: says so
+  // and, when the archive was not read whole, proposes the repairs again. True then.
+  bool refuseWithoutDraw();
 
   // "Ritardi dei 90 numeri" and "Frequenze dei 90 numeri" on the wheel of ComboBox1
   // or ComboBox2 over the span of ComboBox3..ComboBox4; they fill the delay window
@@ -222,6 +233,13 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   std::vector<std::pair<qv::ComboBox*, QString>> scelte(const qv::SceltaCalcolo& scelta) const;
   // Loads the draws file into the archive and shows the last draw's numbers.
   void leggiArchivio();
+  // The numbers and the number of draw d in the viewer; empty when there is no draw d.
+  void showNumbers(int d);
+  // Why draw n has no date to show ("data mancante", "data illeggibile"); nullopt when
+  // it has one.
+  std::optional<QString> missingDate(int n) const;
+  // The notice under the viewer, from the loads and from the files as they are now.
+  void showArchiveState();
   // The press of BitBtn20 (delays) or BitBtn21 (outings).
   void mostraAmbi(bool frequenti);
   void buildViewerPage(QWidget* page);
@@ -240,11 +258,16 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   qv::DrawRecord numeriMostrati() const { return shownRecord_; }
   std::optional<qv::DateRow> dataMostrata() const { return shownDate_; }
   void ricordaMostrata();
+  // Another copy changed the archive's files: they are read again and the shown draw shown
+  // as they hold it, unless the user has written over its numbers, which stay.
+  void archivioCambiato();
   qv::DrawRecord shownRecord_{};
   std::optional<qv::DateRow> shownDate_;
 
-  std::string walkWeekday_;  // the early-draw calendar's weekday, kept between calls
-  bool centred_ = false;     // centred on the screen at the first show
+  std::array<QLabel*, 3> dateMarks_{};  // "Di" and the two "/" of the date line
+  bool drawsRead_ = false, datesRead_ = false;  // the last loads of the two files went through
+  std::optional<int> nationalUnread_;  // the national draw the last load stopped at, when it did
+  bool centred_ = false;  // centred on the screen at the first show
 };
 
 extern TForm1* Form1;

@@ -105,7 +105,10 @@ bool write(Folder& folder, Writer writer) {
   const qv::StoredPair live = storedOf(folder);
   try {
     if (writer == Writer::Add) {
-      const auto plan = qv::planAdd(live, historyRecord(9000), {0, 4, 1, 1, 2099});
+      // A draw the built-in calendar dates takes its date.
+      const int next = qv::wholeRecords(live.archive.value_or("")) + 1;
+      const qv::DateRow date = next <= qv::kLastCalendarDraw ? qv::calendarRow(next) : qv::DateRow{0, 4, 1, 1, 2099};
+      const auto plan = qv::planAdd(live, historyRecord(9000), date);
       if (plan.ok()) putInPlace(folder, plan.value);
     } else if (writer == Writer::Edit) {
       const int last = qv::wholeRecords(live.archive.value_or(""));

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
 
 #include "archive/add_draw_window.h"
+#include "archive/archive_changes.h"
 #include "archive/archive_state.h"
 #include "archive/date_edit_window.h"
 #include "archive/dates.h"
@@ -318,9 +320,9 @@ TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
   Form1->BitBtn26->click();
 
   EXPECT_EQ(platform.questions,
-            QStringList{"Attenzione, si sta per modificare l'estrazione 10 del 11/3/1939 con i numeri attualmente "
-                        "impostati. Continuare?"});
-  EXPECT_EQ(platform.messages, QStringList{"Estrazione Numero 10 del 11/3/1939 aggiornata con successo"});
+            QStringList{"Attenzione, si sta per modificare l'estrazione n° 10 del 11/03/1939 con i numeri "
+                        "attualmente impostati. Continuare?"});
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione n° 10 del 11/03/1939 aggiornata con successo"});
   qv::DrawRecord edited{};
   for (int i = 0; i < 5; ++i) edited[i] = static_cast<std::uint8_t>(std::stoi(bari[i]));
   std::string expected = archive;
@@ -333,6 +335,30 @@ TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
   EXPECT_EQ(Form1->caselle[49]->text(), "0");
   EXPECT_EQ(archiveState.archivio.cell(1, 10), 90);
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+}
+
+// Another copy of the program on the folder edits the draw this copy shows: the main window
+// shows its numbers once the folder changes; numbers the user wrote over the draw stay,
+// and their edit is refused, showing the saved numbers, so the other copy's edit is kept.
+TEST_F(ArchiveWriters, AnotherCopysEditIsShownAndNeverUndone) {
+  Form1->Edit7->write("20");
+  const qv::DrawRecord theirs = qvtest::sampleRecord(77);
+  ASSERT_EQ(qv::editDraw(20, qvtest::sampleRecord(20), theirs), std::nullopt);  // the other copy
+  QTRY_COMPARE_WITH_TIMEOUT(Form1->caselle[0]->text(), QString::number(theirs[0]), 5000);
+  EXPECT_EQ(Form1->tot->text(), "20");
+
+  Form1->caselle[3]->setText("88");
+  const qv::DrawRecord again = qvtest::sampleRecord(78);
+  ASSERT_EQ(qv::editDraw(20, theirs, again), std::nullopt);
+  QTRY_COMPARE_WITH_TIMEOUT(archiveState.archivio.draws[19], again, 5000);
+  EXPECT_EQ(Form1->caselle[3]->text(), "88") << "what the user wrote stays";
+  Form1->BitBtn26->click();
+  EXPECT_EQ(platform.messages,
+            QStringList{"Attenzione: i numeri dell'estrazione n° 20 sono stati modificati da un'altra copia di "
+                        "Quadrivento dopo che li hai visti: l'estrazione non è stata modificata. Ora sono mostrati i "
+                        "numeri salvati; se serve, ripeti la modifica."});
+  EXPECT_EQ(Form1->caselle[3]->text(), QString::number(again[3]));
+  EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1"))[19], again);
 }
 
 TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
@@ -383,14 +409,13 @@ TEST_F(ArchiveWriters, DateEditOpensOnlyForDrawsOfTheDateList) {
 
 TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
   Form1->Edit7->write("6735");
-  const QString before = shownDate();
   Form1->BitBtn35->click();
   Form87->ComboBox1->write("mercoledì");
   Form87->Edit51->setText("7");
   Form87->BitBtn1->click();
 
-  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data per l'estrazione 6735 del " +
-                                            before.section(' ', 1) + " con la nuova data impostata. Continuare?"});
+  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data dell'estrazione n° 6735 dal "
+                                            "16/04/2033 (sabato) al 07/04/2033 (mercoledì). Continuare?"});
   EXPECT_EQ(platform.messages, QStringList{"Data aggiornata con successo!"});
   const std::string old = qv::splitLines(dates)[6734];
   EXPECT_EQ(folder.read("datelista.txt"), withLine(dates, 6735, old.substr(0, 5) + "03 07" + old.substr(10)));
@@ -401,31 +426,44 @@ TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
 }
 
-TEST_F(ArchiveWriters, DateEditAsksFirstThenCompletesAShortYearAndRefusesDatesThatDoNotExist) {
+// The date edit checks the new date as the change will (the year of four digits, a
+// date that exists, between the dates of the draws around it) and asks nothing of a
+// date it refuses; a date it accepts is asked about with the old date and the new one.
+TEST_F(ArchiveWriters, DateEditChecksTheDateFirstAndAsksOnlyOfOneItAccepts) {
   Form1->Edit7->write("6736");
   Form1->BitBtn35->click();
   Form87->Edit53->setText("25");
   Form87->BitBtn1->click();
-  EXPECT_EQ(platform.questions.size(), 1);
   EXPECT_EQ(platform.messages, QStringList{kYearMessage});
   EXPECT_EQ(Form87->Edit53->text(), "2025");
-  EXPECT_EQ(folder.read("datelista.txt"), dates);
 
-  Form87->Edit51->setText("30");
-  Form87->Edit52->setText("2");
+  const std::pair<std::array<QString, 3>, QString> refused[] = {
+      {{"30", "2", "2025"}, "Attenzione: la data 30/02/2025 non esiste: controlla il giorno, il mese e l'anno."},
+      {{"15", "4", "2033"},
+       "Attenzione: la data 15/04/2033 viene prima di quella dell'estrazione n° 6735 (16/04/2033): controlla il "
+       "giorno, il mese e l'anno."},
+      {{"19", "6", "2033"},
+       "Attenzione: la data 19/06/2033 viene dopo quella dell'estrazione n° 6737 (18/06/2033): controlla il giorno, "
+       "il mese e l'anno."}};
+  for (const auto& [date, refusal] : refused) {
+    Form87->Edit51->setText(date[0]);
+    Form87->Edit52->setText(date[1]);
+    Form87->Edit53->setText(date[2]);
+    Form87->BitBtn1->click();
+    EXPECT_EQ(platform.messages.last(), refusal);
+  }
+  EXPECT_TRUE(platform.questions.isEmpty()) << platform.questions.join("\n").toStdString();
+
+  platform.confirmAnswers = {false};
+  Form87->ComboBox1->write("domenica");
+  Form87->Edit51->setText("20");
+  Form87->Edit52->setText("4");
   Form87->BitBtn1->click();
-  EXPECT_EQ(platform.messages.last(), "Attenzione: la data 30/02/2025 non esiste: controlla il giorno, il mese e l'anno.");
+  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data dell'estrazione n° 6736 dal "
+                                            "17/05/2033 (sabato) al 20/04/2033 (domenica). Continuare?"});
+  EXPECT_EQ(platform.messages.size(), 4);
   EXPECT_EQ(folder.read("datelista.txt"), dates);
   EXPECT_TRUE(Form87->isVisible());
-
-  Form87->Edit51->setText("15");
-  Form87->Edit52->setText("4");
-  Form87->Edit53->setText("2033");
-  Form87->BitBtn1->click();
-  EXPECT_EQ(platform.messages.last(),
-            "Attenzione: la data 15/04/2033 viene prima di quella dell'estrazione n° 6735 (16/04/2033): controlla il "
-            "giorno, il mese e l'anno.");
-  EXPECT_EQ(folder.read("datelista.txt"), dates);
 }
 
 TEST_F(ArchiveWriters, OpenersMenusAndWebPages) {
@@ -578,6 +616,33 @@ TEST_F(FullArchive, TheAddStopsAtTheLastDrawADateLineCanNumber) {
   EXPECT_EQ(archiveState.ultimaestrazione, 9999);
 }
 
+// An archive of nine draws: the next ones take the built-in calendar's dates.
+class CalendarAdd : public qvtest::WindowsTest {};
+
+TEST_F(CalendarAdd, TheWindowWritesTheCalendarsDateAndAnotherIsRefusedNamingIt) {
+  qvtest::writeSampleArchive(folder, 9, 1);
+  const std::string dates = folder.read("datelista.txt");
+  startProgram();
+  Form1->BitBtn12->click();
+  const auto typedDate = [] {
+    return QStringList{Form7->ComboBox1->text(), Form7->Edit51->text(), Form7->Edit52->text(), Form7->Edit53->text()};
+  };
+  EXPECT_EQ(typedDate(), (QStringList{"sabato", "11", "03", "1939"}));
+
+  typeDraw(qvtest::sampleRecord(10), "sabato", "22", "08", "2026");
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: l'estrazione n° 10 è di sabato 11/03/1939: le date delle "
+                                           "estrazioni fino alla n° 6731 sono quelle del calendario del programma. "
+                                           "Scrivi questa data."});
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+
+  typeDraw(qvtest::sampleRecord(10), "sabato", "11", "03", "1939");
+  Form7->BitBtn1->click();  // "Sì": one more draw
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "0010 06 11 03 1939\r\n");
+  EXPECT_EQ(shownDate(), "sabato 11/3/1939");
+  EXPECT_EQ(typedDate(), (QStringList{"sabato", "18", "03", "1939"})) << "the next draw's date";
+}
+
 // The files a change cut short left behind, found at start.
 class CutShortChange : public qvtest::WindowsTest {
  protected:
@@ -698,7 +763,7 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
 
   // Each writer refuses, says why and offers the way forward again.
   platform.clearRecords();
-  platform.confirmAnswers = {false, true, false, true, false};
+  platform.confirmAnswers = {false, true, false, false};
   typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
   Form7->BitBtn1->click();
   Form1->caselle[0]->setText("90");  // the shown draw, the last
@@ -709,7 +774,7 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
   EXPECT_EQ(platform.messages, (QStringList{fault + " L'estrazione non è stata aggiunta.",
                                             fault + " L'estrazione non è stata modificata.",
                                             fault + " La data non è stata modificata."}));
-  EXPECT_EQ(platform.questions.size(), 5) << "the two edits ask first";
+  EXPECT_EQ(platform.questions.size(), 4) << "the draw edit asks first, the date edit checks first";
   EXPECT_EQ(platform.questions.count(offer), 3);
   EXPECT_EQ(platform.questionDefaults.count(qv::DefaultAnswer::No), 3);
   EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(3, qv::BoxIcon::Warning)) << "refusals";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "archive/dates.h"
@@ -54,6 +55,15 @@ TEST(EarlyDrawCalendar, EveryWalkedDateIsARealDateOnItsWeekday) {
   }
 }
 
+TEST(EarlyDrawCalendar, RowsCarryTheWeekdayCodeOfTheirDate) {
+  const std::pair<int, std::array<int, 5>> rows[] = {
+      {10, {10, 6, 11, 3, 1939}}, {3642, {3642, 2, 17, 12, 2002}}, {6731, {6731, 4, 6, 7, 2023}}};
+  for (const auto& [n, row] : rows) {
+    const qv::DateRow r = qv::calendarRow(n);
+    EXPECT_EQ((std::array{r.number, r.weekday, r.day, r.month, r.year}), row) << n;
+  }
+}
+
 TEST(EarlyDrawCalendar, DrawZeroKeepsThePreviousWeekday) {
   std::string walk;
   EXPECT_EQ(describe(qv::drawDate(0, {}, walk)), " 0/1/1939");
@@ -90,7 +100,7 @@ TEST(DateList, StopsAtALineThatDoesNotRead) {
 
   const qv::DateList letter = qv::parseDateList("0001 06 07 01 1939\r\n0002 06 1x 01 1939\r\n");
   EXPECT_EQ(letter.rows.size(), 1u);
-  EXPECT_EQ(letter.error, "'1x' is not a valid integer value");
+  EXPECT_EQ(letter.error, "Attenzione: la riga 2 del file datelista.txt non si legge: «1x» non è un numero.");
 }
 
 TEST(DateList, RefusesMoreLinesThanTheArchiveHolds) {

@@ -150,17 +150,18 @@ TEST(AddDraw, AppendsTheRecordAndTheDateLineNumberedByTheDrawCount) {
   const std::string archive = archiveOf({1, 2, 3});
   const std::string dates = datesOf(3);
   const qv::StoredPair live{archive, dates, archiveOf({1, 2}), datesOf(2)};
-  const auto plan = qv::planAdd(live, record(40), {0, 2, 5, 3, 2024});
+  const qv::DateRow fourth{0, 6, 28, 1, 1939};  // the calendar's date of draw 4
+  const auto plan = qv::planAdd(live, record(40), fourth);
   ASSERT_TRUE(plan.ok()) << plan.refusal;
   EXPECT_EQ(qvtest::after(live, plan.value),
             (qvtest::FolderMap{{"arcena2.sl1", archive},
                                {"datelista.bak", dates},
                                {"arcena.sl1", archiveOf({1, 2, 3, 40})},
-                               {"datelista.txt", dates + "0004 02 05 03 2024\r\n"}}))
+                               {"datelista.txt", dates + "0004 06 28 01 1939\r\n"}}))
       << "the files before it kept as their generations";
   // A longer history in datelista.bak stays until the list is as long.
   const qv::StoredPair longerBackup{archive, dates, std::nullopt, datesOf(5)};
-  EXPECT_EQ(qvtest::after(longerBackup, qv::planAdd(longerBackup, record(40), {0, 2, 5, 3, 2024}).value)
+  EXPECT_EQ(qvtest::after(longerBackup, qv::planAdd(longerBackup, record(40), fourth).value)
                 .at("datelista.bak"),
             datesOf(5));
 }
@@ -227,15 +228,21 @@ TEST(AddDraw, DatesBeyondTheArchiveAreRefusedNotCut) {
   }
 }
 
-TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
-  // Draw 3 of the built-in calendar is of 21/1/1939; the list's line gives the date after draw 6731.
-  const auto early = qv::planAdd({archiveOf({1, 2, 3}), datesOf(3), std::nullopt}, record(4), {0, 5, 20, 1, 1939});
-  EXPECT_EQ(early.refusal,
-            "Attenzione: la data 20/01/1939 viene prima di quella dell'estrazione n° 3 (21/01/1939): controlla il "
-            "giorno, il mese e l'anno.");
-  EXPECT_TRUE(qv::planAdd({archiveOf({1, 2, 3}), datesOf(3), std::nullopt}, record(4), {0, 6, 21, 1, 1939}).ok())
-      << "the same day is not before it";
+// The viewer dates the draws up to 6731 by the built-in calendar, whatever the list says:
+// an add of one of them stores the calendar's date and refuses any other, naming it.
+TEST(AddDraw, ADrawOfTheCalendarTakesTheCalendarsDate) {
+  const qv::StoredPair nine{archiveOf({1, 2, 3, 4, 5, 6, 7, 8, 9}), datesOf(9), std::nullopt};
+  const std::string refusal =
+      "Attenzione: l'estrazione n° 10 è di sabato 11/03/1939: le date delle estrazioni fino alla n° 6731 sono quelle "
+      "del calendario del programma. Scrivi questa data.";
+  EXPECT_EQ(qv::planAdd(nine, record(10), {0, 6, 22, 8, 2026}).refusal, refusal);
+  EXPECT_EQ(qv::planAdd(nine, record(10), {0, 5, 11, 3, 1939}).refusal, refusal) << "another weekday";
+  const auto added = qv::planAdd(nine, record(10), {0, 6, 11, 3, 1939});
+  ASSERT_TRUE(added.ok()) << added.refusal;
+  EXPECT_EQ(written(added.value).at("datelista.txt"), datesOf(9) + "0010 06 11 03 1939\r\n");
+}
 
+TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
   std::string archive = archiveOf({});
   for (int d = 1; d <= 6733; ++d) archive += archiveOf({d}).substr(2);
   std::string dates;

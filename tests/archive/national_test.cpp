@@ -22,7 +22,8 @@ TEST(NationalFile, ReadsFiveFieldsALine) {
 TEST(NationalFile, StopsAtALineThatDoesNotRead) {
   struct Case { const char* text; const char* inError; };
   const Case cases[] = {{"05 17 33 48 90\r\n05 17 33\r\n", "riga 2"},
-                        {"05 17 33 48 90\r\n05 17 x3 48 90\r\n", "'x3' is not a valid integer value"},
+                        {"05 17 33 48 90\r\n05 17 x3 48 90\r\n",
+                         "la riga 2 del file ruotanazionale.dat non si legge: «x3» non è un numero."},
                         {"05 17 33 48 90\r\n05 17 99 48 90\r\n", "numero 99"},
                         {"05 17 33 48 90\r\n\r\n05 17 33 48 90\r\n", "riga 2"}};
   for (const auto& c : cases) {

@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <deque>
+#include <functional>
 
 #include "archive/archive_state.h"
 #include "archive/dates.h"
 #include "archive/national.h"
+#include "main/finestre.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
 #include "shared/state.h"
@@ -40,6 +43,7 @@ TEST_F(Viewer, StartsOnTheLastDrawWithItsDate) {
   EXPECT_EQ(date(), QString::fromStdString(*expected.weekday) + QString(" %1/%2/%3").arg(expected.day).arg(expected.month).arg(expected.year));
   EXPECT_EQ(archiveState.quantedate, kDraws);
   EXPECT_TRUE(platform.allBoxes().isEmpty());
+  EXPECT_FALSE(Form1->archiveNotice->isVisible());
 }
 
 TEST_F(Viewer, StepsAndStopsAtTheEndsWithTheirMessages) {
@@ -152,6 +156,13 @@ TEST_F(Viewer, AShorterNationalFileLeavesNoStaleDraws) {
   EXPECT_EQ(Form1->rn[0]->text(), "0");
   Form1->BitBtn1->click();
   EXPECT_EQ(Form1->rn[0]->text(), "9");
+
+  // From a line that does not read on, the national draws are not known: no "0" of a wheel not drawn.
+  folder.write("ruotanazionale.dat", "09 08 07 06 05\r\n01 x2 03 04 05\r\n");
+  EXPECT_THROW(Form1->caricarn(), qv::Error);
+  EXPECT_EQ(Form1->rn[0]->text(), "9");
+  Form1->BitBtn2->click();
+  for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "");
 }
 
 namespace {
@@ -172,7 +183,85 @@ TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_TRUE(platform.errors[0].contains("estrazione n° 4")) << platform.errors[0].toStdString();
   EXPECT_EQ(archiveState.ultimaestrazione, 0);
-  EXPECT_EQ(Form1->tot->text(), "tot");
+  EXPECT_EQ(Form1->tot->text(), "");
+}
+
+namespace {
+
+const QString kUnread =
+    "Attenzione: l'archivio non si è potuto leggere per intero. Aggiungendo, modificando o aggiornando l'archivio il "
+    "programma proporrà di nuovo come rimediare.";
+
+// The sample archive of 6740 draws with its files changed by `damage`.
+std::function<void(const qvtest::ProgramFolder&)> sampleWith(std::function<void(std::string&, std::string&)> damage) {
+  return [damage](const qvtest::ProgramFolder& folder) {
+    qvtest::writeSampleArchive(folder, 6740, 1);
+    std::string archive = folder.read("arcena.sl1"), dates = folder.read("datelista.txt");
+    damage(archive, dates);
+    folder.write("arcena.sl1", archive);
+    folder.write("datelista.txt", dates);
+  };
+}
+
+}  // namespace
+
+// Whatever the start found and the user declined to repair, the main window shows only
+// draws and dates the files hold, says when the archive was not read whole or holds no
+// draw, and its edit names the draw as shown or, with none shown, proposes the repair again.
+TEST_F(StartFaults, TheMainWindowShowsOnlyWhatTheFilesHold) {
+  struct Case {
+    const char* what;
+    std::function<void(const qvtest::ProgramFolder&)> write;
+    QString tot, date, notice;
+    QString onEdit;  // the first box of "Modifica Estrazione"
+    bool asks;       // whether it then asks anything: the repair again, or the edit's question
+  };
+  const auto badDraw = [](std::string& archive, std::string&) { archive[2 + 50 * 3 + 12] = static_cast<char>(200); };
+  const auto badDate = [](std::string&, std::string& dates) { dates.replace(20 * 6734 + 8, 2, "x7"); };
+  const auto cut = [](std::string& archive, std::string&) { archive.resize(2 + 50 * 100); };
+  const auto empty = [](const qvtest::ProgramFolder& folder) {
+    folder.write("arcena.sl1", "");
+    folder.write("datelista.txt", "");
+  };
+  const Case cases[] = {
+      {"a draw that does not read", sampleWith(badDraw), "", "", kUnread,
+       "Attenzione: l'archivio non si è potuto leggere per intero: non c'è un'estrazione da modificare.", true},
+      {"an archive of no draw", empty, "", "", "L'archivio non contiene estrazioni.",
+       "Attenzione: l'archivio non contiene estrazioni: non c'è un'estrazione da modificare.", false},
+      {"a date line that does not read", sampleWith(badDate), "6740", "data illeggibile", kUnread,
+       "Attenzione, si sta per modificare l'estrazione n° 6740 (data illeggibile) con i numeri attualmente impostati. "
+       "Continuare?",
+       true},
+      {"a draws file cut short", sampleWith(cut), "100", "sabato 30 11 1940", kUnread,
+       "Attenzione, si sta per modificare l'estrazione n° 100 del 30/11/1940 con i numeri attualmente impostati. "
+       "Continuare?",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.write(folder);
+    platform.confirmAnswers = std::deque<bool>(10, false);  // every repair declined
+    startProgram();
+    for (const QString& box : platform.allBoxes()) EXPECT_FALSE(box.contains("is not a valid")) << box.toStdString();
+    EXPECT_EQ(Form1->tot->text(), c.tot);
+    for (auto* cell : Form1->caselle) EXPECT_EQ(cell->text().isEmpty(), c.tot.isEmpty());
+    EXPECT_EQ(QStringList({Form1->giornoo->text(), Form1->gg->text(), Form1->mm->text(), Form1->aa->text()})
+                  .join(' ')
+                  .trimmed(),
+              c.date);
+    EXPECT_TRUE(Form1->archiveNotice->isVisible());
+    EXPECT_EQ(Form1->archiveNotice->text(), c.notice);
+
+    platform.clearRecords();
+    platform.confirmAnswers = std::deque<bool>(10, false);
+    Form1->BitBtn26->click();
+    ASSERT_FALSE(platform.allBoxes().isEmpty());
+    EXPECT_EQ(platform.allBoxes()[0], c.onEdit);
+    EXPECT_EQ(!platform.questions.isEmpty(), c.asks);
+    distruggiFinestre();
+    platform.clearRecords();
+    started_ = false;
+  }
 }
 
 TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {

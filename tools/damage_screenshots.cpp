@@ -1,0 +1,367 @@
+// Pictures of the program started on damaged program folders, as a user meets them:
+//   qv_damage_screenshots <output-folder> <archive-folder> [state ...]
+// Each state is a copy of the archive (arcena.sl1, datelista.txt, ruotanazionale.dat)
+// with one damage. The program starts on it with the real boxes; each box is pictured
+// (the whole screen) and answered as a user would: the scripted answer to a question
+// ("No" when the script is done: the answer that loses nothing), the one button of a
+// message. Then the main window is pictured, and the state's own steps run (an add, an
+// edit), their windows and boxes pictured too. boxes.txt in the output folder lists every
+// box: its picture, whether it fits the screen, its icon, default and Esc buttons, text.
+// With state names, only those states run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/add_draw_window.h"
+#include "archive/date_edit_window.h"
+#include "main/finestre.h"
+#include "main/main_window.h"
+#include "platform/widgets.h"
+#include "shared/look.h"
+#include "support/test_platform.h"
+
+namespace {
+
+QString outFolder;
+QTextStream* boxLog = nullptr;
+
+std::string readAll(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return bytes.toStdString();
+}
+
+void writeAll(const QString& name, const std::string& bytes) {
+  QFile file(name);
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Lets the windows paint.
+void settle(int ms = 300) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The whole screen, as the user sees it, into `<name>.png`.
+void picture(const QString& name) {
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(outFolder).filePath(name + ".png"));
+}
+
+// Pictures and answers every box the program opens, while it lives.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::look);
+    timer_.start(50);
+  }
+  QString state;
+  std::deque<bool> answers;  // to the questions, in turn; then "No"
+  // The name of the state's next picture: "12-riga-x7-03-finestra".
+  QString next(const QString& what) {
+    return QString("%1-%2-%3").arg(state).arg(++count_, 2, 10, QChar('0')).arg(what);
+  }
+
+ private:
+  void look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->property("pictured").toBool()) return;
+    box->setProperty("pictured", true);
+    QTimer::singleShot(250, box, [this, box] { answer(box); });
+  }
+  void answer(QMessageBox* box) {
+    const QString name = next("box");
+    picture(name);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = box->frameGeometry();
+    auto buttonText = [](QAbstractButton* b) { return b ? b->text() : QString("-"); };
+    static const char* icons[] = {"nessuna", "informazione", "avviso", "errore", "domanda"};
+    *boxLog << name << "  " << frame.width() << "x" << frame.height() << " at " << frame.x() << "," << frame.y()
+            << (screen.contains(frame) ? "  fits" : "  DOES NOT FIT") << "  icon " << icons[box->icon()]
+            << "  default " << buttonText(box->defaultButton()) << "  esc " << buttonText(box->escapeButton())
+            << "\n    " << box->text() << "\n";
+    boxLog->flush();
+    QAbstractButton* press = box->defaultButton();
+    if (QAbstractButton* no = box->button(QMessageBox::No)) {
+      const bool yes = !answers.empty() && answers.front();
+      if (!answers.empty()) answers.pop_front();
+      press = yes ? box->button(QMessageBox::Yes) : no;
+    } else if (!press) {
+      press = box->buttons().value(0);
+    }
+    press->click();
+  }
+  QTimer timer_;
+  int count_ = 0;
+};
+
+// The archive's files, as read from the archive folder; each state changes them.
+struct Files {
+  std::string archive, dates, national;
+};
+
+constexpr int kHeader = 2, kRecord = 50;
+
+int draws(const std::string& archive) { return static_cast<int>((archive.size() - kHeader) / kRecord); }
+std::string firstDraws(const std::string& archive, int n) { return archive.substr(0, kHeader + kRecord * n); }
+// The first n lines of a list of lines of 18 characters and CR LF.
+std::string firstLines(const std::string& text, int n) { return text.substr(0, 20 * static_cast<size_t>(n)); }
+// Lines of dates after the list's last, a draw a day from 1 September 2026.
+std::string datesAfter(int last, int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%04d 02 %02d %02d 2026\r\n", last + i, 1 + (i - 1) % 28, 9 + (i - 1) / 28);
+    out += line;
+  }
+  return out;
+}
+// A record that reads: wheel w holds w, w+10, ..., w+40.
+std::string someDraw() {
+  std::string record;
+  for (int w = 1; w <= 10; ++w)
+    for (int i = 0; i < 5; ++i) record += static_cast<char>(w + 10 * i);
+  return record;
+}
+
+void typeDraw(const QString& weekday, const QString& day, const QString& month, const QString& year) {
+  const std::string record = someDraw();
+  for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(static_cast<unsigned char>(record[k])));
+  Form7->ComboBox1->write(weekday);
+  Form7->Edit51->setText(day);
+  Form7->Edit52->setText(month);
+  Form7->Edit53->setText(year);
+}
+
+// A step after the start: what it does, the answers to its questions, the name of the
+// picture taken after it.
+struct Step {
+  QString name;
+  std::function<void()> action;
+  std::deque<bool> answers = {};
+};
+
+struct State {
+  QString name;
+  // The program folder's files, written from the archive's.
+  std::function<void(const Files&, const QDir&)> prepare;
+  std::deque<bool> answers;  // to the questions at start
+  std::vector<Step> steps;
+};
+
+void writeFiles(const QDir& dir, const std::optional<std::string>& archive, const std::optional<std::string>& dates,
+                const std::optional<std::string>& national) {
+  if (archive) writeAll(dir.filePath("arcena.sl1"), *archive);
+  if (dates) writeAll(dir.filePath("datelista.txt"), *dates);
+  if (national) writeAll(dir.filePath("ruotanazionale.dat"), *national);
+}
+
+std::vector<State> states() {
+  // The add of a draw through "Aggiungi Estrazione", with the date the window proposes
+  // unless one is given.
+  const auto openAdd = [] { Form1->BitBtn12->press(); };
+  const auto addWithDate = [](QString day, QString month, QString year, QString weekday) {
+    return [=] {
+      typeDraw(weekday, day, month, year);
+      Form7->BitBtn1->press();
+    };
+  };
+  const auto addProposed = [] {
+    typeDraw(Form7->ComboBox1->text(), Form7->Edit51->text(), Form7->Edit52->text(), Form7->Edit53->text());
+    Form7->BitBtn1->press();
+  };
+  const auto show = [](int n) { return [n] { Form1->Edit7->write(QString::number(n)); }; };
+  const auto editShown = [] { Form1->BitBtn26->press(); };
+  const auto openDateEdit = [] { Form1->BitBtn35->press(); };
+  const auto editDate = [](QString weekday, QString day, QString month, QString year) {
+    return [=] {
+      Form87->ComboBox1->write(weekday);
+      Form87->Edit51->setText(day);
+      Form87->Edit52->setText(month);
+      Form87->Edit53->setText(year);
+      Form87->BitBtn1->press();
+    };
+  };
+  const auto same = [](const Files& f, const QDir& d) { writeFiles(d, f.archive, f.dates, f.national); };
+  const auto cut100 = [](const Files& f, const QDir& d) {
+    writeFiles(d, firstDraws(f.archive, 100), f.dates, f.national);
+  };
+  const auto cut100Kept = [](const Files& f, const QDir& d) {
+    writeFiles(d, firstDraws(f.archive, 100), f.dates, f.national);
+    writeAll(d.filePath("arcena2.sl1"), f.archive);
+  };
+  const auto badDraw10 = [](const Files& f, const QDir& d) {
+    std::string archive = f.archive;
+    archive[kHeader + kRecord * 9 + 7] = static_cast<char>(200);
+    writeFiles(d, archive, f.dates, f.national);
+  };
+  // Line 7381 of the list with "x7" for its day.
+  const auto x7 = [](const Files& f) {
+    std::string dates = f.dates;
+    dates.replace(20 * 7380 + 8, 2, "x7");
+    return dates;
+  };
+  return {
+      {"00-integro", same, {}, {{"data-7000", show(7000)}, {"modifica-data", openDateEdit},
+                                {"data-rifiutata", editDate("sabato", "01", "01", "2099")},
+                                {"data-domanda", editDate("sabato", "19", "10", "2024")}}},
+      {"01-arcena-100", cut100, {}, {{"aggiungi", openAdd}, {"aggiungi-proposta", addProposed}}},
+      {"02-arcena-100-copia", cut100Kept, {}, {}},
+      {"03-arcena-100-dopo-aggiunta",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, firstDraws(f.archive, 100), f.dates + datesAfter(draws(f.archive), 1), f.national);
+         writeAll(d.filePath("arcena2.sl1"), f.archive);
+         writeAll(d.filePath("datelista.bak"), f.dates);
+       },
+       {},
+       {}},
+      {"04-arcena-vuoto", [](const Files& f, const QDir& d) { writeFiles(d, "", f.dates, f.national); }, {},
+       {{"modifica-estrazione", editShown}}},
+      {"05-arcena-vuoto-copia",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, "", f.dates, f.national);
+         writeAll(d.filePath("arcena2.sl1"), f.archive);
+       },
+       {},
+       {}},
+      {"06-arcena-mancante", [](const Files& f, const QDir& d) { writeFiles(d, {}, f.dates, f.national); }, {}, {}},
+      {"07-arcena-mancante-copia",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, {}, f.dates, f.national);
+         writeAll(d.filePath("arcena2.sl1"), f.archive);
+       },
+       {},
+       {}},
+      {"08-estrazione-illeggibile", badDraw10, {}, {{"modifica-estrazione", editShown}, {"aggiungi", openAdd}}},
+      {"09-riportato-a-9", badDraw10, {true},
+       {{"aggiungi", openAdd}, {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")},
+        {"aggiungi-proposta",
+         [=] {
+           Form7->close();
+           openAdd();
+           addProposed();
+         }}}},
+      {"10-datelista-vuota", [](const Files& f, const QDir& d) { writeFiles(d, f.archive, "", f.national); }, {}, {}},
+      {"11-datelista-mancante", [](const Files& f, const QDir& d) { writeFiles(d, f.archive, {}, f.national); }, {},
+       {}},
+      {"12-riga-x7", [x7](const Files& f, const QDir& d) { writeFiles(d, f.archive, x7(f), f.national); }, {},
+       {{"modifica-estrazione", editShown, {true}},
+        {"estrazione-7381", show(7381)},
+        {"modifica-data", openDateEdit},
+        {"data-7381", editDate("lunedì", "17", "08", "2026"), {true}}}},
+      {"13-riga-x7-copia",
+       [x7](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, x7(f), f.national);
+         writeAll(d.filePath("datelista.bak"), f.dates);
+       },
+       {},
+       {}},
+      {"14-date-avanti-30",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, f.dates + datesAfter(draws(f.archive), 30), f.national);
+       },
+       {},
+       {}},
+      {"15-date-mancanti-40",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, firstLines(f.dates, draws(f.archive) - 40), f.national);
+         writeAll(d.filePath("arcena2.sl1"), firstDraws(f.archive, draws(f.archive) - 1));
+       },
+       {},
+       {}},
+      {"16-copia-piu-lunga",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, f.dates, f.national);
+         writeAll(d.filePath("arcena2.sl1"), f.archive + someDraw() + someDraw());
+       },
+       {},
+       {}},
+      {"17-record-parziale",
+       [](const Files& f, const QDir& d) { writeFiles(d, f.archive + std::string(10, '\x07'), f.dates, f.national); },
+       {},
+       {}},
+      {"18-archivio-vuoto", [](const Files& f, const QDir& d) { writeFiles(d, "", "", f.national); }, {},
+       {{"modifica-estrazione", editShown}, {"aggiungi", openAdd}, {"aggiungi-proposta", addProposed}}},
+      {"19-nazionale-illeggibile",
+       [](const Files& f, const QDir& d) {
+         std::string national = f.national;
+         national.replace(16 * 10 + 3, 2, "x3");
+         writeFiles(d, f.archive, f.dates, national);
+       },
+       {},
+       {}},
+      {"20-nazionale-mancante", [](const Files& f, const QDir& d) { writeFiles(d, f.archive, f.dates, {}); }, {}, {}},
+      {"21-cartella-modifica-file",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, f.dates, f.national);
+         writeAll(d.filePath(".modifica"), "");
+       },
+       {},
+       {{"aggiungi", openAdd}, {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")}}},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  qv::look::applyApplicationLook();
+  if (argc < 3) {
+    QTextStream(stderr) << "uso: qv_damage_screenshots <cartella-immagini> <cartella-archivio> [stato ...]\n";
+    return 2;
+  }
+  outFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  QDir().mkpath(outFolder);
+  const QDir archive(QString::fromLocal8Bit(argv[2]));
+  const Files files{readAll(archive.filePath("arcena.sl1")), readAll(archive.filePath("datelista.txt")),
+                    readAll(archive.filePath("ruotanazionale.dat"))};
+  const QStringList only = QCoreApplication::arguments().mid(3);
+  QFile logFile(QDir(outFolder).filePath("boxes.txt"));
+  logFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+  QTextStream log(&logFile);
+  boxLog = &log;
+
+  // The registry, printer and desktop are the test double's; the boxes are the real ones.
+  qv::TestPlatform quiet;
+  qv::setDialogs(nullptr);
+  QTimer::singleShot(0, [&] {
+    for (const State& state : states()) {
+      if (!only.isEmpty() && !only.contains(state.name)) continue;
+      QTemporaryDir folder;
+      state.prepare(files, QDir(folder.path()));
+      QDir::setCurrent(folder.path());
+      log << "== " << state.name << "\n";
+      BoxAnswerer answerer;
+      answerer.state = state.name;
+      answerer.answers = state.answers;
+      creaFinestre();
+      Form1->show();
+      settle();
+      picture(answerer.next("finestra"));
+      for (const Step& step : state.steps) {
+        answerer.answers = step.answers;
+        qv::runGuarded(step.action);
+        settle();
+        picture(answerer.next(step.name));
+      }
+      distruggiFinestre();
+      QDir::setCurrent(QDir::rootPath());
+    }
+    app.quit();
+  });
+  return app.exec();
+}
