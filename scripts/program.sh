@@ -26,9 +26,10 @@ qv_configure() {
     cmake -S "$qv_repo" -B "$1" "${qv_release_options[@]}"
 }
 
-# qv_build <build folder>: builds the program.
+# qv_build <build folder> [target]: builds the program, or another target of its build.
 qv_build() {
-  qv_step "building the program" "$1/logs/build.log" cmake --build "$1" --target quadrivento
+  local target=${2:-quadrivento}
+  qv_step "building $target" "$1/logs/build-$target.log" cmake --build "$1" --target "$target"
 }
 
 # The program folder: QUADRIVENTO_HOME, or the user's data folder for Quadrivento.

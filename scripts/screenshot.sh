@@ -3,12 +3,12 @@
 # given folder (default: ./screenshots); with window names after the folder
 # (scripts/screenshot.sh shots Form44 Form57), pictures of those windows only.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/program.sh"
+repo=$qv_repo
 out=$(mkdir -p "${1:-screenshots}" && cd "${1:-screenshots}" && pwd)
 "$repo/scripts/install-deps.sh"
-cmake -S "$repo" -B "$repo/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
-cmake --build "$repo/build-release" --target qv_screenshot
+qv_configure "$qv_release_build"
+qv_build "$qv_release_build" qv_screenshot
 work=$(mktemp -d)
 archive="${QV_ARCHIVIO:-$repo/../shared/data/archivio}"
 cp "$archive"/arcena.sl1 "$archive"/datelista.txt "$archive"/ruotanazionale.dat "$work/"

@@ -122,11 +122,11 @@ void TForm1::modificaData() {
   qv::showMessage("Data aggiornata con successo!");
 }
 
-bool TForm1::refuseWithoutDraw() {
+bool TForm1::refuseWithoutDraw(const char* action) {
   if (!tot->text().isEmpty()) return false;
   qv::showMessage(QString("Attenzione: l'archivio ") +
                   (archiveState.readWhole ? "non contiene estrazioni" : "non si è potuto leggere per intero") +
-                  ": non c'è un'estrazione da modificare.");
+                  ": non c'è un'estrazione da " + action + ".");
   if (!archiveState.readWhole) qv::offerRepairsInWindows();
   return true;
 }

@@ -197,9 +197,10 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // "n° 7000 del 02/01/2020", or "n° 7381 (data illeggibile)": draw n as the questions
   // and messages name it.
   QString numberAndDate(int n) const;
-  // With no draw shown (the archive unread or empty) there is nothing to edit: says so
-  // and, when the archive was not read whole, proposes the repairs again. True then.
-  bool refuseWithoutDraw();
+  // With no draw shown (the archive unread or empty) there is nothing to edit, or to hand
+  // to a window that starts from the shown draw (`action`: "modificare", "mostrare"): says
+  // so and, when the archive was not read whole, proposes the repairs again. True then.
+  bool refuseWithoutDraw(const char* action = "modificare");
 
   // "Ritardi dei 90 numeri" and "Frequenze dei 90 numeri" on the wheel of ComboBox1
   // or ComboBox2 over the span of ComboBox3..ComboBox4; they fill the delay window

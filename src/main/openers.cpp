@@ -137,7 +137,8 @@ void TForm1::collegaAperture() {
   new ClickFilter(Panel5, qv::handler(this, &TForm1::Image1Click));
 }
 
-// Openers that hand over the shown draw.
+// Openers that hand over the shown draw; those whose window starts from its numbers say
+// so when no draw is shown.
 void TForm1::BitBtn9Click() { Form4->apri(); }
 void TForm1::BitBtn10Click() { Form5->apri(); }
 void TForm1::BitBtn11Click() { Form6->apri(); }
@@ -154,16 +155,28 @@ void TForm1::BitBtn51Click() { BitBtn75Click(); }
 void TForm1::BitBtn30Click() { Form33->apri(); }
 void TForm1::BitBtn31Click() { Form27->apri(); }
 void TForm1::BitBtn32Click() { Form35->apri(); }
-void TForm1::BitBtn22Click() { Form39->apri(); }
-void TForm1::BitBtn19Click() { Form41->apri(); }
-void TForm1::BitBtn48Click() { Form45->apri(); }
-void TForm1::BitBtn23Click() { Form20->apri(); }
+void TForm1::BitBtn22Click() {
+  if (!refuseWithoutDraw("mostrare")) Form39->apri();
+}
+void TForm1::BitBtn19Click() {
+  if (!refuseWithoutDraw("mostrare")) Form41->apri();
+}
+void TForm1::BitBtn48Click() {
+  if (!refuseWithoutDraw("mostrare")) Form45->apri();
+}
+void TForm1::BitBtn23Click() {
+  if (!refuseWithoutDraw("mostrare")) Form20->apri();
+}
 void TForm1::BitBtn71Click() { Form68->apri(); }
 void TForm1::BitBtn59Click() { Form57->apri(); }
 void TForm1::BitBtn60Click() { Form58->apri(); }
-void TForm1::BitBtn66Click() { Form63->apri(); }
+void TForm1::BitBtn66Click() {
+  if (!refuseWithoutDraw("mostrare")) Form63->apri();
+}
 void TForm1::BitBtn70Click() { Form67->apri(); }
-void TForm1::BitBtn50Click() { Form54->apri(); }
+void TForm1::BitBtn50Click() {
+  if (!refuseWithoutDraw("mostrare")) Form54->apri();
+}
 void TForm1::BitBtn38Click() { Form78->apri(); }
 
 // "Controlla se Hai Vinto" first moves the viewer to the last draw.
@@ -210,7 +223,7 @@ bool TForm1::indietroFinoANazionale() {
 }
 
 void TForm1::BitBtn74Click() {
-  if (!indietroFinoANazionale()) return;
+  if (refuseWithoutDraw("mostrare") || !indietroFinoANazionale()) return;
   Form72->apri();
   hide();
 }

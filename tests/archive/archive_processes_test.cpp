@@ -115,6 +115,13 @@ Steps stepsOf(const Outcome& made) {
   return steps;
 }
 
+// Starts a copy adding one draw that waits at step k of its change, and returns once it does.
+void startPausedAdd(QProcess& process, const QString& folder, int k) {
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(archiveDriver(), {folder, "add", "1", "3", "--pause-at", QString::number(k)});
+  while (!process.readAll().contains("in pausa")) ASSERT_TRUE(process.waitForReadyRead(60000));
+}
+
 // The counts of draws and dates a copy reads.
 std::pair<int, int> readCounts(const QString& folder) {
   const QStringList words = drive(folder, {"read"}).output.trimmed().split(' ');
@@ -269,9 +276,7 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
   for (const int k : steps.renames) {
     restore(folder, startState());
     QProcess writer;
-    writer.setProcessChannelMode(QProcess::MergedChannels);
-    writer.start(archiveDriver(), {folder, "add", "1", "3", "--pause-at", QString::number(k)});
-    while (!writer.readAll().contains("in pausa")) ASSERT_TRUE(writer.waitForReadyRead(60000));
+    startPausedAdd(writer, folder, k);
     const auto [draws, dates] = readCounts(folder);
     EXPECT_EQ(draws, dates) << "rename " << k;
     EXPECT_TRUE(draws == kDraws || draws == kDraws + 1) << draws;
@@ -287,9 +292,7 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddOutUntilItGoesOn) {
   const QString folder = work.filePath("programma");
   restore(folder, startState());
   QProcess stopped;
-  stopped.setProcessChannelMode(QProcess::MergedChannels);
-  stopped.start(archiveDriver(), {folder, "add", "1", "3", "--pause-at", "3"});
-  while (!stopped.readAll().contains("in pausa")) ASSERT_TRUE(stopped.waitForReadyRead(60000));
+  startPausedAdd(stopped, folder, 3);
   ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
   const Snapshot during = snapshot(folder);
   const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});

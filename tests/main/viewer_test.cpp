@@ -264,6 +264,22 @@ TEST_F(StartFaults, TheMainWindowShowsOnlyWhatTheFilesHold) {
   }
 }
 
+// The windows that start from the shown draw's numbers say, with no draw shown, that
+// there is none, in Italian.
+TEST_F(StartFaults, WithNoDrawShownTheWindowsOfTheShownDrawSaySo) {
+  folder.write("arcena.sl1", "");
+  folder.write("datelista.txt", "");
+  startProgram();
+  for (qv::Button* opener : {Form1->BitBtn66, Form1->BitBtn23, Form1->BitBtn22, Form1->BitBtn19, Form1->BitBtn48,
+                             Form1->BitBtn50, Form1->BitBtn74}) {
+    platform.clearRecords();
+    opener->click();
+    EXPECT_EQ(platform.allBoxes(),
+              QStringList{"Attenzione: l'archivio non contiene estrazioni: non c'è un'estrazione da mostrare."})
+        << opener->objectName().toStdString();
+  }
+}
+
 TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   std::string bytes = qvtest::archiveBytes(std::vector<qv::DrawRecord>(3, qvtest::sampleRecord(2)));
   folder.write("arcena.sl1", bytes + std::string(10, '\x01'));
