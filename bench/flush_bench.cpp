@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,18 @@ const std::vector<std::pair<std::string, std::string>> kChange = {
     {"flush_bench.d/datelista.txt", std::string(151'000, 'd')},
     {"flush_bench.d/giornale", std::string(300, 'g')}};
 
-void writeChange(bool syncEach) {
+// The change's files written; for a flush of their own, each starts its way to the disk as
+// soon as it is written, and each is waited for once all are written, as the program does.
+void writeChange(bool ownFlush) {
+  std::vector<int> written;
   for (const auto& [name, bytes] : kChange) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (::write(fd, bytes.data(), bytes.size()) < 0) std::abort();
-    if (syncEach) ::fsync(fd);
+    if (ownFlush) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    written.push_back(fd);
+  }
+  for (const int fd : written) {
+    if (ownFlush) ::fsync(fd);
     ::close(fd);
   }
 }
@@ -40,6 +49,7 @@ void syncFolder(const char* name) {
 pid_t startWriter() {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the benchmark
   const std::string piece(8 << 20, 'x');
   const int fd = ::open("flush_bench.load", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   for (off_t at = 0;; at = (at + static_cast<off_t>(piece.size())) % (2LL << 30))

@@ -47,8 +47,8 @@ void putBack(const char* name, const std::string& bytes) {
 }
 
 // A change of the archive pressed in its window on the real archive, from its checks to
-// the files on the disk and the archive read back and shown; the files are put back
-// between the presses.
+// the files on the disk and the archive read back and shown; the files are put back and
+// shown again between the presses.
 template <class Press>
 void measureChange(benchmark::State& state, Press press) {
   qvbench::RealProgramFolder folder;
@@ -61,6 +61,10 @@ void measureChange(benchmark::State& state, Press press) {
     state.PauseTiming();
     putBack("arcena.sl1", archive);
     putBack("datelista.txt", dates);
+    // Shown again as put back, as a copy does when the files change: the next edit is of
+    // what the files hold.
+    Form1->carica();
+    Form1->ricaricaData();
     state.ResumeTiming();
   }
   distruggiFinestre();

@@ -38,9 +38,7 @@ NationalChange changeNational(std::string_view outcome, const std::string& what,
 }
 
 // The draw an add makes: the one after the last draw the draws file holds.
-int nextDraw(const StoredPair& files) {
-  return files.archive ? static_cast<int>(parseArchiveFile(*files.archive).draws.size()) + 1 : 1;
-}
+int nextDraw(const StoredPair& files) { return (files.archive ? wholeRecords(*files.archive) : 0) + 1; }
 
 const char* const kRepairName = "la riparazione dei file dell'archivio";
 

@@ -1,10 +1,7 @@
 #include "archive/archive_watch.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <map>
-#include <tuple>
 
 #include "archive/file_set.h"
 #include "archive/national.h"
@@ -13,19 +10,9 @@
 namespace qv {
 namespace {
 
-// A file as it is on the disk: which file, how long, when last written (none: no file).
-using Identity = std::tuple<unsigned long long, unsigned long long, long long, long long>;
-
-Identity identity(const QString& name) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(name).constData(), &info) != 0) return {};
-  return {info.st_dev, info.st_ino, info.st_size,
-          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-}
-
 // The archive's files as last read to be shown, by name.
-std::map<QString, Identity>& shown() {
-  static std::map<QString, Identity> files;
+std::map<QString, FileIdentity>& shown() {
+  static std::map<QString, FileIdentity> files;
   return files;
 }
 
@@ -33,7 +20,7 @@ std::map<QString, Identity>& shown() {
 
 std::string readShownFile(const QString& name, std::size_t limit) {
   const ArchiveReadLock reading;
-  shown()[name] = identity(name);
+  shown()[name] = fileIdentity(name);
   return readFile(name, static_cast<qint64>(limit));
 }
 
@@ -49,7 +36,7 @@ ArchiveWatch::ArchiveWatch(std::function<void()> changed, QObject* parent)
 
 void ArchiveWatch::check() {
   for (const auto& [name, read] : shown()) {
-    if (identity(name) != read) {
+    if (fileIdentity(name) != read) {
       changed_();
       return;
     }

@@ -200,7 +200,7 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
   refuseDisagreement(files, outcome);
   std::string edited = replaceDraw(archive, d, record);
   Checked<FileWrites> plan;
-  if (replaceDraw(archive, d, shown) != archive) {
+  if (recordBytes(archive, d) != std::string_view(reinterpret_cast<const char*>(shown.data()), shown.size())) {
     plan.refusal = "Attenzione: i numeri dell'estrazione n° " + std::to_string(d) +
                    " sono stati modificati da un'altra copia di Quadrivento dopo che li hai visti: l'estrazione non è "
                    "stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la modifica.";
@@ -210,35 +210,41 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
   return plan;
 }
 
+std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date) {
+  // The dates around it: those before it read (else the files would disagree), and the
+  // next one when it reads.
+  std::optional<DrawDate> next;
+  if (d < static_cast<int>(rows.size()) && rows[d].day != 0)
+    next = DrawDate{std::nullopt, rows[d].day, rows[d].month, rows[d].year};
+  const auto fault = newDateFault(d, date, previousDrawDate(d, rows), next);
+  return fault ? std::optional(dateRefusal(*fault)) : std::nullopt;
+}
+
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
                                  const DateRow& date) {
   const std::string_view outcome = "La data non è stata modificata.";
   const std::string& dateList = present(files.dateList, kDateListName, outcome);
   std::string edited = replaceDateLine(dateList, d, date);
-  const std::optional<DateRow> held = readDateLine(splitLines(dateList)[d - 1]);
+  // The dates as the load reads them: up to a line that does not read.
+  const std::vector<DateRow> rows = parseDateList(dateList).rows;
+  const std::optional<DateRow> held = d <= static_cast<int>(rows.size()) ? std::optional(rows[d - 1]) : std::nullopt;
   const auto fields = [](const std::optional<DateRow>& row) {
     return row ? std::tuple(row->weekday, row->day, row->month, row->year) : std::tuple(0, 0, 0, 0);
   };
-  if (held.has_value() != shown.has_value() || fields(held) != fields(shown)) {
-    Checked<FileWrites> plan;
-    plan.refusal = "Attenzione: la data dell'estrazione n° " + std::to_string(d) +
-                   " è stata modificata da un'altra copia di Quadrivento dopo che l'hai vista: la data non è stata "
-                   "modificata. Ora è mostrata la data salvata; se serve, ripeti la modifica.";
-    return plan;
-  }
   refuseDisagreement(files, outcome, [&] {
     StoredPair after = files;
     after.dateList = edited;
     return after;
   });
-  // The dates around it: those before it read (else the files would disagree), and the
-  // next one when it reads.
-  const std::vector<DateRow> rows = parseDateList(dateList).rows;
-  std::optional<DrawDate> next;
-  if (d < static_cast<int>(rows.size())) next = DrawDate{std::nullopt, rows[d].day, rows[d].month, rows[d].year};
   Checked<FileWrites> plan;
-  if (const auto fault = newDateFault(d, date, previousDrawDate(d, rows), next)) {
-    plan.refusal = dateRefusal(*fault);
+  if (held.has_value() != shown.has_value() || fields(held) != fields(shown)) {
+    plan.refusal = "Attenzione: la data dell'estrazione n° " + std::to_string(d) +
+                   " è stata modificata da un'altra copia di Quadrivento dopo che l'hai vista: la data non è stata "
+                   "modificata. Ora è mostrata la data salvata; se serve, ripeti la modifica.";
+    return plan;
+  }
+  if (auto refusal = dateEditRefusal(rows, d, date)) {
+    plan.refusal = std::move(*refusal);
     return plan;
   }
   plan.value = keptDateList(files);

@@ -83,6 +83,11 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
                                  const DateRow& date);
 
+// The refusal of `date` as the new date of draw d, between the dates of draws d-1 and d+1
+// in `rows` (the date list as read, row d-1 for draw d; a row of day 0 holds no date), by
+// qv::newDateFault; nullopt when it may be the draw's date.
+std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date);
+
 // The draws file with the record of draw `d` replaced; every other byte kept.
 // Throws qv::Error when the file does not read or holds no draw `d`.
 std::string replaceDraw(std::string_view archive, int d, const DrawRecord& record);

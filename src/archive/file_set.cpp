@@ -150,8 +150,9 @@ std::string removeChangeFolder() {
     for (const QString& name : entries)
       if (!QFileInfo(folder.filePath(name)).isDir() || QFileInfo(folder.filePath(name)).isSymLink())
         removeFile(folder.filePath(name));
+    // Not flushed: a journal that comes back after a power cut finds its change complete,
+    // or undone, and is removed again.
     removeFolder(kChangeFolder);
-    syncFolder(".");
     return {};
   } catch (const FileError& e) {
     return setChangeFolderAside("la cartella \".modifica\", che Quadrivento usa durante una modifica dell'archivio, "
@@ -310,16 +311,18 @@ StoredNational readNationalPair() {
 void commitFiles(const FileWrites& files, std::string_view what) {
   try {
     makeFolder(kChangeFolder);
+    NewFiles written;
     for (const FileWrite& file : files) {
       if (!file.movedFrom) {
-        writeFileSynced(staged(file.name), file.bytes);
+        written.write(staged(file.name), file.bytes);
       } else if (!fileExists(named(*file.movedFrom))) {
         throw FileError("Errore: impossibile spostare il file \"" + *file.movedFrom + "\" in \"" + file.name + "\".");
       }
     }
     // The journal is the change: once it and the new files are on the disk under their
     // names, the first rename makes the change one that the next start completes.
-    writeFileSynced(kJournal, journalText(files, what));
+    written.write(kJournal, journalText(files, what));
+    written.flush();
     syncFolder(kChangeFolder);
     syncFolder(".");
   } catch (const FileError& e) {

@@ -40,6 +40,7 @@ void TForm1::scrivi() {
   if (!qv::changeFromWindow([&] { refusal = qv::addDraw(draw.value, date.value); })) return;
   if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
 
+  fileConcordi();
   leggiArchivio();
   caricaData();
   archiveState.estrazionecorrente = archiveState.ultimaestrazione;
@@ -67,6 +68,7 @@ void TForm1::BitBtn26Click() {
   std::optional<std::string> refusal;
   if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, numeriMostrati(), draw.value); })) return;
 
+  if (!refusal) fileConcordi();
   leggiArchivio();
   archiveState.estrazionecorrente = d;
   mostraestrazione();
@@ -87,20 +89,13 @@ void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
-  // The new date is checked as the change checks it, before the question.
-  std::optional<std::string> refusal;
-  // A refusal shows the saved date again: another copy may have changed it.
-  const auto refused = [&] {
-    qv::runGuarded([this] { caricaData(); });
-    data();
-    qv::showMessage(QString::fromStdString(*refusal));
-  };
-  const auto check = [&] {
-    const auto plan = qv::planDateEdit(qv::readPair(), d, dataMostrata(), date.value);
-    if (!plan.ok()) refusal = plan.refusal;
-  };
-  if (!qv::changeFromWindow(check)) return;
-  if (refusal) return refused();
+  // The new date is checked as the change checks it, before the question; files that were
+  // found to disagree are told, with the way forward, before anything is asked.
+  if (const auto refusal = qv::dateEditRefusal(archiveState.dateestrazioni, d, date.value))
+    return qv::showMessage(QString::fromStdString(*refusal));
+  if (!archiveState.readWhole &&
+      !qv::changeFromWindow([&] { qv::planDateEdit(qv::readPair(), d, dataMostrata(), date.value); }))
+    return;
   // "02/01/2020 (giovedì)"; the date alone for a weekday code that is none.
   const auto describe = [](const qv::DateRow& row) {
     const bool named = row.weekday >= 1 && row.weekday <= 7;
@@ -113,9 +108,16 @@ void TForm1::modificaData() {
                                  : "modificare la data dell'estrazione n° " + number + " dal " +
                                        describe(archiveState.dateestrazioni[d - 1]) + " al ";
   if (!qv::askYesNo("Attenzione, si sta per " + change + describe(date.value) + ". Continuare?")) return;
+  std::optional<std::string> refusal;
   if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, dataMostrata(), date.value); })) return;
-  if (refusal) return refused();
+  if (refusal) {
+    // The saved date on show again: another copy may have changed it.
+    qv::runGuarded([this] { caricaData(); });
+    data();
+    return qv::showMessage(QString::fromStdString(*refusal));
+  }
 
+  fileConcordi();
   caricaData();
   data();
   Form87->close();

@@ -677,15 +677,31 @@ QString TForm1::numberAndDate(int n) const {
   return draw + " del " + QString::fromStdString(qv::formatDate(date.day, date.month, date.year));
 }
 
+TForm1::ArchiveIdentities TForm1::archiveIdentities() {
+  ArchiveIdentities files;
+  const QString names[] = {qv::kArchiveFile, qv::kDateListFile, qv::kArchiveBackup, qv::kDateListBackup};
+  for (size_t i = 0; i < files.size(); ++i) files[i] = qv::fileIdentity(names[i]);
+  return files;
+}
+
+void TForm1::fileConcordi() { checked_ = {archiveIdentities(), true}; }
+
 void TForm1::showArchiveState() {
   bool& whole = archiveState.readWhole;
   whole = drawsRead_ && datesRead_;
-  // It runs as a failed load unwinds too: nothing may leave it.
-  try {
-    whole = whole && !qv::pairFault(qv::readPair());
-  } catch (const qv::Error&) {
-    whole = false;
+  // It runs as a failed load unwinds too: nothing may leave it. The files are checked
+  // again only when one of them is no longer the one checked (a load of the draws file and
+  // one of the date list check them once).
+  const ArchiveIdentities files = archiveIdentities();
+  if (!checked_ || checked_->first != files) {
+    bool agree = false;
+    try {
+      agree = !qv::pairFault(qv::readPair());
+    } catch (const qv::Error&) {
+    }
+    checked_ = {files, agree};
   }
+  whole = whole && checked_->second;
   archiveNotice->setText(whole ? "L'archivio non contiene estrazioni."
                                : "Attenzione: l'archivio non si è potuto leggere per intero. Aggiungendo, modificando "
                                  "o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");

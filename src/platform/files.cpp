@@ -135,6 +135,13 @@ bool entryExists(const QString& name) {
   return ::lstat(path(name).constData(), &info) == 0;
 }
 
+FileIdentity fileIdentity(const QString& name) {
+  struct stat info {};
+  if (::stat(path(name).constData(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, info.st_size,
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> otherOwner(const QString& name) {
   struct stat info {};
   if (::lstat(path(name).constData(), &info) != 0 || info.st_uid == ::geteuid()) return std::nullopt;
@@ -260,20 +267,32 @@ void removeFolder(const QString& name) {
   if (::rmdir(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, errno);
 }
 
-void writeFileSynced(const QString& name, std::string_view bytes) {
+NewFiles::~NewFiles() {
+  for (const auto& file : files_) ::close(file.second);
+}
+
+void NewFiles::write(const QString& name, std::string_view bytes) {
   if (const int error = injected(WriteStep::Create, name)) fileFailure("scrivere", name, error);
   const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) fileFailure("scrivere", name, errno);
+  files_.emplace_back(name, fd);
   int error = injected(WriteStep::Write, name);
   while (!error && !bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno != EINTR) error = errno;
     if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
   }
-  if (!error) error = injected(WriteStep::Flush, name);
-  if (!error) error = syncDescriptor(fd);
-  if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
   if (error) fileFailure("scrivere", name, error);
+  // Its way to the disk starts now, while the next file is written.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void NewFiles::flush() {
+  for (const auto& [name, fd] : files_) {
+    int error = injected(WriteStep::Flush, name);
+    if (!error) error = syncDescriptor(fd);
+    if (error) fileFailure("scrivere", name, error);
+  }
 }
 
 void syncFolder(const QString& folder) {

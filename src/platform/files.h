@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -21,6 +23,14 @@ bool fileExists(const QString& name);
 // Tells whether anything at all is there under `name`: a file, a folder, a link, a pipe.
 bool entryExists(const QString& name);
 qint64 fileSize(const QString& name);  // throws when the file cannot be read
+// What tells a file from another version of it without reading it: which file it is, its
+// size and when it was last written; all 0 when there is no such file.
+struct FileIdentity {
+  unsigned long long device = 0, inode = 0;
+  long long size = 0, modified = 0;  // modified: nanoseconds
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity fileIdentity(const QString& name);
 // The name of the user the entry `name` belongs to when that is not the user the program
 // runs as; nullopt otherwise, and when there is no such entry.
 std::optional<std::string> otherOwner(const QString& name);
@@ -42,9 +52,22 @@ void makeFolder(const QString& name);
 void removeFolder(const QString& name);
 // Gives the file `from` the name `to`, in place of a file of that name, in one step.
 void renameFile(const QString& from, const QString& to);
-// Writes the bytes to the file `name`, created or emptied, and waits until they are on
-// the disk. The name itself is on the disk once its folder is synced (syncFolder).
-void writeFileSynced(const QString& name, std::string_view bytes);
+// New files written one after the other and put on the disk together: each file's way to
+// the disk starts as soon as it is written, and flush() waits until every byte of each is
+// there. Their names are on the disk once their folder is synced (syncFolder).
+class NewFiles {
+ public:
+  NewFiles() = default;
+  ~NewFiles();
+  NewFiles(const NewFiles&) = delete;
+  NewFiles& operator=(const NewFiles&) = delete;
+  // Writes the bytes to the file `name`, created or emptied.
+  void write(const QString& name, std::string_view bytes);
+  void flush();
+
+ private:
+  std::vector<std::pair<QString, int>> files_;  // name, open descriptor
+};
 // Waits until the names of the folder's entries (files made, renamed or removed in it)
 // are on the disk.
 void syncFolder(const QString& folder);
