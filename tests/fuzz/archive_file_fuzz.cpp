@@ -33,11 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string edited = qv::replaceDraw(bytes, n, file.draws.front());
   require(edited.size() == size, "an edit keeps the file's size");
-  // An add after the draws of a date list as long as the archive.
+  // An add after the draws of a date list as long as the archive, dated as the built-in
+  // calendar dates it.
   if (n <= 200) {
     std::string dateList;
     for (int d = 1; d <= n; ++d) dateList += qv::formatDateLine(d, 6, 1, 1, 2000) + "\r\n";
-    const auto added = qv::planAdd({std::string(bytes), dateList, std::nullopt}, file.draws.back(), {0, 6, 2, 1, 2000});
+    const auto added =
+        qv::planAdd({std::string(bytes), dateList, std::nullopt}, file.draws.back(), qv::calendarRow(n + 1));
     require(added.ok() && added.value.back().name == qv::kArchiveName &&
                 added.value.back().bytes.size() == whole + qv::kRecordSize,
             "the add appends one record");

@@ -40,13 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               std::string(static_cast<size_t>(list.count) * qv::kRecordSize, '\1');
   qv::DrawRecord record;
   record.fill(1);
-  const auto added = qv::planAdd({archive, std::string(text), std::nullopt}, record, date);
+  // A draw the built-in calendar dates takes its date.
+  const int next = list.count + 1;
+  const qv::DateRow dated = next <= qv::kLastCalendarDraw ? qv::calendarRow(next) : date;
+  const auto added = qv::planAdd({archive, std::string(text), std::nullopt}, record, dated);
   require(added.ok(), "an add after the last draw's date is taken");
   require(qvfuzz::moves(added.value, "datelista.txt", "datelista.bak"), "the list before the add is kept");
   const qv::DateList after = qv::parseDateList(qvfuzz::written(added.value, "datelista.txt"));
   require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");
   const qv::DateRow& last = after.rows.back();
-  require(last.number == list.count + 1 && last.weekday == 6 && last.day == 31 && last.month == 12 && last.year == 9999,
+  require(last.number == next && last.weekday == dated.weekday && last.day == dated.day && last.month == dated.month &&
+              last.year == dated.year,
           "the added line reads back as the new draw's date");
   return 0;
 }
