@@ -6,12 +6,7 @@
 # the folder (scripts/damage-screenshots.sh shots 12-riga-x7), only those states.
 set -euo pipefail
 source "$(dirname "$0")/program.sh"
-repo=$qv_repo
-out=$(mkdir -p "${1:-screenshots-danni}" && cd "${1:-screenshots-danni}" && pwd)
-"$repo/scripts/install-deps.sh"
-qv_configure "$qv_release_build"
-qv_build "$qv_release_build" qv_damage_screenshots
-archive="${QV_ARCHIVIO:-$repo/../shared/data/archivio}"
-(cd "$out" && env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1366x768x24" \
-   "$repo/build-release/src/qv_damage_screenshots" "$out" "$archive" "${@:2}")
-echo "Pictures in $out"
+qv_build_tool "${1:-screenshots-danni}" qv_damage_screenshots
+(cd "$qv_out" && env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1366x768x24" \
+   "$qv_release_build/src/qv_damage_screenshots" "$qv_out" "$qv_archive" "${@:2}")
+echo "Pictures in $qv_out"

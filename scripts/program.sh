@@ -37,10 +37,13 @@ qv_program_folder() {
   echo "${QUADRIVENTO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Quadrivento}"
 }
 
-# qv_fill <program folder>: a folder without an archive gets the real archive (QV_ARCHIVIO
-# names another copy); the program's own data files go in, the dream dictionary always.
+# The folder of the real archive; QV_ARCHIVIO names another copy.
+qv_archive="${QV_ARCHIVIO:-$qv_repo/../shared/data/archivio}"
+
+# qv_fill <program folder>: a folder without an archive gets the real archive; the
+# program's own data files go in, the dream dictionary always.
 qv_fill() {
-  local folder=$1 archive="${QV_ARCHIVIO:-$qv_repo/../shared/data/archivio}" f
+  local folder=$1 archive=$qv_archive f
   mkdir -p "$folder/files"
   if [ ! -f "$folder/arcena.sl1" ]; then
     for f in arcena.sl1 datelista.txt ruotanazionale.dat; do
@@ -57,4 +60,13 @@ qv_fill() {
   for f in "$qv_repo"/data/*; do
     if [ -e "$f" ] && [ ! -e "$folder/$(basename "$f")" ]; then cp "$f" "$folder/"; fi
   done
+}
+
+# qv_build_tool <pictures folder> <tool>: for the picture scripts, the folder made (its full
+# path in qv_out), the packages installed and the tool built with the program's options.
+qv_build_tool() {
+  qv_out=$(mkdir -p "$1" && cd "$1" && pwd)
+  "$qv_repo/scripts/install-deps.sh"
+  qv_configure "$qv_release_build"
+  qv_build "$qv_release_build" "$2"
 }
