@@ -64,7 +64,7 @@ PairRepair planned(bool national) {
   // The program folder is the working directory: the messages name it as the user opens it.
   const RepairFolder folder{QDir::toNativeSeparators(QDir::currentPath()).toStdString(), fileTaken};
   if (!national) return planPairRepair(readPair(), folder);
-  return planNationalRepair(readNationalPair(), readPair().dateList.value_or(""), folder);
+  return planNationalRepair(readNationalPair(), [] { return readPair().dateList.value_or(""); }, folder);
 }
 
 }  // namespace

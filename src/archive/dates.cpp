@@ -197,7 +197,8 @@ std::vector<DrawDate> calendarDates(int count) {
 }
 
 DateRow calendarRow(int n) {
-  const DrawDate date = calendarDates(n).back();
+  std::string walk;
+  const DrawDate date = calendarDate(n, walk);
   namespace ch = std::chrono;
   const ch::year_month_day day{ch::year{date.year}, ch::month{static_cast<unsigned>(date.month)},
                                ch::day{static_cast<unsigned>(date.day)}};

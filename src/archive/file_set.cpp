@@ -161,6 +161,18 @@ std::string removeChangeFolder() {
   }
 }
 
+// A file of the archive, read when it is there and no larger than its kind can be.
+std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
+                                       std::map<std::string, std::string>& unreadable) {
+  if (!fileExists(name)) return std::nullopt;
+  try {
+    return readFile(name, static_cast<qint64>(limit));
+  } catch (const Error& e) {
+    unreadable[name.toStdString()] = e.what();
+    return std::nullopt;
+  }
+}
+
 // The change as the messages name it.
 std::string changeName(const std::string& what) {
   return what.empty() ? "L'ultima modifica dell'archivio" : "L'ultima modifica dell'archivio (" + what + ")";
@@ -273,22 +285,6 @@ UpdateLock::UpdateLock(std::string_view outcome) : lock_(kUpdateLockName, System
 bool updateRunning() { return SystemLock(kUpdateLockName, SystemLock::Exclusive, 0).busy(); }
 
 void setLockWait(int milliseconds) { lockWait = milliseconds; }
-
-namespace {
-
-// A file of the archive, read when it is there and no larger than its kind can be.
-std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
-                                       std::map<std::string, std::string>& unreadable) {
-  if (!fileExists(name)) return std::nullopt;
-  try {
-    return readFile(name, static_cast<qint64>(limit));
-  } catch (const Error& e) {
-    unreadable[name.toStdString()] = e.what();
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 StoredPair readPair() {
   const ArchiveReadLock reading;

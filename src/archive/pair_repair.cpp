@@ -1,7 +1,6 @@
 #include "archive/pair_repair.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "archive/archive.h"
@@ -176,18 +175,14 @@ struct DrawDates {
   // " del 21/08/2026"; " (data illeggibile)" when its line does not read; nothing when
   // no file dates the draw.
   std::string of(int number) const {
-    static const std::vector<DrawDate> calendar = calendarDates(kLastCalendarDraw);
     const int n = number + offset;
     std::optional<DateRow> row;
-    if (n >= 1 && n <= kLastCalendarDraw)
-      row = DateRow{n, 0, calendar[n - 1].day, calendar[n - 1].month, calendar[n - 1].year};
+    if (n >= 1 && n <= kLastCalendarDraw) row = calendarRow(n);
     for (const Items& list : lists)
       if (!row && n >= 1 && list.itemReads(n - 1)) row = readDateLine(list.items[n - 1]);
     const bool listed = std::any_of(lists.begin(), lists.end(), [&](const Items& list) { return n <= list.count(); });
     if (!row) return listed ? " (data illeggibile)" : "";
-    char text[40];
-    std::snprintf(text, sizeof text, " del %02d/%02d/%04d", row->day, row->month, row->year);
-    return text;
+    return " del " + formatDate(row->day, row->month, row->year);
   }
 };
 
@@ -703,9 +698,9 @@ struct NationalState {
   Items dateList;  // the draws' date list, which dates the national draws
 };
 
-NationalState nationalOf(const StoredNational& files, std::string_view dateList = {}) {
+NationalState nationalOf(const StoredNational& files) {
   NationalState state{nationalItems(kNationalFileName, files.file),
-                      nationalItems(kNationalGeneration, files.generation), dateItems(kDateListName, dateList)};
+                      nationalItems(kNationalGeneration, files.generation), {}};
   for (Items* file : {&state.file, &state.generation}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
       file->present = true;
@@ -856,11 +851,14 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   return repair;
 }
 
-PairRepair planNationalRepair(const StoredNational& files, std::string_view dateList, const RepairFolder& folder) {
+PairRepair planNationalRepair(const StoredNational& files, const std::function<std::string()>& dateList,
+                              const RepairFolder& folder) {
   PairRepair repair;
-  NationalState n = nationalOf(files, dateList);
+  NationalState n = nationalOf(files);
   const auto found = nationalFaultOf(n);
   if (!found) return repair;
+  const std::string dates = dateList();  // the items below are views of it
+  n.dateList = dateItems(kDateListName, dates);
   Plan plan(folder);
   repairNationalAlone(n, plan);
   repair.files = plan.files;

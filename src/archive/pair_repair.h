@@ -92,8 +92,10 @@ struct PairRepair {
 PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder);
 // The repair of the national file: mended from its generation when that agrees with
 // it on the draws both hold (but for one, an edit), else reported with the actions. The
-// date list (`dateList`, the text of datelista.txt) dates the national draws it names.
-PairRepair planNationalRepair(const StoredNational& files, std::string_view dateList, const RepairFolder& folder);
+// date list (`dateList`: the text of datelista.txt, asked for only when the files need a
+// repair) dates the national draws it names.
+PairRepair planNationalRepair(const StoredNational& files, const std::function<std::string()>& dateList,
+                              const RepairFolder& folder);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

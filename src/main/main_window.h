@@ -268,13 +268,13 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
 
   std::array<QLabel*, 3> dateMarks_{};  // "Di" and the two "/" of the date line
   bool drawsRead_ = false, datesRead_ = false;  // the last loads of the two files went through
-  std::optional<int> nationalUnread_;
+  std::optional<int> nationalUnread_;  // the national draw the last load stopped at, when it did
   // The archive's files as last checked, and whether they agreed; a change of this copy
   // leaves them agreeing (fileConcordi), which spares checking them again.
   using ArchiveIdentities = std::array<qv::FileIdentity, 4>;
   static ArchiveIdentities archiveIdentities();
   void fileConcordi();
-  std::optional<std::pair<ArchiveIdentities, bool>> checked_;  // the national draw the last load stopped at, when it did
+  std::optional<std::pair<ArchiveIdentities, bool>> checked_;
   bool centred_ = false;  // centred on the screen at the first show
 };
 

@@ -269,7 +269,7 @@ TEST(NationalChange, NoChangeLosesADrawOfTheFileOrOfItsGeneration) {
   for (const State& s : states) {
     // The start first: what it mends, it mends alone.
     qv::StoredNational files{s.file, s.generation, {}};
-    const qv::PairRepair repair = qv::planNationalRepair(files, "", {"/cartella", [](const std::string&) { return false; }});
+    const qv::PairRepair repair = qv::planNationalRepair(files, [] { return std::string(); }, {"/cartella", [](const std::string&) { return false; }});
     std::optional<std::string> kept;
     for (const qv::FileWrite& write : repair.files) {
       if (write.movedFrom) kept = files.file;

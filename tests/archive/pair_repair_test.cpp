@@ -233,7 +233,7 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
     return text;
   };
   // National draw k is draw k + 3892: the draws' date list dates the later ones.
-  const std::string dateList = datesOf(7384);
+  const auto dateList = [] { return datesOf(7384); };
   qv::PairRepair repair = qv::planNationalRepair({lines(100), lines(3492), {}}, dateList, kFolder);
   ASSERT_EQ(repair.files.size(), 2u);
   EXPECT_EQ(repair.files[0].movedFrom, "ruotanazionale.dat");
@@ -256,6 +256,6 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
             std::string::npos)
       << repair.options[0].question;
   EXPECT_TRUE(repair.options[0].loses && repair.options[1].loses);
-  EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, "", kFolder).message.size());
+  EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, dateList, kFolder).message.size());
   EXPECT_TRUE(qv::nationalFault({lines(100), lines(3492), {}}));
 }
