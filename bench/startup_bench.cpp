@@ -67,19 +67,23 @@ void measureChange(benchmark::State& state, Press press) {
     Form1->ricaricaData();
     state.ResumeTiming();
   }
+  // Every press made its change: none was refused or failed.
+  if (!quiet.errors.isEmpty() || quiet.messageIcons.contains(qv::BoxIcon::Warning))
+    state.SkipWithError("a change was refused or failed");
   distruggiFinestre();
 }
 
 }  // namespace
 
-// "Aggiungi" of "Aggiungi Estrazione": a draw after the archive's last.
+// "Aggiungi" of "Aggiungi Estrazione": a draw on the evening after the archive's last
+// (venerdì 21/08/2026).
 static void BM_AddPress(benchmark::State& state) {
   measureChange(state, [] {
     for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(k % 5 + 1 + 5 * (k / 5) % 85));
     Form7->ComboBox1->write("sabato");
-    Form7->Edit51->setText("31");
-    Form7->Edit52->setText("12");
-    Form7->Edit53->setText("2099");
+    Form7->Edit51->setText("22");
+    Form7->Edit52->setText("08");
+    Form7->Edit53->setText("2026");
     Form7->BitBtn1Click();
   });
 }
@@ -93,7 +97,9 @@ static void BM_DateEditPress(benchmark::State& state) {
   int day = 0;
   measureChange(state, [&day] {
     Form1->BitBtn35Click();
-    Form87->Edit51->setText(QString::number(27 + ++day % 2));  // another day each time: a change to make
+    // Another evening each time, with its own weekday: a change to make.
+    Form87->ComboBox1->write(++day % 2 ? "giovedì" : "sabato");
+    Form87->Edit51->setText(day % 2 ? "27" : "29");
     Form87->BitBtn1Click();
   });
 }

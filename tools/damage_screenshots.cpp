@@ -26,10 +26,12 @@
 
 #include "archive/add_draw_window.h"
 #include "archive/date_edit_window.h"
+#include "archive/dates.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
+#include "shared/text.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -120,16 +122,19 @@ int draws(const std::string& archive) { return static_cast<int>((archive.size() 
 std::string firstDraws(const std::string& archive, int n) { return archive.substr(0, kHeader + kRecord * n); }
 // The first n lines of a list of lines of 18 characters and CR LF.
 std::string firstLines(const std::string& text, int n) { return text.substr(0, 20 * static_cast<size_t>(n)); }
-// Lines of dates after the list's last, a draw a day from 1 September 2026.
+// Lines of dates after the list's last, a draw a day from 1 September 2026, each with its
+// own weekday.
 std::string datesAfter(int last, int count) {
   std::string out;
   for (int i = 1; i <= count; ++i) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%04d 02 %02d %02d 2026\r\n", last + i, 1 + (i - 1) % 28, 9 + (i - 1) / 28);
-    out += line;
+    const int day = 1 + (i - 1) % 28, month = 9 + (i - 1) / 28;
+    out += qv::formatDateLine(last + i, qv::weekdayOf(day, month, 2026), day, month, 2026) + "\r\n";
   }
   return out;
 }
+// The list's lines, split and joined again with CR LF.
+std::vector<std::string> linesOf(const std::string& text) { return qv::splitLines(text); }
+std::string textOf(const std::vector<std::string>& lines) { return qv::joinLinesCrlf(lines); }
 // A record that reads: wheel w holds w, w+10, ..., w+40.
 std::string someDraw() {
   std::string record;
@@ -216,9 +221,14 @@ std::vector<State> states() {
     return dates;
   };
   return {
-      {"00-integro", same, {}, {{"data-7000", show(7000)}, {"modifica-data", openDateEdit},
-                                {"data-rifiutata", editDate("sabato", "01", "01", "2099")},
-                                {"data-domanda", editDate("sabato", "19", "10", "2024")}}},
+      // Draw 7002 of martedì 22/10/2024, after n° 7001 of sabato 19/10.
+      {"00-integro", same, {}, {{"data-7002", show(7002)}, {"modifica-data", openDateEdit},
+                                {"data-di-un-altra", editDate("sabato", "19", "10", "2024")},
+                                {"data-giorno-sbagliato", editDate("martedì", "21", "10", "2024")},
+                                {"data-domanda", editDate("lunedì", "21", "10", "2024")},
+                                {"aggiungi", openAdd},
+                                {"aggiungi-sera-presa", addWithDate("21", "08", "2026", "venerdì")},
+                                {"aggiungi-giorno-sbagliato", addWithDate("22", "08", "2026", "lunedì")}}},
       {"01-arcena-100", cut100, {}, {{"aggiungi", openAdd}, {"aggiungi-proposta", addProposed}}},
       {"02-arcena-100-copia", cut100Kept, {}, {}},
       {"03-arcena-100-dopo-aggiunta",
@@ -312,6 +322,46 @@ std::vector<State> states() {
        },
        {},
        {{"aggiungi", openAdd}, {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")}}},
+      {"22-riga-vuota-inserita",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         lines.insert(lines.begin() + 3692, "");
+         writeFiles(d, f.archive, textOf(lines), f.national);
+       },
+       {},
+       {{"estrazione-6732", show(6732)}}},
+      {"23-riga-calendario-vuota",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         lines[3692].clear();
+         writeFiles(d, f.archive, textOf(lines), f.national);
+       },
+       {},
+       {}},
+      {"24-datelista-mancante-206",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, firstDraws(f.archive, 206), {}, f.national);
+         writeAll(d.filePath("arcena2.sl1"), firstDraws(f.archive, 205));
+         writeAll(d.filePath("datelista.bak"), firstLines(f.dates, 205));
+       },
+       {},
+       {{"aggiungi", openAdd}, {"aggiungi-proposta", addProposed}}},
+      {"25-righe-scambiate",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         std::swap(lines[6999], lines[7000]);
+         writeFiles(d, f.archive, textOf(lines), f.national);
+       },
+       {},
+       {{"estrazione-7000", show(7000)}}},
+      {"26-nazionale-corta",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.national);
+         lines.back().resize(5);
+         writeFiles(d, f.archive, f.dates, textOf(lines));
+       },
+       {},
+       {}},
   };
 }
 

@@ -165,7 +165,7 @@ void TForm7::BitBtn1Click() {
   boxes.insert(boxes.end(), {Edit51, Edit52, Edit53});
   for (auto* box : boxes)
     if (box->text().isEmpty()) {
-      qv::showMessage(
+      qv::showRefusal(
           "Una o piu' celle sono vuote, devi scrivere tutti i 50 numeri e la data dell'estrazione da aggiungere");
       return;
     }

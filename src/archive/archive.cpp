@@ -46,7 +46,7 @@ ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) 
   const size_t body = bytes.size() - kHeaderSize;
   const size_t records = body / kRecordSize;
   if (records > kMaxDraws) {
-    throw Error("Attenzione: il file " + name + " contiene " + std::to_string(records) +
+    throw Damage("Attenzione: il file " + name + " contiene " + std::to_string(records) +
                 " estrazioni, più delle " + std::to_string(kMaxDraws) +
                 " che l'archivio può contenere. Il file non è stato caricato.");
   }
@@ -56,7 +56,7 @@ ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) 
     for (int k = 0; k < kRecordSize; ++k) {
       const auto value = static_cast<std::uint8_t>(record[k]);
       if (value > 90) {
-        throw Error("Attenzione: il file " + name + " non è valido: l'estrazione n° " +
+        throw Damage("Attenzione: il file " + name + " non è valido: l'estrazione n° " +
                     std::to_string(d + 1) + " contiene il numero " + std::to_string(value) +
                     " (i numeri vanno da 1 a 90). Il file non è stato caricato.");
       }

@@ -73,8 +73,8 @@ std::optional<std::string> addDraw(const DrawRecord& record, const DateRow& date
   return change(
       "L'estrazione non è stata aggiunta.", [&](const StoredPair& files) { return planAdd(files, record, date); },
       [&](const StoredPair& files) {
-        return "l'aggiunta dell'estrazione n° " + std::to_string(nextDraw(files)) + " del " +
-               formatDate(date.day, date.month, date.year);
+        return "l'aggiunta dell'estrazione n° " + std::to_string(nextDraw(files)) + " " +
+               formatDate("del", date.day, date.month, date.year);
       });
 }
 
@@ -133,9 +133,9 @@ NationalChange installNationalUpdate(std::string_view download) {
                         [&](const StoredNational& files) { return planNationalUpdate(files, download); });
 }
 
-void startArchive(const Ask& ask, const Tell& tell) {
+bool startArchive(const Ask& ask, const Tell& tell) {
   std::vector<std::pair<std::string, BoxIcon>> messages;
-  bool choices = false;
+  bool choices = false, damage = false;
   try {
     ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.", false);
     messages.emplace_back(finishUnfinishedChange(), BoxIcon::Information);
@@ -144,6 +144,7 @@ void startArchive(const Ask& ask, const Tell& tell) {
       const StartRepair repair = repairAtStart(planned(national));
       messages.emplace_back(repair.message, repair.icon);
       choices = choices || repair.choices;
+      damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information);
     }
   } catch (const ArchiveBusy& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);
@@ -154,7 +155,8 @@ void startArchive(const Ask& ask, const Tell& tell) {
   }
   for (const auto& [message, icon] : messages)
     if (!message.empty()) tell(message, icon);
-  if (choices) offerRepairs(ask, tell);
+  if (choices && offerRepairs(ask, tell)) return false;
+  return damage;
 }
 
 bool offerRepairs(const Ask& ask, const Tell& tell) {
@@ -164,7 +166,14 @@ bool offerRepairs(const Ask& ask, const Tell& tell) {
     {
       ArchiveLock lock("Il file non è stato riparato.");
       finishUnfinishedChange();
-      options = planned(national).options;
+      const PairRepair repair = planned(national);
+      // What the start makes alone (damage from outside while the program ran) is made now.
+      if (!repair.files.empty()) {
+        const StartRepair done = repairAtStart(repair);
+        tell(done.message, done.icon);
+        made = made || done.icon != BoxIcon::Error;
+      }
+      options = repair.options;
     }
     for (const RepairOption& option : options) {
       if (!ask(option.question, option.loses)) continue;

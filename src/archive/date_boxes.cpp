@@ -23,7 +23,7 @@ EditBox* makeDateBox(const QString& name, QWidget* parent, int length) {
 
 bool refuseShortYear(EditBox* year) {
   if (year->text().size() >= 4) return false;
-  showMessage(
+  showRefusal(
       "Attenzione: l'Anno va inserito scrivendo le 4 cifre che lo compongono! La data che hai inserito verrà "
       "modificata per rispettare i criteri di inserimento. Controlla che l'anno inserito sia giusto e premi di "
       "nuovo il pulsante aggiungi.");

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "archive/archive_state.h"
 #include "archive/date_boxes.h"
 #include "archive/main_archive.h"
 #include "platform/dialogs.h"
@@ -52,28 +53,34 @@ TForm87::TForm87() : qv::Window("Form87", "Modifica Data") {
   qv::bind(BitBtn2, this, &TForm87::BitBtn2Click);
 }
 
-void TForm87::apri(const qv::ShownDraw& estrazione) {
-  writeShownDate(estrazione);
-  Panel1->setText("Estrazione n°: " + estrazione.tot);
+void TForm87::apri(int d) {
+  draw_ = d;
+  mostraDataSalvata();
+  Panel1->setText("Estrazione n°: " + QString::number(d));
   showWindow();
 }
 
-void TForm87::writeShownDate(const qv::ShownDraw& shown) {
-  // Where the main window tells why there is no date ("data illeggibile"), the boxes stay
-  // empty for the user to type it.
-  ComboBox1->write(shown.gg.isEmpty() ? QString() : shown.giornoo);
-  Edit51->setText(shown.gg);
-  Edit52->setText(shown.mm);
-  Edit53->setText(shown.aa);
+void TForm87::mostraDataSalvata() {
+  shown_ = qv::heldDate(archiveState.dateestrazioni, draw_);
+  // Where the list holds no date that reads, the boxes stay empty for the user to type it.
+  const auto text = [&](int value) { return shown_ ? QString::number(value) : QString(); };
+  const bool named = shown_ && shown_->weekday >= 1 && shown_->weekday <= 7;
+  shownTexts_[0] = named ? QString::fromStdString(qv::weekdayNames()[shown_->weekday - 1]) : QString();
+  shownTexts_[1] = text(shown_ ? shown_->day : 0);
+  shownTexts_[2] = text(shown_ ? shown_->month : 0);
+  shownTexts_[3] = text(shown_ ? shown_->year : 0);
+  ComboBox1->write(shownTexts_[0]);
+  Edit51->setText(shownTexts_[1]);
+  Edit52->setText(shownTexts_[2]);
+  Edit53->setText(shownTexts_[3]);
 }
 
 qv::Checked<qv::DateRow> TForm87::dataDigitata() const { return qv::readDateBoxes(ComboBox1, Edit51, Edit52, Edit53); }
 
 void TForm87::BitBtn1Click() {
-  const qv::ShownDraw shown = qv::mainViewer().estrazioneMostrata();
-  if (ComboBox1->text() == shown.giornoo && Edit51->text() == shown.gg && Edit52->text() == shown.mm &&
-      Edit53->text() == shown.aa) {
-    qv::showMessage(
+  if (ComboBox1->text() == shownTexts_[0] && Edit51->text() == shownTexts_[1] && Edit52->text() == shownTexts_[2] &&
+      Edit53->text() == shownTexts_[3]) {
+    qv::showRefusal(
         "Non c'è nulla da modificare, cambia i valori nelle celle prima di cliccare il pulsante 'Modifica'");
     return;
   }
@@ -82,6 +89,6 @@ void TForm87::BitBtn1Click() {
   qv::mainArchive().modificaData();
 }
 
-void TForm87::BitBtn6Click() { writeShownDate(qv::mainViewer().estrazioneMostrata()); }
+void TForm87::BitBtn6Click() { mostraDataSalvata(); }
 
 void TForm87::BitBtn2Click() { close(); }

@@ -135,7 +135,7 @@ DateList parseDateList(std::string_view text) {
   DateList list;
   list.count = countFilledLines(lines, kMaxDraws + 1);
   if (list.count > kMaxDraws) {
-    throw Error("Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) +
+    throw Damage("Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) +
                 " righe, più di quante l'archivio possa contenere. Il file non è stato caricato.");
   }
   list.rows.reserve(list.count);
@@ -172,6 +172,19 @@ std::string formatDate(int day, int month, int year) {
   return buf;
 }
 
+std::string formatDate(std::string_view word, int day, int month, int year) {
+  const bool elided = day == 8 || day == 11;
+  const std::string before = !elided ? std::string(word) + " " : word == "il" ? "l'" : std::string(word) + "l'";
+  return before + formatDate(day, month, year);
+}
+
+int weekdayOf(int day, int month, int year) {
+  namespace ch = std::chrono;
+  const ch::year_month_day date{ch::year{year}, ch::month{static_cast<unsigned>(month)},
+                                ch::day{static_cast<unsigned>(day)}};
+  return static_cast<int>(ch::weekday{ch::sys_days{date}}.iso_encoding());
+}
+
 std::string formatDateLine(int number, int weekday, int day, int month, int year) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%04d %02d %02d %02d %04d", number, weekday, day, month, year);
@@ -199,10 +212,7 @@ std::vector<DrawDate> calendarDates(int count) {
 DateRow calendarRow(int n) {
   std::string walk;
   const DrawDate date = calendarDate(n, walk);
-  namespace ch = std::chrono;
-  const ch::year_month_day day{ch::year{date.year}, ch::month{static_cast<unsigned>(date.month)},
-                               ch::day{static_cast<unsigned>(date.day)}};
-  return {n, static_cast<int>(ch::weekday{ch::sys_days{day}}.iso_encoding()), date.day, date.month, date.year};
+  return {n, weekdayOf(date.day, date.month, date.year), date.day, date.month, date.year};
 }
 
 DrawDate drawDate(int n, const std::vector<DateRow>& table, std::string& walkWeekday) {

@@ -48,6 +48,12 @@ std::string firstDateLines(std::string_view text, int count);
 
 // A date as the messages write it: "02/01/2020".
 std::string formatDate(int day, int month, int year);
+// A date after an article or a preposition ("il", "del", "al", "dal"), as Italian writes
+// it: "del 22/08/2026", but "dell'11/03/1939" and "l'08/...", whose days are read with a
+// vowel first.
+std::string formatDate(std::string_view word, int day, int month, int year);
+// The weekday code 1..7 (Monday to Sunday) of a real date.
+int weekdayOf(int day, int month, int year);
 
 // The weekday names of the date list's codes 1..7 ("lunedì" .. "domenica").
 const std::vector<std::string>& weekdayNames();

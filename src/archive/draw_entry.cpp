@@ -1,6 +1,7 @@
 #include "archive/draw_entry.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -41,8 +42,62 @@ std::optional<std::string> calendarFault(const DateRow& date) {
   return std::nullopt;
 }
 
-std::string dateRefusal(const std::string& fault) {
-  return "Attenzione: " + fault + ": controlla il giorno, il mese e l'anno.";
+// A fault of a new date, and what the user can do about it.
+struct DateFault {
+  std::string text;
+  const char* advice = "controlla il giorno, il mese e l'anno";
+};
+
+std::string dateRefusal(const DateFault& fault) { return "Attenzione: " + fault.text + ": " + fault.advice + "."; }
+
+bool sameEvening(const DateRow& date, const DrawDate& other) {
+  return std::tie(date.year, date.month, date.day) == std::tie(other.year, other.month, other.day);
+}
+
+// The draw that has the evening of a date, when one has.
+using EveningOf = std::function<std::optional<int>(const DateRow&)>;
+
+// The faults of newDateFault: a date that is not a real one, a weekday that is not the
+// date's own, a draw on the evening of another (`eveningOf` finds it among the earlier
+// ones) or out of their order.
+std::optional<DateFault> dateFaultOf(int n, const DateRow& date, const DrawDate& previous,
+                                     const std::optional<DrawDate>& next, const EveningOf& eveningOf = {}) {
+  if (auto fault = calendarFault(date)) return DateFault{*fault};
+  if (const int own = weekdayOf(date.day, date.month, date.year); date.weekday != own) {
+    const std::string right = weekdayNames()[own - 1];
+    const std::string typed = date.weekday >= 1 && date.weekday <= 7 ? ", non " + weekdayNames()[date.weekday - 1] : "";
+    return DateFault{formatDate("il", date.day, date.month, date.year) + " è " + right + typed,
+                     "scegli il giorno della settimana giusto, o correggi la data"};
+  }
+  const auto day = std::tie(date.year, date.month, date.day);
+  const auto taken = [&](int k) {
+    return DateFault{"c'è già l'estrazione n° " + std::to_string(k) + " " +
+                     formatDate("del", date.day, date.month, date.year) + " (un'estrazione per sera)"};
+  };
+  if (n > 1 && sameEvening(date, previous)) return taken(n - 1);
+  if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
+    if (const auto other = eveningOf ? eveningOf(date) : std::nullopt) return taken(*other);
+    return DateFault{"la data " + formatDate(date.day, date.month, date.year) +
+                     " viene prima di quella dell'estrazione n° " + std::to_string(n - 1) + " (" +
+                     formatDate(previous.day, previous.month, previous.year) + ")"};
+  }
+  if (next && sameEvening(date, *next)) return taken(n + 1);
+  if (next && day > std::tie(next->year, next->month, next->day)) {
+    return DateFault{"la data " + formatDate(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
+                     std::to_string(n + 1) + " (" + formatDate(next->day, next->month, next->year) + ")"};
+  }
+  return std::nullopt;
+}
+
+// The draw of the archive, up to draw `last`, that has the evening of `date`, if one has:
+// by the built-in calendar up to its last draw, then by the list's rows.
+std::optional<int> drawOfEvening(const DateRow& date, const std::vector<DateRow>& rows, int last) {
+  const std::vector<DrawDate> calendar = calendarDates(std::min(last, kLastCalendarDraw));
+  for (size_t i = 0; i < calendar.size(); ++i)
+    if (sameEvening(date, calendar[i])) return static_cast<int>(i) + 1;
+  for (int d = kLastCalendarDraw + 1; d <= std::min(last, static_cast<int>(rows.size())); ++d)
+    if (sameEvening(date, DrawDate{std::nullopt, rows[d - 1].day, rows[d - 1].month, rows[d - 1].year})) return d;
+  return std::nullopt;
 }
 
 // The refusal of a date other than the built-in calendar's for draw n (up to 6731), which
@@ -93,16 +148,7 @@ std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheel
 
 std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous,
                                         const std::optional<DrawDate>& next) {
-  if (auto fault = calendarFault(date)) return fault;
-  const auto day = std::tie(date.year, date.month, date.day);
-  if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
-    return "la data " + formatDate(date.day, date.month, date.year) + " viene prima di quella dell'estrazione n° " +
-           std::to_string(n - 1) + " (" + formatDate(previous.day, previous.month, previous.year) + ")";
-  }
-  if (next && day > std::tie(next->year, next->month, next->day)) {
-    return "la data " + formatDate(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
-           std::to_string(n + 1) + " (" + formatDate(next->day, next->month, next->year) + ")";
-  }
+  if (auto fault = dateFaultOf(n, date, previous, next)) return fault->text;
   return std::nullopt;
 }
 
@@ -135,12 +181,12 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
   }
   const auto d = tryStrToInt(day), m = tryStrToInt(month), y = tryStrToInt(year);
   if (!d || !m || !y) {
-    result.refusal = dateRefusal("la data " + std::string(day) + "/" + std::string(month) + "/" +
-                                 std::string(year) + " non esiste");
+    result.refusal = dateRefusal({"la data " + std::string(day) + "/" + std::string(month) + "/" +
+                                  std::string(year) + " non esiste"});
     return result;
   }
   result.value = {0, *code, *d, *m, *y};
-  if (const auto fault = calendarFault(result.value)) result.refusal = dateRefusal(*fault);
+  if (const auto fault = calendarFault(result.value)) result.refusal = dateRefusal({*fault});
   return result;
 }
 
@@ -176,7 +222,9 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
       plan.refusal = *refusal;
       return plan;
     }
-  } else if (const auto fault = newDateFault(number, date, previousDrawDate(number, dates.rows))) {
+  } else if (const auto fault =
+                 dateFaultOf(number, date, previousDrawDate(number, dates.rows), std::nullopt,
+                             [&](const DateRow& evening) { return drawOfEvening(evening, dates.rows, count); })) {
     plan.refusal = dateRefusal(*fault);
     return plan;
   }
@@ -210,13 +258,20 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
   return plan;
 }
 
+std::optional<DateRow> heldDate(const std::vector<DateRow>& rows, int d) {
+  if (d < 1 || d > static_cast<int>(rows.size())) return std::nullopt;
+  const DateRow& row = rows[static_cast<size_t>(d) - 1];
+  if (row.number != d || row.day == 0) return std::nullopt;
+  return row;
+}
+
 std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date) {
   // The dates around it: those before it read (else the files would disagree), and the
   // next one when it reads.
   std::optional<DrawDate> next;
   if (d < static_cast<int>(rows.size()) && rows[d].day != 0)
     next = DrawDate{std::nullopt, rows[d].day, rows[d].month, rows[d].year};
-  const auto fault = newDateFault(d, date, previousDrawDate(d, rows), next);
+  const auto fault = dateFaultOf(d, date, previousDrawDate(d, rows), next);
   return fault ? std::optional(dateRefusal(*fault)) : std::nullopt;
 }
 
@@ -227,7 +282,7 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::opti
   std::string edited = replaceDateLine(dateList, d, date);
   // The dates as the load reads them: up to a line that does not read.
   const std::vector<DateRow> rows = parseDateList(dateList).rows;
-  const std::optional<DateRow> held = d <= static_cast<int>(rows.size()) ? std::optional(rows[d - 1]) : std::nullopt;
+  const std::optional<DateRow> held = heldDate(rows, d);
   const auto fields = [](const std::optional<DateRow>& row) {
     return row ? std::tuple(row->weekday, row->day, row->month, row->year) : std::tuple(0, 0, 0, 0);
   };

@@ -83,6 +83,10 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
                                  const DateRow& date);
 
+// The date of draw d as `rows` (the date list as read, row d-1 for draw d) hold it: nullopt
+// when its row is no date of draw d (another draw's number, or no date read).
+std::optional<DateRow> heldDate(const std::vector<DateRow>& rows, int d);
+
 // The refusal of `date` as the new date of draw d, between the dates of draws d-1 and d+1
 // in `rows` (the date list as read, row d-1 for draw d; a row of day 0 holds no date), by
 // qv::newDateFault; nullopt when it may be the draw's date.

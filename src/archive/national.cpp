@@ -26,7 +26,7 @@ NationalFile parseNationalFile(std::string_view text) {
   NationalFile file;
   file.count = countFilledLines(lines, kLinesCounted);
   if (file.count > kMaxDraws) {
-    throw Error("Attenzione: il file ruotanazionale.dat contiene più di " +
+    throw Damage("Attenzione: il file ruotanazionale.dat contiene più di " +
                 std::to_string(kMaxDraws) + " righe, più di quante l'archivio possa contenere. " +
                 "Il file non è stato caricato.");
   }

@@ -21,7 +21,7 @@ std::optional<std::array<std::uint8_t, 5>> leggiNazionale(const std::array<qv::E
   std::array<std::string, 5> texts;
   for (int i = 0; i < 5; ++i) {
     if (boxes[i]->text().isEmpty()) {
-      qv::showMessage(vuote);
+      qv::showRefusal(vuote);
       for (int j = 0; j <= i; ++j)
         if (boxes[j]->text().isEmpty()) boxes[j]->setFocus();
       return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::array<std::uint8_t, 5>> leggiNazionale(const std::array<qv::E
   }
   const qv::NationalEntry entry = qv::readNationalEntry(texts);
   if (!entry.draw) {
-    qv::showMessage(QString::fromStdString(entry.error));
+    qv::showRefusal(QString::fromStdString(entry.error));
     return std::nullopt;
   }
   for (int i = 0; i < 5; ++i) boxes[i]->setText(QString("%1").arg((*entry.draw)[i], 2, 10, QChar('0')));
@@ -98,7 +98,7 @@ void TForm73::BitBtn1Click() {
   if (!draw) return;
   const auto made = cambiaNazionale([&] { return qv::addNationalDraw(*draw); });
   if (!made) return;
-  if (!made->refusal.empty()) return qv::showMessage(QString::fromStdString(made->refusal));
+  if (!made->refusal.empty()) return qv::showRefusal(QString::fromStdString(made->refusal));
   qv::nationalViewer().ultimanazionale();
   const bool more = qv::askYesNo("Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?");
   for (qv::EditBox* box : rn) box->clear();

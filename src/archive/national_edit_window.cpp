@@ -94,7 +94,7 @@ void TForm26::BitBtn1Click() {
   // Refused before the question, and made as planned again after it.
   qv::NationalChange planned;
   const auto refused = [&](const std::string& refusal) {
-    qv::showMessage(QString::fromStdString(refusal));
+    qv::showRefusal(QString::fromStdString(refusal));
     mostraSalvata(number);
   };
   if (!qv::changeFromWindow([&] {

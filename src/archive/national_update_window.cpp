@@ -38,10 +38,10 @@ void TForm74::BitBtn1Click() {
   const auto made = cambiaNazionale([&] { return qv::installNationalUpdate(body); });
   if (!made) return;
   if (!made->refusal.empty()) {
-    qv::showMessage(QString::fromStdString(made->refusal));
+    qv::showRefusal(QString::fromStdString(made->refusal));
   } else {
     qv::nationalViewer().ultimanazionale();
-    qv::showMessage("Aggiornamento Riuscito!");
+    qv::showMessage("Aggiornamento Riuscito!", qv::BoxIcon::Information);
   }
   close();
 }

@@ -1,6 +1,8 @@
 #include "archive/pair_repair.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <set>
 
 #include "archive/archive.h"
@@ -59,6 +61,9 @@ struct Items {
   std::string_view header;                // the draws file's two bytes
   std::vector<std::string_view> items;
   std::vector<bool> reads;
+  // The lines after the items in the file as found, empty ones too: a date list's lines
+  // that an empty line inserted among them pushed past the items.
+  std::vector<std::string_view> rest;
 
   int count() const { return static_cast<int>(items.size()); }
   bool itemReads(int i) const { return i < count() && reads[i]; }
@@ -93,19 +98,33 @@ Items lineItems(const char* name, std::optional<std::string_view> text, size_t l
   if (!text) return file;
   std::vector<std::string_view> lines = leadingLines(*text, limit);
   const auto count = std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); });
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  file.rest.assign(lines.begin() + count, lines.end());
   lines.resize(static_cast<size_t>(count));
-  for (const std::string_view line : lines) file.reads.push_back(count <= kMaxDraws && reads(line));
+  for (size_t i = 0; i < lines.size(); ++i) file.reads.push_back(count <= kMaxDraws && reads(lines[i], i + 1));
   file.items = std::move(lines);
   return file;
 }
 
+// A line of the date list dates the draw of its place when it reads and carries that
+// draw's number: a line of another number is another draw's date, out of its place.
+bool datesDraw(std::string_view line, size_t place) {
+  const auto row = readDateLine(line);
+  return row && row->number == static_cast<int>(place);
+}
 Items dateItems(const char* name, std::optional<std::string_view> text) {
-  return lineItems(name, text, kMaxDraws + 1,
-                   [](std::string_view line) { return readDateLine(line).has_value(); });
+  return lineItems(name, text, kMaxDraws + 1, datesDraw);
 }
 Items nationalItems(const char* name, std::optional<std::string_view> text) {
   return lineItems(name, text, 2 * kMaxDraws + 1,
-                   [](std::string_view line) { return readNationalLine(line).has_value(); });
+                   [](std::string_view line, size_t) { return readNationalLine(line).has_value(); });
+}
+// Lines a repair puts in a date list, as the items of the file `name`.
+Items dateItemsOf(const char* name, std::vector<std::string_view> lines) {
+  Items file{name, true};
+  for (size_t i = 0; i < lines.size(); ++i) file.reads.push_back(datesDraw(lines[i], i + 1));
+  file.items = std::move(lines);
+  return file;
 }
 
 std::string drawsBytes(const Items& file) {
@@ -123,6 +142,7 @@ std::string linesText(const Items& file) {
 Items first(Items file, int n) {
   file.items.resize(static_cast<size_t>(std::min(n, file.count())));
   file.reads.resize(file.items.size());
+  file.rest.clear();
   return file;
 }
 
@@ -147,6 +167,7 @@ Mend mended(const Items& found, const Items& kept) {
   mend.file.unreadable.reset();
   mend.file.items.clear();
   mend.file.reads.clear();
+  mend.file.rest.clear();
   if (mend.file.header.empty()) mend.file.header = kept.header;
   const int longest = std::max(found.count(), kept.count());
   for (int i = 0; i < longest; ++i) {
@@ -165,6 +186,10 @@ Mend mended(const Items& found, const Items& kept) {
 
 bool sameItems(const Items& a, const Items& b) { return a.present == b.present && a.items == b.items && !a.unreadable && !b.unreadable; }
 
+// The line a repair gives a draw past the calendar whose date no file holds, so that the
+// lines after it keep their places: its number alone, which dates nothing.
+std::string undatedLine(int n) { return formatDateLine(n, 0, 0, 0, 0).substr(0, 4); }
+
 // The dates the files give the draws, as the messages name them: the built-in calendar's
 // up to its last draw, then the line of the draw in the first of `lists` where it reads.
 // National draw k is draw k + `offset`.
@@ -181,8 +206,9 @@ struct DrawDates {
     for (const Items& list : lists)
       if (!row && n >= 1 && list.itemReads(n - 1)) row = readDateLine(list.items[n - 1]);
     const bool listed = std::any_of(lists.begin(), lists.end(), [&](const Items& list) { return n <= list.count(); });
-    if (!row) return listed ? " (data illeggibile)" : "";
-    return " del " + formatDate(row->day, row->month, row->year);
+    const bool undated = !lists.empty() && n <= lists.front().count() && lists.front().items[n - 1] == undatedLine(n);
+    if (!row) return undated ? " (senza data)" : listed ? " (data illeggibile)" : "";
+    return " " + formatDate("del", row->day, row->month, row->year);
   }
 };
 
@@ -274,6 +300,10 @@ std::string keptSentence(const std::string& kept, const Items& found, const std:
 
 struct Pair {
   Items archive, dates, generation, backup;
+  // The lines a repair writes anew, which the items of the lists it makes are views of.
+  std::shared_ptr<std::deque<std::string>> made = std::make_shared<std::deque<std::string>>();
+
+  std::string_view madeLine(std::string line) { return made->emplace_back(std::move(line)); }
 };
 
 // The files as the repair sees them; `withBackup` false leaves datelista.bak aside,
@@ -296,6 +326,27 @@ Pair pairOf(const StoredPair& files, bool withBackup = true) {
 // The draws that take their date from the list: those past the calendar.
 int datedDraws(const Pair& p) { return std::min(p.archive.count(), std::max(p.dates.count(), kLastCalendarDraw)); }
 
+// What keeps line n of the date list from dating draw n.
+std::string lineFault(std::string_view text, int n) {
+  const std::string line = "la riga " + std::to_string(n) + " del file datelista.txt";
+  if (text.empty()) return line + " è vuota";
+  if (text == undatedLine(n)) return "l'estrazione n° " + std::to_string(n) + " non ha una data";
+  if (const auto row = readDateLine(text))
+    return line + " porta il numero " + std::to_string(row->number) + ": è la riga di un'altra estrazione, fuori posto";
+  return line + " non si legge (\"" + cp1252ToUtf8(text.substr(0, 30)) + (text.size() > 30 ? "..." : "") + "\")";
+}
+
+// The draw whose date is the one thing the files disagree on, past the calendar, which
+// "Modifica Data Estr." can then write: nullopt when there is none.
+std::optional<int> dateToWrite(const Pair& p) {
+  const Items& l = p.dates;
+  if (l.unreadable || !p.archive.whole() || l.count() > p.archive.count() ||
+      p.generation.count() > p.archive.count() || std::count(l.reads.begin(), l.reads.end(), false) != 1)
+    return std::nullopt;
+  const int d = l.firstUnread();
+  return d > kLastCalendarDraw ? std::optional(d) : std::nullopt;
+}
+
 std::optional<std::string> faultOf(const Pair& p) {
   const Items& a = p.archive;
   const Items& l = p.dates;
@@ -309,16 +360,7 @@ std::optional<std::string> faultOf(const Pair& p) {
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
-  if (!l.whole()) {
-    const int line = l.firstUnread();
-    const std::string text(l.items[line - 1]);
-    std::string fault = "Attenzione: la riga " + std::to_string(line) + " del file datelista.txt non si legge (\"" +
-                        cp1252ToUtf8(text.substr(0, 30)) + (text.size() > 30 ? "..." : "") + "\")";
-    if (line > kLastCalendarDraw && line <= a.count() && std::count(l.reads.begin(), l.reads.end(), false) == 1)
-      fault += ": se conosci la data dell'estrazione n° " + std::to_string(line) +
-               ", puoi correggerla con \"Modifica Data Estr.\"";
-    return fault;
-  }
+  if (!l.whole()) return "Attenzione: " + lineFault(l.items[l.firstUnread() - 1], l.firstUnread());
   if (l.count() > a.count()) {
     return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
            lessIn(a, "solo " + draws(a.count())) +
@@ -364,6 +406,9 @@ struct Candidate {
   RepairOption::Kind kind;
   std::string action, done;
   std::function<void(State&, Plan&)> make;
+  // Whether the action still does what it says once the repair has done what it does
+  // alone after it (`before`: the files as found); none: it always does.
+  std::function<bool(const State& before, const State& after)> holds = {};
 };
 
 // The dates of the pair's draws: the list's, or those of its copy datelista.bak.
@@ -456,6 +501,180 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan) {
       " o usa \"Aggiornamento Rapido\".");
 }
 
+// The draw number a line of the date list carries in its first four columns.
+std::optional<int> lineNumber(std::string_view line) {
+  if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return (line[0] - '0') * 1000 + (line[1] - '0') * 100 + (line[2] - '0') * 10 + (line[3] - '0');
+}
+
+// Where the lines of a date list a repair writes come from: datelista.bak, when it agrees
+// with the list on the dates both hold (but for one, a date edit), else up to the
+// calendar's last draw the calendar.
+class LineSource {
+ public:
+  LineSource(Pair& p, const Items& list) : p_(p), copyAgrees_(disagreements(list, p.backup) <= 1) {}
+
+  // The line of datelista.bak that dates draw d.
+  std::optional<std::string_view> copied(int d) {
+    if (!copyAgrees_ || !p_.backup.itemReads(d - 1)) return std::nullopt;
+    fromCopy.push_back(d);
+    return p_.backup.items[d - 1];
+  }
+  // The line of draw d up to the calendar's last: datelista.bak's, or the calendar's date.
+  std::string_view dating(int d) {
+    if (const auto kept = copied(d)) return *kept;
+    fromCalendar.push_back(d);
+    const DateRow row = calendarRow(d);
+    return p_.madeLine(formatDateLine(d, row.weekday, row.day, row.month, row.year));
+  }
+  // What was written and where from: "la data dell'estrazione n° 3693 del 12/03/1994, che
+  // mancava o non si leggeva, è stata scritta dal calendario del programma" (`why` after the
+  // dates named).
+  std::vector<std::string> told(const DrawDates& dated, const char* whyOne, const char* whyMany) const {
+    std::vector<std::string> parts;
+    const auto part = [&](const std::vector<int>& numbers, const char* one, const char* many) {
+      if (!numbers.empty())
+        parts.push_back(named(numbers, dated, true) + (numbers.size() == 1 ? whyOne : whyMany) +
+                        (numbers.size() == 1 ? one : many));
+    };
+    part(fromCalendar, " è stata scritta dal calendario del programma", " sono state scritte dal calendario del programma");
+    part(fromCopy, " è stata presa dalla copia datelista.bak", " sono state prese dalla copia datelista.bak");
+    return parts;
+  }
+
+  std::vector<int> fromCopy, fromCalendar;
+
+ private:
+  Pair& p_;
+  bool copyAgrees_;
+};
+
+std::string sentences(const std::vector<std::string>& parts, const char* between) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : between) + parts[i];
+  return text;
+}
+
+// Puts every line of the date list at the place its draw number says, for a list whose
+// lines were moved (an empty line inserted, lines swapped, a line lost): no draw takes
+// another draw's date, and no line that dates its draw is lost or changed. A place that no
+// line of the list dates takes the line of datelista.bak; up to the calendar's last draw,
+// else the calendar's date; past it, the draw's number alone, which dates nothing, so that
+// the lines after it keep their places. Lines that date no draw (a number no draw has, a
+// second line of a draw with another date where neither is in its place) stay in the file
+// set aside. Nothing changes for a list whose lines are all in their places.
+void placeDateLines(Pair& p, Plan& plan) {
+  const Items found = p.dates;
+  if (found.unreadable || !found.present || found.count() > kMaxDraws) return;
+  std::vector<std::string_view> lines = found.items;
+  lines.insert(lines.end(), found.rest.begin(), found.rest.end());
+  const size_t end = lines.size();
+  const int filled = static_cast<int>(std::count_if(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(end),
+                                                    [](std::string_view line) { return !line.empty(); }));
+  const int most = std::min(kMaxDraws, filled + kMostDrawsOfOneChange);
+  // The places (from 0) of the lines of each draw number.
+  std::vector<std::vector<size_t>> placesOf(static_cast<size_t>(most) + 1);
+  for (size_t i = 0; i < end; ++i)
+    if (const auto n = lineNumber(lines[i]); n && *n >= 1 && *n <= most) placesOf[static_cast<size_t>(*n)].push_back(i);
+  // The line of each draw: the one of its number; of several, the one in its place, or
+  // the first of copies alike.
+  std::vector<std::optional<size_t>> own(static_cast<size_t>(most) + 1);
+  int last = 0, taken = 0, repeated = 0;
+  for (int d = 1; d <= most; ++d) {
+    const std::vector<size_t>& at = placesOf[static_cast<size_t>(d)];
+    if (at.empty()) continue;
+    const bool alike = std::all_of(at.begin(), at.end(), [&](size_t i) { return lines[i] == lines[at[0]]; });
+    const auto home = std::find(at.begin(), at.end(), static_cast<size_t>(d - 1));
+    if (home != at.end() || alike) {
+      own[static_cast<size_t>(d)] = home != at.end() ? *home : at[0];
+      last = d;
+      ++taken;
+      if (alike) repeated += static_cast<int>(at.size()) - 1;
+    }
+  }
+  Items ownItems{kDateListName, true};
+  for (int d = 1; d <= last; ++d) {
+    const auto i = own[static_cast<size_t>(d)];
+    ownItems.items.push_back(i ? lines[*i] : std::string_view());
+    ownItems.reads.push_back(i && datesDraw(lines[*i], static_cast<size_t>(d)));
+  }
+  LineSource source(p, ownItems);
+  std::vector<std::string_view> placed;
+  std::vector<int> moved, undated;
+  const int calendarDrawn = std::min(p.archive.count(), kLastCalendarDraw);
+  for (int d = 1; d <= last; ++d) {
+    const auto i = own[static_cast<size_t>(d)];
+    if (i && (ownItems.reads[static_cast<size_t>(d) - 1] || d > calendarDrawn)) {
+      placed.push_back(lines[*i]);
+      if (*i != static_cast<size_t>(d - 1)) moved.push_back(d);
+    } else if (d <= kLastCalendarDraw) {
+      placed.push_back(source.dating(d));
+    } else if (const auto kept = source.copied(d)) {
+      placed.push_back(*kept);
+    } else {
+      placed.push_back(p.madeLine(undatedLine(d)));
+      undated.push_back(d);
+    }
+  }
+  if (placed == found.items) return;
+  // An empty line where the lines after it are the draws' own, one place on: one too many.
+  int inserted = 0;
+  for (size_t i = 0; i < end; ++i)
+    if (lines[i].empty() && i + 1 < own.size() && own[i + 1] && *own[i + 1] != i) ++inserted;
+  const int strays = filled - taken - repeated;
+
+  p.dates = dateItemsOf(kDateListName, std::move(placed));
+  const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
+  const DrawDates dated{{p.dates}};
+  std::vector<std::string> parts;
+  if (inserted > 0)
+    parts.push_back(inserted == 1 ? "una riga vuota in più è stata tolta"
+                                  : std::to_string(inserted) + " righe vuote in più sono state tolte");
+  if (!moved.empty())
+    parts.push_back(named(moved, dated, true) +
+                    (moved.size() == 1 ? " era fuori posto ed è stata rimessa sulla riga della sua estrazione"
+                                       : " erano fuori posto e sono state rimesse ognuna sulla riga della sua estrazione"));
+  for (const std::string& part : source.told(dated, ", che mancava o non si leggeva,", ", che mancavano o non si leggevano,"))
+    parts.push_back(part);
+  if (!undated.empty())
+    parts.push_back(undated.size() == 1
+                        ? "l'estrazione " + numbersText(undated, "n°") + " non ha più una data: nessun file la contiene"
+                        : "le estrazioni " + numbersText(undated, "n°") + " non hanno più una data: nessun file le contiene");
+  if (repeated > 0)
+    parts.push_back(repeated == 1 ? "una riga ripetuta è stata tolta"
+                                  : std::to_string(repeated) + " righe ripetute sono state tolte");
+  if (strays > 0)
+    parts.push_back(strays == 1 ? "una riga che non è la data di nessuna estrazione è stata tolta"
+                                : std::to_string(strays) + " righe che non sono la data di nessuna estrazione sono state tolte");
+  plan.said.push_back(capitalized("il file datelista.txt era danneggiato: " + sentences(parts, "; ")) +
+                      ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha cambiato data." +
+                      keptSentence(kept, found, "le sue " + dates(found.count())));
+}
+
+// Writes the lines that the list lacks at its end (a list missing, emptied or cut short)
+// of an archive whose draws all take their dates from the calendar: from datelista.bak
+// when it has them, else the calendar's dates. The draw's date is the calendar's in either
+// case; the add needs them. (Draws past the calendar without a date are the update's to
+// date: a list filled up to the calendar's last would look like an add cut short.)
+void fillCalendarLines(Pair& p, Plan& plan) {
+  const Items found = p.dates;
+  const int upTo = p.archive.count();
+  if (found.unreadable || !found.whole() || found.count() >= upTo || upTo > kLastCalendarDraw || !p.archive.whole())
+    return;
+  LineSource source(p, found);
+  std::vector<std::string_view> lines = found.items;
+  for (int d = found.count() + 1; d <= upTo; ++d) lines.push_back(source.dating(d));
+  p.dates = dateItemsOf(kDateListName, std::move(lines));
+  const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
+  const std::string what = !found.present        ? "Il file datelista.txt mancava: "
+                           : found.count() == 0 ? "Il file datelista.txt era vuoto: "
+                                                : "Il file datelista.txt aveva solo " + dates(found.count()) + ": ";
+  plan.said.push_back(what + sentences(source.told(DrawDates{{p.dates}}, "", ""), " e ") +
+                      ". Sono le date che il programma mostra per quelle estrazioni." +
+                      keptSentence(kept, found, "le sue " + dates(found.count())));
+}
+
 // What the repair does alone: it mends from the generations, losing nothing the files
 // read (but the items after one that does not read, of one change at most), and takes
 // out what one change cut short leaves.
@@ -468,6 +687,7 @@ void repairAlone(Pair& p, Plan& plan) {
     if (!sameItems(mend.file, p.archive) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
       mendFromGeneration(p, kDrawsPair, plan, mend);
   }
+  placeDateLines(p, plan);
   const bool undated = datedDraws(p) < p.archive.count();
   if ((!p.dates.whole() || undated) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws &&
       disagreements(p.dates, p.backup) <= 1) {
@@ -475,16 +695,18 @@ void repairAlone(Pair& p, Plan& plan) {
     if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
       mendFromGeneration(p, kDatesPair, plan, mend);
   }
-  if (!p.archive.whole() || !p.dates.whole() || !p.dates.present) return;
-  const int dated = datedDraws(p);
-  const int drawn = p.archive.count(), listed = p.dates.count();
-  if (dated < drawn && drawn - listed <= kMostDrawsOfOneChange) {
-    cutDrawsWithoutDates(p, plan, dated);
-  } else if (listed > drawn) {
-    const Items& b = p.backup;
-    const bool backupAgrees = b.whole() && b.count() == drawn && sameItems(first(p.dates, drawn), first(b, drawn));
-    if (listed - drawn <= kMostDrawsOfOneChange || backupAgrees) cutDatesWithoutDraws(p, plan);
+  if (p.archive.whole() && p.dates.whole() && p.dates.present) {
+    const int dated = datedDraws(p);
+    const int drawn = p.archive.count(), listed = p.dates.count();
+    if (dated < drawn && drawn - listed <= kMostDrawsOfOneChange) {
+      cutDrawsWithoutDates(p, plan, dated);
+    } else if (listed > drawn) {
+      const Items& b = p.backup;
+      const bool backupAgrees = b.whole() && b.count() == drawn && sameItems(first(p.dates, drawn), first(b, drawn));
+      if (listed - drawn <= kMostDrawsOfOneChange || backupAgrees) cutDatesWithoutDraws(p, plan);
+    }
   }
+  fillCalendarLines(p, plan);
 }
 
 // The items of `was` from number `from` + 1 on that read and that none of `now` holds
@@ -522,12 +744,14 @@ std::string lossText(const std::string& holds, const std::vector<std::string>& l
                      const std::string& update, bool missing) {
   std::string text = " " + holds + ".";
   if (!lost.empty()) {
-    text += " Non ci saranno più " + lost[0];
+    // One draw or one date ("l'estrazione n° 5 del ...", "la data ...") takes the singular.
+    const bool one = lost.size() == 1 && (lost[0].starts_with("l'") || lost[0].starts_with("la "));
+    text += std::string(one ? " Non ci sarà più " : " Non ci saranno più ") + lost[0];
     for (size_t i = 1; i < lost.size(); ++i) text += " e " + lost[i];
-    text += ", che restano nei file che il programma conserva";
+    text += one ? ", che resta nei file che il programma conserva" : ", che restano nei file che il programma conserva";
   }
   const std::string kept = plan.keptWhere();
-  if (!kept.empty()) text += (lost.empty() ? " Conserverà " : ": conserverà ") + kept;
+  if (!kept.empty()) text += (lost.empty() ? " Il programma conserverà " : ": conserverà ") + kept;
   if (!lost.empty() || !kept.empty()) text += ".";
   if (!lost.empty() || missing) text += " Poi usa \"" + update + "\" per riavere quello che manca.";
   return text;
@@ -539,21 +763,50 @@ bool setsAsideUnread(std::initializer_list<std::pair<const Items*, const Items*>
                      [](const auto& f) { return f.first->unreadable && !f.second->unreadable; });
 }
 
+// The dates shown (past the calendar) that an action changes into others, by number.
+std::vector<int> changedDates(const Items& before, const Items& after) {
+  std::vector<int> changed;
+  for (int i = kLastCalendarDraw; i < std::min(before.count(), after.count()); ++i)
+    if (before.reads[i] && after.reads[i] && before.items[i] != after.items[i]) changed.push_back(i + 1);
+  return changed;
+}
+
+// " La data dell'estrazione n° 7000 passerà dal 18/10/2024 al 19/10/2024": each date changed
+// before and after; of many, the first and the last.
+std::string changedText(const std::vector<int>& changed, const Items& before, const Items& after) {
+  if (changed.empty()) return "";
+  const auto fromTo = [&](int n) {
+    const auto was = readDateLine(before.items[n - 1]), now = readDateLine(after.items[n - 1]);
+    return formatDate("dal", was->day, was->month, was->year) + " " + formatDate("al", now->day, now->month, now->year);
+  };
+  const int first = changed.front(), last = changed.back();
+  if (changed.size() == 1)
+    return ". La data dell'estrazione n° " + std::to_string(first) + " passerà " + fromTo(first);
+  const bool run = last - first + 1 == static_cast<int>(changed.size());
+  return ". Cambieranno le date di " + draws(static_cast<int>(changed.size())) + (run ? ", dalla n° " : ", tra la n° ") +
+         std::to_string(first) + " (" + fromTo(first) + (run ? ") alla n° " : ") e la n° ") + std::to_string(last) + " (" +
+         fromTo(last) + ")";
+}
+
 Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
   const DrawDates dated = datesOf(before);
   const std::vector<int> drawsLost = lostDraws(before, after, &Pair::archive, &Pair::generation);
-  const std::vector<int> datesLost = lostItems(before.dates, {&after.dates});
+  const std::vector<int> changed = changedDates(before.dates, after.dates);
+  const std::vector<int> gone = lostItems(before.dates, {&after.dates});
+  std::vector<int> datesLost;
+  std::set_difference(gone.begin(), gone.end(), changed.begin(), changed.end(), std::back_inserter(datesLost));
   std::vector<std::string> lost;
   if (!drawsLost.empty())
     lost.push_back(named(drawsLost, dated, false) + (drawsLost == datesLost ? ", con le loro date" : ""));
   if (!datesLost.empty() && datesLost != drawsLost) lost.push_back(named(datesLost, dated, true));
   const bool unread = setsAsideUnread({{&before.archive, &after.archive}, {&before.dates, &after.dates},
                                        {&before.generation, &after.generation}});
-  const std::string holds = after.archive.count() + after.dates.count() == 0
-                                ? "L'archivio sarà vuoto"
-                                : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count());
+  const std::string holds = (after.archive.count() + after.dates.count() == 0
+                                 ? "L'archivio sarà vuoto"
+                                 : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count())) +
+                            changedText(changed, before.dates, after.dates);
   return {lossText(holds, lost, plan, "Aggiornamento Rapido", datedDraws(after) < after.archive.count() || unread),
-          !lost.empty() || unread};
+          !lost.empty() || unread || !changed.empty()};
 }
 
 // The actions on a file from its generation: complete it with what it lacks or cannot
@@ -605,7 +858,7 @@ std::vector<RepairOption> proposed(const State& s, std::vector<Candidate<State>>
     State q = s;
     Plan plan(folder);
     candidate.make(q, plan);
-    if (!settle(q, plan) || plan.files.empty()) continue;
+    if (!settle(q, plan) || plan.files.empty() || (candidate.holds && !candidate.holds(s, q))) continue;
     if (std::any_of(options.begin(), options.end(), [&](const RepairOption& offered) {
           return std::equal(offered.files.begin(), offered.files.end(), plan.files.begin(), plan.files.end(),
                             [](const FileWrite& x, const FileWrite& y) {
@@ -632,15 +885,21 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
   fromGeneration(p, kDatesPair, !l.whole(), false, candidates);
   if (!l.whole())
     candidates.push_back({RepairOption::CutDates,
-                          l.unreadable ? "metta da parte il file datelista.txt e ne cominci uno vuoto"
-                                       : "tolga dal file datelista.txt le righe dalla " +
-                                             std::to_string(l.firstUnread()) + " in poi, tenendo le estrazioni",
+                          l.unreadable ? "metta da parte il file datelista.txt e ne cominci uno nuovo, tenendo le "
+                                         "estrazioni"
+                                       : "tolga dal file datelista.txt la riga " + std::to_string(l.firstUnread()) +
+                                             " e quelle dopo, tenendo le estrazioni",
                           "Il file datelista.txt è stato riportato alle righe che si leggono.",
                           [](Pair& q, Plan& plan) {
                             const Items dates = first(q.dates, q.dates.unreadable ? 0 : q.dates.readable());
                             plan.replace(q.dates, kDatesKept, linesText(dates));
                             q.dates = dates;
                             q.dates.unreadable.reset();
+                          },
+                          // The draws stay: when the repair would then take out those without a
+                          // date, this is the cut of the archive, offered as such.
+                          [](const Pair& before, const Pair& after) {
+                            return after.archive.count() == before.archive.count();
                           }});
   candidates.push_back(
       {RepairOption::CutBack, "", "L'archivio è stato riportato alla parte in cui i file vanno d'accordo.",
@@ -676,13 +935,17 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
       });
 }
 
-std::string optionsIntro(const std::vector<RepairOption>& options) {
-  if (options.empty())
-    return " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né "
-           "aggiornare l'archivio.";
-  return " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, né aggiornare "
-         "l'archivio: il programma ti propone ora " +
-         std::string(options.size() == 1 ? "come rimediare." : "i modi di rimediare, uno alla volta.");
+// What the user can do while the files disagree, before the actions offered.
+std::string optionsIntro(const Pair& p, const std::vector<RepairOption>& options) {
+  const auto d = dateToWrite(p);
+  std::string text = d ? " Finché manca quella data non si possono aggiungere né modificare estrazioni, né aggiornare "
+                         "l'archivio; se conosci la data dell'estrazione n° " + std::to_string(*d) +
+                             ", scrivila con \"Modifica Data Estr.\""
+                       : " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, "
+                         "né aggiornare l'archivio";
+  if (options.empty()) return text + ".";
+  return text + (d ? ". Altrimenti il programma ti propone ora " : ": il programma ti propone ora ") +
+         (options.size() == 1 ? "come rimediare." : "i modi di rimediare, uno alla volta.");
 }
 
 std::string joined(const std::vector<std::string>& sentences) {
@@ -784,10 +1047,18 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Repai
 
 }  // namespace
 
-std::optional<std::string> pairFault(const StoredPair& files) {
-  const auto fault = faultOf(pairOf(files, false));
-  return fault ? std::optional(*fault + ".") : std::nullopt;
+// The fault of the files as the writers' refusals tell it, with the date to write when
+// that is all that is amiss.
+std::optional<std::string> faultText(const Pair& p) {
+  const auto fault = faultOf(p);
+  if (!fault) return std::nullopt;
+  const auto d = dateToWrite(p);
+  return *fault + "." + (d ? " Se conosci la data dell'estrazione n° " + std::to_string(*d) +
+                                 ", scrivila con \"Modifica Data Estr.\"."
+                           : std::string());
 }
+
+std::optional<std::string> pairFault(const StoredPair& files) { return faultText(pairOf(files, false)); }
 
 namespace {
 
@@ -807,12 +1078,12 @@ bool onlyDatesAhead(const StoredPair& files) {
 
 void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::function<StoredPair()>& mends) {
   const Pair before = pairOf(files, false);
-  const auto fault = faultOf(before);
+  const auto fault = faultText(before);
   if (!fault) return;
   // A change that leaves the files agreeing may go on where they disagree only in their
   // dates: nothing of the draws or of the generation is at stake.
   if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(mends(), false))) return;
-  throw ArchiveDisagreement(*fault + ". " + std::string(outcome));
+  throw ArchiveDisagreement(*fault + " " + std::string(outcome));
 }
 
 std::optional<std::string> nationalFault(const StoredNational& files) {
@@ -832,7 +1103,7 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   Plan plan(folder);
   repairAlone(p, plan);
   repair.files = plan.files;
-  if (!fault && !undated) return repair;
+  if (!fault && !undated && plan.said.empty()) return repair;
   if (!fault && plan.said.empty()) {
     repair.finding = shortList(p);
     repair.message = *noticeOf(p, false);
@@ -843,7 +1114,7 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   if (const auto left = faultOf(p)) {
     repair.options = optionsFor(p, plan.folderAfter());
     if (!plan.said.empty()) repair.message += " " + *left + ".";
-    repair.message += optionsIntro(repair.options);
+    repair.message += optionsIntro(p, repair.options);
     if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
   } else if (const auto notice = noticeOf(p, true)) {
     repair.message += " " + *notice;

@@ -11,7 +11,7 @@ bool changeFromWindow(const std::function<void()>& change);
 // The repairs proposed in the program's boxes; the archive shown again when one is made.
 void offerRepairsInWindows();
 // The checks and repairs of the archive at start (startArchive), told and asked in the
-// program's boxes.
-void startArchiveInWindows();
+// program's boxes; whether damage was told and is left.
+bool startArchiveInWindows();
 
 }  // namespace qv

@@ -52,15 +52,15 @@ void TForm70::BitBtn1Click() {
   qv::DownloadCheck check;
   if (!qv::changeFromWindow([&] { check = qv::installUpdate(archive, dates); })) return;
   if (check.outcome == qv::DownloadCheck::NotNewer) {
-    qv::showMessage("Aggiornamento non necessario o non ancora disponibile");
+    qv::showMessage("Aggiornamento non necessario o non ancora disponibile", qv::BoxIcon::Information);
   } else if (check.outcome == qv::DownloadCheck::Invalid) {
-    qv::showMessage(QString::fromStdString(check.problem));
+    qv::showRefusal(QString::fromStdString(check.problem));
   } else {
     // The files before the update are kept, the draws file as arcena2.sl1 and the date
     // list as datelista.bak.
     qv::mainArchive().carica();
     qv::mainArchive().ricaricaData();
-    qv::showMessage("Aggiornamento Riuscito!");
+    qv::showMessage("Aggiornamento Riuscito!", qv::BoxIcon::Information);
   }
   close();
 }

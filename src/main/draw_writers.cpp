@@ -32,13 +32,13 @@ void TForm1::AggiornamentoRapido1Click() { Form70->showWindow(); }
 
 void TForm1::scrivi() {
   const auto draw = qv::readTypedDraw(Form7->numeriDigitati(), false);
-  if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
+  if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const auto date = Form7->dataDigitata();
-  if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
+  if (!date.ok()) return qv::showRefusal(QString::fromStdString(date.refusal));
 
   std::optional<std::string> refusal;
   if (!qv::changeFromWindow([&] { refusal = qv::addDraw(draw.value, date.value); })) return;
-  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
+  if (refusal) return qv::showRefusal(QString::fromStdString(*refusal));
 
   fileConcordi();
   leggiArchivio();
@@ -62,7 +62,7 @@ void TForm1::BitBtn26Click() {
   qv::DrawTexts texts;
   for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
   const auto draw = qv::readTypedDraw(texts, true);
-  if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
+  if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
 
   std::optional<std::string> refusal;
@@ -72,67 +72,69 @@ void TForm1::BitBtn26Click() {
   leggiArchivio();
   archiveState.estrazionecorrente = d;
   mostraestrazione();
-  if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
-  qv::showMessage("Estrazione " + numberAndDate(d) + " aggiornata con successo");
+  if (refusal) return qv::showRefusal(QString::fromStdString(*refusal));
+  qv::showMessage("Estrazione " + numberAndDate(d) + " aggiornata con successo", qv::BoxIcon::Information);
 }
 
 void TForm1::BitBtn35Click() {
   if (refuseWithoutDraw()) return;
-  if (qv::toInt(tot->text()) <= qv::kLastCalendarDraw) {
-    qv::showMessage("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732");
-    return;
-  }
-  Form87->apri(estrazioneMostrata());
+  const int d = qv::toInt(tot->text());
+  if (d <= qv::kLastCalendarDraw)
+    return qv::showRefusal("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732");
+  Form87->apri(d);
 }
 
 void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
-  if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
-  const int d = qv::toInt(tot->text());
+  if (!date.ok()) return qv::showRefusal(QString::fromStdString(date.refusal));
+  const int d = Form87->estrazione();
+  const std::optional<qv::DateRow> shown = Form87->dataMostrata();
   // The new date is checked as the change checks it, before the question; files that were
   // found to disagree are told, with the way forward, before anything is asked.
   if (const auto refusal = qv::dateEditRefusal(archiveState.dateestrazioni, d, date.value))
-    return qv::showMessage(QString::fromStdString(*refusal));
+    return qv::showRefusal(QString::fromStdString(*refusal));
   if (!archiveState.readWhole &&
-      !qv::changeFromWindow([&] { qv::planDateEdit(qv::readPair(), d, dataMostrata(), date.value); }))
+      !qv::changeFromWindow([&] { qv::planDateEdit(qv::readPair(), d, shown, date.value); }))
     return;
-  // "02/01/2020 (giovedì)"; the date alone for a weekday code that is none.
-  const auto describe = [](const qv::DateRow& row) {
+  // "dal 02/01/2020 (giovedì)"; the date alone for a weekday code that is none.
+  const auto describe = [](const char* word, const qv::DateRow& row) {
     const bool named = row.weekday >= 1 && row.weekday <= 7;
-    return QString::fromStdString(qv::formatDate(row.day, row.month, row.year) +
+    return QString::fromStdString((word ? qv::formatDate(word, row.day, row.month, row.year)
+                                        : qv::formatDate(row.day, row.month, row.year)) +
                                   (named ? " (" + qv::weekdayNames()[row.weekday - 1] + ")" : std::string()));
   };
   const QString number = QString::number(d);
   const std::optional<QString> missing = missingDate(d);
-  const QString change = missing ? "dare all'estrazione n° " + number + " (" + *missing + ") la data "
-                                 : "modificare la data dell'estrazione n° " + number + " dal " +
-                                       describe(archiveState.dateestrazioni[d - 1]) + " al ";
-  if (!qv::askYesNo("Attenzione, si sta per " + change + describe(date.value) + ". Continuare?")) return;
+  const QString change = shown ? "modificare la data dell'estrazione n° " + number + " " + describe("dal", *shown) + " "
+                               : "dare all'estrazione n° " + number + " (" + missing.value_or("data illeggibile") +
+                                     ") la data ";
+  if (!qv::askYesNo("Attenzione, si sta per " + change + describe(shown ? "al" : nullptr, date.value) +
+                    ". Continuare?"))
+    return;
   std::optional<std::string> refusal;
-  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, dataMostrata(), date.value); })) return;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, shown, date.value); })) return;
   if (refusal) {
-    // The saved date on show again: another copy may have changed it.
+    // The saved date on show again, in both windows: another copy may have changed it.
     qv::runGuarded([this] { caricaData(); });
     data();
-    return qv::showMessage(QString::fromStdString(*refusal));
+    Form87->mostraDataSalvata();
+    return qv::showRefusal(QString::fromStdString(*refusal));
   }
 
   fileConcordi();
   caricaData();
   data();
   Form87->close();
-  qv::showMessage("Data aggiornata con successo!");
+  qv::showMessage("Data aggiornata con successo!", qv::BoxIcon::Information);
 }
 
 bool TForm1::refuseWithoutDraw(const char* action) {
   if (!tot->text().isEmpty()) return false;
-  qv::showMessage(QString("Attenzione: l'archivio ") +
+  qv::showRefusal(QString("Attenzione: l'archivio ") +
                   (archiveState.readWhole ? "non contiene estrazioni" : "non si è potuto leggere per intero") +
                   ": non c'è un'estrazione da " + action + ".");
   if (!archiveState.readWhole) qv::offerRepairsInWindows();
   return true;
 }
 
-void TForm1::allineaArchivio() {
-  qv::startArchiveInWindows();
-}
+bool TForm1::allineaArchivio() { return qv::startArchiveInWindows(); }

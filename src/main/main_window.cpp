@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
+#include <utility>
 
 #include "archive/archive_state.h"
 #include "archive/archive_watch.h"
@@ -193,6 +195,11 @@ QFrame* TForm1::buildDrawPanel() {
     }
   }
   layout->addLayout(grid);
+  nationalNotice = new qv::Label("nationalNotice", panel);
+  nationalNotice->setWordWrap(true);
+  nationalNotice->setStyleSheet("font-weight:bold; color:#8b0000;");
+  nationalNotice->hide();
+  layout->addWidget(nationalNotice);
 
   auto* number = new QHBoxLayout;
   number->addWidget(caption("Estrazione Visualizzata N:", panel, "font-weight:bold;"));
@@ -567,11 +574,10 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::FormCreate() {
-  qv::runGuarded([this] { allineaArchivio(); });
-  qv::runGuarded([this] {
-    leggiArchivio();
-    caricaData();
-  });
+  qv::runGuarded([this] { startDamage_ = allineaArchivio(); });
+  startFaults_.emplace();
+  loadAtStart([this] { leggiArchivio(); });
+  loadAtStart([this] { caricaData(); });
   data();
   new qv::ArchiveWatch([this] { qv::runGuarded([this] { archivioCambiato(); }); }, this);
 }
@@ -585,10 +591,13 @@ void TForm1::archivioCambiato() {
     written = written || (!tot->text().isEmpty() && typed[p - 1] != num(archiveState.archivio.cell(p, d)));
   }
   const qv::DrawRecord seen = shownRecord_;
+  const bool onLast = d >= 1 && d == archiveState.ultimaestrazione && !written;
   leggiArchivio();
   caricaData();
   if (archiveState.archivio.nationalLoaded) caricarn();
-  if (d >= 1) archiveState.estrazionecorrente = std::min(d, archiveState.ultimaestrazione);
+  // On the last draw, the user follows the archive to its new last draw; on an earlier
+  // one, or over numbers the user is editing, the copy stays.
+  if (d >= 1) archiveState.estrazionecorrente = onLast ? archiveState.ultimaestrazione : std::min(d, archiveState.ultimaestrazione);
   mostraestrazione();
   if (written) {
     // An edit of these numbers is checked against the draw as it was shown.
@@ -598,9 +607,61 @@ void TForm1::archivioCambiato() {
   if (Form72->isVisible()) Form72->copianazionale();
 }
 
+void TForm1::loadAtStart(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const qv::FileError& e) {
+    // A file missing is damage; a file the system does not give is a failure.
+    startFaults_->emplace_back(QString::fromStdString(e.what()),
+                               e.code() == 0 || e.code() == ENOENT ? qv::BoxIcon::Warning : qv::BoxIcon::Error);
+  } catch (const qv::Error& e) {
+    startFaults_->emplace_back(QString::fromStdString(e.what()), qv::BoxIcon::Warning);
+  }
+}
+
+void TForm1::tellStartFaults() {
+  const auto faults = std::exchange(startFaults_, std::nullopt);
+  if (!faults || faults->empty()) return;
+  // Damage the start told and the user chose to leave: the loads only repeat it.
+  if (startDamage_) {
+    return qv::showRefusal("Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra "
+                           "solo quello che si legge: " + shownArchive() +
+                           ". Quando aggiungerai, modificherai o aggiornerai le estrazioni, o al prossimo avvio, il "
+                           "programma ti proporrà di nuovo come ripararli.");
+  }
+  // Told together, with the icon of the weightiest.
+  QStringList texts;
+  qv::BoxIcon icon = qv::BoxIcon::Warning;
+  for (const auto& [text, weight] : *faults) {
+    texts << text;
+    if (weight == qv::BoxIcon::Error) icon = weight;
+  }
+  qv::showMessage(texts.join("\n\n"), icon);
+}
+
+void TForm1::refuseMissing(const QString& name, const QString& what) {
+  if (qv::fileExists(name)) return;
+  throw qv::Damage("Attenzione: nella cartella del programma \"" + qv::programFolder() + "\" manca il file " +
+                   name.toStdString() + ": " + what.toStdString());
+}
+
+QString TForm1::shownArchive() const {
+  const int drawn = archiveState.ultimaestrazione;
+  QString text = drawn == 0 ? "nessuna estrazione" : "le estrazioni dalla n° 1 alla n° " + num(drawn);
+  // The dates past the calendar's last draw up to the first the list does not give.
+  int dated = qv::kLastCalendarDraw;
+  while (dated < drawn && archiveState.dateestrazioni[dated].day != 0) ++dated;
+  if (dated < drawn) text += ", con le date fino all'estrazione n° " + num(dated);
+  const qv::Archive& archivio = archiveState.archivio;
+  if (!archivio.nationalLoaded) return text + ", e nessuna estrazione della Ruota Nazionale";
+  if (nationalUnread_) return text + ", e la Ruota Nazionale fino all'estrazione n° " + num(*nationalUnread_ - 1);
+  return text + ", e la Ruota Nazionale";
+}
+
 void TForm1::leggiArchivio() {
   drawsRead_ = false;
   const auto notice = qScopeGuard([this] { showArchiveState(); });
+  refuseMissing(qv::kArchiveFile, "l'archivio è vuoto. Per avere le estrazioni usa \"Aggiornamento Rapido\".");
   qv::ArchiveFile file = qv::parseArchiveFile(qv::readShownFile(qv::kArchiveFile, qv::kMaxArchiveBytes));
   ArchiveState& state = archiveState;
   state.archivio.draws = std::move(file.draws);
@@ -608,7 +669,7 @@ void TForm1::leggiArchivio() {
   state.ultimaestrazione = state.estrazionecorrente;
   showNumbers(state.ultimaestrazione);
   drawsRead_ = true;
-  if (file.warning) qv::showMessage(QString::fromStdString(*file.warning));
+  if (file.warning) qv::showRefusal(QString::fromStdString(*file.warning));
 }
 
 void TForm1::carica() {
@@ -624,10 +685,12 @@ void TForm1::caricaData() {
   // Nothing of an earlier load stays: a row the list does not give reads as no date.
   std::fill(rows.begin(), rows.end(), qv::DateRow{});
   archiveState.quantedate = 0;
+  refuseMissing(qv::kDateListFile, "le estrazioni dalla n° " + num(qv::kLastCalendarDraw + 1) +
+                                       " in poi non hanno una data. Per averle usa \"Aggiornamento Rapido\".");
   const qv::DateList list = qv::parseDateList(qv::readShownFile(qv::kDateListFile, qv::kMaxDateListBytes));
   archiveState.quantedate = list.count;
   std::copy(list.rows.begin(), list.rows.end(), rows.begin());
-  if (list.error) throw qv::Error(*list.error);
+  if (list.error) throw qv::Damage(*list.error);
   datesRead_ = true;
 }
 
@@ -664,9 +727,6 @@ void TForm1::ricordaMostrata() {
   const auto d = qv::tryStrToInt(tot->text().toStdString());
   const ArchiveState& state = archiveState;
   shownRecord_ = d && *d >= 1 && *d <= state.archivio.count() ? state.archivio.draws[*d - 1] : qv::DrawRecord{};
-  shownDate_.reset();
-  if (d && *d >= 1 && *d <= static_cast<int>(state.dateestrazioni.size()) && state.dateestrazioni[*d - 1].number == *d)
-    shownDate_ = state.dateestrazioni[*d - 1];
 }
 
 QString TForm1::numberAndDate(int n) const {
@@ -674,7 +734,7 @@ QString TForm1::numberAndDate(int n) const {
   if (const auto missing = missingDate(n)) return draw + " (" + *missing + ")";
   std::string walk;
   const qv::DrawDate date = qv::drawDate(n, archiveState.dateestrazioni, walk);
-  return draw + " del " + QString::fromStdString(qv::formatDate(date.day, date.month, date.year));
+  return draw + " " + QString::fromStdString(qv::formatDate("del", date.day, date.month, date.year));
 }
 
 TForm1::ArchiveIdentities TForm1::archiveIdentities() {
@@ -710,18 +770,37 @@ void TForm1::showArchiveState() {
 
 void TForm1::caricarn() {
   qv::Archive& archivio = archiveState.archivio;
-  try {
-    Form71->Button2Click();
-  } catch (const qv::Error&) {
+  const auto unread = [&](const QString& why) {
     // Without its file there is no national wheel: nothing of an earlier load stays on show.
     archivio.national.clear();
     archivio.nationalLoaded = false;
     mostraNazionale();
+    mostraAvvisoNazionale(why);
+  };
+  const QString update = "usa \"Aggiornamento Rapido Ruota Nazionale\"";
+  try {
+    Form71->Button2Click();
+  } catch (const qv::Error&) {
+    const bool missing = !qv::fileExists(qv::kNationalFileName);
+    unread(missing ? "Manca il file ruotanazionale.dat: per avere la Ruota Nazionale " + update + "."
+                   : "La Ruota Nazionale non si è potuta leggere: " + update + ".");
+    refuseMissing(qv::kNationalFileName,
+                  "la Ruota Nazionale non si può mostrare. Per averla usa \"Aggiornamento Rapido Ruota Nazionale\".");
     throw;
   }
-  const qv::NationalFile file = qv::parseNationalFile(Form71->testo());
+  qv::NationalFile file;
+  try {
+    file = qv::parseNationalFile(Form71->testo());
+  } catch (const qv::Error&) {
+    unread("La Ruota Nazionale non si è potuta leggere: " + update + ".");
+    throw;
+  }
   archivio.nationalLoaded = true;
   nationalUnread_ = file.error ? std::optional(static_cast<int>(file.draws.size()) + 1) : std::nullopt;
+  mostraAvvisoNazionale(nationalUnread_ ? std::optional("La Ruota Nazionale si legge solo fino all'estrazione n° " +
+                                                        num(*nationalUnread_ - 1) + ": per riaverla intera " +
+                                                        update + ".")
+                                        : std::nullopt);
   // A complete load replaces the national wheel, so a shorter file leaves no stale draws.
   if (!file.error) {
     archivio.national = file.draws;
@@ -730,7 +809,12 @@ void TForm1::caricarn() {
     std::copy(file.draws.begin(), file.draws.end(), archivio.national.begin());
   }
   mostraNazionale();
-  if (file.error) throw qv::Error(*file.error);
+  if (file.error) throw qv::Damage(*file.error);
+}
+
+void TForm1::mostraAvvisoNazionale(const std::optional<QString>& why) {
+  nationalNotice->setText(why.value_or(QString()));
+  nationalNotice->setVisible(why.has_value());
 }
 
 void TForm1::mostraNazionale() {
@@ -1002,7 +1086,9 @@ void TForm1::ricalcolaAmbi(bool frequenti, const QString& ruota, const QString& 
 
 void TForm1::FormShow() {
   mostraAvvisi();
-  caricarn();
+  if (!startFaults_) return caricarn();
+  loadAtStart([this] { caricarn(); });
+  tellStartFaults();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

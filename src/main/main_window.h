@@ -4,6 +4,7 @@
 // viewer that the panels of the feature windows mirror.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/main_archive.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/widgets.h"
 #include "shared/draw_panel.h"
@@ -47,6 +49,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   QFrame* Panel5;                   // the banner
   // The line that tells when the archive could not be read whole, or holds no draw.
   qv::Label* archiveNotice;
+  qv::Label* nationalNotice;  // under the national row: why it is empty, and what to do
   qv::Button* BitBtn35;  // "Modifica Data Estr."
   qv::Button* BitBtn12;  // "Aggiungi Estrazione"
   qv::Button* BitBtn26;  // "Modifica Estrazione"
@@ -193,8 +196,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
   // At start, before the load: a change a kill left unfinished is completed or undone,
   // the files that disagree are repaired (or the user is offered the repairs), telling
-  // the user.
-  void allineaArchivio();
+  // the user. Tells whether damage was told and is left.
+  bool allineaArchivio();
   // "n° 7000 del 02/01/2020", or "n° 7381 (data illeggibile)": draw n as the questions
   // and messages name it.
   QString numberAndDate(int n) const;
@@ -254,21 +257,31 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void collegaAperture();
   void collegaScrittori();
 
-  // The shown draw's numbers and date as the files held them when it was shown (nullopt:
-  // a date line that does not read), which an edit of the draw or of its date checks
-  // against the files: a change another copy made since is never undone.
+  // The shown draw's numbers as the files held them when it was shown, which an edit of
+  // the draw checks against the files: a change another copy made since is never undone.
   qv::DrawRecord numeriMostrati() const { return shownRecord_; }
-  std::optional<qv::DateRow> dataMostrata() const { return shownDate_; }
   void ricordaMostrata();
   // Another copy changed the archive's files: they are read again and the shown draw shown
-  // as they hold it, unless the user has written over its numbers, which stay.
+  // as they hold it, unless the user has written over its numbers, which stay; a copy on
+  // the last draw moves to the new last draw.
   void archivioCambiato();
   qv::DrawRecord shownRecord_{};
-  std::optional<qv::DateRow> shownDate_;
 
   std::array<QLabel*, 3> dateMarks_{};  // "Di" and the two "/" of the date line
   bool drawsRead_ = false, datesRead_ = false;  // the last loads of the two files went through
   std::optional<int> nationalUnread_;  // the national draw the last load stopped at, when it did
+  // The national row's line: why the national wheel is not shown whole, and what to do.
+  void mostraAvvisoNazionale(const std::optional<QString>& why);
+  // At start, what the loads cannot read is gathered until the national wheel is loaded at
+  // the first show, then told once: in one warning that says what the main window shows,
+  // when the start has already told the damage (startDamage_).
+  void loadAtStart(const std::function<void()>& load);
+  void tellStartFaults();
+  // Throws Damage naming the folder and `what` follows when the file `name` is missing.
+  static void refuseMissing(const QString& name, const QString& what);
+  QString shownArchive() const;
+  bool startDamage_ = false;
+  std::optional<std::vector<std::pair<QString, qv::BoxIcon>>> startFaults_;
   // The archive's files as last checked, and whether they agreed; a change of this copy
   // leaves them agreeing (fileConcordi), which spares checking them again.
   using ArchiveIdentities = std::array<qv::FileIdentity, 4>;

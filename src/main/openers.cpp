@@ -203,7 +203,7 @@ void TForm1::AggiornamentoRapidoRuotaNazionale1Click() { Form74->showWindow(); }
 
 bool TForm1::indietroFinoANazionale() {
   if (!archiveState.archivio.nationalLoaded) {
-    qv::showMessage("Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è nessuna estrazione "
+    qv::showRefusal("Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è nessuna estrazione "
                     "della Ruota Nazionale da mostrare.");
     return false;
   }

@@ -45,6 +45,8 @@ Dialogs& dialogs();
 void setDialogs(Dialogs* d);
 
 inline void showMessage(const QString& text, BoxIcon icon = BoxIcon::None) { dialogs().message(text, icon); }
+// A change declined, or damage told: the warning icon.
+inline void showRefusal(const QString& text) { dialogs().message(text, BoxIcon::Warning); }
 inline bool askYesNo(const QString& text, DefaultAnswer answer = DefaultAnswer::Yes) {
   return dialogs().confirm(text, answer);
 }

@@ -26,6 +26,13 @@ class Refusal : public Error {
   using Error::Error;
 };
 
+// What a file of the archive holds that does not read: damage from outside, told as it
+// is. Nothing failed: the guard shows it with the warning icon.
+class Damage : public Error {
+ public:
+  using Error::Error;
+};
+
 // A file could not be opened, read, written, renamed or removed.
 class FileError : public Error {
  public:

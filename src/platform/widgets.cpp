@@ -29,6 +29,8 @@ void runGuarded(const Handler& handler) {
     handler();
   } catch (const Refusal& e) {
     showError(QString::fromUtf8(e.what()), BoxIcon::Warning);
+  } catch (const Damage& e) {
+    showError(QString::fromUtf8(e.what()), BoxIcon::Warning);
   } catch (const std::exception& e) {
     showError(QString::fromUtf8(e.what()));
   }

@@ -1,7 +1,8 @@
 // One change of the archive made by a process of its own, through the same functions the
 // windows call, in the program folder it is started in:
 //   qv_archive_driver <folder> start
-//   qv_archive_driver <folder> add <count> <tag>      count draws of numbers and weekday by tag
+//   qv_archive_driver <folder> add <count> <tag>      count draws of numbers by tag, each on the
+//                                                       evening after the last draw's
 //   qv_archive_driver <folder> edit <draw> <tag>        the draw as the files hold it, then edited
 //   qv_archive_driver <folder> showedit <draw> <tag>    the same, with a line of the input read
 //                                                       between the show ("mostrata") and the edit
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -32,6 +34,20 @@
 
 namespace {
 
+// The evening after the last draw's as the files hold it now, with its own weekday.
+qv::DateRow nextEvening() {
+  const qv::StoredPair files = qv::readPair();
+  const int next = qv::wholeRecords(files.archive.value_or("")) + 1;
+  if (next <= qv::kLastCalendarDraw) return qv::calendarRow(next);
+  std::string walk;
+  const qv::DrawDate last = qv::drawDate(next - 1, qv::parseDateList(files.dateList.value_or("")).rows, walk);
+  namespace ch = std::chrono;
+  const ch::year_month_day day{ch::sys_days{ch::year{last.year} / last.month / last.day} + ch::days{1}};
+  const int d = static_cast<int>(static_cast<unsigned>(day.day())), m = static_cast<int>(static_cast<unsigned>(day.month()));
+  const int y = static_cast<int>(day.year());
+  return {0, qv::weekdayOf(d, m, y), d, m, y};
+}
+
 int run(const std::vector<std::string>& args) {
   const std::string& command = args.at(0);
   const auto number = [&](size_t i) { return std::stoi(args.at(i)); };
@@ -42,8 +58,12 @@ int run(const std::vector<std::string>& args) {
                      [](const std::string& t, qv::BoxIcon) { std::cout << t << "\n"; });
   } else if (command == "add") {
     for (int i = 0; i < number(1) && !refusal; ++i) {
-      // Every draw of one tag on one day, its weekday the tag's: the line tells whose it is.
-      refusal = qv::addDraw(qvtest::driverRecord(number(2), i), {0, number(2), 1, 1, 2099});
+      // The evening after the last draw's, as a user types it; when another copy took that
+      // evening meanwhile, the next one.
+      for (int tries = 0; tries < 100; ++tries) {
+        refusal = qv::addDraw(qvtest::driverRecord(number(2), i), nextEvening());
+        if (!refusal || !refusal->starts_with("Attenzione: c'è già")) break;
+      }
       if (!refusal) std::cout << "aggiunta " << number(2) << " " << i << "\n" << std::flush;
     }
   } else if (command == "edit" || command == "showedit") {
@@ -58,7 +78,7 @@ int run(const std::vector<std::string>& args) {
   } else if (command == "date") {
     const int d = number(1);
     const std::optional<qv::DateRow> shown = qv::readDateLine(qv::splitLines(*qv::readPair().dateList).at(d - 1));
-    refusal = qv::editDate(d, shown, {0, 3, number(2), number(3), number(4)});
+    refusal = qv::editDate(d, shown, {0, qv::weekdayOf(number(2), number(3), number(4)), number(2), number(3), number(4)});
   } else if (command == "update") {
     const qv::DownloadCheck check = qv::installUpdate(download(1),
                                                       download(2));

@@ -24,6 +24,7 @@
 #include "platform/errors.h"
 #include "shared/text.h"
 #include "archive/folder_map.h"
+#include "support/draw_evenings.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ qv::DrawRecord historyRecord(int d) {
 }
 
 // The whole history: its draws file, and its date list with the calendar's dates up to
-// its last draw (6/7/2023), then a draw a day from 2024.
+// its last draw (6/7/2023), then a draw every evening, each line with its own weekday.
 const std::string& historyArchive() {
   static const std::string bytes = [] {
     std::string all(2, '\0');
@@ -56,18 +57,7 @@ const std::string& historyArchive() {
 }
 
 const std::string& historyDates() {
-  static const std::string text = [] {
-    std::string all;
-    const std::vector<qv::DrawDate> calendar = qv::calendarDates(qv::kLastCalendarDraw);
-    for (int d = 1; d <= kHistory; ++d) {
-      const int after = d - qv::kLastCalendarDraw;
-      const qv::DrawDate& date = calendar[std::min(d, qv::kLastCalendarDraw) - 1];
-      all += (after <= 0 ? qv::formatDateLine(d, 6, date.day, date.month, date.year)
-                         : qv::formatDateLine(d, 6, 1 + after % 28, 1 + after / 28 % 12, 2024 + after / 336)) +
-             "\r\n";
-    }
-    return all;
-  }();
+  static const std::string text = qvtest::dateListOf(kHistory);
   return text;
 }
 
@@ -105,10 +95,9 @@ bool write(Folder& folder, Writer writer) {
   const qv::StoredPair live = storedOf(folder);
   try {
     if (writer == Writer::Add) {
-      // A draw the built-in calendar dates takes its date.
+      // The evening after the last draw's.
       const int next = qv::wholeRecords(live.archive.value_or("")) + 1;
-      const qv::DateRow date = next <= qv::kLastCalendarDraw ? qv::calendarRow(next) : qv::DateRow{0, 4, 1, 1, 2099};
-      const auto plan = qv::planAdd(live, historyRecord(9000), date);
+      const auto plan = qv::planAdd(live, historyRecord(9000), qvtest::drawEvening(next));
       if (plan.ok()) putInPlace(folder, plan.value);
     } else if (writer == Writer::Edit) {
       const int last = qv::wholeRecords(live.archive.value_or(""));
@@ -222,9 +211,14 @@ Lost lostBetween(const Folder& before, const Folder& after) {
                                      : recordReads(kept[i]) && !holds(now, i, kept[i]) && !holds(nowKept, i, kept[i]);
     if (gone) lost.draws.push_back(static_cast<int>(i) + 1);
   }
+  // A date is its line, at the place of its number wherever it was found.
   const Items listed = lines(fileIn(before, qv::kDateListName)), nowListed = lines(fileIn(after, qv::kDateListName));
-  for (size_t i = 0; i < listed.size(); ++i)
-    if (lineReads(listed[i]) && !holds(nowListed, i, listed[i])) lost.dates.push_back(static_cast<int>(i) + 1);
+  for (const std::string& line : listed) {
+    const auto row = qv::readDateLine(line);
+    if (row && row->number >= 1 && !holds(nowListed, static_cast<size_t>(row->number) - 1, line))
+      lost.dates.push_back(row->number);
+  }
+  std::sort(lost.dates.begin(), lost.dates.end());
   return lost;
 }
 
@@ -240,9 +234,7 @@ std::string drawNamed(int n, std::initializer_list<const Folder*> folders) {
   std::string text = "n° " + std::to_string(n);
   if (!dated) return text;
   const auto row = qv::readDateLine(lines(historyDates())[n - 1]);
-  char date[32];
-  std::snprintf(date, sizeof date, " del %02d/%02d/%04d", row->day, row->month, row->year);
-  return text + date;
+  return text + " " + qv::formatDate("del", row->day, row->month, row->year);
 }
 
 // `text` names the first and the last of the draws and of the dates lost, each with its
@@ -255,11 +247,42 @@ void expectNamed(const std::string& text, const Lost& lost, bool keeps,
       const std::string named = drawNamed(n, folders);
       const size_t at = text.find(named);
       const bool whole = at != std::string::npos && !std::isdigit(static_cast<unsigned char>(text[at + named.size()])) &&
-                         (named.find(" del ") != std::string::npos || text.compare(at + named.size(), 5, " del ") != 0);
+                         (named.find(" del") != std::string::npos || text.compare(at + named.size(), 4, " del") != 0);
       EXPECT_TRUE(whole) << what << ": "" << named << "" not named in: " << text;
     }
   }
   EXPECT_EQ(text.find(kProgramFolder) != std::string::npos, keeps) << what << ": the folder, in: " << text;
+}
+
+// The list with line `d` (from 1) taken out, or emptied, or an empty line put before it, or
+// swapped with the next.
+enum class LineDamage { Lost, Emptied, EmptyBefore, Swapped };
+std::string damagedLine(const std::string& dates, int d, LineDamage damage) {
+  std::vector<std::string> list = qv::splitLines(dates);
+  const size_t i = static_cast<size_t>(d - 1);
+  switch (damage) {
+    case LineDamage::Lost: list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); break;
+    case LineDamage::Emptied: list[i].clear(); break;
+    case LineDamage::EmptyBefore: list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), ""); break;
+    case LineDamage::Swapped: std::swap(list[i], list[i + 1]); break;
+  }
+  return qv::joinLinesCrlf(list);
+}
+
+// Every draw the main window shows keeps its own date or says it has none: the list read
+// as the load reads it (by place, up to a line that does not read) dates each draw past the
+// calendar by the history or not at all.
+void expectOwnDates(const Folder& folder, const std::string& what) {
+  if (!folder.contains(qv::kDateListName)) return;
+  const qv::DateList list = qv::parseDateList(folder.at(qv::kDateListName));
+  const int drawn = qv::wholeRecords(fileIn(folder, qv::kArchiveName));
+  const std::vector<std::string> history = lines(historyDates());
+  for (int d = qv::kLastCalendarDraw + 1; d <= std::min(drawn, static_cast<int>(list.rows.size())); ++d) {
+    const qv::DateRow& row = list.rows[static_cast<size_t>(d) - 1];
+    const auto own = qv::readDateLine(history[static_cast<size_t>(d) - 1]);
+    ASSERT_TRUE(row.day == 0 || std::tie(row.day, row.month, row.year) == std::tie(own->day, own->month, own->year))
+        << what << ": draw " << d << " shows " << qv::formatDate(row.day, row.month, row.year);
+  }
 }
 
 bool setsAside(const qv::FileWrites& files) {
@@ -275,6 +298,9 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     std::optional<std::string> archive, dateList, generation, backup;
     Start start;
     bool add, edit, update;  // which writers go through after the start, no action taken
+    // Damage to the date list alone: no draw that reads leaves the archive, whatever the
+    // user answers.
+    bool keepsDraws = false;
   };
   const int n = kDraws;
   const State states[] = {
@@ -342,6 +368,27 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true, true},
       {"a date line that does not read", archiveOf(n), unreadableLine(datesOf(n)), archiveOf(n - 1), {}, Start::Ask,
        false, false, false},
+      {"an empty line inserted in the middle of the date list", archiveOf(n),
+       damagedLine(datesOf(n), 3693, LineDamage::EmptyBefore), archiveOf(n - 1), datesOf(n - 1), Start::Repair, true,
+       true, true, true},
+      {"an empty line inserted, no copy of the list", archiveOf(n), damagedLine(datesOf(n), 6735, LineDamage::EmptyBefore),
+       {}, {}, Start::Repair, true, true, true, true},
+      {"the line of a calendar draw emptied", archiveOf(n), damagedLine(datesOf(n), 3693, LineDamage::Emptied), {}, {},
+       Start::Repair, true, true, true, true},
+      {"the line of a calendar draw lost", archiveOf(n), damagedLine(datesOf(n), 3693, LineDamage::Lost), {}, {},
+       Start::Repair, true, true, true, true},
+      {"a line lost past the calendar, the list before kept", archiveOf(n),
+       damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true,
+       true, true},
+      // Nothing dates draw 6735: its date is for the user to write, or the archive to cut.
+      {"a line lost past the calendar, no copy of the list", archiveOf(n),
+       damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), {}, Start::Ask, false, false, false},
+      {"two lines swapped", archiveOf(n), damagedLine(datesOf(n), 6735, LineDamage::Swapped), {}, {}, Start::Repair,
+       true, true, true, true},
+      {"two lines of calendar draws swapped", archiveOf(n), damagedLine(datesOf(n), 100, LineDamage::Swapped), {}, {},
+       Start::Repair, true, true, true, true},
+      {"the date list missing, only calendar draws, its copy kept", archiveOf(206), {}, archiveOf(205), datesOf(205),
+       Start::Repair, true, true, true, true},
   };
   for (const State& state : states) {
     const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
@@ -356,6 +403,9 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     EXPECT_EQ(outcome, state.start) << state.what << ": " << repair.message;
     putInPlace(started, repair.files);
     expectInvariant(start, started, std::string(state.what) + ", start");
+    // Every question answered No: what the start made alone.
+    expectOwnDates(started, std::string(state.what) + ", start");
+    if (state.keepsDraws) EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
     expectPlainItalian(repair.message, state.what);
     expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
     if (outcome == Start::Repair) {
@@ -380,6 +430,10 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       Folder folder = started;
       putInPlace(folder, option.files);
       expectInvariant(start, folder, what);
+      expectOwnDates(folder, what);
+      // Every question answered Yes: the first action offered is made.
+      if (state.keepsDraws && &option == &repair.options.front())
+        EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
       const Lost lost = lostBetween(started, folder);
       EXPECT_EQ(option.loses, lost.any()) << what << ": No is the default exactly when Yes loses draws or dates";
       expectPlainItalian(option.question + " " + option.done, what);

@@ -17,6 +17,7 @@
 #include "archive/driver_draws.h"
 #include "archive/national.h"
 #include "shared/text.h"
+#include "support/draw_evenings.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -95,7 +96,7 @@ void writeDownloads(const QString& folder, int more) {
   for (int d = kDraws + 1; d <= kDraws + more; ++d) {
     const qv::DrawRecord r = qvtest::sampleRecord(d);
     archive.append(reinterpret_cast<const char*>(r.data()), r.size());
-    dates += qv::formatDateLine(d, 6, 1 + (d - kDraws) % 28, 1, 2040 + (d - kDraws) / 28) + "\r\n";
+    dates += qvtest::dateLineOf(d) + "\r\n";
   }
   for (int k = kNational + 1; k <= kNational + more; ++k)
     national += qv::formatNationalLine({std::uint8_t(k % 80 + 10), 2, 3, 4, 5}) + "\r\n";
@@ -210,10 +211,17 @@ TEST(TwoCopies, AddingAtOnceKeepEveryAddAndItsOwnDate) {
     const auto at = std::find(draws.begin(), draws.end(), qvtest::driverRecord(tag, index));
     ASSERT_NE(at, draws.end()) << "told added but not in the file: " << line.toStdString();
     const int d = static_cast<int>(at - draws.begin()) + 1;
-    EXPECT_EQ(lines[d - 1], qv::formatDateLine(d, tag, 1, 1, 2099)) << "draw " << d;
+    EXPECT_EQ(qv::readDateLine(lines[d - 1]).value_or(qv::DateRow{}).number, d) << "draw " << d;
   }
   EXPECT_EQ(added, 60) << told.toStdString();
   EXPECT_EQ(static_cast<int>(draws.size()), kDraws + 60);
+  // One draw an evening, each on its own weekday.
+  for (size_t i = kDraws; i < lines.size(); ++i) {
+    const auto row = qv::readDateLine(lines[i]), before = qv::readDateLine(lines[i - 1]);
+    ASSERT_TRUE(row && before) << "draw " << i + 1;
+    EXPECT_EQ(row->weekday, qv::weekdayOf(row->day, row->month, row->year)) << lines[i];
+    EXPECT_LT(std::tie(before->year, before->month, before->day), std::tie(row->year, row->month, row->day)) << lines[i];
+  }
 }
 
 // A start killed at any step of its own completion of a change a kill cut short leaves
@@ -293,6 +301,7 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddOutUntilItGoesOn) {
   restore(folder, startState());
   QProcess stopped;
   startPausedAdd(stopped, folder, 3);
+  ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
   ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
   const Snapshot during = snapshot(folder);
   const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});

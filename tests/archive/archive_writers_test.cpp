@@ -27,6 +27,7 @@
 #include "platform/shell.h"
 #include "shared/text.h"
 #include "support/disk_fault.h"
+#include "support/draw_evenings.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   ASSERT_TRUE(Form7->isVisible());
   qv::DrawRecord r = qvtest::sampleRecord(500);
   r[0] = 7;
-  typeDraw(r, "martedì", "5", "3", "2034");
+  typeDraw(r, "martedì", "7", "3", "2034");
   Form7->Edit[0]->setText("07");
   platform.confirmAnswers = {false};
   Form7->BitBtn1->click();
@@ -101,7 +102,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_TRUE(platform.messages.isEmpty() && platform.errors.isEmpty()) << platform.allBoxes().join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 05 03 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 07 03 2034\r\n");
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
   EXPECT_EQ(archiveState.estrazionecorrente, kDraws + 1);
   EXPECT_EQ(archiveState.quantedate, kDraws + 1);
@@ -109,7 +110,7 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_EQ(Form1->caselle[0]->text(), "7");
   EXPECT_EQ(Form1->caselle[49]->text(), QString::number(r[49]));
   EXPECT_EQ(Form1->rn[0]->text(), "0") << "the new draw has no national draw yet";
-  EXPECT_EQ(shownDate(), "martedì 5/3/2034");
+  EXPECT_EQ(shownDate(), "martedì 7/3/2034");
   EXPECT_FALSE(Form7->isVisible());
   for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
   for (auto* box : {Form7->Edit51, Form7->Edit52, Form7->Edit53}) EXPECT_TRUE(box->text().isEmpty());
@@ -118,19 +119,19 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
 
 TEST_F(ArchiveWriters, AnsweringYesKeepsTheWindowForTheNextDrawAndOneBackup) {
   Form1->BitBtn12->click();
-  typeDraw(qvtest::sampleRecord(1), "Lunedì", "1", "12", "2035");
+  typeDraw(qvtest::sampleRecord(1), "Lunedì", "3", "12", "2035");
   Form7->BitBtn1->click();
   EXPECT_TRUE(Form7->isVisible());
   for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
   const std::string afterFirst = folder.read("arcena.sl1");
 
-  typeDraw(qvtest::sampleRecord(2), Form7->ComboBox1->text(), "3", "12", "2035");
+  typeDraw(qvtest::sampleRecord(2), Form7->ComboBox1->text(), "10", "12", "2035");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena2.sl1"), afterFirst) << "one generation only";
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(1)) + bytesOf(qvtest::sampleRecord(2)));
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 01 01 12 2035\r\n6742 01 03 12 2035\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 01 03 12 2035\r\n6742 01 10 12 2035\r\n");
   EXPECT_EQ(Form1->tot->text(), "6742");
-  EXPECT_EQ(shownDate(), "lunedì 3/12/2035");
+  EXPECT_EQ(shownDate(), "lunedì 10/12/2035");
 }
 
 TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
@@ -140,6 +141,7 @@ TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
     QString message;  // a plain message, or else the error box
     QString error;
   };
+  const QString check = ": controlla il giorno, il mese e l'anno.";
   const Case cases[] = {
       {30, "", kEmptyBox, ""},
       {50, "", kEmptyBox, ""},
@@ -150,15 +152,14 @@ TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
       {53, "Lunedx",
        "Attenzione: \"Lunedx\" non è un giorno della settimana: scegli il giorno dall'elenco (da lunedì a domenica).",
        ""},
-      {50, "31", "Attenzione: la data 31/04/2024 non esiste: controlla il giorno, il mese e l'anno.", ""},
-      {50, "10",
-       "Attenzione: la data 10/04/2024 viene prima di quella dell'estrazione n° 6740 (21/09/2033): controlla il "
-       "giorno, il mese e l'anno.",
+      {51, "13", "Attenzione: la data 22/13/2023 non esiste" + check, ""},
+      {53, "domenica",
+       "Attenzione: il 22/07/2023 è sabato, non domenica: scegli il giorno della settimana giusto, o correggi la data.",
        ""},
   };
   for (const Case& c : cases) {
     platform.clearRecords();
-    typeDraw(qvtest::sampleRecord(0), "sabato", "10", "04", "2024");
+    typeDraw(qvtest::sampleRecord(0), "sabato", "22", "07", "2023");  // the evening after the last draw's
     if (c.box < 50) Form7->Edit[c.box]->setText(c.text);
     else if (c.box == 53) Form7->ComboBox1->write(c.text);
     else std::array{Form7->Edit51, Form7->Edit52, Form7->Edit53}[c.box - 50]->setText(c.text);
@@ -167,12 +168,36 @@ TEST_F(ArchiveWriters, AddRefusesBadInputBeforeAnyFileChanges) {
     EXPECT_EQ(platform.errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error}) << c.text.toStdString();
     EXPECT_TRUE(platform.questions.isEmpty());
     expectFilesUnchanged();
-    EXPECT_EQ(Form7->Edit53->text(), "2024") << "the boxes keep what was typed";
+    EXPECT_EQ(Form7->Edit53->text(), "2023") << "the boxes keep what was typed";
+  }
+}
+
+// One draw an evening: the evening of the last draw, or of any earlier draw, is refused
+// naming the draw that has it, with the warning icon, and nothing is written.
+TEST_F(ArchiveWriters, AddRefusesTheEveningOfADraw) {
+  const std::pair<std::array<QString, 4>, QString> refused[] = {
+      {{"venerdì", "21", "7", "2023"},
+       "Attenzione: c'è già l'estrazione n° 6740 del 21/07/2023 (un'estrazione per sera): controlla il giorno, il mese "
+       "e l'anno."},
+      {{"sabato", "15", "07", "2023"},
+       "Attenzione: c'è già l'estrazione n° 6737 del 15/07/2023 (un'estrazione per sera): controlla il giorno, il mese "
+       "e l'anno."},
+      {{"mercoledì", "19", "07", "2023"},
+       "Attenzione: la data 19/07/2023 viene prima di quella dell'estrazione n° 6740 (21/07/2023): controlla il "
+       "giorno, il mese e l'anno."}};
+  for (const auto& [date, refusal] : refused) {
+    platform.clearRecords();
+    typeDraw(qvtest::sampleRecord(0), date[0], date[1], date[2], date[3]);
+    Form7->BitBtn1->click();
+    EXPECT_EQ(platform.messages, QStringList{refusal});
+    EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "a refusal";
+    EXPECT_TRUE(platform.questions.isEmpty());
+    expectFilesUnchanged();
   }
 }
 
 TEST_F(ArchiveWriters, AShortYearIsCompletedForTheUserToCheck) {
-  typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "34");
+  typeDraw(qvtest::sampleRecord(3), "martedì", "7", "11", "34");
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.messages, QStringList{kYearMessage});
   EXPECT_EQ(Form7->Edit53->text(), "2034");
@@ -182,7 +207,7 @@ TEST_F(ArchiveWriters, AShortYearIsCompletedForTheUserToCheck) {
   QApplication::setActiveWindow(Form7);
   Form7->Edit53->setFocus();
   QTest::keyClick(Form7->Edit53, Qt::Key_Return);  // Enter presses "Aggiungi"
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 07 11 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 07 11 2034\r\n");
   EXPECT_EQ(Form7->Edit53->text(), "") << "the add went through";
 }
 
@@ -202,7 +227,7 @@ TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) 
   for (const auto& [button, pressed] : buttons) {
     platform.clearRecords();
     Form7->showWindow();
-    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
+    typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
     button->setFocus();
     ASSERT_EQ(Form7->focusWidget(), button);
     QTest::keyClick(button, Qt::Key_Return);
@@ -212,7 +237,7 @@ TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) 
   }
 
   Form7->showWindow();
-  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
+  typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
   for (QWidget* box : {static_cast<QWidget*>(Form7->Edit[12]), static_cast<QWidget*>(Form7->ComboBox1)}) {
     box->setFocus();
     Form7->Edit[0]->setText("");  // an empty box: Enter reaches "Aggiungi", which refuses it
@@ -228,10 +253,10 @@ TEST_F(ArchiveWriters, EnterOnAButtonIsThatButtonsPressAndAddsOnlyFromTheBoxes) 
 }
 
 TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
-  Form1->Edit7->write("6735");
+  Form1->Edit7->write("6735");  // giovedì 13/7/2023, between martedì 11/7 and venerdì 14/7
   Form1->BitBtn35->click();
   QApplication::setActiveWindow(Form87);
-  Form87->Edit51->setText("7");
+  Form87->Edit51->setText("12");
   Form87->BitBtn2->setFocus();
   QTest::keyClick(Form87->BitBtn2, Qt::Key_Return);  // "Annulla"
   EXPECT_FALSE(Form87->isVisible());
@@ -244,7 +269,8 @@ TEST_F(ArchiveWriters, EnterInTheDateEditWindowChangesTheDateOnlyFromItsBoxes) {
   EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("datelista.txt"), dates);
 
-  Form87->Edit51->setText("7");
+  Form87->ComboBox1->write("mercoledì");
+  Form87->Edit51->setText("12");
   Form87->Edit51->setFocus();
   QTest::keyClick(Form87->Edit51, Qt::Key_Return);
   EXPECT_EQ(platform.questions.size(), 1);
@@ -260,7 +286,7 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
                                                       {qv::WriteStep::Flush, ""}};
   for (const auto& [step, name] : steps) {
     platform.clearRecords();
-    typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
+    typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
     {
       qvtest::DiskFault full(step, ENOSPC, name.isEmpty() ? qv::kChangeFolder : qv::kChangeFolder + "/" + name);
       Form7->BitBtn1->click();
@@ -283,7 +309,7 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
   std::optional<qv::SystemLock> otherCopy(std::in_place, ".", qv::SystemLock::Exclusive, 0);
   ASSERT_TRUE(otherCopy->held());
   qv::setLockWait(50);
-  typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
+  typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
   Form7->BitBtn1->click();
   qv::setLockWait(5000);
   EXPECT_EQ(platform.errors,
@@ -298,6 +324,20 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
   otherCopy.reset();
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.questions.size(), 1) << "once it is done, the add goes through";
+}
+
+// Another copy adds a draw: a copy showing the last draw moves to the new last draw; one
+// showing an earlier draw stays on it.
+TEST_F(ArchiveWriters, ACopyOnTheLastDrawFollowsAnotherCopysAdd) {
+  ASSERT_EQ(Form1->tot->text(), "6740");
+  ASSERT_EQ(qv::addDraw(qvtest::sampleRecord(1), qvtest::drawEvening(6741)), std::nullopt);  // the other copy
+  QTRY_COMPARE_WITH_TIMEOUT(Form1->tot->text(), QString("6741"), 5000);
+  EXPECT_EQ(shownDate(), "sabato 22/7/2023");
+
+  Form1->Edit7->write("6700");
+  ASSERT_EQ(qv::addDraw(qvtest::sampleRecord(2), qvtest::drawEvening(6742)), std::nullopt);
+  QTRY_COMPARE_WITH_TIMEOUT(archiveState.ultimaestrazione, 6742, 5000);
+  EXPECT_EQ(Form1->tot->text(), "6700");
 }
 
 TEST_F(ArchiveWriters, AddRefusesWhenTheDateListIsOutOfStepWithTheArchive) {
@@ -320,9 +360,9 @@ TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
   Form1->BitBtn26->click();
 
   EXPECT_EQ(platform.questions,
-            QStringList{"Attenzione, si sta per modificare l'estrazione n° 10 del 11/03/1939 con i numeri "
+            QStringList{"Attenzione, si sta per modificare l'estrazione n° 10 dell'11/03/1939 con i numeri "
                         "attualmente impostati. Continuare?"});
-  EXPECT_EQ(platform.messages, QStringList{"Estrazione n° 10 del 11/03/1939 aggiornata con successo"});
+  EXPECT_EQ(platform.messages, QStringList{"Estrazione n° 10 dell'11/03/1939 aggiornata con successo"});
   qv::DrawRecord edited{};
   for (int i = 0; i < 5; ++i) edited[i] = static_cast<std::uint8_t>(std::stoi(bari[i]));
   std::string expected = archive;
@@ -411,59 +451,95 @@ TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
   Form1->Edit7->write("6735");
   Form1->BitBtn35->click();
   Form87->ComboBox1->write("mercoledì");
-  Form87->Edit51->setText("7");
+  Form87->Edit51->setText("12");
   Form87->BitBtn1->click();
 
   EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data dell'estrazione n° 6735 dal "
-                                            "16/04/2033 (sabato) al 07/04/2033 (mercoledì). Continuare?"});
+                                            "13/07/2023 (giovedì) al 12/07/2023 (mercoledì). Continuare?"});
   EXPECT_EQ(platform.messages, QStringList{"Data aggiornata con successo!"});
-  const std::string old = qv::splitLines(dates)[6734];
-  EXPECT_EQ(folder.read("datelista.txt"), withLine(dates, 6735, old.substr(0, 5) + "03 07" + old.substr(10)));
-  EXPECT_EQ(Form87->Edit51->text(), "07");
-  EXPECT_EQ(shownDate(), "mercoledì 7/" + Form1->mm->text() + "/" + Form1->aa->text());
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Information});
+  EXPECT_EQ(folder.read("datelista.txt"), withLine(dates, 6735, "6735 03 12 07 2023"));
+  EXPECT_EQ(Form87->Edit51->text(), "12");
+  EXPECT_EQ(shownDate(), "mercoledì 12/7/2023");
   EXPECT_EQ(archiveState.dateestrazioni[6734].weekday, 3);
   EXPECT_FALSE(Form87->isVisible());
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
 }
 
 // The date edit checks the new date as the change will (the year of four digits, a
-// date that exists, between the dates of the draws around it) and asks nothing of a
-// date it refuses; a date it accepts is asked about with the old date and the new one.
+// date that exists with its own weekday, strictly between the evenings of the draws
+// around it) and asks nothing of a date it refuses; a date it accepts is asked about
+// with the old date and the new one.
 TEST_F(ArchiveWriters, DateEditChecksTheDateFirstAndAsksOnlyOfOneItAccepts) {
-  Form1->Edit7->write("6736");
+  Form1->Edit7->write("6738");  // martedì 18/7/2023, between sabato 15/7 and giovedì 20/7
   Form1->BitBtn35->click();
   Form87->Edit53->setText("25");
   Form87->BitBtn1->click();
   EXPECT_EQ(platform.messages, QStringList{kYearMessage});
   EXPECT_EQ(Form87->Edit53->text(), "2025");
 
-  const std::pair<std::array<QString, 3>, QString> refused[] = {
-      {{"30", "2", "2025"}, "Attenzione: la data 30/02/2025 non esiste: controlla il giorno, il mese e l'anno."},
-      {{"15", "4", "2033"},
-       "Attenzione: la data 15/04/2033 viene prima di quella dell'estrazione n° 6735 (16/04/2033): controlla il "
-       "giorno, il mese e l'anno."},
-      {{"19", "6", "2033"},
-       "Attenzione: la data 19/06/2033 viene dopo quella dell'estrazione n° 6737 (18/06/2033): controlla il giorno, "
-       "il mese e l'anno."}};
+  const QString check = ": controlla il giorno, il mese e l'anno.";
+  const std::pair<std::array<QString, 4>, QString> refused[] = {
+      {{"martedì", "30", "2", "2025"}, "Attenzione: la data 30/02/2025 non esiste" + check},
+      {{"lunedì", "18", "7", "2023"},
+       "Attenzione: il 18/07/2023 è martedì, non lunedì: scegli il giorno della settimana giusto, o correggi la data."},
+      {{"sabato", "15", "7", "2023"},
+       "Attenzione: c'è già l'estrazione n° 6737 del 15/07/2023 (un'estrazione per sera)" + check},
+      {{"venerdì", "14", "7", "2023"},
+       "Attenzione: la data 14/07/2023 viene prima di quella dell'estrazione n° 6737 (15/07/2023)" + check},
+      {{"giovedì", "20", "7", "2023"},
+       "Attenzione: c'è già l'estrazione n° 6739 del 20/07/2023 (un'estrazione per sera)" + check},
+      {{"venerdì", "21", "7", "2023"},
+       "Attenzione: la data 21/07/2023 viene dopo quella dell'estrazione n° 6739 (20/07/2023)" + check}};
   for (const auto& [date, refusal] : refused) {
-    Form87->Edit51->setText(date[0]);
-    Form87->Edit52->setText(date[1]);
-    Form87->Edit53->setText(date[2]);
+    Form87->ComboBox1->write(date[0]);
+    Form87->Edit51->setText(date[1]);
+    Form87->Edit52->setText(date[2]);
+    Form87->Edit53->setText(date[3]);
     Form87->BitBtn1->click();
     EXPECT_EQ(platform.messages.last(), refusal);
+    EXPECT_EQ(platform.messageIcons.last(), qv::BoxIcon::Warning);
   }
   EXPECT_TRUE(platform.questions.isEmpty()) << platform.questions.join("\n").toStdString();
 
   platform.confirmAnswers = {false};
   Form87->ComboBox1->write("domenica");
-  Form87->Edit51->setText("20");
-  Form87->Edit52->setText("4");
+  Form87->Edit51->setText("16");
+  Form87->Edit52->setText("7");
   Form87->BitBtn1->click();
-  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data dell'estrazione n° 6736 dal "
-                                            "17/05/2033 (sabato) al 20/04/2033 (domenica). Continuare?"});
-  EXPECT_EQ(platform.messages.size(), 4);
+  EXPECT_EQ(platform.questions, QStringList{"Attenzione, si sta per modificare la data dell'estrazione n° 6738 dal "
+                                            "18/07/2023 (martedì) al 16/07/2023 (domenica). Continuare?"});
+  EXPECT_EQ(platform.messages.size(), 7);
   EXPECT_EQ(folder.read("datelista.txt"), dates);
   EXPECT_TRUE(Form87->isVisible());
+}
+
+// The date window edits the draw and the date it showed: a date that another copy of the
+// program changed after the window opened is refused, the other copy's date stays and
+// both windows show it.
+TEST_F(ArchiveWriters, DateEditRefusesADateAnotherCopyChangedAfterTheWindowOpened) {
+  Form1->Edit7->write("6738");
+  Form1->BitBtn35->click();
+  // The other copy moves the date of draw 6738 to domenica 16/7/2023; this copy shows it.
+  ASSERT_EQ(qv::editDate(6738, archiveState.dateestrazioni[6737], {0, 7, 16, 7, 2023}), std::nullopt);
+  const std::string otherCopys = folder.read("datelista.txt");
+  QTRY_COMPARE_WITH_TIMEOUT(shownDate(), QString("domenica 16/7/2023"), 5000);
+  EXPECT_EQ(Form87->Edit51->text(), "18") << "the window still shows what it opened with";
+  Form1->Edit7->write("6740");  // the main window moves on: the date window keeps its draw
+  Form87->ComboBox1->write("lunedì");
+  Form87->Edit51->setText("17");
+  platform.confirmAnswers = {true};
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.questions.size(), 1);
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: la data dell'estrazione n° 6738 è stata modificata da "
+                                              "un'altra copia di Quadrivento dopo che l'hai vista"))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning});
+  EXPECT_EQ(folder.read("datelista.txt"), otherCopys);
+  EXPECT_EQ(Form87->Edit51->text(), "16") << "the saved date on show";
+  EXPECT_EQ(Form87->ComboBox1->text(), "domenica");
+  EXPECT_EQ(Form87->Panel1->text(), "Estrazione n°: 6738");
 }
 
 TEST_F(ArchiveWriters, OpenersMenusAndWebPages) {
@@ -511,12 +587,12 @@ TEST_F(ArchiveWriters, PastedDrawsFillTheBoxesForTheAdd) {
   EXPECT_TRUE(Form7->isVisible());
   for (int k = 0; k < 50; ++k) EXPECT_EQ(Form7->Edit[k]->text(), QString("%1").arg(r[k], 2, 10, QChar('0'))) << k;
   EXPECT_EQ(Form7->Edit51->text(), "9") << "the date boxes are not touched";
-  Form7->ComboBox1->write("venerdì");
+  Form7->ComboBox1->write("giovedì");
   Form7->Edit52->setText("2");
   Form7->Edit53->setText("2034");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(r));
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 05 09 02 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 04 09 02 2034\r\n");
 
   // One value a line, Bari's third number line empty: its box stays empty for the add to report.
   qv::setClipboardText("Bari\r\n1\r\n2\r\n\r\n4\r\n5\r\n");
@@ -545,7 +621,7 @@ TEST_F(ArchiveWriters, PastedNumbersWithBlanksAroundThemAreAdded) {
   qv::setClipboardText(QString::fromStdString(lines));
   Form7->BitBtn3->click();
   EXPECT_EQ(Form7->Edit[1]->text(), QString("%1").arg(r[1], 2, 10, QChar('0')));
-  Form7->ComboBox1->write("venerdì");
+  Form7->ComboBox1->write("giovedì");
   Form7->Edit51->setText("9");
   Form7->Edit52->setText("2");
   Form7->Edit53->setText("2034");
@@ -598,14 +674,14 @@ TEST_F(FullArchive, TheAddStopsAtTheLastDrawADateLineCanNumber) {
   qvtest::writeSampleArchive(folder, qv::kLastNumberedDraw - 1, 0);
   startProgram();
   platform.clearRecords();
-  typeDraw(qvtest::sampleRecord(1), "sabato", "3", "1", "2050");
+  typeDraw(qvtest::sampleRecord(1), "lunedì", "3", "1", "2050");
   Form7->BitBtn1->click();
   EXPECT_EQ(Form1->tot->text(), "9999");
-  EXPECT_TRUE(folder.read("datelista.txt").ends_with("\r\n9999 06 03 01 2050\r\n"));
+  EXPECT_TRUE(folder.read("datelista.txt").ends_with("\r\n9999 01 03 01 2050\r\n"));
   const std::string archive = folder.read("arcena.sl1");
   const std::string dates = folder.read("datelista.txt");
 
-  typeDraw(qvtest::sampleRecord(2), "martedì", "6", "1", "2050");
+  typeDraw(qvtest::sampleRecord(2), "giovedì", "6", "1", "2050");
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.errors,
             QStringList{"Attenzione: l'archivio contiene già 9999 estrazioni: il file datelista.txt numera le "
@@ -674,12 +750,12 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
   EXPECT_EQ(folder.read("arcena2.sl1"), before) << "the generation is not the repair's to overwrite";
   EXPECT_EQ(folder.read("arcena.riparazione"), longer);
   EXPECT_EQ(Form1->tot->text(), "6740");
-  EXPECT_EQ(shownDate(), "sabato 21/9/2033") << "the last draw has its date";
+  EXPECT_EQ(shownDate(), "venerdì 21/7/2023") << "the last draw has its date";
 
-  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
+  typeDraw(qvtest::sampleRecord(9), "martedì", "3", "1", "2034");
   Form7->BitBtn1->click();
   EXPECT_EQ(folder.read("arcena.sl1"), longer) << "the draw can be added again";
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 03 01 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 03 01 2034\r\n");
   EXPECT_EQ(folder.read("arcena.riparazione"), longer) << "no add touches what the repair kept";
 }
 
@@ -745,8 +821,8 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
   const QString fault = "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni.";
   const QString offer =
       "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "
-      "all'estrazione n° 6740 del 21/09/2033? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date "
-      "delle estrazioni dalla n° 6741 del 22/10/2033 alla n° 6770 del 23/03/2033, che restano nei file che il "
+      "all'estrazione n° 6740 del 21/07/2023? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno più le date "
+      "delle estrazioni dalla n° 6741 del 22/07/2023 alla n° 6770 del 12/09/2023, che restano nei file che il "
       "programma conserva: conserverà datelista.txt come datelista.riparazione nella cartella " +
       shownFolder(folder) + ". Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.";
   platform.confirmAnswers = {false};
@@ -764,12 +840,14 @@ TEST_F(ShortenedDrawsFile, WithoutAGenerationEveryWriterRefusesAndOffersTheWayFo
   // Each writer refuses, says why and offers the way forward again.
   platform.clearRecords();
   platform.confirmAnswers = {false, true, false, false};
-  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
+  typeDraw(qvtest::sampleRecord(9), "martedì", "3", "1", "2034");
   Form7->BitBtn1->click();
   Form1->caselle[0]->setText("90");  // the shown draw, the last
   Form1->BitBtn26->click();
+  Form1->Edit7->write("6738");  // martedì 18/7/2023, after sabato 15/7
   Form1->BitBtn35->click();
-  Form87->Edit51->setText("1");
+  Form87->ComboBox1->write("domenica");
+  Form87->Edit51->setText("16");
   Form87->BitBtn1->click();
   EXPECT_EQ(platform.messages, (QStringList{fault + " L'estrazione non è stata aggiunta.",
                                             fault + " L'estrazione non è stata modificata.",
@@ -826,8 +904,8 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
   EXPECT_EQ(platform.messages[0],
             "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni, e il file "
             "arcena2.sl1 ne contiene 6770. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
-            "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 6741 del 22/10/2033 "
-            "alla n° 6770 del 23/03/2033, che mancavano o non si leggevano: ora contiene 6770 estrazioni. Il file "
+            "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 6741 del 22/07/2023 "
+            "alla n° 6770 del 12/09/2023, che mancavano o non si leggevano: ora contiene 6770 estrazioni. Il file "
             "arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come arcena.riparazione. Il file "
             "conservato è nella cartella " + shownFolder(folder) + ".");
   EXPECT_TRUE(platform.questions.isEmpty());
@@ -839,7 +917,7 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
 // An add cut short after the date list was written: its date waits for a draw.
 TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough) {
   folder.write("arcena.sl1", before);
-  const std::string longerDates = dates + "6741 06 03 01 2034\r\n";
+  const std::string longerDates = dates + "6741 02 03 01 2034\r\n";
   folder.write("datelista.txt", longerDates);
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
@@ -853,7 +931,7 @@ TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough)
   EXPECT_EQ(folder.read("datelista.riparazione"), longerDates);
 
   platform.clearRecords();
-  typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2034");
+  typeDraw(qvtest::sampleRecord(9), "martedì", "3", "1", "2034");
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.questions.size(), 1) << platform.allBoxes().join("\n").toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), longer);

@@ -7,6 +7,7 @@
 #include "archive/pair_repair.h"
 #include "platform/errors.h"
 #include "shared/text.h"
+#include "support/draw_evenings.h"
 
 namespace {
 
@@ -242,15 +243,45 @@ TEST(AddDraw, ADrawOfTheCalendarTakesTheCalendarsDate) {
   EXPECT_EQ(written(added.value).at("datelista.txt"), datesOf(9) + "0010 06 11 03 1939\r\n");
 }
 
-TEST(AddDraw, ADateBeforeThePreviousDrawsIsRefused) {
+// One draw an evening, each on its own weekday: an add comes after the last draw's evening,
+// a date edit between the evenings of the draws around it, and a weekday is its date's.
+TEST(NewDates, OneDrawAnEveningEachWithItsOwnWeekday) {
+  // Draw 6731 of Thursday 6/7/2023 (the calendar's last), 6732 of Friday 7/7, 6733 of Saturday 8/7.
   std::string archive = archiveOf({});
   for (int d = 1; d <= 6733; ++d) archive += archiveOf({d}).substr(2);
-  std::string dates;
-  for (int d = 1; d <= 6732; ++d) dates += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
-  dates += qv::formatDateLine(6733, 2, 11, 7, 2023) + "\r\n";
-  EXPECT_EQ(qv::planAdd({archive, dates, std::nullopt}, record(4), {0, 1, 10, 7, 2023}).refusal,
-            "Attenzione: la data 10/07/2023 viene prima di quella dell'estrazione n° 6733 (11/07/2023): controlla il "
-            "giorno, il mese e l'anno.");
+  const qv::StoredPair live{archive, qvtest::dateListOf(6733), std::nullopt};
+  const std::string check = ": controlla il giorno, il mese e l'anno.";
+  const std::string weekday = ": scegli il giorno della settimana giusto, o correggi la data.";
+  struct Case {
+    int d;  // 6734: the add; else the date edit of draw d
+    qv::DateRow date;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {6734, {0, 6, 8, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6733 dell'08/07/2023 (un'estrazione per sera)" + check},
+      {6734, {0, 5, 7, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6732 del 07/07/2023 (un'estrazione per sera)" + check},
+      {6734, {0, 4, 6, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6731 del 06/07/2023 (un'estrazione per sera)" + check},
+      {6734, {0, 3, 5, 7, 2023},
+       "Attenzione: la data 05/07/2023 viene prima di quella dell'estrazione n° 6733 (08/07/2023)" + check},
+      {6734, {0, 1, 9, 7, 2023}, "Attenzione: il 09/07/2023 è domenica, non lunedì" + weekday},
+      {6734, {0, 3, 11, 7, 2023}, "Attenzione: l'11/07/2023 è martedì, non mercoledì" + weekday},
+      {6734, {0, 7, 9, 7, 2023}, ""},
+      {6732, {0, 4, 6, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6731 del 06/07/2023 (un'estrazione per sera)" + check},
+      {6732, {0, 6, 8, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6733 dell'08/07/2023 (un'estrazione per sera)" + check},
+      {6732, {0, 3, 5, 7, 2023},
+       "Attenzione: la data 05/07/2023 viene prima di quella dell'estrazione n° 6731 (06/07/2023)" + check},
+      {6732, {0, 7, 9, 7, 2023},
+       "Attenzione: la data 09/07/2023 viene dopo quella dell'estrazione n° 6733 (08/07/2023)" + check},
+      {6732, {0, 5, 8, 7, 2023}, "Attenzione: l'08/07/2023 è sabato, non venerdì" + weekday},
+      {6733, {0, 1, 10, 7, 2023}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qv::formatDate(c.date.day, c.date.month, c.date.year) + " for draw " + std::to_string(c.d));
+    const auto plan = c.d == 6734 ? qv::planAdd(live, record(1), c.date) : qv::planDateEdit(live, c.d, heldDate(live, c.d), c.date);
+    EXPECT_EQ(plan.refusal, c.refusal);
+    EXPECT_EQ(plan.value.empty(), !c.refusal.empty()) << "nothing is written for a refusal";
+    if (c.d != 6734) EXPECT_EQ(qv::dateEditRefusal(qv::parseDateList(*live.dateList).rows, c.d, c.date).value_or(""), c.refusal);
+  }
 }
 
 TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
@@ -264,7 +295,7 @@ TEST(EditPlans, RefuseWhileTheFilesDisagreeAndKeepTheDrawsFileBefore) {
             (qvtest::FolderMap{{"arcena.sl1", archive},
                                {"datelista.txt", datesOf(2) + "0003 03 25 01 1939\r\n"},
                                {"datelista.bak", datesOf(3)}}));
-  EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, heldDate(live, 3), {0, 3, 13, 1, 1939}).refusal,
+  EXPECT_EQ(qv::planDateEdit({archive, datesOf(3), std::nullopt}, 3, heldDate(live, 3), {0, 5, 13, 1, 1939}).refusal,
             "Attenzione: la data 13/01/1939 viene prima di quella dell'estrazione n° 2 (14/01/1939): controlla il "
             "giorno, il mese e l'anno.");
 
@@ -305,24 +336,21 @@ TEST(EditPlans, RefuseWhatAnotherCopyChangedSinceItWasShown) {
 
 // A date edit keeps the draws in their order: the new date comes neither before the
 // previous draw's nor after the next one's.
-TEST(EditPlans, ADateEditStaysBetweenTheDatesAroundItAndKeepsTheListBefore) {
-  const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};  // draw 3 of 03/01/2020
-  EXPECT_EQ(qv::planDateEdit(live, 2, heldDate(live, 2), {0, 3, 4, 1, 2020}).refusal,
-            "Attenzione: la data 04/01/2020 viene dopo quella dell'estrazione n° 3 (03/01/2020): controlla il giorno, "
-            "il mese e l'anno.");
-  const auto edit = qv::planDateEdit(live, 2, heldDate(live, 2), {0, 3, 3, 1, 2020});
+// A date edit keeps the list before it, and may mend a line that does not read.
+TEST(EditPlans, ADateEditKeepsTheListBeforeAndMendsALineThatDoesNotRead) {
+  const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};  // draws of 1, 2 and 3/1/2020
+  const auto edit = qv::planDateEdit(live, 3, heldDate(live, 3), {0, 6, 4, 1, 2020});
   ASSERT_TRUE(edit.ok()) << edit.refusal;
   const qvtest::FolderMap after = qvtest::after(live, edit.value);
   EXPECT_EQ(after.at("datelista.bak"), datesOf(3));
-  EXPECT_EQ(qv::splitLines(after.at("datelista.txt"))[1], "0002 03 03 01 2020");
-  EXPECT_TRUE(qv::planDateEdit(live, 3, heldDate(live, 3), {0, 3, 1, 1, 2030}).ok()) << "the last draw has no next one";
+  EXPECT_EQ(qv::splitLines(after.at("datelista.txt"))[2], "0003 06 04 01 2020");
 
   // A line that does not read is mended by the edit of its date, the one change then allowed.
   std::string unreadable = datesOf(3);
   unreadable[20 + 9] = 'x';
   const qv::StoredPair damaged{archiveOf({1, 2, 3}), unreadable, std::nullopt};
-  EXPECT_TRUE(qv::planDateEdit(damaged, 2, heldDate(damaged, 2), {0, 3, 3, 1, 2020}).ok());
-  EXPECT_THROW(qv::planDateEdit(damaged, 3, heldDate(damaged, 3), {0, 3, 3, 1, 2020}), qv::ArchiveDisagreement);
+  EXPECT_TRUE(qv::planDateEdit(damaged, 2, heldDate(damaged, 2), {0, 4, 2, 1, 2020}).ok());
+  EXPECT_THROW(qv::planDateEdit(damaged, 3, heldDate(damaged, 3), {0, 6, 4, 1, 2020}), qv::ArchiveDisagreement);
   EXPECT_THROW(qv::planAdd(damaged, record(4), {0, 3, 3, 1, 2030}), qv::ArchiveDisagreement);
 }
 

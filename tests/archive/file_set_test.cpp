@@ -17,6 +17,7 @@
 #include "archive/file_set.h"
 #include "platform/files.h"
 #include "support/disk_fault.h"
+#include "support/draw_evenings.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -297,7 +298,7 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
     else EXPECT_NE(told.find(leftover.told), std::string::npos) << told;
     EXPECT_EQ(folder.read("arcena.sl1"), draws);
     EXPECT_EQ(folder.read("datelista.txt"), dates);
-    EXPECT_EQ(qv::addDraw(qvtest::sampleRecord(3), {0, 3, 1, 1, 2099}), std::nullopt);
+    EXPECT_EQ(qv::addDraw(qvtest::sampleRecord(3), qvtest::drawEvening(kDraws + 1)), std::nullopt);
     EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1")).size(), kDraws + 1u);
     EXPECT_TRUE(changeFolderGone());
   }
@@ -312,7 +313,7 @@ TEST(LeftInTheFolder, AReadOnlyFolderAFullDiskAndARunningCopyAreToldAsSuch) {
   const std::string where = "\"" + qv::programFolder() + "\"";
   const auto add = [] {
     try {
-      qv::addDraw(qvtest::sampleRecord(3), {0, 3, 1, 1, 2099});
+      qv::addDraw(qvtest::sampleRecord(3), qvtest::drawEvening(kDraws + 1));
     } catch (const qv::Error& e) {
       return std::string(e.what());
     }

@@ -7,6 +7,7 @@
 #include "archive/national.h"
 #include "archive/folder_map.h"
 #include "archive/pair_repair.h"
+#include "support/draw_evenings.h"
 
 namespace {
 
@@ -62,7 +63,16 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
   };
   const Case cases[] = {
       {"agree", {whole, dates, archiveOf(n - 1), datesOf(n - 1)}, {}, {}, ""},
-      {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt}, {}, {}, ""},
+      {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt},
+       {{"datelista.txt", qvtest::dateListOf(30)}, {"datelista.riparazione", ""}}, {},
+       "Il file datelista.txt era vuoto: le date delle estrazioni dalla n° 1 del 07/01/1939 alla n° 30 del 29/07/1939 "
+       "sono state scritte dal calendario del programma. Sono le date che il programma mostra per quelle estrazioni."},
+      {"no draw past the calendar, list missing, its copy kept",
+       {archiveOf(206), std::nullopt, archiveOf(205), qvtest::dateListOf(200)}, {{"datelista.txt", qvtest::dateListOf(206)}},
+       {},
+       "Il file datelista.txt mancava: le date delle estrazioni dalla n° 201 del 07/11/1942 alla n° 206 del "
+       "12/12/1942 sono state scritte dal calendario del programma e le date delle estrazioni dalla n° 1 del "
+       "07/01/1939 alla n° 200 del 31/10/1942 sono state prese dalla copia datelista.bak."},
       {"one draw without a date, the generation holds the dated", {archiveOf(n + 1), dates, whole},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
        "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
@@ -74,7 +84,9 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
        "L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."},
       {"draws without dates back to the calendar", {whole, datesOf(6720), std::nullopt},
-       {{"arcena.sl1", archiveOf(6731)}, {"arcena.riparazione", whole}}, {},
+       {{"arcena.sl1", archiveOf(6731)}, {"arcena.riparazione", whole},
+        {"datelista.txt", datesOf(6720) + qvtest::dateLinesOf(6721, 6731)}, {"datelista.riparazione", datesOf(6720)}},
+       {},
        "Le estrazioni dalla n° 6732 alla n° 6740, che non hanno una data, sono state tolte dall'archivio."},
       {"more draws without dates than one change leaves", {archiveOf(n + 26), dates, std::nullopt}, {}, {},
        "Attenzione: il file arcena.sl1 contiene 6766 estrazioni ma il file datelista.txt solo 6740 date: le "
@@ -136,9 +148,11 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "6740 date."},
       {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
                                           std::nullopt},
-       {}, {K::CutDates, K::CutBack},
-       "Attenzione: la riga 6735 del file datelista.txt non si legge (\"6735 06 0x 01 2020\"): se conosci la data "
-       "dell'estrazione n° 6735, puoi correggerla con \"Modifica Data Estr.\"."},
+       {}, {K::CutBack},
+       "Attenzione: la riga 6735 del file datelista.txt non si legge (\"6735 06 0x 01 2020\"). Finché manca quella "
+       "data non si possono aggiungere né modificare estrazioni, né aggiornare l'archivio; se conosci la data "
+       "dell'estrazione n° 6735, scrivila con \"Modifica Data Estr.\". Altrimenti il programma ti propone ora come "
+       "rimediare."},
   };
   for (const Case& c : cases) {
     const qv::PairRepair repair = qv::planPairRepair(c.files, kFolder);
@@ -162,7 +176,7 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
   EXPECT_EQ(repair.options[0].question,
             "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia "
             "dell'archivio di prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
-            "L'archivio avrà 6740 estrazioni e 6740 date. Conserverà arcena.sl1 come arcena.riparazione nella cartella "
+            "L'archivio avrà 6740 estrazioni e 6740 date. Il programma conserverà arcena.sl1 come arcena.riparazione nella cartella "
             "/home/giocatore/Quadrivento.");
   EXPECT_EQ(repair.options[2].question,
             "Vuoi che il programma riporti l'archivio alla parte in cui i file si leggono e vanno d'accordo, fino "

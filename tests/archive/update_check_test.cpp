@@ -7,6 +7,7 @@
 #include "archive/pair_repair.h"
 #include "archive/update_check.h"
 #include "platform/errors.h"
+#include "support/draw_evenings.h"
 
 namespace {
 
@@ -33,19 +34,9 @@ std::string variedOf(int from, int to) {
   return archive;
 }
 
-std::string datesOf(int count) {
-  std::string text;
-  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
-  return text;
-}
-
-// A date list past the calendar's last draw: line d after 6731 is of the (d-6731)th day of August 2023.
-std::string lateDatesOf(int count) {
-  std::string text;
-  for (int d = 1; d <= count; ++d)
-    text += qv::formatDateLine(d, 6, d > 6731 ? d - 6731 : 1, d > 6731 ? 8 : 1, d > 6731 ? 2023 : 2020) + "\r\n";
-  return text;
-}
+// The date lists of the archive's own files: the calendar's dates, then one draw an evening
+// from 7 July 2023.
+std::string datesOf(int count) { return qvtest::dateListOf(count); }
 
 // The text with line d (from 1) replaced.
 std::string withLine(const std::string& text, int d, const std::string& line) {
@@ -109,9 +100,9 @@ TEST(DownloadCheck, TakesOnlyASoundLongerArchive) {
   EXPECT_EQ(qv::checkDownload(liveOf(10), archiveOf(12), datesOf(12)).draws, 12);
   // Past the calendar every wheel of a new draw is drawn, as the add requires.
   const int last = qv::kLastCalendarDraw + 9;
-  const qv::StoredPair live{archiveOf(last), lateDatesOf(last), std::nullopt};
+  const qv::StoredPair live{archiveOf(last), datesOf(last), std::nullopt};
   EXPECT_EQ(qv::checkDownload(live, withWheel(archiveOf(last + 1), last + 1, 1, std::string(5, '\0')),
-                              lateDatesOf(last + 1))
+                              datesOf(last + 1))
                 .problem,
             "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 6741 sulla ruota di Bari il "
             "numero 0 non è valido: i numeri vanno da 1 a 90." + kUnchanged);
@@ -123,13 +114,13 @@ TEST(DownloadCheck, KeepsTheLiveFilesAndAddsOnlyTheNewDrawsAndLines) {
   const qv::StoredPair live{archiveOf(10) + "xy", datesOf(10), archiveOf(9)};
   // The host's lines of the calendar's draws are not the archive's: the archive keeps its own.
   std::string hostDates;
-  for (int d = 1; d <= 13; ++d) hostDates += qv::formatDateLine(d, 3, 2, 2, 2021) + "\r\n";
+  for (int d = 1; d <= 13; ++d) hostDates += qv::formatDateLine(d, qv::weekdayOf(d, 2, 2021), d, 2, 2021) + "\r\n";
   const qv::DownloadCheck check = qv::checkDownload(live, archiveOf(12), hostDates + "oltre\r\n");
   ASSERT_EQ(check.outcome, qv::DownloadCheck::Newer) << check.problem;
   EXPECT_EQ(qvtest::after(live, check.files),
             (qvtest::FolderMap{{"arcena2.sl1", *live.archive},
                                {"datelista.bak", *live.dateList},
-                               {"datelista.txt", datesOf(10) + "0011 03 02 02 2021\r\n0012 03 02 02 2021\r\n"},
+                               {"datelista.txt", datesOf(10) + "0011 04 11 02 2021\r\n0012 05 12 02 2021\r\n"},
                                {"arcena.sl1", archiveOf(12)}}));
 }
 
@@ -154,16 +145,16 @@ TEST(DownloadCheck, RefusesADownloadThatChangesWhatTheArchiveHolds) {
   }
 
   // Past the calendar's last draw the lines are the dates the viewer shows.
-  const qv::StoredPair late{archiveOf(6740), lateDatesOf(6740), std::nullopt};
-  const std::string dates = lateDatesOf(6742);
+  const qv::StoredPair late{archiveOf(6740), datesOf(6740), std::nullopt};
+  const std::string dates = datesOf(6742);
   const std::pair<std::string, std::string> hosts[] = {
-      {withLine(dates, 6735, "6735 03 05 08 2023"),
-       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 06 04 08 2023\" "
-       "nell'archivio, \"6735 03 05 08 2023\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
+      {withLine(dates, 6735, "6735 05 14 07 2023"),
+       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 04 13 07 2023\" "
+       "nell'archivio, \"6735 05 14 07 2023\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
        "quelle che ci sono. L'archivio non è stato modificato. Se la data giusta è quella scaricata, correggila con "
        "\"Modifica Data Estr.\" e ripeti l'aggiornamento."},
-      {withLine(dates, 6735, "0001 06 04 08 2023"),
-       "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6735 (\"0001 06 04 08 "
+      {withLine(dates, 6735, "0001 04 13 07 2023"),
+       "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6735 (\"0001 04 13 07 "
        "2023\") il numero dell'estrazione è 0001." + kUnchanged},
   };
   for (const auto& [host, problem] : hosts) {
@@ -175,8 +166,8 @@ TEST(DownloadCheck, RefusesADownloadThatChangesWhatTheArchiveHolds) {
 
 // Each new date line passes the add's own check of a new date, in its words.
 TEST(DownloadCheck, RefusesNewDateLinesTheAddWouldRefuse) {
-  const qv::StoredPair live{archiveOf(6740), lateDatesOf(6740), std::nullopt};
-  const std::string dates = lateDatesOf(6741);
+  const qv::StoredPair live{archiveOf(6740), datesOf(6740), std::nullopt};
+  const std::string dates = datesOf(6741);
   const std::string invalid = "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° 6741 (\"";
   const std::string unreadable = "Attenzione: il file datelista.txt scaricato non si legge alla riga 6741: \"";
   const std::string form =
@@ -190,22 +181,26 @@ TEST(DownloadCheck, RefusesNewDateLinesTheAddWouldRefuse) {
       {"6741 06 01 01 1900",
        invalid + "6741 06 01 01 1900\") la data 01/01/1900 non è valida (gli anni vanno dal 1939 al 9999)." +
            kUnchanged},
-      {"6741 06 01 08 2023",
-       invalid + "6741 06 01 08 2023\") la data 01/08/2023 viene prima di quella dell'estrazione n° 6740 "
-                 "(09/08/2023)." + kUnchanged},
-      {"0001 06 10 08 2023", invalid + "0001 06 10 08 2023\") il numero dell'estrazione è 0001." + kUnchanged},
+      {"6741 03 19 07 2023",
+       invalid + "6741 03 19 07 2023\") la data 19/07/2023 viene prima di quella dell'estrazione n° 6740 "
+                 "(21/07/2023)." + kUnchanged},
+      {"6741 05 21 07 2023",
+       invalid + "6741 05 21 07 2023\") c'è già l'estrazione n° 6740 del 21/07/2023 (un'estrazione per sera)." +
+           kUnchanged},
+      {"6741 01 22 07 2023", invalid + "6741 01 22 07 2023\") il 22/07/2023 è sabato, non lunedì." + kUnchanged},
+      {"0001 06 22 07 2023", invalid + "0001 06 22 07 2023\") il numero dell'estrazione è 0001." + kUnchanged},
       {"01 01 1900", unreadable + "01 01 1900" + form},
       {"-1 -5 -7 -200", unreadable + "-1 -5 -7 -200" + form},
-      {"6741 06 10 08 2023 ", unreadable + "6741 06 10 08 2023 " + form},
+      {"6741 06 22 07 2023 ", unreadable + "6741 06 22 07 2023 " + form},
   };
   for (const auto& [line, problem] : lines) {
     const qv::DownloadCheck check = qv::checkDownload(live, archiveOf(6741), withLine(dates, 6741, line));
     EXPECT_EQ(check.outcome, qv::DownloadCheck::Invalid) << line;
     EXPECT_EQ(check.problem, problem);
   }
-  EXPECT_EQ(qv::checkDownload(live, archiveOf(6741), withLine(dates, 6741, "6741 07 09 08 2023")).outcome,
+  EXPECT_EQ(qv::checkDownload(live, archiveOf(6741), withLine(dates, 6741, "6741 06 22 07 2023")).outcome,
             qv::DownloadCheck::Newer)
-      << "the same day as the draw before";
+      << "the evening after the draw before";
 }
 
 TEST(DownloadCheck, ADateListThatIsNotPlainTextIsTheDownloadsFault) {

@@ -100,7 +100,7 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   // The viewer shows the new last draw whole: numbers, date, and no national draw of another draw.
   EXPECT_EQ(Form1->tot->text(), "6742");
   EXPECT_EQ(Form1->caselle[0]->text(), QString::number(qvtest::sampleRecord(kDraws + 2)[0]));
-  EXPECT_EQ(shownDate(), "sabato 23/11/2033");
+  EXPECT_EQ(shownDate(), "martedì 25/7/2023");
   EXPECT_EQ(nationalCells(), (QStringList{"0", "0", "0", "0", "0"})) << "the national file does not reach it";
   EXPECT_EQ(status(), "Terminato");
   EXPECT_EQ(Form70->ProgressBar1->value(), 100);
@@ -120,15 +120,15 @@ TEST_F(Update, DatesBeyondTheNewDrawsGiveWayAndTheNextAddGoesThrough) {
   Form1->BitBtn12->click();
   const qv::DrawRecord r = qvtest::sampleRecord(3);
   for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(r[k]));
-  Form7->ComboBox1->write("sabato");
+  Form7->ComboBox1->write("martedì");
   Form7->Edit51->setText("3");
   Form7->Edit52->setText("1");
   Form7->Edit53->setText("2034");
   Form7->BitBtn1->click();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
-  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1) + "6742 06 03 01 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListText(kDraws + 1) + "6742 02 03 01 2034\r\n");
   EXPECT_EQ(Form1->tot->text(), "6742");
-  EXPECT_EQ(shownDate(), "sabato 3/1/2034");
+  EXPECT_EQ(shownDate(), "martedì 3/1/2034");
 }
 
 TEST_F(Update, ASlowHostATooLargeFileAndAFullDiskAreEachToldAndChangeNothing) {
@@ -274,11 +274,13 @@ TEST_F(Update, AHostileHostIsRefusedNamingTheDrawAndTheFault) {
            unchanged},
       {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 06 01 01 1900"),
        line + "6741 06 01 01 1900\") la data 01/01/1900 non è valida (gli anni vanno dal 1939 al 9999)." + unchanged},
-      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 06 01 01 2030"),
-       line + "6741 06 01 01 2030\") la data 01/01/2030 viene prima di quella dell'estrazione n° 6740 (21/09/2033)." +
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 03 19 07 2023"),
+       line + "6741 03 19 07 2023\") la data 19/07/2023 viene prima di quella dell'estrazione n° 6740 (21/07/2023)." +
            unchanged},
-      {archiveOf(kDraws + 1), withLine(dates, 6741, "0001 06 22 10 2033"),
-       line + "0001 06 22 10 2033\") il numero dell'estrazione è 0001." + unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "6741 01 22 07 2023"),
+       line + "6741 01 22 07 2023\") il 22/07/2023 è sabato, non lunedì." + unchanged},
+      {archiveOf(kDraws + 1), withLine(dates, 6741, "0001 06 22 07 2023"),
+       line + "0001 06 22 07 2023\") il numero dell'estrazione è 0001." + unchanged},
       {archiveOf(kDraws + 1), withLine(dates, 6741, "01 01 1900"),
        "Attenzione: il file datelista.txt scaricato non si legge alla riga 6741: \"01 01 1900" + form},
       {archiveOf(kDraws + 1), withLine(dates, 6741, "-1 -5 -7 -200"),
@@ -286,9 +288,9 @@ TEST_F(Update, AHostileHostIsRefusedNamingTheDrawAndTheFault) {
       {otherDraw5, dates, changed(5)},
       {filledDraw10, dates, changed(10)},
       {qvtest::archiveBytes(shifted), dates, changed(1)},
-      {archiveOf(kDraws + 1), withLine(dates, 6735, "6735 03 16 04 2033"),
-       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 06 16 04 2033\" "
-       "nell'archivio, \"6735 03 16 04 2033\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
+      {archiveOf(kDraws + 1), withLine(dates, 6735, "6735 03 12 07 2023"),
+       "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° 6735 (\"6735 04 13 07 2023\" "
+       "nell'archivio, \"6735 03 12 07 2023\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia "
        "quelle che ci sono." + unchanged +
            " Se la data giusta è quella scaricata, correggila con \"Modifica Data Estr.\" e ripeti l'aggiornamento."},
       {archiveOf(kDraws + 1), utf16,
@@ -313,7 +315,7 @@ TEST_F(Update, AHostileHostIsRefusedNamingTheDrawAndTheFault) {
 TEST_F(Update, ACorrectedHistoryIsTakenOnceTheUserCorrectsTheArchive) {
   std::string corrected = archiveOf(kDraws + 1);
   corrected[2 + 50 * 4] = 77;
-  const std::string dates = withLine(qvtest::dateListText(kDraws + 1), 6735, "6735 03 17 04 2033");
+  const std::string dates = withLine(qvtest::dateListText(kDraws + 1), 6735, "6735 03 12 07 2023");
   serve(corrected, dates);
   Form70->BitBtn1->click();
   ASSERT_EQ(platform.messages.size(), 1);
@@ -330,7 +332,7 @@ TEST_F(Update, ACorrectedHistoryIsTakenOnceTheUserCorrectsTheArchive) {
   Form1->Edit7->write("6735");
   Form1->BitBtn35->click();
   Form87->ComboBox1->write("mercoledì");
-  Form87->Edit51->setText("17");
+  Form87->Edit51->setText("12");
   Form87->BitBtn1->click();
   platform.clearRecords();
   Form70->BitBtn1->click();

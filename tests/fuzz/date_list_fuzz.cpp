@@ -1,7 +1,10 @@
 // The date list "datelista.txt" as read at start and before an add or a date edit.
+#include <tuple>
+
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
+#include "archive/pair_repair.h"
 #include "fuzz.h"
 #include "platform/errors.h"
 
@@ -30,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shown.weekday) require(qv::weekdayCode(*shown.weekday).has_value(), "a weekday shown is a known one");
   }
 
-  const qv::DateRow date{0, 6, 31, 12, 9999};  // never before the date of the draw before
+  const qv::DateRow date{0, qv::weekdayOf(31, 12, 9999), 31, 12, 9999};  // the last evening a list can date
   try {
     qv::replaceDateLine(text, 1, date);
   } catch (const qv::Error&) {
@@ -43,8 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A draw the built-in calendar dates takes its date.
   const int next = list.count + 1;
   const qv::DateRow dated = next <= qv::kLastCalendarDraw ? qv::calendarRow(next) : date;
-  const auto added = qv::planAdd({archive, std::string(text), std::nullopt}, record, dated);
-  require(added.ok(), "an add after the last draw's date is taken");
+  qv::Checked<qv::FileWrites> added;
+  try {
+    added = qv::planAdd({archive, std::string(text), std::nullopt}, record, dated);
+  } catch (const qv::ArchiveDisagreement&) {
+    // A line carrying another draw's number: the repair puts it back first.
+    return 0;
+  }
+  const qv::DrawDate before = qv::previousDrawDate(next, list.rows);
+  require(added.ok() || next > qv::kLastCalendarDraw && std::tie(before.year, before.month, before.day) >=
+                                                              std::tie(dated.year, dated.month, dated.day),
+          "an add after the last draw's evening is taken");
+  if (!added.ok()) return 0;
   require(qvfuzz::moves(added.value, "datelista.txt", "datelista.bak"), "the list before the add is kept");
   const qv::DateList after = qv::parseDateList(qvfuzz::written(added.value, "datelista.txt"));
   require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");

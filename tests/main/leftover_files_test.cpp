@@ -45,7 +45,7 @@ class LeftoverFiles : public qvtest::WindowsTest {
   // Runs every writer of the archive and of the settings once.
   void writeEverything() {
     for (int k = 0; k < 50; ++k) Form7->Edit[k]->setText(QString::number(k + 1));
-    Form7->ComboBox1->write("sabato");
+    Form7->ComboBox1->write("martedì");
     Form7->Edit51->setText("3");
     Form7->Edit52->setText("1");
     Form7->Edit53->setText("2034");
@@ -53,6 +53,7 @@ class LeftoverFiles : public qvtest::WindowsTest {
     Form7->BitBtn1->click();  // "Aggiungi"
     Form1->BitBtn26->click();  // "Modifica Estrazione"
     Form1->BitBtn35->click();  // the date of the shown draw
+    Form87->ComboBox1->write("sabato");
     Form87->Edit51->setText("7");
     Form87->BitBtn1->click();
 
@@ -61,7 +62,7 @@ class LeftoverFiles : public qvtest::WindowsTest {
     const qv::DrawRecord next = qvtest::sampleRecord(11);
     server.replies["/arcena.sl1"] = {
         200, QByteArray::fromStdString(draws + std::string(reinterpret_cast<const char*>(next.data()), next.size()))};
-    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 06 10 01 2034\r\n")};
+    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 02 10 01 2034\r\n")};
     Form70->BitBtn1->click();
 
     Form1->BitBtn74->click();  // the national wheel

@@ -9,6 +9,7 @@
 
 #include "archive/archive_state.h"
 #include "archive/dates.h"
+#include "archive/file_set.h"
 #include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
@@ -180,8 +181,15 @@ TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
   platform.confirmAnswers = {false};  // the archive is not cut back to draw 3
   startProgram();
   EXPECT_EQ(platform.questions.size(), 1);
-  ASSERT_EQ(platform.errors.size(), 1);
-  EXPECT_TRUE(platform.errors[0].contains("estrazione n° 4")) << platform.errors[0].toStdString();
+  // The start names the draw; once the repair is declined, one warning says what is shown.
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  ASSERT_EQ(platform.messages.size(), 2);
+  EXPECT_TRUE(platform.messages[0].contains("estrazione n° 4")) << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messages[1],
+            "Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra solo quello che "
+            "si legge: nessuna estrazione, e la Ruota Nazionale. Quando aggiungerai, modificherai o aggiornerai le "
+            "estrazioni, o al prossimo avvio, il programma ti proporrà di nuovo come ripararli.");
+  EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(2, qv::BoxIcon::Warning));
   EXPECT_EQ(archiveState.ultimaestrazione, 0);
   EXPECT_EQ(Form1->tot->text(), "");
 }
@@ -286,7 +294,7 @@ TEST_F(StartFaults, APartialLastRecordIsIgnoredWithAMessage) {
   folder.write("datelista.txt", qvtest::dateListText(3));
   startProgram();
   EXPECT_EQ(archiveState.ultimaestrazione, 3);
-  ASSERT_EQ(platform.messages.size(), 1);
+  ASSERT_EQ(platform.messages.size(), 2) << "the draw cut short, then the national file missing";
   EXPECT_TRUE(platform.messages[0].contains("incompleta"));
   EXPECT_EQ(Form1->tot->text(), "3");
 }
@@ -320,12 +328,17 @@ TEST_P(OversizeAtStart, TheFileIsRefusedUnreadAndTheProgramRunsOnWithTheOthers) 
   folder.write(c.name, qvtest::filledText(folder.read(c.name), "\r\n", qvtest::kHundredMB));
   platform.confirmAnswers = {false, false};  // the file is not set aside
   startProgram();
-  EXPECT_EQ(platform.errors, QStringList{refusal(c.name, "1 MB")});
-  // The check at start tells why the file cannot be read and offers to set it aside.
-  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  // The check at start tells why the file cannot be read and offers to set it aside; once
+  // that is declined, one warning says what the main window shows.
+  ASSERT_EQ(platform.messages.size(), 2);
   EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file " + QString(c.name) + " non si può leggere. " +
                                               refusal(c.name, "1 MB")))
       << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.messages[1].contains("mostra solo quello che si legge: le estrazioni dalla n° 1 alla n° 3900" +
+                                            QString(c.national ? ", e la Ruota Nazionale." :
+                                                                 ", e nessuna estrazione della Ruota Nazionale.")))
+      << platform.messages[1].toStdString();
   EXPECT_FALSE(platform.questions.isEmpty());
   EXPECT_TRUE(platform.questions[0].contains("metta da parte il file " + QString(c.name)))
       << platform.questions[0].toStdString();
@@ -363,12 +376,21 @@ TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNational
   qvtest::writeSampleArchive(folder, 3900, 0);
   QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
   startProgram();
-  ASSERT_EQ(platform.errors.size(), 1);
-  EXPECT_TRUE(platform.errors[0].contains("ruotanazionale.dat"));
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  EXPECT_EQ(platform.messages, QStringList{QString::fromStdString(
+                                   "Attenzione: nella cartella del programma \"" + qv::programFolder() +
+                                   "\" manca il file ruotanazionale.dat: la Ruota Nazionale non si può mostrare. Per "
+                                   "averla usa \"Aggiornamento Rapido Ruota Nazionale\".")});
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "damage told";
+  EXPECT_TRUE(Form1->nationalNotice->isVisible());
+  EXPECT_EQ(Form1->nationalNotice->text(),
+            "Manca il file ruotanazionale.dat: per avere la Ruota Nazionale usa \"Aggiornamento Rapido Ruota "
+            "Nazionale\".");
   for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "") << "no design text, no national draw";
   Form1->Edit7->write("3895");
   for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "");
 
+  platform.clearRecords();
   Form1->BitBtn74->click();
   EXPECT_EQ(platform.messages, QStringList{"Attenzione: il file ruotanazionale.dat manca o non si legge: non c'è "
                                            "nessuna estrazione della Ruota Nazionale da mostrare."});
@@ -380,8 +402,10 @@ TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNational
   folder.write("ruotanazionale.dat", "09 08 07 06 05\r\n01 02 03 04 05\r\n03 04 05 06 07\r\n");
   Form1->caricarn();
   EXPECT_EQ(Form1->rn[0]->text(), "3");
+  EXPECT_FALSE(Form1->nationalNotice->isVisible());
   QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
-  EXPECT_THROW(Form1->caricarn(), qv::FileError);
+  EXPECT_THROW(Form1->caricarn(), qv::Damage);
+  EXPECT_TRUE(Form1->nationalNotice->isVisible());
   EXPECT_EQ(Form1->rn[0]->text(), "") << "nothing of the earlier load stays on show";
   Form1->BitBtn1->click();
   EXPECT_EQ(Form1->rn[0]->text(), "");
@@ -389,9 +413,20 @@ TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNational
 
 TEST_F(StartFaults, MissingFilesAreReportedAndTheProgramRunsOn) {
   startProgram();
-  EXPECT_EQ(platform.errors.size(), 2) << "draws file at creation, national file at the show step";
-  EXPECT_TRUE(platform.errors[0].contains("arcena.sl1"));
-  EXPECT_TRUE(platform.errors[1].contains("ruotanazionale.dat"));
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  // The files missing at start, told together once the national wheel is loaded too.
+  ASSERT_EQ(platform.messages.size(), 1);
+  const QString where = "Attenzione: nella cartella del programma \"" + QString::fromStdString(qv::programFolder());
+  EXPECT_EQ(platform.messages[0],
+            where + "\" manca il file arcena.sl1: l'archivio è vuoto. Per avere le estrazioni usa \"Aggiornamento "
+                    "Rapido\".\n\n" +
+                where + "\" manca il file datelista.txt: le estrazioni dalla n° " +
+                    QString::number(qv::kLastCalendarDraw + 1) +
+                    " in poi non hanno una data. Per averle usa \"Aggiornamento Rapido\".\n\n" +
+                where + "\" manca il file ruotanazionale.dat: la Ruota Nazionale non si può mostrare. Per averla usa "
+                        "\"Aggiornamento Rapido Ruota Nazionale\".");
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "files missing: damage, told";
+  platform.clearRecords();
   EXPECT_EQ(archiveState.ultimaestrazione, 0);
   Form1->BitBtn2->click();
   EXPECT_EQ(platform.messages, QStringList{"Nessuna estrazione successiva"});

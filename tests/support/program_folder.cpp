@@ -12,6 +12,7 @@
 #include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "support/draw_evenings.h"
 #include "support/paths.h"
 
 namespace qvtest {
@@ -71,11 +72,7 @@ qv::DrawRecord sampleRecord(int seed) {
   return r;
 }
 
-std::string dateListText(int count) {
-  std::string text;
-  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, 1 + d % 28, 1 + d % 12, 2000 + d / 200) + "\r\n";
-  return text;
-}
+std::string dateListText(int count) { return dateListOf(count); }
 
 void writeSampleArchive(const ProgramFolder& folder, int count, int nationalLines) {
   std::vector<qv::DrawRecord> draws;

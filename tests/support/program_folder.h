@@ -42,7 +42,8 @@ std::string archiveBytes(const std::vector<qv::DrawRecord>& draws);
 std::vector<qv::DrawRecord> archiveDraws(const std::string& bytes);
 // A record whose wheel w holds w*5-4+offset .. w*5+offset (numbers kept within 1..90).
 qv::DrawRecord sampleRecord(int seed);
-// A date list of `count` lines, draw d dated by `dateOf`.
+// The date list of `count` draws: the calendar's dates, then one draw an evening from
+// 7 July 2023 (qvtest::dateListOf).
 std::string dateListText(int count);
 
 // Writes an archive of `draws` sample draws (draw 10 not drawn at all), its date list and a

@@ -9,11 +9,15 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <ostream>
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+
+// gtest prints the texts of the boxes as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace qv {
 
