@@ -235,11 +235,15 @@ class Plan {
   // (once a plan) under the first free name from `keptBase`; the name it is kept under
   // when this call set it aside, else empty.
   std::string replace(const Items& found, const char* keptBase, std::string bytes) {
+    const auto written = [&] {
+      return std::find_if(files.begin(), files.end(),
+                          [&](const FileWrite& f) { return f.name == found.name && !f.movedFrom; });
+    };
+    // A file this plan wrote is not in the folder yet: there is nothing of it to keep.
     std::string kept;
-    if (found.present && !keptAs_.contains(found.name)) kept = setAside(found.name, keptBase);
-    const auto same = std::find_if(files.begin(), files.end(),
-                                   [&](const FileWrite& f) { return f.name == found.name && !f.movedFrom; });
-    if (same != files.end()) same->bytes = std::move(bytes);
+    if (found.present && written() == files.end() && !keptAs_.contains(found.name))
+      kept = setAside(found.name, keptBase);
+    if (const auto same = written(); same != files.end()) same->bytes = std::move(bytes);
     else files.push_back({found.name, std::move(bytes), std::nullopt});
     return kept;
   }

@@ -389,6 +389,8 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        Start::Repair, true, true, true, true},
       {"the date list missing, only calendar draws, its copy kept", archiveOf(206), {}, archiveOf(205), datesOf(205),
        Start::Repair, true, true, true, true},
+      {"the date list missing, only calendar draws, the whole history in the copies", archiveOf(206), {},
+       archiveOf(n), datesOf(n), Start::Ask, false, false, false, true},
   };
   for (const State& state : states) {
     const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});

@@ -328,6 +328,29 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
 
 // Another copy adds a draw: a copy showing the last draw moves to the new last draw; one
 // showing an earlier draw stays on it.
+// The date list damaged while the program runs (an empty line inserted by hand): the add
+// refuses, the repair the start would make alone is made and told, and the add then goes
+// through with every draw on its own date.
+TEST_F(ArchiveWriters, ADateListDamagedMeanwhileIsPutBackBeforeTheAdd) {
+  std::vector<std::string> lines = qv::splitLines(dates);
+  lines.insert(lines.begin() + 6735, "");
+  folder.write("datelista.txt", qv::joinLinesCrlf(lines));
+  typeDraw(qvtest::sampleRecord(4), "sabato", "22", "7", "2023");
+  Form7->BitBtn1->click();
+  ASSERT_EQ(platform.messages.size(), 2) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: la riga 6736 del file datelista.txt è vuota."))
+      << platform.messages[0].toStdString();
+  EXPECT_TRUE(platform.messages[0].endsWith("L'estrazione non è stata aggiunta."));
+  EXPECT_TRUE(platform.messages[1].contains("una riga vuota in più è stata tolta")) << platform.messages[1].toStdString();
+  EXPECT_EQ(platform.messageIcons, (QList{qv::BoxIcon::Warning, qv::BoxIcon::Information}));
+  EXPECT_TRUE(platform.questions.isEmpty());
+  EXPECT_EQ(folder.read("datelista.txt"), dates) << "every line back in its place";
+
+  Form7->BitBtn1->click();
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 06 22 07 2023\r\n");
+}
+
 TEST_F(ArchiveWriters, ACopyOnTheLastDrawFollowsAnotherCopysAdd) {
   ASSERT_EQ(Form1->tot->text(), "6740");
   ASSERT_EQ(qv::addDraw(qvtest::sampleRecord(1), qvtest::drawEvening(6741)), std::nullopt);  // the other copy

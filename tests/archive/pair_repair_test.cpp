@@ -7,6 +7,7 @@
 #include "archive/national.h"
 #include "archive/folder_map.h"
 #include "archive/pair_repair.h"
+#include "shared/text.h"
 #include "support/draw_evenings.h"
 
 namespace {
@@ -195,6 +196,30 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
   for (const qv::RepairOption& option : repair.options) {
     EXPECT_FALSE(qv::pairFault(qvtest::storedOf(after(files, option.files)))) << option.question;
   }
+}
+
+// An action that would change dates the main window shows names each, before and after, and
+// has No as its default.
+TEST(PairRepair, AnActionThatChangesDatesOnShowNamesThemBeforeAndAfter) {
+  const std::string dates = qvtest::dateListOf(kDraws);
+  std::vector<std::string> found = qv::splitLines(dates), kept = found;
+  found[6734] = "6735 04 1x 07 2023";  // the date of draw 6735 (13/07/2023) does not read
+  kept[6735] = "6736 03 19 07 2023";   // the copy dates draws 6736 and 6737 otherwise
+  kept[6736] = "6737 02 25 07 2023";
+  const qv::PairRepair repair =
+      qv::planPairRepair({archiveOf(kDraws), qv::joinLinesCrlf(found), std::nullopt, qv::joinLinesCrlf(kept)}, kFolder);
+  const auto putBack = std::find_if(repair.options.begin(), repair.options.end(),
+                                    [](const auto& o) { return o.kind == qv::RepairOption::PutBackDates; });
+  ASSERT_NE(putBack, repair.options.end());
+  EXPECT_NE(putBack->question.find("Cambieranno le date di 2 estrazioni, dalla n° 6736 (dal 14/07/2023 al "
+                                   "19/07/2023) alla n° 6737 (dal 15/07/2023 al 25/07/2023)"),
+            std::string::npos)
+      << putBack->question;
+  EXPECT_TRUE(putBack->loses);
+  const auto mend = std::find_if(repair.options.begin(), repair.options.end(),
+                                 [](const auto& o) { return o.kind == qv::RepairOption::MendDates; });
+  ASSERT_NE(mend, repair.options.end());
+  EXPECT_EQ(mend->question.find("Cambieranno"), std::string::npos) << "it keeps every date the list holds";
 }
 
 TEST(PairRepair, ARepairThatCannotBeWrittenSaysItWasNeededAndWhatWasLeft) {

@@ -372,6 +372,31 @@ TEST_F(StartFaults, ADrawsFileFarLargerThanAnyIsRefusedUnreadWhenLoadedAgain) {
   EXPECT_EQ(archiveState.archivio.count(), 3900);
 }
 
+// A national file that reads only in part, its repair declined: the start told it, so the
+// load adds one warning of what is shown, and the national row says why it stops.
+TEST_F(StartFaults, ANationalFileReadInPartIsToldOnceAndTheNationalRowSaysWhy) {
+  qvtest::writeSampleArchive(folder, 3900, 0);
+  folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n06 07 08 09 10\r\n11 12\r\n");
+  platform.confirmAnswers = {false};
+  startProgram();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  ASSERT_EQ(platform.messages.size(), 2) << platform.messages.join("\n").toStdString();
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: la riga 3 del file ruotanazionale.dat"));
+  EXPECT_EQ(platform.messages[1],
+            "Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra solo quello che "
+            "si legge: le estrazioni dalla n° 1 alla n° 3900, e la Ruota Nazionale fino all'estrazione n° 2. Quando "
+            "aggiungerai, modificherai o aggiornerai le estrazioni, o al prossimo avvio, il programma ti proporrà di "
+            "nuovo come ripararli.");
+  EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(2, qv::BoxIcon::Warning));
+  EXPECT_TRUE(Form1->nationalNotice->isVisible());
+  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale si legge solo fino all'estrazione n° 2: per riaverla "
+                                           "intera usa \"Aggiornamento Rapido Ruota Nazionale\".");
+  Form1->Edit7->write("3894");
+  EXPECT_EQ(Form1->rn[0]->text(), "6");
+  Form1->Edit7->write("3895");
+  EXPECT_EQ(Form1->rn[0]->text(), "") << "no national draw past the line that does not read";
+}
+
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {
   qvtest::writeSampleArchive(folder, 3900, 0);
   QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
