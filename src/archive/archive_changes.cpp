@@ -133,7 +133,7 @@ NationalChange installNationalUpdate(std::string_view download) {
                         [&](const StoredNational& files) { return planNationalUpdate(files, download); });
 }
 
-bool startArchive(const Ask& ask, const Tell& tell) {
+StartLeft startArchive(const Ask& ask, const Tell& tell) {
   std::vector<std::pair<std::string, BoxIcon>> messages;
   bool choices = false, damage = false;
   try {
@@ -155,8 +155,8 @@ bool startArchive(const Ask& ask, const Tell& tell) {
   }
   for (const auto& [message, icon] : messages)
     if (!message.empty()) tell(message, icon);
-  if (choices && offerRepairs(ask, tell)) return false;
-  return damage;
+  if (choices) return offerRepairs(ask, tell) ? StartLeft::Nothing : StartLeft::RepairDeclined;
+  return damage ? StartLeft::DamageTold : StartLeft::Nothing;
 }
 
 bool offerRepairs(const Ask& ask, const Tell& tell) {

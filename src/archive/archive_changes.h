@@ -44,12 +44,14 @@ using Ask = std::function<bool(const std::string& question, bool loses)>;
 // A message of the start or of the repair, with the icon its weight calls for.
 using Tell = std::function<void(const std::string& text, BoxIcon icon)>;
 
+// What the start leaves the files with, as the user knows it: nothing amiss, damage told
+// (with its way forward, or a repair that failed), or repairs the user declined.
+enum class StartLeft { Nothing, DamageTold, RepairDeclined };
 // The start: completes or undoes a change a kill left unfinished, removes what writers
 // cut short left, makes the repairs the program makes alone and tells each, then
 // proposes the others (offerRepairs). Another copy changing the archive meanwhile
-// leaves it all to the next start. Tells whether damage was told and is left (no repair
-// proposed was made): what the files cannot give is then known to the user.
-bool startArchive(const Ask& ask, const Tell& tell);
+// leaves it all to the next start.
+StartLeft startArchive(const Ask& ask, const Tell& tell);
 // Proposes, one by one, the repairs the files call for that the program makes only
 // when the user agrees, for the draws' pair and for the national file; makes the
 // first accepted of each, planned again from the files as they are then. Tells whether

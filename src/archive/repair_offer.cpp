@@ -17,7 +17,7 @@ void tellInWindows(const std::string& text, BoxIcon icon) { showMessage(QString:
 
 }  // namespace
 
-bool startArchiveInWindows() { return startArchive(askInWindows, tellInWindows); }
+StartLeft startArchiveInWindows() { return startArchive(askInWindows, tellInWindows); }
 
 void offerRepairsInWindows() {
   if (!offerRepairs(askInWindows, tellInWindows)) return;

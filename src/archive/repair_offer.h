@@ -3,6 +3,8 @@
 // the user is told why and offered the repairs the program can make.
 #include <functional>
 
+#include "archive/archive_changes.h"
+
 namespace qv {
 
 // Runs `change`; when it is refused because the files disagree, shows why, proposes the
@@ -11,7 +13,7 @@ bool changeFromWindow(const std::function<void()>& change);
 // The repairs proposed in the program's boxes; the archive shown again when one is made.
 void offerRepairsInWindows();
 // The checks and repairs of the archive at start (startArchive), told and asked in the
-// program's boxes; whether damage was told and is left.
-bool startArchiveInWindows();
+// program's boxes.
+StartLeft startArchiveInWindows();
 
 }  // namespace qv

@@ -137,4 +137,4 @@ bool TForm1::refuseWithoutDraw(const char* action) {
   return true;
 }
 
-bool TForm1::allineaArchivio() { return qv::startArchiveInWindows(); }
+qv::StartLeft TForm1::allineaArchivio() { return qv::startArchiveInWindows(); }

@@ -574,7 +574,7 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::FormCreate() {
-  qv::runGuarded([this] { startDamage_ = allineaArchivio(); });
+  qv::runGuarded([this] { startLeft_ = allineaArchivio(); });
   startFaults_.emplace();
   loadAtStart([this] { leggiArchivio(); });
   loadAtStart([this] { caricaData(); });
@@ -621,9 +621,9 @@ void TForm1::loadAtStart(const std::function<void()>& load) {
 
 void TForm1::tellStartFaults() {
   const auto faults = std::exchange(startFaults_, std::nullopt);
-  if (!faults || faults->empty()) return;
-  // Damage the start told and the user chose to leave: the loads only repeat it.
-  if (startDamage_) {
+  // Damage the start told: the loads only repeat it.
+  if (!faults || faults->empty() || startLeft_ == qv::StartLeft::DamageTold) return;
+  if (startLeft_ == qv::StartLeft::RepairDeclined) {
     return qv::showRefusal("Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra "
                            "solo quello che si legge: " + shownArchive() +
                            ". Quando aggiungerai, modificherai o aggiornerai le estrazioni, o al prossimo avvio, il "

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "archive/archive_changes.h"
 #include "archive/dates.h"
 #include "archive/main_archive.h"
 #include "platform/dialogs.h"
@@ -196,8 +197,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void AggiungiEstrazione1Click();     // menu "Aggiungi Estrazioni Lotto Manualmente"
   // At start, before the load: a change a kill left unfinished is completed or undone,
   // the files that disagree are repaired (or the user is offered the repairs), telling
-  // the user. Tells whether damage was told and is left.
-  bool allineaArchivio();
+  // the user.
+  qv::StartLeft allineaArchivio();
   // "n° 7000 del 02/01/2020", or "n° 7381 (data illeggibile)": draw n as the questions
   // and messages name it.
   QString numberAndDate(int n) const;
@@ -273,14 +274,14 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // The national row's line: why the national wheel is not shown whole, and what to do.
   void mostraAvvisoNazionale(const std::optional<QString>& why);
   // At start, what the loads cannot read is gathered until the national wheel is loaded at
-  // the first show, then told once: in one warning that says what the main window shows,
-  // when the start has already told the damage (startDamage_).
+  // the first show, then told once, unless the start told it already: after repairs the
+  // user declined, one warning says what the main window shows instead.
   void loadAtStart(const std::function<void()>& load);
   void tellStartFaults();
   // Throws Damage naming the folder and `what` follows when the file `name` is missing.
   static void refuseMissing(const QString& name, const QString& what);
   QString shownArchive() const;
-  bool startDamage_ = false;
+  qv::StartLeft startLeft_ = qv::StartLeft::Nothing;
   std::optional<std::vector<std::pair<QString, qv::BoxIcon>>> startFaults_;
   // The archive's files as last checked, and whether they agreed; a change of this copy
   // leaves them agreeing (fileConcordi), which spares checking them again.

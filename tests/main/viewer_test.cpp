@@ -397,6 +397,18 @@ TEST_F(StartFaults, ANationalFileReadInPartIsToldOnceAndTheNationalRowSaysWhy) {
   EXPECT_EQ(Form1->rn[0]->text(), "") << "no national draw past the line that does not read";
 }
 
+// Damage the start told with its way forward ("Aggiornamento Rapido" brings the dates): the
+// load that meets it says nothing more.
+TEST_F(StartFaults, WhatTheStartToldIsNotToldAgainByTheLoad) {
+  qvtest::writeSampleArchive(folder, 6740, 1);
+  QFile::remove(QDir(folder.path()).filePath("datelista.txt"));
+  startProgram();
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+  ASSERT_EQ(platform.messages.size(), 1) << platform.messages.join("\n").toStdString();
+  EXPECT_TRUE(platform.messages[0].contains("le estrazioni dalla n° 6732 alla n° 6740 non hanno una data"));
+  EXPECT_EQ(Form1->giornoo->text(), "data mancante");
+}
+
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {
   qvtest::writeSampleArchive(folder, 3900, 0);
   QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
