@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 #include "archive/dates.h"
 #include "archive/national.h"
+#include "platform/errors.h"
 #include "shared/text.h"
 
 namespace qv {
@@ -505,11 +506,10 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan) {
       " o usa \"Aggiornamento Rapido\".");
 }
 
-// The draw number a line of the date list carries in its first four columns.
+// The draw number a line of the date list carries in its first four columns, read as the
+// load reads it.
 std::optional<int> lineNumber(std::string_view line) {
-  if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return (line[0] - '0') * 1000 + (line[1] - '0') * 100 + (line[2] - '0') * 10 + (line[3] - '0');
+  return line.size() < 4 ? std::nullopt : tryStrToInt(line.substr(0, 4));
 }
 
 // Where the lines of a date list a repair writes come from: datelista.bak, when it agrees

@@ -1,4 +1,5 @@
 // The date list "datelista.txt" as read at start and before an add or a date edit.
+#include <algorithm>
 #include <tuple>
 
 #include "archive/archive.h"
@@ -7,6 +8,7 @@
 #include "archive/pair_repair.h"
 #include "fuzz.h"
 #include "platform/errors.h"
+#include "shared/text.h"
 
 using qvfuzz::require;
 
@@ -31,6 +33,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (size_t n = qv::kLastCalendarDraw + 1; n <= table.size() + 1; ++n) {
     const qv::DrawDate shown = qv::drawDate(static_cast<int>(n), table, walk);
     if (shown.weekday) require(qv::weekdayCode(*shown.weekday).has_value(), "a weekday shown is a known one");
+  }
+
+  // The repair at start, with as many draws as the list has lines: no line that dates its
+  // draw in its place is changed or lost, and no draw takes another draw's date.
+  {
+    const std::string drawn = std::string(qv::kHeaderSize, '\0') +
+                              std::string(static_cast<size_t>(list.count) * qv::kRecordSize, '\1');
+    const qv::PairRepair repair = qv::planPairRepair(
+        {drawn, std::string(text), std::nullopt}, {"/cartella", [](const std::string&) { return false; }});
+    const auto rewritten = std::find_if(repair.files.begin(), repair.files.end(), [](const qv::FileWrite& f) {
+      return f.name == "datelista.txt" && !f.movedFrom;
+    });
+    if (rewritten != repair.files.end()) {
+      const std::vector<std::string_view> before = qv::leadingLines(text, static_cast<size_t>(list.count));
+      const std::vector<std::string> after = qv::splitLines(rewritten->bytes);
+      for (size_t i = 0; i < before.size(); ++i) {
+        const auto row = qv::readDateLine(before[i]);
+        if (row && row->number == static_cast<int>(i) + 1)
+          require(i < after.size() && after[i] == before[i], "a line that dates its draw in its place stays");
+      }
+      for (size_t i = 0; i < after.size(); ++i) {
+        const auto row = qv::readDateLine(after[i]);
+        require(!row || row->number == static_cast<int>(i) + 1, "every line the repair writes dates its own draw");
+      }
+    }
   }
 
   const qv::DateRow date{0, qv::weekdayOf(31, 12, 9999), 31, 12, 9999};  // the last evening a list can date
