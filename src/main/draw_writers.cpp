@@ -41,8 +41,7 @@ void TForm1::scrivi() {
   if (refusal) return qv::showMessage(QString::fromStdString(*refusal));
 
   fileConcordi();
-  leggiArchivio();
-  caricaData();
+  readDrawsAndDates();
   archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   mostraestrazione();
 
@@ -64,9 +63,12 @@ void TForm1::BitBtn26Click() {
   const auto draw = qv::readTypedDraw(texts, true);
   if (!draw.ok()) return qv::showMessage(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
+  // The draw as it was shown when the user wrote over it: the files shown again before the
+  // change do not change it.
+  const qv::DrawRecord shown = numeriMostrati();
 
   std::optional<std::string> refusal;
-  if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, numeriMostrati(), draw.value); })) return;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, shown, draw.value); })) return;
 
   if (!refusal) fileConcordi();
   leggiArchivio();
@@ -89,12 +91,13 @@ void TForm1::modificaData() {
   const auto date = Form87->dataDigitata();
   if (!date.ok()) return qv::showMessage(QString::fromStdString(date.refusal));
   const int d = qv::toInt(tot->text());
+  const std::optional<qv::DateRow> shown = dataMostrata();  // as the user saw it
   // The new date is checked as the change checks it, before the question; files that were
   // found to disagree are told, with the way forward, before anything is asked.
   if (const auto refusal = qv::dateEditRefusal(archiveState.dateestrazioni, d, date.value))
     return qv::showMessage(QString::fromStdString(*refusal));
   if (!archiveState.readWhole &&
-      !qv::changeFromWindow([&] { qv::planDateEdit(qv::readPair(), d, dataMostrata(), date.value); }))
+      !qv::changeFromWindow([&] { qv::planDateEdit(qv::readPair(), d, shown, date.value); }))
     return;
   // "02/01/2020 (giovedì)"; the date alone for a weekday code that is none.
   const auto describe = [](const qv::DateRow& row) {
@@ -109,7 +112,7 @@ void TForm1::modificaData() {
                                        describe(archiveState.dateestrazioni[d - 1]) + " al ";
   if (!qv::askYesNo("Attenzione, si sta per " + change + describe(date.value) + ". Continuare?")) return;
   std::optional<std::string> refusal;
-  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, dataMostrata(), date.value); })) return;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDate(d, shown, date.value); })) return;
   if (refusal) {
     // The saved date on show again: another copy may have changed it.
     qv::runGuarded([this] { caricaData(); });

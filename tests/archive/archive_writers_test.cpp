@@ -280,7 +280,7 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
 // Another copy of the program on the folder, inside a change: the add waits a moment,
 // then says so, and nothing changes.
 TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNothing) {
-  std::optional<qv::SystemLock> otherCopy(std::in_place, ".", qv::SystemLock::Exclusive, 0);
+  std::optional<qv::SystemLock> otherCopy(std::in_place, qv::kArchiveLockName, qv::SystemLock::Exclusive, 0);
   ASSERT_TRUE(otherCopy->held());
   qv::setLockWait(50);
   typeDraw(qvtest::sampleRecord(4), "venerdì", "8", "11", "2034");
