@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -47,6 +48,16 @@ std::vector<std::string_view> fields(std::string_view line) {
   }
 }
 
+// The length of the beginning the two share, compared a block at a time.
+size_t sharedLength(std::string_view a, std::string_view b) {
+  constexpr size_t kBlock = 4096;
+  const size_t most = std::min(a.size(), b.size());
+  size_t shared = 0;
+  while (shared + kBlock <= most && std::memcmp(a.data() + shared, b.data() + shared, kBlock) == 0) shared += kBlock;
+  while (shared < most && a[shared] == b[shared]) ++shared;
+  return shared;
+}
+
 // What a change was, on one line.
 std::string oneLine(std::string_view text) {
   std::string line(text);
@@ -74,8 +85,7 @@ std::string journalText(const FileWrites& files, std::string_view what, const Mo
       continue;
     }
     const std::string_view after = next->bytes;
-    const size_t shared = static_cast<size_t>(std::mismatch(after.begin(), after.end(), before->begin(), before->end()).first -
-                                              after.begin());
+    const size_t shared = sharedLength(after, *before);
     const std::uint64_t start = hashOn(kHashStart, after.substr(0, shared));
     marks[i] = {{before->size(), hashOn(start, std::string_view(*before).substr(shared))}};
     marks[next - files.begin()] = {{after.size(), hashOn(start, after.substr(shared))}};

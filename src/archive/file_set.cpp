@@ -3,7 +3,9 @@
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "archive/archive.h"
 #include "archive/change_journal.h"
@@ -33,6 +35,10 @@ struct HeldLock {
   int depth = 0;
 };
 HeldLock heldLock;
+// A copy that makes changes one after the other lets the lock go between them for longer
+// than another copy waits between two tries, so that it does not keep the other out.
+constexpr auto kLetGo = std::chrono::milliseconds(5);
+std::chrono::steady_clock::time_point letGoAt;
 
 // Takes the archive's lock in `mode`. When it is not had, the lock as the system refused
 // it; a reading goes on without it unless another copy holds it (none can change the
@@ -43,6 +49,7 @@ std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait) {
     ++heldLock.depth;
     return nullptr;
   }
+  if (mode == SystemLock::Exclusive) std::this_thread::sleep_until(letGoAt + kLetGo);
   auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, wait);
   if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
   heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1};
@@ -50,7 +57,9 @@ std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait) {
 }
 
 void letArchiveLockGo() {
-  if (--heldLock.depth == 0) heldLock.lock.reset();
+  if (--heldLock.depth > 0) return;
+  if (heldLock.mode == SystemLock::Exclusive) letGoAt = std::chrono::steady_clock::now();
+  heldLock.lock.reset();
 }
 
 std::string busy(const SystemLock& lock, const char* what, std::string_view outcome, bool retry = true) {

@@ -137,6 +137,40 @@ TEST_F(ArchiveChange, AChangeThatBeganIsCompletedAndOneThatDidNotUndone) {
   EXPECT_TRUE(changeFolderGone());
 }
 
+// Recovery moves a file only when it is the one the change recorded: another file at its
+// name (a damaged one) is set aside, never moved over the generation. A journal of an
+// earlier version records none, and its moves are made as that version made them.
+TEST_F(ArchiveChange, AFileIsMovedAgainOnlyWhenItIsTheOneTheChangeRecorded) {
+  const qv::FileWrites change = {{"arcena2.sl1", "", "arcena.sl1"},
+                                 {"arcena.sl1", "nuovo", std::nullopt},
+                                 {"datelista.txt", "date nuove", std::nullopt}};
+  for (const bool recorded : {true, false}) {
+    SCOPED_TRACE(recorded ? "recorded" : "an earlier version's journal");
+    SetUp();
+    QDir().mkpath(qv::kChangeFolder);
+    folder.write(qv::kChangeFolder + "/arcena.sl1", "nuovo");
+    folder.write(qv::kChangeFolder + "/giornale",
+                 recorded ? qv::journalText(change, "", [](const std::string&) { return std::string("vecchio"); })
+                          : qv::journalText(change));
+    folder.write("arcena2.sl1", "generazione");
+    folder.write("arcena.sl1", "danneggiato");
+    folder.write("datelista.txt", "date nuove");  // a step took effect
+    const std::string told = qv::finishUnfinishedChange();
+    EXPECT_EQ(folder.read("arcena.sl1"), "nuovo");
+    if (recorded) {
+      EXPECT_NE(told.find("Attenzione: il file \"arcena.sl1\" non era quello che la modifica doveva spostare in "
+                          "\"arcena2.sl1\" e non vi è stato spostato: è stato spostato in \"arcena.sl1.riparazione\"."),
+                std::string::npos)
+          << told;
+      EXPECT_EQ(folder.read("arcena2.sl1"), "generazione");
+      EXPECT_EQ(folder.read("arcena.sl1.riparazione"), "danneggiato");
+    } else {
+      EXPECT_EQ(folder.read("arcena2.sl1"), "danneggiato");
+    }
+    QFile::remove("arcena.sl1.riparazione");
+  }
+}
+
 TEST(JournalText, ReadsBackWholeAndNeverCut) {
   // The file moved is recorded as it is, its beginning shared with the new file at its name.
   const auto moved = [](const std::string& name) { return std::optional<std::string>("nu" + name); };
