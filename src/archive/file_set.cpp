@@ -297,12 +297,6 @@ std::string failureCause(const FileError& e, const FileWrites& files) {
   }
 }
 
-// What the start or a change did with a change left unfinished.
-struct Finished {
-  std::string message;  // for the user; empty when nothing was left
-  bool undone = false;  // the change had not begun to take effect and was undone
-};
-
 // Why a change folder that cannot be read stays where it is: the change in it, perhaps
 // half made (by a run as another user), is that user's to complete.
 std::string unreadableChange() {
@@ -316,38 +310,6 @@ std::string unreadableChange() {
                       ", che completerà la modifica, o chiedi a chi amministra il computer di restituire la cartella "
                       "al tuo utente."
                 : "Chiedi a chi amministra il computer di darti il permesso di leggerla.");
-}
-
-Finished finishChange() {
-  if (!entryExists(kChangeFolder)) return {};
-  const QFileInfo found(kChangeFolder);
-  if (found.isSymLink() || !(found.isDir() || found.isFile())) {
-    // A link or a pipe holds nothing anyone can need.
-    removeFile(kChangeFolder);
-    return {};
-  }
-  if (!found.isDir()) {
-    return {setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
-                                 "durante una modifica dell'archivio",
-                                 "è stato spostato")};
-  }
-  if (!found.isReadable() || !found.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
-    throw FileError(unreadableChange(), EACCES);
-  Finished finished;
-  const std::optional<Journal> journal = wholeJournal();
-  if (journal && stepsDone(journal->steps).second) {
-    finished.message = changeName(journal->what) +
-                       " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
-                       "completata." + completeSteps(journal->steps);
-  } else if (!QDir(kChangeFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    finished.undone = true;
-    finished.message = changeName(journal ? journal->what : std::string()) +
-                       " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di "
-                       "quella modifica. Se ti serve, falla di nuovo.";
-  }
-  if (const std::string aside = removeChangeFolder(); !aside.empty())
-    finished.message += (finished.message.empty() ? "" : " ") + aside;
-  return finished;
 }
 
 // After a rename of a change failed: what took effect is checked step by step, and the
@@ -484,7 +446,35 @@ void commitFiles(const FileWrites& files, std::string_view what) {
   }
 }
 
-std::string finishUnfinishedChange() { return finishChange().message; }
+std::string finishUnfinishedChange() {
+  if (!entryExists(kChangeFolder)) return {};
+  const QFileInfo found(kChangeFolder);
+  if (found.isSymLink() || !(found.isDir() || found.isFile())) {
+    // A link or a pipe holds nothing anyone can need.
+    removeFile(kChangeFolder);
+    return {};
+  }
+  if (!found.isDir()) {
+    return setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
+                                "durante una modifica dell'archivio",
+                                "è stato spostato");
+  }
+  if (!found.isReadable() || !found.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
+    throw FileError(unreadableChange(), EACCES);
+  std::string message;
+  const std::optional<Journal> journal = wholeJournal();
+  if (journal && stepsDone(journal->steps).second) {
+    message = changeName(journal->what) +
+              " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
+              "completata." + completeSteps(journal->steps);
+  } else if (!QDir(kChangeFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    message = changeName(journal ? journal->what : std::string()) +
+              " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
+              "modifica. Se ti serve, falla di nuovo.";
+  }
+  if (const std::string aside = removeChangeFolder(); !aside.empty()) message += (message.empty() ? "" : " ") + aside;
+  return message;
+}
 
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan) {
   ArchiveLock lock(outcome);

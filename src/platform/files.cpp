@@ -86,7 +86,7 @@ void removeIfAbandoned(const QString& name) {
 }
 
 // A lock is tried again every few milliseconds: a copy that makes changes one after the
-// other lets go of the lock between them for less than that.
+// other lets it go between them only for a moment.
 constexpr qint64 kLockSliceMs = 2;
 
 LockWaitHook& lockWaitHook() {

@@ -2,6 +2,7 @@
 // may be left in the folder: none of it keeps the user from the archive.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -282,6 +283,12 @@ struct Leftover {
 
 void symlinkTo(const char* target, const char* name) { ASSERT_EQ(::symlink(target, name), 0); }
 
+// The user the leftovers of another user belong to (65534), as the messages name it.
+std::string otherUser() {
+  const passwd* user = ::getpwuid(65534);
+  return user ? user->pw_name : "n° 65534";
+}
+
 // A change's folder holding a whole journal of an add none of whose steps took effect.
 void changeNotBegun(const qvtest::ProgramFolder& folder) {
   QDir().mkdir(qv::kChangeFolder);
@@ -374,6 +381,16 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
        },
        "conteneva elementi che il programma non ha creato o non può eliminare (accesso negato): è stata spostata in "
        "\"modifica.riparazione\"."},
+      {"a change's folder of another user that cannot be cleared",
+       [](auto& f) {
+         changeNotBegun(f);
+         ::chown(qv::kChangeFolder.toUtf8(), 65534, 65534);
+         qv::setWriteFault([](qv::WriteStep step, const QString& name) {
+           return step == qv::WriteStep::Remove && name.startsWith(qv::kChangeFolder) ? EACCES : 0;
+         });
+       },
+       "\"modifica.riparazione\" appartiene all'utente " + otherUser() + " e non puoi eliminarlo: chiedi a "
+       "chi amministra il computer di farlo."},
       {"a pipe in the draws' generation's place", [](auto&) { ::mkfifo("arcena2.sl1", 0644); }, ""},
       {"a folder where the repair keeps a file",
        [](auto& f) {
