@@ -269,7 +269,8 @@ std::string failureCause(const FileError& e, const FileWrites& files) {
              "scrittura del disco, o copia la cartella su un disco in cui si può scrivere, e riprova.";
     case EACCES:
     case EPERM: {
-      if (const auto owner = otherOwner(".")) {
+      const auto owner = otherOwner(".");
+      if (owner && !QFileInfo(".").isWritable()) {
         return "Errore: la cartella del programma " + folder + " appartiene all'utente " + *owner +
                " e non puoi modificarne i file. Avvia Quadrivento con l'utente " + *owner +
                ", o chiedi a chi amministra il computer di restituire la cartella al tuo utente.";

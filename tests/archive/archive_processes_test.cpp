@@ -6,11 +6,13 @@
 // they were told was added; a disk that keeps no locks or turns read-only in the middle
 // of a change is told as it is.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <map>
@@ -37,10 +39,17 @@ struct Outcome {
   QString output;
 };
 
-Outcome drive(const QString& folder, const QStringList& args) {
+// The driver's run on `folder`; with `user`, run as that user.
+Outcome drive(const QString& folder, const QStringList& args, int user = -1) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(archiveDriver(), QStringList{folder} + args);
+  const QStringList run = QStringList{archiveDriver(), folder} + args;
+  if (user < 0) {
+    process.start(run[0], run.mid(1));
+  } else {
+    const QString id = QString::number(user);
+    process.start("setpriv", QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups"} + run);
+  }
   EXPECT_TRUE(process.waitForFinished(120000)) << args.join(" ").toStdString();
   return {process.exitCode(), process.exitStatus() == QProcess::CrashExit, QString::fromUtf8(process.readAll())};
 }
@@ -442,5 +451,56 @@ TEST(ReadOnlyDisk, AtEachRenameTheMessageSaysWhatTheNextStartDoes) {
     EXPECT_TRUE(start.output.contains(undone ? "non è stata fatta" : "è stata completata"))
         << "rename " << k << ": " << failed.output.toStdString() << "\nthen: " << start.output.toStdString();
     EXPECT_EQ(snapshot(folder), undone ? before : after) << "rename " << k;
+  }
+}
+
+// A copy run by another user (a program folder two users share, a run as root before):
+// a change folder that user cannot read (perhaps half a change), a lock file and a folder
+// that user cannot write are each told with their owner, no change is made, and the
+// archive is read.
+TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
+  if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+    GTEST_SKIP() << "a copy of another user is started as root, with setpriv";
+  constexpr int kOther = 65534;
+  QTemporaryDir work;
+  QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther);
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    QString told;  // the cause, after "Errore: "
+    bool atStart;  // the start tells it too (it has a change to complete)
+  };
+  const Case cases[] = {
+      {"a change cut short by a run as root",
+       [&] {
+         ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(rename + 1)}).killed);
+         QFile::setPermissions(QDir(folder).filePath("archivio.lock"), QFileDevice::Permissions(0x6666));
+       },
+       "nella cartella del programma \"" + folder + "\" la cartella \".modifica\", che Quadrivento usa durante una "
+       "modifica dell'archivio, appartiene all'utente root e non si può leggere",
+       true},
+      {"a lock file of root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); },
+       "il file \"archivio.lock\" della cartella del programma \"" + folder + "\" appartiene all'utente root", false},
+      {"a folder of root that cannot be written", [&] { QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)); },
+       "la cartella del programma \"" + folder + "\" appartiene all'utente root e non puoi modificarne i file", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restore(folder, startState());
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+      QFile::setPermissions(QDir(folder).filePath(name), QFileDevice::Permissions(0x6666));
+    c.make();
+    const Snapshot before = snapshot(folder);
+    const Outcome start = drive(folder, {"start"}, kOther);
+    EXPECT_EQ(start.output.contains(c.told), c.atStart) << start.output.toStdString();
+    const Outcome add = drive(folder, {"add", "1", "4"}, kOther);
+    EXPECT_TRUE(add.output.startsWith("errore: Errore: " + c.told)) << add.output.toStdString();
+    EXPECT_TRUE(drive(folder, {"read"}, kOther).output.startsWith("estrazioni ")) << "the archive is read";
+    EXPECT_EQ(snapshot(folder), before);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
   }
 }
