@@ -37,7 +37,7 @@ struct HeldLock {
 HeldLock heldLock;
 // A copy that makes changes one after the other lets the lock go between them for longer
 // than another copy waits between two tries, so that it does not keep the other out.
-constexpr auto kLetGo = std::chrono::milliseconds(5);
+constexpr auto kLetGo = std::chrono::milliseconds(2);
 std::chrono::steady_clock::time_point letGoAt;
 
 // Takes the archive's lock in `mode`. When it is not had, the lock as the system refused

@@ -1,5 +1,7 @@
 #include "main/finestre.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QThread>
 #include <functional>
@@ -123,6 +125,13 @@ void keepPainting(bool waiting) {
 }
 
 }  // namespace
+
+void keepFreedMemory() {
+  // Blocks of up to 16 MB come from the heap, whose top goes back to the system only once
+  // 32 MB of it are free.
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
 
 void creaFinestre() {
   QApplication::setApplicationName("Quadrivento");

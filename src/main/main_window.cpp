@@ -596,8 +596,8 @@ std::optional<qv::ShownFiles> TForm1::readShown(int files, bool wait) {
   std::optional<qv::ShownFiles> read;
   try {
     const qv::ArchiveReadLock reading(wait);
-    read.emplace(names);
     if (files & (kDrawsFile | kDateList)) checkAgreement();
+    read.emplace(names);
     unread_ &= ~files;
   } catch (const qv::ArchiveBusy&) {
     unread_ |= files;

@@ -87,7 +87,7 @@ void removeIfAbandoned(const QString& name) {
 
 // A lock is tried again every few milliseconds: a copy that makes changes one after the
 // other lets it go between them only for a moment.
-constexpr qint64 kLockSliceMs = 2;
+constexpr qint64 kLockSliceMs = 1;
 
 LockWaitHook& lockWaitHook() {
   static LockWaitHook hook;
