@@ -119,6 +119,7 @@ static void BM_StartUpOnAnOversizeFile(benchmark::State& state) {
 BENCHMARK(BM_StartUpOnAnOversizeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
+  keepFreedMemory();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

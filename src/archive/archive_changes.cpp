@@ -1,6 +1,7 @@
 #include "archive/archive_changes.h"
 
 #include <QDir>
+#include <array>
 
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
@@ -136,17 +137,34 @@ NationalChange installNationalUpdate(std::string_view download) {
 StartLeft startArchive(const Ask& ask, const Tell& tell) {
   std::vector<std::pair<std::string, BoxIcon>> messages;
   bool choices = false, damage = false;
+  const char* const outcome = "I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.";
   try {
-    ArchiveLock lock("I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.", false);
-    messages.emplace_back(finishUnfinishedChange(), BoxIcon::Information);
     removeLeftoverFiles();
-    for (const bool national : {false, true}) {
-      const StartRepair repair = repairAtStart(planned(national));
+    // The usual start finds nothing to complete or to mend alone, and only reads: on a
+    // folder that cannot be written or locked it starts as on any other.
+    std::array<PairRepair, 2> repairs;
+    bool writes = false;
+    {
+      const ArchiveReadLock reading(true, outcome);
+      writes = entryExists(kChangeFolder);
+      for (const bool national : {false, true}) {
+        repairs[national] = planned(national);
+        writes = writes || !repairs[national].files.empty();
+      }
+    }
+    std::optional<ArchiveLock> lock;
+    if (writes) {
+      lock.emplace(outcome, false);
+      messages.emplace_back(finishUnfinishedChange(), BoxIcon::Information);
+      for (const bool national : {false, true}) repairs[national] = planned(national);
+    }
+    for (const PairRepair& plan : repairs) {
+      const StartRepair repair = repairAtStart(plan);
       messages.emplace_back(repair.message, repair.icon);
       choices = choices || repair.choices;
       damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information);
     }
-  } catch (const ArchiveBusy& e) {
+  } catch (const Refusal& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);
   } catch (const Error& e) {
     // A change's folder that cannot be cleared: the start goes on with the archive as it

@@ -1,10 +1,13 @@
 #include "archive/archive_watch.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QWidget>
 #include <map>
 
 #include "archive/file_set.h"
-#include "archive/national.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -16,31 +19,66 @@ std::map<QString, FileIdentity>& shown() {
   return files;
 }
 
+ArchiveWatch* current = nullptr;
+
 }  // namespace
 
-std::string readShownFile(const QString& name, std::size_t limit) {
-  const ArchiveReadLock reading;
-  shown()[name] = fileIdentity(name);
-  return readFile(name, static_cast<qint64>(limit));
+ShownFiles::ShownFiles(const std::vector<std::pair<QString, std::size_t>>& files, bool wait) {
+  const ArchiveReadLock reading(wait);
+  for (const auto& [name, limit] : files) {
+    auto& [bytes, error] = files_[name];
+    shown()[name] = fileIdentity(name);
+    try {
+      bytes = readFile(name, static_cast<qint64>(limit));
+    } catch (const Error&) {
+      error = std::current_exception();
+    }
+  }
 }
 
-ArchiveWatch::ArchiveWatch(std::function<void()> changed, QObject* parent)
-    : QObject(parent), changed_(std::move(changed)) {
+const std::string& ShownFiles::operator[](const QString& name) const {
+  const auto& [bytes, error] = files_.at(name);
+  if (error) std::rethrow_exception(error);
+  return bytes;
+}
+
+ArchiveWatch::ArchiveWatch(std::function<void()> changed, QWidget* window)
+    : QObject(window), changed_(std::move(changed)) {
+  current = this;
   watcher_.addPath(QDir::currentPath());
   // A change renames a few files one after the other: they are looked at once it is over.
   settle_.setSingleShot(true);
   settle_.setInterval(300);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   connect(&settle_, &QTimer::timeout, this, &ArchiveWatch::check);
+  window->installEventFilter(this);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) check();
+  });
+}
+
+ArchiveWatch::~ArchiveWatch() {
+  if (current == this) current = nullptr;
+}
+
+bool ArchiveWatch::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) check();
+  return false;
 }
 
 void ArchiveWatch::check() {
+  if (running_ || waitingForLock()) return settle_.start();
   for (const auto& [name, read] : shown()) {
     if (fileIdentity(name) != read) {
+      const QScopedValueRollback running(running_, true);
       changed_();
       return;
     }
   }
+}
+
+void checkShownFiles() {
+  if (current) current->check();
 }
 
 }  // namespace qv

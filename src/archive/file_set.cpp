@@ -3,7 +3,9 @@
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "archive/archive.h"
 #include "archive/change_journal.h"
@@ -28,73 +30,124 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // The archive's lock as this process holds it: once, however many of its changes and
 // readings are inside one another.
 struct HeldLock {
-  std::unique_ptr<SystemLock> lock;  // none where the file system can lock nothing
+  std::unique_ptr<SystemLock> lock;  // none where a reading goes on without it
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
 };
 HeldLock heldLock;
+// A copy that makes changes one after the other lets the lock go between them for longer
+// than another copy waits between two tries, so that it does not keep the other out.
+constexpr auto kLetGo = std::chrono::milliseconds(2);
+std::chrono::steady_clock::time_point letGoAt;
 
-// Takes the archive's lock in `mode`; false while another copy holds it after `wait`.
-// A reading inside a change is part of it. (No change starts inside a reading.)
-bool takeArchiveLock(SystemLock::Mode mode, int wait) {
+// Takes the archive's lock in `mode`. When it is not had, the lock as the system refused
+// it; a reading goes on without it unless another copy holds it (none can change the
+// files where the lock file cannot be made or the file system keeps no locks). A reading
+// inside a change is part of it. (No change starts inside a reading.)
+std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait) {
   if (heldLock.depth > 0 && (heldLock.mode == SystemLock::Exclusive || mode == SystemLock::Shared)) {
     ++heldLock.depth;
-    return true;
+    return nullptr;
   }
-  auto lock = std::make_unique<SystemLock>(".", mode, wait);
-  // A file system that cannot lock a folder (a network share) locks the lock file.
-  if (!lock->held() && !lock->busy()) lock = std::make_unique<SystemLock>(kArchiveLockName, mode, wait);
-  if (lock->busy()) return false;
+  if (mode == SystemLock::Exclusive) std::this_thread::sleep_until(letGoAt + kLetGo);
+  auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, wait);
+  if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
   heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1};
-  return true;
+  return nullptr;
 }
 
 void letArchiveLockGo() {
-  if (--heldLock.depth == 0) heldLock.lock.reset();
+  if (--heldLock.depth > 0) return;
+  if (heldLock.mode == SystemLock::Exclusive) letGoAt = std::chrono::steady_clock::now();
+  heldLock.lock.reset();
 }
 
-std::string busy(const char* what, std::string_view outcome, bool retry = true) {
-  return "Attenzione: un'altra copia di Quadrivento aperta sulla cartella " + quoted(programFolder()) + " sta " + what +
-         " in questo momento. " + std::string(outcome) + (retry ? " Riprova tra qualche istante." : "") +
-         " Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra di Quadrivento.";
+std::string busy(const SystemLock& lock, const char* what, std::string_view outcome, bool retry = true) {
+  return "Attenzione: un'altra copia di Quadrivento aperta sulla cartella " + quoted(programFolder()) + " sta " +
+         (lock.othersReading() ? "leggendo l'archivio" : what) + " in questo momento. " + std::string(outcome) +
+         (retry ? " Riprova tra qualche istante." : "") +
+         (lock.othersReading()
+              ? " Se il messaggio si ripete, chiudi l'altra finestra di Quadrivento."
+              : " Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra di Quadrivento.");
 }
 
-// Tells whether `name` holds the new file of a step: checked from its size before any
-// of it is read.
-bool holdsNewFileOf(const QString& name, const JournalStep& step) {
-  return fileExists(name) && fileSize(name) == static_cast<qint64>(step.size) &&
-         holdsNewFile(step, readFile(name, static_cast<qint64>(step.size)));
+std::string failureCause(const FileError& e, const FileWrites& files);
+
+// Throws why a change cannot have the lock `name` (see SystemLock): another copy holds it
+// (`what` it is doing), the lock file cannot be opened, the file system refuses the lock.
+[[noreturn]] void refuseChange(const SystemLock& lock, const QString& name, const char* what,
+                               std::string_view outcome, bool retry = true) {
+  if (lock.busy()) throw ArchiveBusy(busy(lock, what, outcome, retry));
+  const std::string after = " " + std::string(outcome);
+  if (lock.unopened()) {
+    const FileError cause("Errore: impossibile aprire il file " + quoted(name.toStdString()) + " (" +
+                              fileErrorCause(lock.error()).toStdString() + ").",
+                          lock.error());
+    throw FileError(failureCause(cause, {{name.toStdString(), {}, std::nullopt}}) + after, lock.error());
+  }
+  throw Refusal("Attenzione: Quadrivento non può bloccare i file della cartella del programma " +
+                quoted(programFolder()) + " (" + fileErrorCause(lock.error()).toStdString() +
+                "), e senza il blocco un'altra copia aperta sulla stessa cartella, anche da un altro computer, "
+                "potrebbe modificare l'archivio nello stesso momento: per questo qui l'archivio si può consultare ma "
+                "non modificare. Copia la cartella del programma su un disco di questo computer, o chiedi a chi "
+                "amministra la cartella condivisa di attivarvi il blocco dei file (lock), e riprova." +
+                after);
+}
+
+// Tells whether `name` holds the file a step records: checked from its size before any of
+// it is read.
+bool holdsFileOf(const QString& name, const JournalStep& step) {
+  return step.recorded && fileExists(name) && fileSize(name) == static_cast<qint64>(step.size) &&
+         holdsFile(step, readFile(name, static_cast<qint64>(step.size)));
 }
 
 // Tells whether step i of a change has already taken effect. A file set aside is gone
 // from its name, unless a later step of the change has put its new file there.
 bool stepDone(const std::vector<JournalStep>& steps, size_t i) {
   const JournalStep& step = steps[i];
-  if (!step.movedFrom) return holdsNewFileOf(named(step.name), step);
+  if (!step.movedFrom) return holdsFileOf(named(step.name), step);
   if (!fileExists(named(*step.movedFrom))) return true;
   for (size_t j = i + 1; j < steps.size(); ++j)
     if (!steps[j].movedFrom && steps[j].name == *step.movedFrom) return stepDone(steps, j);
   return false;
 }
 
+// Tells whether every step of a change has taken effect, and whether any has.
+std::pair<bool, bool> stepsDone(const std::vector<JournalStep>& steps) {
+  bool all = true, any = false;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const bool done = stepDone(steps, i);
+    all = all && done;
+    any = any || done;
+  }
+  return {all, any};
+}
+
 // The first free name of the folder for what is set aside: base, base2, base3...
 std::string freeName(const std::string& base) { return repairFileName(base, fileTaken); }
 
-// Sets aside under a name of its own what holds a name a step puts a file at and is no
-// file (a folder, a pipe). Returns the sentence for the user, or nothing.
-std::string clearWay(const std::string& name) {
-  if (!entryExists(named(name)) || fileExists(named(name))) return {};
+// Moves `name` to a free name of its own ("arcena.sl1.riparazione"); the sentence for the
+// user tells what it was (`was`) and where it is.
+std::string setAside(const std::string& name, const std::string& was) {
   const std::string aside = freeName(name + ".riparazione");
   renameFile(named(name), named(aside));
-  return " Al posto del file " + quoted(name) + " c'era qualcosa che non è un file: è stato spostato in " +
-         quoted(aside) + ".";
+  return " " + was + ": è stato spostato in " + quoted(aside) + ".";
+}
+
+// Sets aside what holds a name a step puts a file at and is no file (a folder, a pipe).
+// Returns the sentence for the user, or nothing.
+std::string clearWay(const std::string& name) {
+  if (!entryExists(named(name)) || fileExists(named(name))) return {};
+  return setAside(name, "Al posto del file " + quoted(name) + " c'era qualcosa che non è un file");
 }
 
 // Does the steps of a change that are not done yet, in their order, and puts the names
-// on the disk. A new file that cannot be moved out of the change's folder (a folder of
-// another user) is written in its place. Returns the sentences for the user: what was
-// set aside, and the new files that could not be put in place (neither whole beside nor
-// in place already).
+// on the disk. A file is moved only when it is the one the change recorded (a journal of
+// an earlier version records none: its moves are made as that version made them); another
+// file at its name is set aside. A new file that cannot be moved out of the change's
+// folder (a folder of another user) is written in its place. Returns the sentences for the
+// user: what was set aside, and the new files that could not be put in place (neither
+// whole beside nor in place already).
 std::string completeSteps(const std::vector<JournalStep>& steps) {
   std::string told;
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -102,8 +155,14 @@ std::string completeSteps(const std::vector<JournalStep>& steps) {
     if (stepDone(steps, i)) continue;
     told += clearWay(step.name);
     if (step.movedFrom) {
-      renameFile(named(*step.movedFrom), named(step.name));
-    } else if (holdsNewFileOf(staged(step.name), step)) {
+      if (!step.recorded || holdsFileOf(named(*step.movedFrom), step)) {
+        renameFile(named(*step.movedFrom), named(step.name));
+      } else {
+        told += setAside(*step.movedFrom, "Attenzione: il file " + quoted(*step.movedFrom) +
+                                              " non era quello che la modifica doveva spostare in " +
+                                              quoted(step.name) + " e non vi è stato spostato");
+      }
+    } else if (holdsFileOf(staged(step.name), step)) {
       try {
         renameFile(staged(step.name), named(step.name));
       } catch (const FileError& e) {
@@ -118,13 +177,16 @@ std::string completeSteps(const std::vector<JournalStep>& steps) {
   return told;
 }
 
-// Moves what is at the change folder's name to a free name of its own; the sentence for
-// the user tells what was there (`found`) and that it was moved (`moved`: "è stata spostata").
+// Moves what is at the change folder's name to `kChangeFolderAside`, in place of what an
+// earlier start set aside there (one is kept, the newest); the sentence for the user tells
+// what was there (`found`) and that it was moved (`moved`: "è stata spostata").
 std::string setChangeFolderAside(const std::string& found, const char* moved = "è stata spostata") {
   const std::string folder = quoted(programFolder());
-  const std::string aside = freeName(kChangeFolderAside);
+  const QString aside = named(kChangeFolderAside);
   try {
-    renameFile(kChangeFolder, named(aside));
+    if (QFileInfo(aside).isDir() && !QFileInfo(aside).isSymLink()) QDir(aside).removeRecursively();
+    else if (entryExists(aside)) removeFile(aside);
+    renameFile(kChangeFolder, aside);
     syncFolder(".");
   } catch (const FileError& e) {
     throw FileError("Errore: nella cartella del programma " + folder + " " + found +
@@ -134,22 +196,30 @@ std::string setChangeFolderAside(const std::string& found, const char* moved = "
                         "amministra il computer di farlo.",
                     e.code());
   }
-  return "Nella cartella del programma " + folder + " " + found + ": " + moved + " in " + quoted(aside) +
-         ". L'archivio non è cambiato per questo; puoi eliminare " + quoted(aside) + ".";
+  const std::string kept = quoted(kChangeFolderAside);
+  const std::optional<std::string> owner = otherOwner(aside);
+  return "Nella cartella del programma " + folder + " " + found + ": " + moved + " in " + kept +
+         ". L'archivio non è cambiato per questo; " +
+         (owner ? kept + " appartiene all'utente " + *owner + " e non puoi eliminarlo: chiedi a chi amministra il "
+                                                             "computer di farlo."
+                : "puoi eliminare " + kept + ".");
 }
 
-// Removes the change's folder with what a change puts there; what else is there, or what
-// cannot be removed, stays in the folder, which is set aside. Returns the sentence for
-// the user then.
+// Removes the change's folder with what a change puts there and what holds nothing: files,
+// links and pipes (the journal last: while it is there, the change can still be
+// completed), empty folders. What else is there (a folder holding something), or what
+// cannot be removed, stays in the folder, which is set aside. Returns the sentence for the
+// user then.
 std::string removeChangeFolder() {
   QDir folder(kChangeFolder);
   QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  // The journal last: while it is there, the change can still be completed.
   std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "giornale"; });
   try {
-    for (const QString& name : entries)
-      if (!QFileInfo(folder.filePath(name)).isDir() || QFileInfo(folder.filePath(name)).isSymLink())
-        removeFile(folder.filePath(name));
+    for (const QString& name : entries) {
+      const QFileInfo entry(folder.filePath(name));
+      if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
+      else removeFile(entry.filePath());
+    }
     // Not flushed: a journal that comes back after a power cut finds its change complete,
     // or undone, and is removed again.
     removeFolder(kChangeFolder);
@@ -199,7 +269,8 @@ std::string failureCause(const FileError& e, const FileWrites& files) {
              "scrittura del disco, o copia la cartella su un disco in cui si può scrivere, e riprova.";
     case EACCES:
     case EPERM: {
-      if (const auto owner = otherOwner(".")) {
+      const auto owner = otherOwner(".");
+      if (owner && !QFileInfo(".").isWritable()) {
         return "Errore: la cartella del programma " + folder + " appartiene all'utente " + *owner +
                " e non puoi modificarne i file. Avvia Quadrivento con l'utente " + *owner +
                ", o chiedi a chi amministra il computer di restituire la cartella al tuo utente.";
@@ -208,8 +279,8 @@ std::string failureCause(const FileError& e, const FileWrites& files) {
         for (const std::string& name : {file.name, file.movedFrom.value_or(file.name)}) {
           if (const auto owner = otherOwner(named(name))) {
             return "Errore: il file " + quoted(name) + " della cartella del programma " + folder +
-                   " appartiene all'utente " + *owner + " e non può essere sostituito. Chiedi a chi amministra il "
-                   "computer di restituirlo al tuo utente, o avvia Quadrivento con l'utente " + *owner + ".";
+                   " appartiene all'utente " + *owner + " e Quadrivento non può modificarlo. Chiedi a chi amministra "
+                   "il computer di restituirlo al tuo utente, o avvia Quadrivento con l'utente " + *owner + ".";
           }
         }
       }
@@ -227,39 +298,64 @@ std::string failureCause(const FileError& e, const FileWrites& files) {
   }
 }
 
-// What the start or a change did with a change left unfinished.
-struct Finished {
-  std::string message;  // for the user; empty when nothing was left
-  bool undone = false;  // the change had not begun to take effect and was undone
-};
+// Why a change folder that cannot be read stays where it is: the change in it, perhaps
+// half made (by a run as another user), is that user's to complete.
+std::string unreadableChange() {
+  const std::optional<std::string> owner = otherOwner(kChangeFolder);
+  return "Errore: nella cartella del programma " + quoted(programFolder()) +
+         " la cartella \".modifica\", che Quadrivento usa durante una modifica dell'archivio, " +
+         (owner ? "appartiene all'utente " + *owner + " e " : "") +
+         "non si può leggere: una modifica dell'archivio può esservi rimasta a metà, e finché \".modifica\" è lì "
+         "l'archivio non può essere modificato. " +
+         (owner ? "Avvia Quadrivento con l'utente " + *owner +
+                      ", che completerà la modifica, o chiedi a chi amministra il computer di restituire la cartella "
+                      "al tuo utente."
+                : "Chiedi a chi amministra il computer di darti il permesso di leggerla.");
+}
 
-Finished finishChange() {
-  if (!entryExists(kChangeFolder)) return {};
-  if (!QFileInfo(kChangeFolder).isDir() || QFileInfo(kChangeFolder).isSymLink()) {
-    return {setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
-                                 "durante una modifica dell'archivio",
-                                 "è stato spostato")};
+// After a rename of a change failed: what took effect is checked step by step, and the
+// change is completed when a step did and the disk allows, or undone when none did. What
+// the user is told then, after the cause: empty once the change is complete, else what
+// the next change or start will do with it.
+std::string afterFailedRename(const std::vector<JournalStep>& steps) {
+  bool begun = false;
+  try {
+    const auto [all, any] = stepsDone(steps);
+    begun = any;
+    if (!entryExists(kChangeFolder)) {
+      // Without its folder (removed by another hand) the change can be neither completed
+      // nor undone: the next start checks the files as it finds them.
+      if (all) return {};
+      if (!any) return " Nessun file è stato modificato.";
+      return " La modifica dell'archivio è stata fatta solo in parte: al prossimo avvio Quadrivento controllerà i "
+             "file dell'archivio e li riparerà, o proporrà come farlo.";
+    }
+    if (!any) {
+      const std::string aside = removeChangeFolder();
+      return " Nessun file è stato modificato." + (aside.empty() ? "" : " " + aside);
+    }
+    const std::string told = completeSteps(steps);
+    if (const std::string aside = removeChangeFolder(); !aside.empty()) return told + " " + aside;
+    return told;
+  } catch (const Error&) {
+    if (begun) {
+      return " La modifica dell'archivio è salvata ma non ancora completa: sarà completata alla prossima modifica o "
+             "al prossimo avvio del programma.";
+    }
+    return " La modifica dell'archivio non è stata fatta: l'archivio è com'era prima. Falla di nuovo quando il disco "
+           "lo permetterà.";
   }
-  Finished finished;
-  const std::optional<Journal> journal = wholeJournal();
-  const auto begun = [&] {
-    for (size_t i = 0; i < journal->steps.size(); ++i)
-      if (stepDone(journal->steps, i)) return true;
-    return false;
-  };
-  if (journal && begun()) {
-    finished.message = changeName(journal->what) +
-                       " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
-                       "completata." + completeSteps(journal->steps);
-  } else if (!QDir(kChangeFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    finished.undone = true;
-    finished.message = changeName(journal ? journal->what : std::string()) +
-                       " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di "
-                       "quella modifica. Se ti serve, falla di nuovo.";
+}
+
+// The bytes of a file a change moves, as the journal records them: nothing of a file that
+// cannot be read or is larger than a change writes.
+std::optional<std::string> movedBytes(const std::string& name) {
+  try {
+    if (fileSize(named(name)) <= static_cast<qint64>(kMaxNewFileBytes))
+      return readFile(named(name), static_cast<qint64>(kMaxNewFileBytes));
+  } catch (const FileError&) {
   }
-  if (const std::string aside = removeChangeFolder(); !aside.empty())
-    finished.message += (finished.message.empty() ? "" : " ") + aside;
-  return finished;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -267,19 +363,21 @@ Finished finishChange() {
 std::string programFolder() { return QDir::toNativeSeparators(QDir::currentPath()).toStdString(); }
 
 ArchiveLock::ArchiveLock(std::string_view outcome, bool retry) {
-  if (!takeArchiveLock(SystemLock::Exclusive, lockWait)) throw ArchiveBusy(busy("modificando l'archivio", outcome, retry));
+  if (const auto refused = takeArchiveLock(SystemLock::Exclusive, lockWait))
+    refuseChange(*refused, kArchiveLockName, "modificando l'archivio", outcome, retry);
 }
 
 ArchiveLock::~ArchiveLock() { letArchiveLockGo(); }
 
-ArchiveReadLock::ArchiveReadLock() : held_(takeArchiveLock(SystemLock::Shared, lockWait)) {}
-
-ArchiveReadLock::~ArchiveReadLock() {
-  if (held_) letArchiveLockGo();
+ArchiveReadLock::ArchiveReadLock(bool wait, std::string_view outcome) {
+  if (const auto refused = takeArchiveLock(SystemLock::Shared, wait ? lockWait : 0))
+    throw ArchiveBusy(busy(*refused, "modificando l'archivio", outcome, false));
 }
 
+ArchiveReadLock::~ArchiveReadLock() { letArchiveLockGo(); }
+
 UpdateLock::UpdateLock(std::string_view outcome) : lock_(kUpdateLockName, SystemLock::Exclusive, lockWait) {
-  if (lock_.busy()) throw ArchiveBusy(busy("aggiornando l'archivio", outcome));
+  if (!lock_.held()) refuseChange(lock_, kUpdateLockName, "aggiornando l'archivio", outcome);
 }
 
 bool updateRunning() { return SystemLock(kUpdateLockName, SystemLock::Exclusive, 0).busy(); }
@@ -305,6 +403,7 @@ StoredNational readNationalPair() {
 }
 
 void commitFiles(const FileWrites& files, std::string_view what) {
+  std::string journal;
   try {
     makeFolder(kChangeFolder);
     NewFiles written;
@@ -316,8 +415,10 @@ void commitFiles(const FileWrites& files, std::string_view what) {
       }
     }
     // The journal is the change: once it and the new files are on the disk under their
-    // names, the first rename makes the change one that the next start completes.
-    written.write(kJournal, journalText(files, what));
+    // names, the first rename makes the change one that the next start completes. It
+    // records the files the change moves as they are, so that only they are moved again.
+    journal = journalText(files, what, movedBytes);
+    written.write(kJournal, journal);
     written.flush();
     syncFolder(kChangeFolder);
     syncFolder(".");
@@ -335,18 +436,8 @@ void commitFiles(const FileWrites& files, std::string_view what) {
       renameFile(file.movedFrom ? named(*file.movedFrom) : staged(file.name), named(file.name));
     syncFolder(".");
   } catch (const FileError& e) {
-    // Completed now when the disk allows; undone when no step took effect.
-    Finished finished;
-    try {
-      finished = finishChange();
-    } catch (const FileError&) {
-      throw FileError(failureCause(e, files) +
-                          " La modifica dell'archivio è salvata ma non ancora completa: sarà completata alla prossima "
-                          "modifica o al prossimo avvio del programma.",
-                      e.code());
-    }
-    if (finished.undone)
-      throw FileError(failureCause(e, files) + " Nessun file è stato modificato.", e.code());
+    if (const std::string told = afterFailedRename(parseJournal(journal)->steps); !told.empty())
+      throw FileError(failureCause(e, files) + told, e.code());
     return;
   }
   // The change is on the disk: a folder that cannot be removed now is the next start's.
@@ -356,7 +447,35 @@ void commitFiles(const FileWrites& files, std::string_view what) {
   }
 }
 
-std::string finishUnfinishedChange() { return finishChange().message; }
+std::string finishUnfinishedChange() {
+  if (!entryExists(kChangeFolder)) return {};
+  const QFileInfo found(kChangeFolder);
+  if (found.isSymLink() || !(found.isDir() || found.isFile())) {
+    // A link or a pipe holds nothing anyone can need.
+    removeFile(kChangeFolder);
+    return {};
+  }
+  if (!found.isDir()) {
+    return setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
+                                "durante una modifica dell'archivio",
+                                "è stato spostato");
+  }
+  if (!found.isReadable() || !found.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
+    throw FileError(unreadableChange(), EACCES);
+  std::string message;
+  const std::optional<Journal> journal = wholeJournal();
+  if (journal && stepsDone(journal->steps).second) {
+    message = changeName(journal->what) +
+              " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
+              "completata." + completeSteps(journal->steps);
+  } else if (!QDir(kChangeFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    message = changeName(journal ? journal->what : std::string()) +
+              " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
+              "modifica. Se ti serve, falla di nuovo.";
+  }
+  if (const std::string aside = removeChangeFolder(); !aside.empty()) message += (message.empty() ? "" : " ") + aside;
+  return message;
+}
 
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan) {
   ArchiveLock lock(outcome);

@@ -38,23 +38,26 @@ class ArchiveBusy : public Refusal {
 // The program folder as the messages name it: its full path.
 std::string programFolder();
 
-// The lock of the archive's files: the program folder itself, locked by the system for
-// the running program and let go when it ends, however it ends (flock), so nothing left
-// in the folder can hold it. Where the file system cannot lock a folder (some network
-// shares), the file `kArchiveLockName` is locked in its place; where it can lock neither,
-// the program goes on without the lock. A change holds it exclusively, from the reading
-// of the files to the last new file in place; a reading of the archive holds it shared,
-// so it never sees a change half done. One process holds it once: the locks taken inside
-// another of this process are part of it.
+// The lock of the archive's files: the file `kArchiveLockName` of the program folder,
+// locked by the system for the running program and let go when it ends, however it ends
+// (flock), so nothing left in the folder can hold it; a file server carries it to the
+// other computers that use the folder. A change holds it exclusively, from the reading of
+// the files to the last new file in place, and is never made without it; a reading of the
+// archive holds it shared, so it never sees a change half done, and goes on without it
+// only where no copy can change the files (a folder that cannot be written, a file system
+// that keeps no locks). One process holds it once: the locks taken inside another of this
+// process are part of it.
 inline const QString kArchiveLockName = "archivio.lock";
 // The lock an update holds from its download to its end, so that two copies do not
 // download into the same files and no start removes a download in progress.
 inline const QString kUpdateLockName = "aggiornamento.lock";
 
 // The archive's lock, held exclusively while it lives. Throws ArchiveBusy when another
-// copy still holds it after a moment: the text says so, names the folder, adds `outcome`
-// ("L'estrazione non è stata aggiunta."), the advice to try again unless `retry` is
-// false, and to close the other copy's window if it is not in the middle of a change.
+// copy still holds it after a moment: the text says whether it is reading or changing the
+// archive, names the folder, adds `outcome` ("L'estrazione non è stata aggiunta."), the
+// advice to try again unless `retry` is false, and what to do if it does not end. Where
+// the lock cannot be had (the file system keeps no locks, the folder cannot be written,
+// the lock file is of another user) the change is refused, saying why and what to do.
 class ArchiveLock {
  public:
   explicit ArchiveLock(std::string_view outcome, bool retry = true);
@@ -62,21 +65,18 @@ class ArchiveLock {
   ArchiveLock(const ArchiveLock&) = delete;
   ArchiveLock& operator=(const ArchiveLock&) = delete;
 };
-// The archive's lock held shared while it lives, by a reading of the archive's files.
-// When another copy keeps it longer than a moment (a copy stopped in a change), the
-// reading goes on without it.
+// The archive's lock held shared while it lives, by a reading of the archive's files:
+// ArchiveBusy, followed by `outcome`, when another copy is changing the archive after the
+// wait (no wait unless `wait`), so nothing is read then.
 class ArchiveReadLock {
  public:
-  ArchiveReadLock();
+  explicit ArchiveReadLock(bool wait = true, std::string_view outcome = "L'archivio non è stato letto.");
   ~ArchiveReadLock();
   ArchiveReadLock(const ArchiveReadLock&) = delete;
   ArchiveReadLock& operator=(const ArchiveReadLock&) = delete;
-
- private:
-  bool held_ = false;
 };
 // The update's lock, held while it lives. Throws ArchiveBusy (another copy is updating)
-// followed by `outcome`; goes on without it where the file system cannot lock.
+// followed by `outcome`, and is refused as the archive's lock is where it cannot be had.
 class UpdateLock {
  public:
   explicit UpdateLock(std::string_view outcome);
@@ -102,16 +102,21 @@ struct PlannedChange {
 };
 
 // Puts `files` in place as one change; the caller holds the archive lock. A failure
-// before the first new file takes its place changes nothing (qv::FileError says so);
-// one after it is completed at once when the disk allows, else by the next change or
-// start (the message says so). Once it returns, the change is on the disk.
+// before the first new file takes its place changes nothing (qv::FileError says so); after
+// it, what took effect is checked step by step: the change is completed at once when the
+// disk allows, and otherwise the message says what the next change or start will do with
+// it (complete it, or undo it when none of it took effect). Once it returns, the change is
+// on the disk.
 void commitFiles(const FileWrites& files, std::string_view what = {});
 // Completes the change left unfinished that had begun to take effect, undoes one that
-// had not (or whose journal is not whole), and removes the change's folder; what it finds
-// there that is not a change's (a file in the folder's place, a folder or pipe in it, a
-// file larger than a change writes) is undone, or set aside under a name of its own. The
-// caller holds the archive lock. Returns what was done, for the user; empty when no
-// change was left.
+// had not (or whose journal is not whole), and removes the change's folder; a file that a
+// step would move and is not the one the change recorded is set aside, not moved. What it
+// finds there that is not a change's and that someone could need (a file in the folder's
+// place, a folder holding something) is kept as `modifica.riparazione`, the newest in place
+// of an older one; what holds nothing (a link, a pipe, an empty folder) is removed. A
+// change folder that cannot be read (another user's) is left for that user and told,
+// refusing every change meanwhile. The caller holds the archive lock. Returns what was
+// done, for the user; empty when no change was left.
 std::string finishUnfinishedChange();
 
 // One change of the archive: takes the lock (ArchiveBusy, followed by `outcome`),

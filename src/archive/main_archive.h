@@ -16,6 +16,9 @@ class MainArchive {
   virtual void ricaricaData() = 0;
   // Reads the national wheel's file into the archive and shows its numbers.
   virtual void caricarn() = 0;
+  // These at once, under one lock of the archive: the draws file, its last draw shown and
+  // dated, and with `national` the national wheel.
+  virtual void reloadArchive(bool national) = 0;
   // Appends the draw typed in "Aggiungi Estrazione".
   virtual void scrivi() = 0;
   // Checks the date typed in "Modifica Data" as the change will, then asks, showing the

@@ -25,9 +25,14 @@ TForm71::TForm71() : qv::Window("Form71", "Form71") {
 }
 
 void TForm71::Button2Click() {
+  const QString name = qv::kNationalFileName;
+  carica(qv::ShownFiles({{name, qv::kMaxNationalBytes}})[name]);
+}
+
+void TForm71::carica(const std::string& text) {
   RichEdit1->clear();
   Edit2->setText("0");
-  const auto lines = qv::splitLines(qv::cp1252ToUtf8(qv::readShownFile(qv::kNationalFileName, qv::kMaxNationalBytes)));
+  const auto lines = qv::splitLines(qv::cp1252ToUtf8(text));
   QStringList shown;
   shown.reserve(static_cast<int>(lines.size()));
   for (const auto& line : lines) shown << QString::fromStdString(line);

@@ -20,6 +20,8 @@ class TForm71 : public qv::Window {
 
   // Loads "ruotanazionale.dat" into RichEdit1 and counts its lines into Edit2.
   void Button2Click();  // "Carica RN"
+  // The same with the file's text as read.
+  void carica(const std::string& text);
   // The loaded lines as one text, for the parser.
   std::string testo() const;
 };

@@ -1,6 +1,7 @@
 #include "archive/repair_offer.h"
 
 #include "archive/archive_changes.h"
+#include "archive/archive_watch.h"
 #include "archive/main_archive.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -20,14 +21,12 @@ void tellInWindows(const std::string& text, BoxIcon icon) { showMessage(QString:
 StartLeft startArchiveInWindows() { return startArchive(askInWindows, tellInWindows); }
 
 void offerRepairsInWindows() {
-  if (!offerRepairs(askInWindows, tellInWindows)) return;
-  MainArchive& archive = mainArchive();
-  archive.carica();
-  archive.ricaricaData();
-  archive.caricarn();
+  if (offerRepairs(askInWindows, tellInWindows)) mainArchive().reloadArchive(true);
 }
 
 bool changeFromWindow(const std::function<void()>& change) {
+  // A change made from another computer is shown first: a shared folder may send no notice.
+  checkShownFiles();
   try {
     change();
     return true;

@@ -58,8 +58,7 @@ void TForm70::BitBtn1Click() {
   } else {
     // The files before the update are kept, the draws file as arcena2.sl1 and the date
     // list as datelista.bak.
-    qv::mainArchive().carica();
-    qv::mainArchive().ricaricaData();
+    qv::mainArchive().reloadArchive(false);
     qv::showMessage("Aggiornamento Riuscito!", qv::BoxIcon::Information);
   }
   close();

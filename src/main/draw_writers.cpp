@@ -41,8 +41,7 @@ void TForm1::scrivi() {
   if (refusal) return qv::showRefusal(QString::fromStdString(*refusal));
 
   fileConcordi();
-  leggiArchivio();
-  caricaData();
+  readDrawsAndDates();
   archiveState.estrazionecorrente = archiveState.ultimaestrazione;
   mostraestrazione();
 
@@ -64,9 +63,12 @@ void TForm1::BitBtn26Click() {
   const auto draw = qv::readTypedDraw(texts, true);
   if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
+  // The draw as it was shown when the user wrote over it: the files shown again before the
+  // change do not change it.
+  const qv::DrawRecord shown = numeriMostrati();
 
   std::optional<std::string> refusal;
-  if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, numeriMostrati(), draw.value); })) return;
+  if (!qv::changeFromWindow([&] { refusal = qv::editDraw(d, shown, draw.value); })) return;
 
   if (!refusal) fileConcordi();
   leggiArchivio();

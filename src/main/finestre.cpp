@@ -1,6 +1,9 @@
 #include "main/finestre.h"
 
+#include <malloc.h>
+
 #include <QApplication>
+#include <QThread>
 #include <functional>
 #include <vector>
 
@@ -48,6 +51,7 @@
 #include "play/slip_stakes_window.h"
 #include "play/system_checker_window.h"
 #include "play/ten_lotto_picker_window.h"
+#include "platform/files.h"
 #include "shared/preview_window.h"
 #include "shared/state.h"
 #include "statistics/all_cadences_window.h"
@@ -107,10 +111,31 @@ void crea(T*& global) {
   if constexpr (requires { global->FormCreate(); }) qv::runGuarded([&global] { global->FormCreate(); });
 }
 
+// A wait of the window's thread for the archive's lock keeps the windows painted and
+// shows the busy cursor; what the user does meanwhile waits for its end.
+void keepPainting(bool waiting) {
+  static bool cursor = false;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+  if (waiting != cursor) {
+    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+    cursor = waiting;
+  }
+  if (waiting) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
+
+void keepFreedMemory() {
+  // Blocks of up to 16 MB come from the heap, whose top goes back to the system only once
+  // 32 MB of it are free.
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
 
 void creaFinestre() {
   QApplication::setApplicationName("Quadrivento");
+  qv::setLockWaitHook(keepPainting);
   crea(Form1);
   crea(Form2);
   crea(Form3);
@@ -205,6 +230,7 @@ void distruggiFinestre() {
   // The state and the registries go back to the start first, so that no registry
   // holds a callback into a window while the windows are deleted.
   qv::resetAllState();
+  qv::setLockWaitHook({});
   // The events posted to the widgets and never delivered (no event loop ran) would be
   // looked up once for every widget deleted: the deletions waiting go first, the rest
   // of the queue is dropped in one pass.

@@ -6,6 +6,7 @@
 #include "shared/look.h"
 
 int main(int argc, char** argv) {
+  keepFreedMemory();
   QApplication app(argc, argv);
   qv::look::applyApplicationLook();
   creaFinestre();

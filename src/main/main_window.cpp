@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
@@ -132,6 +133,13 @@ TForm1::TForm1() {
   collegaVisore();
   collegaAperture();
   collegaScrittori();
+  retry_ = new QTimer(this);
+  retry_->setSingleShot(true);
+  retry_->setInterval(500);
+  connect(retry_, &QTimer::timeout, this, [this] {
+    if (qv::waitingForLock()) return retry_->start();
+    qv::runGuarded([this] { archivioCambiato(false); });
+  });
   qv::Registered<qv::MainViewer>::set(this);
   qv::Registered<qv::MainChoices>::set(this);
   qv::Registered<qv::MainArchive>::set(this);
@@ -380,10 +388,17 @@ void TForm1::buildViewerPage(QWidget* page) {
   columns->addLayout(right);
 
   archiveNotice = new qv::Label("archiveNotice", page);
-  archiveNotice->setWordWrap(true);
-  archiveNotice->setStyleSheet("font-weight:bold; color:#8b0000;");
-  archiveNotice->hide();
-  outer->addWidget(archiveNotice);
+  archiveBusy = new qv::Label("archiveBusy", page);
+  archiveBusy->setText(QString::fromStdString("Un'altra copia di Quadrivento aperta sulla cartella \"" +
+                                              qv::programFolder() +
+                                              "\" sta modificando l'archivio: qui resta mostrato com'era, e sarà "
+                                              "letto di nuovo appena l'altra copia avrà finito."));
+  for (qv::Label* line : {archiveNotice, archiveBusy}) {
+    line->setWordWrap(true);
+    line->setStyleSheet("font-weight:bold; color:#8b0000;");
+    line->hide();
+    outer->addWidget(line);
+  }
 
   // Banner along the bottom.
   QFrame* banner = Panel5 = qv::look::panel("Panel5", page, Qt::white);
@@ -576,13 +591,41 @@ void TForm1::buildMenus() {
 void TForm1::FormCreate() {
   qv::runGuarded([this] { startLeft_ = allineaArchivio(); });
   startFaults_.emplace();
-  loadAtStart([this] { leggiArchivio(); });
-  loadAtStart([this] { caricaData(); });
+  // Each file loaded on its own: what one of them cannot give leaves the other shown.
+  std::optional<qv::ShownFiles> files;
+  loadAtStart([&] { files = readShown(kDrawsFile | kDateList); });
+  if (files) {
+    loadAtStart([&] { leggiArchivio(*files); });
+    loadAtStart([&] { caricaData(*files); });
+  }
   data();
   new qv::ArchiveWatch([this] { qv::runGuarded([this] { archivioCambiato(); }); }, this);
 }
 
-void TForm1::archivioCambiato() {
+std::optional<qv::ShownFiles> TForm1::readShown(int files, bool wait) {
+  std::vector<std::pair<QString, std::size_t>> names;
+  if (files & kDrawsFile) names.emplace_back(qv::kArchiveFile, qv::kMaxArchiveBytes);
+  if (files & kDateList) names.emplace_back(qv::kDateListFile, qv::kMaxDateListBytes);
+  if (files & kNationalFile) names.emplace_back(qv::kNationalFileName, qv::kMaxNationalBytes);
+  std::optional<qv::ShownFiles> read;
+  try {
+    const qv::ArchiveReadLock reading(wait);
+    if (files & (kDrawsFile | kDateList)) checkAgreement();
+    read.emplace(names);
+    unread_ &= ~files;
+  } catch (const qv::ArchiveBusy&) {
+    unread_ |= files;
+  }
+  archiveBusy->setVisible(unread_ != 0);
+  if (unread_) retry_->start();
+  else retry_->stop();
+  return read;
+}
+
+void TForm1::archivioCambiato(bool wait) {
+  const bool national = archiveState.archivio.nationalLoaded || (unread_ & kNationalFile);
+  const auto files = readShown(kDrawsFile | kDateList | (national ? kNationalFile : 0), wait);
+  if (!files) return;
   const int d = archiveState.estrazionecorrente;
   std::array<QString, qv::kPositions> typed;
   bool written = false;
@@ -592,12 +635,13 @@ void TForm1::archivioCambiato() {
   }
   const qv::DrawRecord seen = shownRecord_;
   const bool onLast = d >= 1 && d == archiveState.ultimaestrazione && !written;
-  leggiArchivio();
-  caricaData();
-  if (archiveState.archivio.nationalLoaded) caricarn();
+  leggiArchivio(*files);
+  caricaData(*files);
+  if (national) caricarn(*files);
   // On the last draw, the user follows the archive to its new last draw; on an earlier
   // one, or over numbers the user is editing, the copy stays.
-  if (d >= 1) archiveState.estrazionecorrente = onLast ? archiveState.ultimaestrazione : std::min(d, archiveState.ultimaestrazione);
+  if (d >= 1)
+    archiveState.estrazionecorrente = onLast ? archiveState.ultimaestrazione : std::min(d, archiveState.ultimaestrazione);
   mostraestrazione();
   if (written) {
     // An edit of these numbers is checked against the draw as it was shown.
@@ -659,10 +703,21 @@ QString TForm1::shownArchive() const {
 }
 
 void TForm1::leggiArchivio() {
+  if (const auto files = readShown(kDrawsFile)) leggiArchivio(*files);
+}
+
+void TForm1::readDrawsAndDates() {
+  if (const auto files = readShown(kDrawsFile | kDateList)) {
+    leggiArchivio(*files);
+    caricaData(*files);
+  }
+}
+
+void TForm1::leggiArchivio(const qv::ShownFiles& files) {
   drawsRead_ = false;
   const auto notice = qScopeGuard([this] { showArchiveState(); });
   refuseMissing(qv::kArchiveFile, "l'archivio è vuoto. Per avere le estrazioni usa \"Aggiornamento Rapido\".");
-  qv::ArchiveFile file = qv::parseArchiveFile(qv::readShownFile(qv::kArchiveFile, qv::kMaxArchiveBytes));
+  qv::ArchiveFile file = qv::parseArchiveFile(files[qv::kArchiveFile]);
   ArchiveState& state = archiveState;
   state.archivio.draws = std::move(file.draws);
   state.estrazionecorrente = state.archivio.count();
@@ -673,12 +728,29 @@ void TForm1::leggiArchivio() {
 }
 
 void TForm1::carica() {
+  const auto files = readShown(kDrawsFile);
+  if (!files) return;
   archiveState.estrazionecorrente = 0;
-  leggiArchivio();
+  leggiArchivio(*files);
   mostraestrazione();
 }
 
+void TForm1::reloadArchive(bool national) {
+  const auto files = readShown(kDrawsFile | kDateList | (national ? kNationalFile : 0));
+  if (!files) return;
+  archiveState.estrazionecorrente = 0;
+  leggiArchivio(*files);
+  mostraestrazione();
+  caricaData(*files);
+  data();
+  if (national) caricarn(*files);
+}
+
 void TForm1::caricaData() {
+  if (const auto files = readShown(kDateList)) caricaData(*files);
+}
+
+void TForm1::caricaData(const qv::ShownFiles& files) {
   datesRead_ = false;
   const auto notice = qScopeGuard([this] { showArchiveState(); });
   auto& rows = archiveState.dateestrazioni;
@@ -687,7 +759,7 @@ void TForm1::caricaData() {
   archiveState.quantedate = 0;
   refuseMissing(qv::kDateListFile, "le estrazioni dalla n° " + num(qv::kLastCalendarDraw + 1) +
                                        " in poi non hanno una data. Per averle usa \"Aggiornamento Rapido\".");
-  const qv::DateList list = qv::parseDateList(qv::readShownFile(qv::kDateListFile, qv::kMaxDateListBytes));
+  const qv::DateList list = qv::parseDateList(files[qv::kDateListFile]);
   archiveState.quantedate = list.count;
   std::copy(list.rows.begin(), list.rows.end(), rows.begin());
   if (list.error) throw qv::Damage(*list.error);
@@ -746,22 +818,20 @@ TForm1::ArchiveIdentities TForm1::archiveIdentities() {
 
 void TForm1::fileConcordi() { checked_ = {archiveIdentities(), true}; }
 
+void TForm1::checkAgreement() {
+  const ArchiveIdentities files = archiveIdentities();
+  if (checked_ && checked_->first == files) return;
+  bool agree = false;
+  try {
+    agree = !qv::pairFault(qv::readPair());
+  } catch (const qv::Error&) {
+  }
+  checked_ = {files, agree};
+}
+
 void TForm1::showArchiveState() {
   bool& whole = archiveState.readWhole;
-  whole = drawsRead_ && datesRead_;
-  // It runs as a failed load unwinds too: nothing may leave it. The files are checked
-  // again only when one of them is no longer the one checked (a load of the draws file and
-  // one of the date list check them once).
-  const ArchiveIdentities files = archiveIdentities();
-  if (!checked_ || checked_->first != files) {
-    bool agree = false;
-    try {
-      agree = !qv::pairFault(qv::readPair());
-    } catch (const qv::Error&) {
-    }
-    checked_ = {files, agree};
-  }
-  whole = whole && checked_->second;
+  whole = drawsRead_ && datesRead_ && checked_ && checked_->second;
   archiveNotice->setText(whole ? "L'archivio non contiene estrazioni."
                                : "Attenzione: l'archivio non si è potuto leggere per intero. Aggiungendo, modificando "
                                  "o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");
@@ -769,6 +839,10 @@ void TForm1::showArchiveState() {
 }
 
 void TForm1::caricarn() {
+  if (const auto files = readShown(kNationalFile)) caricarn(*files);
+}
+
+void TForm1::caricarn(const qv::ShownFiles& files) {
   qv::Archive& archivio = archiveState.archivio;
   const auto unread = [&](const QString& why) {
     // Without its file there is no national wheel: nothing of an earlier load stays on show.
@@ -779,7 +853,7 @@ void TForm1::caricarn() {
   };
   const QString update = "usa \"Aggiornamento Rapido Ruota Nazionale\"";
   try {
-    Form71->Button2Click();
+    Form71->carica(files[qv::kNationalFileName]);
   } catch (const qv::Error&) {
     const bool missing = !qv::fileExists(qv::kNationalFileName);
     unread(missing ? "Manca il file ruotanazionale.dat: per avere la Ruota Nazionale " + update + "."

@@ -12,6 +12,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_changes.h"
+#include "archive/archive_watch.h"
 #include "archive/dates.h"
 #include "archive/main_archive.h"
 #include "platform/dialogs.h"
@@ -22,6 +23,7 @@
 
 class QTabWidget;
 class QFrame;
+class QTimer;
 
 // "Quadrivento"
 class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices, public qv::MainArchive {
@@ -51,6 +53,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // The line that tells when the archive could not be read whole, or holds no draw.
   qv::Label* archiveNotice;
   qv::Label* nationalNotice;  // under the national row: why it is empty, and what to do
+  // The line that tells, while it is so, that another copy kept the archive from being read.
+  qv::Label* archiveBusy;
   qv::Button* BitBtn35;  // "Modifica Data Estr."
   qv::Button* BitBtn12;  // "Aggiungi Estrazione"
   qv::Button* BitBtn26;  // "Modifica Estrazione"
@@ -94,6 +98,10 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // Writes the weekday and date of the draw whose number `tot` holds; with no draw
   // shown, nothing; for a date the list lacks or that did not read, why.
   void data();
+  // Each reading of the archive's files holds the archive's lock, once for the files it
+  // reads together. While another copy keeps it past the wait nothing is read and nothing
+  // shown changes: the line `archiveBusy` says so, and the files are read again once the
+  // lock is free (tried every half second, and at the next notice of the watch).
   // Reloads the draws file and shows the last draw with its date.
   void carica() override;
   // Loads the date list into `dateestrazioni` and `quantedate`; the rows past the lines
@@ -103,6 +111,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void ricaricaData() override;
   // Loads the national wheel and shows the national draw of the shown draw.
   void caricarn() override;
+  void reloadArchive(bool national) override;
   // Writes the national cells of the draw whose number `tot` holds: its national
   // draw, "0" where there is none, empty while no national file is loaded or where its
   // load stopped at a line that does not read.
@@ -237,14 +246,26 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
  private:
   // The combos of the choices that `scelta` writes, with their texts.
   std::vector<std::pair<qv::ComboBox*, QString>> scelte(const qv::SceltaCalcolo& scelta) const;
-  // Loads the draws file into the archive and shows the last draw's numbers.
+  // The files a reading of the window reads together.
+  enum ShownFile { kDrawsFile = 1, kDateList = 2, kNationalFile = 4 };
+  // The files of `files` read under one shared lock of the archive (waiting for it unless
+  // not `wait`), with the check whether the draws' files agree when they are no longer
+  // those checked; nullopt while another copy keeps the lock (see carica).
+  std::optional<qv::ShownFiles> readShown(int files, bool wait = true);
+  // The loads of what was read: the draws file into the archive, the last draw's numbers
+  // shown; the date list; the national wheel.
+  void leggiArchivio(const qv::ShownFiles& files);
+  void caricaData(const qv::ShownFiles& files);
+  void caricarn(const qv::ShownFiles& files);
+  // Reads the draws file (and the date list) and loads it (them).
   void leggiArchivio();
+  void readDrawsAndDates();
   // The numbers and the number of draw d in the viewer; empty when there is no draw d.
   void showNumbers(int d);
   // Why draw n has no date to show ("data mancante", "data illeggibile"); nullopt when
   // it has one.
   std::optional<QString> missingDate(int n) const;
-  // The notice under the viewer, from the loads and from the files as they are now.
+  // The notice under the viewer, from the loads and from the last check of the files.
   void showArchiveState();
   // The press of BitBtn20 (delays) or BitBtn21 (outings).
   void mostraAmbi(bool frequenti);
@@ -264,8 +285,12 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void ricordaMostrata();
   // Another copy changed the archive's files: they are read again and the shown draw shown
   // as they hold it, unless the user has written over its numbers, which stay; a copy on
-  // the last draw moves to the new last draw.
-  void archivioCambiato();
+  // the last draw moves to the new last draw. The retry of a reading another copy kept out
+  // does not wait for the lock.
+  void archivioCambiato(bool wait = true);
+  // The files another copy kept from being read (ShownFile), and the retry of their reading.
+  int unread_ = 0;
+  QTimer* retry_;
   qv::DrawRecord shownRecord_{};
 
   std::array<QLabel*, 3> dateMarks_{};  // "Di" and the two "/" of the date line
@@ -284,10 +309,12 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   qv::StartLeft startLeft_ = qv::StartLeft::Nothing;
   std::optional<std::vector<std::pair<QString, qv::BoxIcon>>> startFaults_;
   // The archive's files as last checked, and whether they agreed; a change of this copy
-  // leaves them agreeing (fileConcordi), which spares checking them again.
+  // leaves them agreeing (fileConcordi), which spares checking them again. Checked under
+  // the lock of a reading.
   using ArchiveIdentities = std::array<qv::FileIdentity, 4>;
   static ArchiveIdentities archiveIdentities();
   void fileConcordi();
+  void checkAgreement();
   std::optional<std::pair<ArchiveIdentities, bool>> checked_;
   bool centred_ = false;  // centred on the screen at the first show
 };

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <utility>
@@ -84,6 +85,115 @@ void removeIfAbandoned(const QString& name) {
     removeFile(name);
 }
 
+// A lock is tried again every few milliseconds: a copy that makes changes one after the
+// other lets it go between them only for a moment.
+constexpr qint64 kLockSliceMs = 1;
+
+LockWaitHook& lockWaitHook() {
+  static LockWaitHook hook;
+  return hook;
+}
+bool inLockWait = false;
+
+// The pauses of one wait for a lock: the windows' hook runs at each, unless the wait is
+// inside another (an event the outer wait let run), which only sleeps.
+class LockWait {
+ public:
+  ~LockWait() {
+    if (!outer_) return;
+    inLockWait = false;
+    if (lockWaitHook()) lockWaitHook()(false);
+  }
+  void pause(qint64 milliseconds) {
+    if (!paused_) {
+      paused_ = true;
+      outer_ = !inLockWait;
+      inLockWait = true;
+    }
+    QThread::usleep(static_cast<unsigned long>(std::max<qint64>(milliseconds, 0) * 1000));
+    if (outer_ && lockWaitHook()) lockWaitHook()(true);
+  }
+
+ private:
+  bool paused_ = false, outer_ = false;
+};
+
+// Tells whether the name still leads to the open file.
+bool stillNamed(int fd, const QByteArray& name) {
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+// The first name "<name>.riparazione", "<name>.riparazione2"... that nothing has.
+QByteArray asideName(const QByteArray& name) {
+  QByteArray aside = name + ".riparazione";
+  struct stat found {};
+  for (int n = 2; ::lstat(aside.constData(), &found) == 0; ++n) aside = name + ".riparazione" + QByteArray::number(n);
+  return aside;
+}
+
+// Puts a regular file at `name` in place of what is there and is not one (`found`), which
+// is kept under a name of its own. Two processes may do it at once, and neither moves a
+// regular file (a lock file another holds) away for good: a folder is moved onto an empty
+// folder made for it, which a file cannot take; anything else is swapped in one step with
+// a new file held locked, and swapped back when what came out is a regular file after all.
+// Where the file system cannot do that, what is there stays.
+void replaceOddEntry(const QByteArray& name, const struct stat& found) {
+  if (S_ISDIR(found.st_mode)) {
+    const QByteArray aside = asideName(name);
+    if (::mkdir(aside.constData(), 0700) != 0) return;
+    if (::rename(name.constData(), aside.constData()) != 0) ::rmdir(aside.constData());
+    return;
+  }
+  const QByteArray made = temporaryName(name);
+  const int fd = ::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  const auto closing = qScopeGuard([fd] { ::close(fd); });
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  if (::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE) != 0) {
+    ::unlink(made.constData());
+    return;
+  }
+  struct stat out {};
+  if (::lstat(made.constData(), &out) == 0 && S_ISREG(out.st_mode)) {
+    ::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
+    ::unlink(made.constData());
+  } else {
+    ::rename(made.constData(), asideName(name).constData());
+  }
+}
+
+// Opens the lock file `name` for a lock in `mode` (see SystemLock): a descriptor, or -1
+// with errno set.
+int openLockFile(const QByteArray& name, SystemLock::Mode mode) {
+  int error = EEXIST;
+  for (int tries = 0; tries < 3; ++tries) {
+    struct stat found {};
+    if (::lstat(name.constData(), &found) == 0 && !S_ISREG(found.st_mode)) {
+      error = S_ISDIR(found.st_mode) ? EISDIR : S_ISLNK(found.st_mode) ? ELOOP : ENXIO;
+      replaceOddEntry(name, found);
+      continue;
+    }
+    // Never through a link, never waiting on a pipe.
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && mode == SystemLock::Shared && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      error = errno;
+      fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) errno = error;
+    }
+    if (fd < 0) {
+      // Something else took the name meanwhile: looked at again.
+      if (errno == ELOOP || errno == EISDIR || errno == ENXIO) continue;
+      return -1;
+    }
+    if (::fstat(fd, &found) == 0 && S_ISREG(found.st_mode)) return fd;
+    ::close(fd);
+  }
+  errno = error;
+  return -1;
+}
+
 }  // namespace
 
 QString fileErrorCause(int error) {
@@ -109,6 +219,8 @@ QString fileErrorCause(int error) {
     case ENXIO:
     case ENODEV: return "non è un file";
     case ENOLCK: return "il disco non permette di bloccare i file";
+    case EOPNOTSUPP:
+    case EINVAL: return "operazione non permessa dal disco";
     case ETIMEDOUT:
     case EHOSTDOWN:
     case ENOTCONN: return "il disco di rete non risponde";
@@ -310,24 +422,35 @@ void renameFile(const QString& from, const QString& to) {
 }
 
 SystemLock::SystemLock(const QString& name, Mode mode, int wait) {
-  // A folder is opened as it is; a lock file is made when missing, never followed through a
-  // link, and opened without waiting on a pipe. Read access is enough for the lock.
-  fd_ = ::open(path(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd_ < 0 && errno == EISDIR) fd_ = ::open(path(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) {
-    error_ = errno;
-    return;
-  }
+  const QByteArray file = path(name);
   const int operation = (mode == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-  QDeadlineTimer deadline(wait);
+  const QDeadlineTimer deadline(wait);
+  LockWait pauses;
   for (;;) {
+    if (fd_ < 0 && (fd_ = openLockFile(file, mode)) < 0) {
+      error_ = errno;
+      unopened_ = true;
+      return;
+    }
     error_ = injected(WriteStep::Lock, name);
     if (!error_ && ::flock(fd_, operation) != 0) error_ = errno;
     if (error_ == EINTR) continue;
+    // Locked, but the name leads to another file by now (set aside and made again): the
+    // lock is of the file the name leads to.
+    if (!error_ && !stillNamed(fd_, file)) {
+      ::close(std::exchange(fd_, -1));
+      error_ = EWOULDBLOCK;
+      if (!deadline.hasExpired()) continue;
+    }
     if (error_ != EWOULDBLOCK || deadline.hasExpired()) break;
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, deadline.remainingTime())));
+    pauses.pause(std::min<qint64>(kLockSliceMs, deadline.remainingTime()));
   }
-  if (error_) ::close(std::exchange(fd_, -1));
+  // A writer keeps out a shared lock too; readers only keep out an exclusive one.
+  if (busy() && fd_ >= 0 && mode == Exclusive && ::flock(fd_, LOCK_SH | LOCK_NB) == 0) {
+    othersReading_ = true;
+    ::flock(fd_, LOCK_UN);
+  }
+  if (error_ && fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
 SystemLock::~SystemLock() {
@@ -335,6 +458,10 @@ SystemLock::~SystemLock() {
 }
 
 bool SystemLock::busy() const { return error_ == EWOULDBLOCK; }
+
+void setLockWaitHook(LockWaitHook hook) { lockWaitHook() = std::move(hook); }
+
+bool waitingForLock() { return inLockWait; }
 
 void removeAbandonedTemporaries(const QString& name) {
   const QFileInfo target(name);

@@ -77,14 +77,20 @@ void syncFolder(const QString& folder);
 // have locked them. Any other file stays as it is.
 void removeAbandonedTemporaries(const QString& name);
 
-// A lock that the system holds for this process on a folder or a file and lets go when
-// the process ends, however it ends (flock): nothing left in the folder can hold it.
-// Shared locks are held by many at once, an exclusive one by one alone.
+// A lock that the system holds for this process on a regular file and lets go when the
+// process ends, however it ends (flock): nothing left in the folder can hold it, and a
+// file server carries it to the other computers that use the folder (a lock of a folder
+// stays on the computer that took it). Shared locks are held by many at once, an
+// exclusive one by one alone.
 class SystemLock {
  public:
   enum Mode { Shared, Exclusive };
-  // Locks `name` (a folder, or a file made when missing), waiting `wait` milliseconds at
-  // most while another process holds it.
+  // Locks the file `name`, made when missing, waiting `wait` milliseconds at most while
+  // another process holds it and trying again every few milliseconds. What is at that name
+  // and is not a regular file (a folder, a link, a pipe) is first set aside under a name
+  // of its own ("archivio.lock.riparazione"). The file is opened for reading and writing,
+  // as a file server asks of an exclusive lock; a shared lock of a file that cannot be
+  // opened so is taken on it opened for reading.
   SystemLock(const QString& name, Mode mode, int wait);
   ~SystemLock();
   SystemLock(const SystemLock&) = delete;
@@ -92,13 +98,27 @@ class SystemLock {
   bool held() const { return error_ == 0; }
   // Another process holds it (a running copy of the program).
   bool busy() const;
+  // While busy: the others hold it shared only (they are reading).
+  bool othersReading() const { return othersReading_; }
+  // Not held because the file could not be opened (a folder that cannot be written, a file
+  // of another user), rather than because the file system refused the lock.
+  bool unopened() const { return unopened_; }
   // Why it is not held: EWOULDBLOCK when busy, else the system's error number.
   int error() const { return error_; }
 
  private:
   int fd_ = -1;
   int error_ = 0;
+  bool othersReading_ = false, unopened_ = false;
 };
+// The windows' part in a wait for a lock: `hook(true)` runs at each pause between the
+// tries (the windows repaint, the busy cursor shows), `hook(false)` once the wait is over.
+// The program's windows register it; without it a wait only sleeps.
+using LockWaitHook = std::function<void(bool waiting)>;
+void setLockWaitHook(LockWaitHook hook);
+// Tells whether this process is inside a wait for a lock: what the events run within it
+// must not read or change the archive, but wait for its end.
+bool waitingForLock();
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until

@@ -12,13 +12,16 @@
 //   qv_archive_driver <folder> read          the counts of draws and dates, read as a copy loads them
 // with options last: --kill-at N, the process kills itself at the N-th step of the file
 // layer's writes, before it is made; --pause-at N, it waits there 1.5 s, the change half
-// done; --wait M, it waits M ms for another copy's lock (a minute unless told); --steps,
+// done; --read-only-at N, the disk turns read-only there (every write step from the N-th
+// on fails as on a disk remounted read-only); --no-locks, the file system refuses every
+// lock; --wait M, it waits M ms for another copy's lock (a minute unless told); --steps,
 // it prints how many steps the change took and which of them are renames
 // ("passi 20 rinomine 14 15 16 17").
 // It prints what it was told and exits 0 when the change was made, 2 when refused.
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -94,7 +97,6 @@ int run(const std::vector<std::string>& args) {
     const qv::NationalChange change = qv::installNationalUpdate(download(1));
     if (!change.refusal.empty()) refusal = change.refusal;
   } else if (command == "read") {
-    const qv::ArchiveReadLock reading;
     const qv::StoredPair files = qv::readPair();
     std::cout << "estrazioni " << (files.archive ? qv::parseArchiveFile(*files.archive).draws.size() : 0) << " date "
               << (files.dateList ? qv::dateLineCount(*files.dateList) : 0) << "\n";
@@ -111,18 +113,21 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv + 2, argv + argc);
-  int steps = 0, killAt = 0, pauseAt = 0;
-  bool count = false;
+  int steps = 0, killAt = 0, pauseAt = 0, readOnlyAt = 0;
+  bool count = false, noLocks = false;
   // A copy waits long for another's change: a disk that other processes keep busy can
   // make one last seconds.
   int wait = 60000;
   for (;;) {
     if (args.size() >= 2 && args[args.size() - 2].starts_with("--")) {
       const std::string option = args[args.size() - 2];
-      (option == "--kill-at" ? killAt : option == "--pause-at" ? pauseAt : wait) = std::stoi(args.back());
+      (option == "--kill-at"        ? killAt
+       : option == "--pause-at"     ? pauseAt
+       : option == "--read-only-at" ? readOnlyAt
+                                    : wait) = std::stoi(args.back());
       args.resize(args.size() - 2);
-    } else if (!args.empty() && args.back() == "--steps") {
-      count = true;
+    } else if (!args.empty() && (args.back() == "--steps" || args.back() == "--no-locks")) {
+      (args.back() == "--steps" ? count : noLocks) = true;
       args.pop_back();
     } else {
       break;
@@ -131,18 +136,22 @@ int main(int argc, char** argv) {
   qv::setLockWait(wait);
   std::string renames;
   qv::setWriteFault([&](qv::WriteStep step, const QString&) {
+    if (step == qv::WriteStep::Lock && noLocks) return ENOLCK;
     if (++steps == killAt) std::raise(SIGKILL);
     if (step == qv::WriteStep::Rename) renames += " " + std::to_string(steps);
     if (steps == pauseAt) {
       std::cout << "in pausa\n" << std::flush;
       QThread::msleep(1500);
     }
-    return 0;
+    return readOnlyAt && steps >= readOnlyAt && step != qv::WriteStep::Lock ? EROFS : 0;
   });
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
   int status = 0;
   try {
     status = run(args);
+  } catch (const qv::Refusal& e) {
+    std::cout << "rifiutato: " << e.what() << "\n";
+    status = 2;
   } catch (const qv::Error& e) {
     std::cout << "errore: " << e.what() << "\n";
     status = 3;

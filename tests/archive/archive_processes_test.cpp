@@ -1,17 +1,23 @@
 // Real processes changing the archive of one folder (tests/archive/archive_driver.cpp,
 // the functions the windows call): one killed at each step of the writes of every
 // change must leave, once the program starts again, the state before the change or the
-// state after it, from which the next add goes through; two adding at once must each
-// find in the files every draw they were told was added, with its own date line.
+// state after it, from which the next add goes through; two adding at once, on one
+// computer or as from two through a shared folder, must each find in the files every draw
+// they were told was added; a disk that keeps no locks or turns read-only in the middle
+// of a change is told as it is.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <map>
+#include <ranges>
+#include <tuple>
 
 #include "archive/dates.h"
 #include "archive/driver_draws.h"
@@ -34,10 +40,17 @@ struct Outcome {
   QString output;
 };
 
-Outcome drive(const QString& folder, const QStringList& args) {
+// The driver's run on `folder`; with `user`, run as that user.
+Outcome drive(const QString& folder, const QStringList& args, int user = -1) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(archiveDriver(), QStringList{folder} + args);
+  const QStringList run = QStringList{archiveDriver(), folder} + args;
+  if (user < 0) {
+    process.start(run[0], run.mid(1));
+  } else {
+    const QString id = QString::number(user);
+    process.start("setpriv", QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups"} + run);
+  }
   EXPECT_TRUE(process.waitForFinished(120000)) << args.join(" ").toStdString();
   return {process.exitCode(), process.exitStatus() == QProcess::CrashExit, QString::fromUtf8(process.readAll())};
 }
@@ -293,23 +306,210 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
   }
 }
 
-// A copy stopped inside a change keeps the lock: another copy's add is refused after a
-// moment, saying so, and changes nothing; once the first goes on, its change is made.
-TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddOutUntilItGoesOn) {
+// A copy stopped inside a change, after its first rename (a frozen process, a computer put
+// to sleep), keeps the lock: another copy's add and its reading are refused after a moment,
+// saying so, and change nothing, read nothing; once the first goes on, its change is made.
+TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
   restore(folder, startState());
+  const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  restore(folder, startState());
   QProcess stopped;
-  startPausedAdd(stopped, folder, 3);
+  startPausedAdd(stopped, folder, firstRename + 1);
   ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
   ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
   const Snapshot during = snapshot(folder);
   const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
-  EXPECT_NE(refused.status, 0) << refused.output.toStdString();
+  EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
   EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella")) << refused.output.toStdString();
+  const Outcome reading = drive(folder, {"read", "--wait", "300"});
+  EXPECT_EQ(reading.status, 2) << reading.output.toStdString();
+  EXPECT_TRUE(reading.output.contains("sta modificando l'archivio in questo momento. L'archivio non è stato letto."))
+      << reading.output.toStdString();
   EXPECT_EQ(snapshot(folder), during);
   ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
   ASSERT_TRUE(stopped.waitForFinished(60000));
   EXPECT_EQ(stopped.exitCode(), 0);
   EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
+}
+
+namespace {
+
+// The draws told added ("aggiunta <tag> <i>") are in the draws file, each once, and the
+// files hold those draws and no other: as many draws as before and told, a date line each,
+// every file of the start still there.
+void expectEveryAddTold(const QString& told, const Snapshot& files, int toldCount) {
+  for (const QString& name : startState() | std::views::keys) EXPECT_TRUE(files.contains(name)) << name.toStdString();
+  const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(files.at("arcena.sl1"));
+  int added = 0;
+  for (const QString& line : told.split('\n')) {
+    if (!line.startsWith("aggiunta ")) continue;
+    ++added;
+    const qv::DrawRecord record = qvtest::driverRecord(line.section(' ', 1, 1).toInt(), line.section(' ', 2, 2).toInt());
+    EXPECT_EQ(std::count(draws.begin(), draws.end(), record), 1) << "told added: " << line.toStdString();
+  }
+  EXPECT_EQ(added, toldCount) << told.toStdString();
+  EXPECT_EQ(static_cast<int>(draws.size()), kDraws + added);
+  EXPECT_EQ(qv::dateLineCount(files.at("datelista.txt")), draws.size());
+}
+
+// The program folder seen through a file system of its own (FUSE) that passes every lock on
+// to the folder, as a file server does for the computers that use a shared folder; while
+// it lives. Where it cannot be made (no FUSE device, no rights), why.
+class SharedView {
+ public:
+  SharedView(const QString& folder, const QString& view) : view_(view) {
+    QDir().mkpath(view);
+    QProcess bindfs;
+    bindfs.setProcessChannelMode(QProcess::MergedChannels);
+    bindfs.start("bindfs", {"--multithreaded", "--enable-lock-forwarding", folder, view});
+    if (!bindfs.waitForFinished(20000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0) {
+      why_ = "bindfs could not show the folder through FUSE (" +
+             (bindfs.error() == QProcess::FailedToStart ? QString("bindfs is not installed")
+                                                        : QString::fromLocal8Bit(bindfs.readAll()).trimmed()) +
+             ")";
+    }
+  }
+  ~SharedView() {
+    if (!why_.isEmpty()) return;
+    for (const char* unmount : {"fusermount3", "fusermount"})
+      if (QProcess::execute(unmount, {"-u", view_}) == 0) return;
+  }
+  // Why it could not be made; empty when it was.
+  const QString& why() const { return why_; }
+
+ private:
+  QString view_, why_;
+};
+
+}  // namespace
+
+// Two computers on one shared folder: one copy adds through the shared view while another
+// adds on the folder itself, both at once.
+TEST(TwoComputers, AddingAtOnceOnASharedFolderKeepEveryAddAndEveryFile) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const SharedView view(folder, work.filePath("condivisa"));
+  if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+  QProcess first, second;
+  for (auto [process, where, tag] : {std::tuple{&first, work.filePath("condivisa"), "1"}, std::tuple{&second, folder, "2"}}) {
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(archiveDriver(), {where, "add", "30", tag});
+  }
+  ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
+  const QString told = QString::fromUtf8(first.readAll() + second.readAll());
+  EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << told.toStdString();
+  expectEveryAddTold(told, snapshot(folder), 60);
+}
+
+// A file system that keeps no locks: every change is refused, saying so, and the folder
+// stays as it was, a change cut short included (another copy may be making it); the start
+// and a reading go on.
+TEST(NoLocks, NoChangeIsMadeAndTheArchiveIsRead) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma"), downloads = work.filePath("scaricati");
+  writeDownloads(downloads, 3);
+  restore(folder, startState());
+  const QStringList changes[] = {{"add", "1", "3"},
+                                 {"edit", "6740", "4"},
+                                 {"date", "6740", "2", "2", "2040"},
+                                 {"update", downloads + "/arcena.sl1", downloads + "/datelista.txt"},
+                                 {"nadd", "44"},
+                                 {"nedit", "100", "45"}};
+  const Snapshot before = snapshot(folder);
+  for (const QStringList& change : changes) {
+    const Outcome refused = drive(folder, change + QStringList{"--no-locks"});
+    EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
+    EXPECT_TRUE(refused.output.contains("Quadrivento non può bloccare i file della cartella del programma"))
+        << refused.output.toStdString();
+    EXPECT_EQ(snapshot(folder), before) << change.join(' ').toStdString();
+  }
+  const Outcome start = drive(folder, {"start", "--no-locks"});
+  EXPECT_EQ(start.output, "") << "the start only reads";
+  EXPECT_EQ(drive(folder, {"read", "--no-locks"}).output.trimmed(), "estrazioni 6740 date 6740");
+
+  const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  restore(folder, before);
+  ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(rename + 1)}).killed);
+  const Snapshot cut = snapshot(folder);
+  EXPECT_TRUE(drive(folder, {"start", "--no-locks"}).output.contains("Quadrivento non può bloccare i file"));
+  EXPECT_EQ(snapshot(folder), cut);
+}
+
+// The disk turns read-only at a rename of a change (a USB stick pulled out, a shared folder
+// gone read-only) and stays so: the message says what the next start will do, and once
+// the disk can be written again it does it.
+TEST(ReadOnlyDisk, AtEachRenameTheMessageSaysWhatTheNextStartDoes) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  const Snapshot before = startState();
+  restore(folder, before);
+  const Outcome made = drive(folder, {"add", "1", "3", "--steps"});
+  const Snapshot after = snapshot(folder);
+  for (const int k : stepsOf(made).renames) {
+    restore(folder, before);
+    const Outcome failed = drive(folder, {"add", "1", "3", "--read-only-at", QString::number(k)});
+    EXPECT_EQ(failed.status, 3) << failed.output.toStdString();
+    EXPECT_TRUE(failed.output.contains("è su un disco in sola lettura")) << failed.output.toStdString();
+    const bool undone = failed.output.contains("non è stata fatta");
+    EXPECT_NE(undone, failed.output.contains("sarà completata")) << failed.output.toStdString();
+    const Outcome start = drive(folder, {"start"});
+    EXPECT_TRUE(start.output.contains(undone ? "non è stata fatta" : "è stata completata"))
+        << "rename " << k << ": " << failed.output.toStdString() << "\nthen: " << start.output.toStdString();
+    EXPECT_EQ(snapshot(folder), undone ? before : after) << "rename " << k;
+  }
+}
+
+// A copy run by another user (a program folder two users share, a run as root before):
+// a change folder that user cannot read (perhaps half a change), a lock file and a folder
+// that user cannot write are each told with their owner, no change is made, and the
+// archive is read.
+TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
+  if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+    GTEST_SKIP() << "a copy of another user is started as root, with setpriv";
+  constexpr int kOther = 65534;
+  QTemporaryDir work;
+  QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther);
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    QString told;  // the cause, after "Errore: "
+    bool atStart;  // the start tells it too (it has a change to complete)
+  };
+  const Case cases[] = {
+      {"a change cut short by a run as root",
+       [&] {
+         ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(rename + 1)}).killed);
+         QFile::setPermissions(QDir(folder).filePath("archivio.lock"), QFileDevice::Permissions(0x6666));
+       },
+       "nella cartella del programma \"" + folder + "\" la cartella \".modifica\", che Quadrivento usa durante una "
+       "modifica dell'archivio, appartiene all'utente root e non si può leggere",
+       true},
+      {"a lock file of root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); },
+       "il file \"archivio.lock\" della cartella del programma \"" + folder + "\" appartiene all'utente root", false},
+      {"a folder of root that cannot be written", [&] { QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)); },
+       "la cartella del programma \"" + folder + "\" appartiene all'utente root e non puoi modificarne i file", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restore(folder, startState());
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+      QFile::setPermissions(QDir(folder).filePath(name), QFileDevice::Permissions(0x6666));
+    c.make();
+    const Snapshot before = snapshot(folder);
+    const Outcome start = drive(folder, {"start"}, kOther);
+    EXPECT_EQ(start.output.contains(c.told), c.atStart) << start.output.toStdString();
+    const Outcome add = drive(folder, {"add", "1", "4"}, kOther);
+    EXPECT_TRUE(add.output.startsWith("errore: Errore: " + c.told)) << add.output.toStdString();
+    EXPECT_TRUE(drive(folder, {"read"}, kOther).output.startsWith("estrazioni ")) << "the archive is read";
+    EXPECT_EQ(snapshot(folder), before);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+  }
 }

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <map>
@@ -62,6 +65,14 @@ void typeDraw(const qv::DrawRecord& r, const QString& weekday, const QString& da
 // The program folder as the repair's messages name it, where it keeps the files it sets aside.
 QString shownFolder(const qvtest::ProgramFolder& folder) {
   return QDir::toNativeSeparators(QDir(folder.path()).canonicalPath());
+}
+
+// Runs the events until `done` (the watch's notices, the retry of a reading), five seconds
+// at most; whether it came.
+bool eventually(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(5000);
+  while (!done() && !deadline.hasExpired()) QTest::qWait(10);
+  return done();
 }
 
 QString shownDate() {
@@ -304,13 +315,26 @@ TEST_F(ArchiveWriters, AFullDiskFailsTheAddWithItsCauseAndKeepsEveryFile) {
 }
 
 // Another copy of the program on the folder, inside a change: the add waits a moment,
-// then says so, and nothing changes.
+// the windows running on with the busy cursor, then says so, and nothing changes.
 TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNothing) {
-  std::optional<qv::SystemLock> otherCopy(std::in_place, ".", qv::SystemLock::Exclusive, 0);
+  std::optional<qv::SystemLock> otherCopy(std::in_place, qv::kArchiveLockName, qv::SystemLock::Exclusive, 0);
   ASSERT_TRUE(otherCopy->held());
-  qv::setLockWait(50);
+  qv::setLockWait(1000);
+  QTimer ticking;
+  QElapsedTimer sinceTick;
+  qint64 longest = 0;
+  bool busyCursor = false;
+  QObject::connect(&ticking, &QTimer::timeout, [&] {
+    longest = std::max(longest, sinceTick.restart());
+    busyCursor = busyCursor || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+  });
+  ticking.start(10);
+  sinceTick.start();
   typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
   Form7->BitBtn1->click();
+  EXPECT_LT(std::max(longest, sinceTick.elapsed()), 500) << "the window's events run while it waits";
+  EXPECT_TRUE(busyCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   qv::setLockWait(5000);
   EXPECT_EQ(platform.errors,
             QStringList{QString::fromStdString(
@@ -407,13 +431,13 @@ TEST_F(ArchiveWriters, AnotherCopysEditIsShownAndNeverUndone) {
   Form1->Edit7->write("20");
   const qv::DrawRecord theirs = qvtest::sampleRecord(77);
   ASSERT_EQ(qv::editDraw(20, qvtest::sampleRecord(20), theirs), std::nullopt);  // the other copy
-  QTRY_COMPARE_WITH_TIMEOUT(Form1->caselle[0]->text(), QString::number(theirs[0]), 5000);
+  EXPECT_TRUE(eventually([&] { return Form1->caselle[0]->text() == QString::number(theirs[0]); }));
   EXPECT_EQ(Form1->tot->text(), "20");
 
   Form1->caselle[3]->setText("88");
   const qv::DrawRecord again = qvtest::sampleRecord(78);
   ASSERT_EQ(qv::editDraw(20, theirs, again), std::nullopt);
-  QTRY_COMPARE_WITH_TIMEOUT(archiveState.archivio.draws[19], again, 5000);
+  EXPECT_TRUE(eventually([&] { return archiveState.archivio.draws[19] == again; }));
   EXPECT_EQ(Form1->caselle[3]->text(), "88") << "what the user wrote stays";
   Form1->BitBtn26->click();
   EXPECT_EQ(platform.messages,
@@ -421,6 +445,53 @@ TEST_F(ArchiveWriters, AnotherCopysEditIsShownAndNeverUndone) {
                         "Quadrivento dopo che li hai visti: l'estrazione non è stata modificata. Ora sono mostrati i "
                         "numeri salvati; se serve, ripeti la modifica."});
   EXPECT_EQ(Form1->caselle[3]->text(), QString::number(again[3]));
+  EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1"))[19], again);
+}
+
+// Another copy holds the lock past the wait while it changes the archive: the main window
+// keeps what it shows, says so in its line (no box), and shows the change once the lock
+// is free.
+TEST_F(ArchiveWriters, AReadingAnotherCopyKeepsOutKeepsWhatIsShownAndReadsOnceFree) {
+  qv::setLockWait(50);
+  std::optional<qv::SystemLock> otherCopy(std::in_place, qv::kArchiveLockName, qv::SystemLock::Exclusive, 0);
+  ASSERT_TRUE(otherCopy->held());
+  folder.write("arcena.sl1", archive + bytesOf(qvtest::sampleRecord(5)));  // half of its change
+  ASSERT_TRUE(eventually([] { return Form1->archiveBusy->isVisible(); }));
+  EXPECT_TRUE(Form1->archiveBusy->text().startsWith(
+      QString::fromStdString("Un'altra copia di Quadrivento aperta sulla cartella \"" + qv::programFolder() +
+                             "\" sta modificando l'archivio")));
+  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+  folder.write("datelista.txt", dates + qvtest::dateLineOf(kDraws + 1) + "\r\n");
+  otherCopy.reset();
+  EXPECT_TRUE(eventually([] { return archiveState.ultimaestrazione == kDraws + 1; }));
+  EXPECT_FALSE(Form1->archiveBusy->isVisible());
+  EXPECT_FALSE(Form1->archiveNotice->isVisible()) << "both files read as one";
+  EXPECT_TRUE(platform.allBoxes().isEmpty());
+  qv::setLockWait(5000);
+}
+
+// Where no notice of another computer's change comes (a shared folder), the files are
+// looked at when the window is activated again and before a change; the edit of the draw
+// as it was shown is still checked against what was shown, and refused.
+TEST_F(ArchiveWriters, AnotherComputersChangeIsShownOnActivationAndNeverUndoneByAnEdit) {
+  Form1->Edit7->write("20");
+  const qv::DrawRecord theirs = qvtest::sampleRecord(77);
+  const auto otherComputer = [&](const qv::DrawRecord& record) {
+    std::string changed = folder.read("arcena.sl1");
+    changed.replace(2 + 19 * 50, 50, bytesOf(record));
+    folder.write("arcena.sl1", changed);
+  };
+  otherComputer(theirs);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(Form1, &activate);
+  EXPECT_EQ(Form1->caselle[0]->text(), QString::number(theirs[0]));
+
+  const qv::DrawRecord again = qvtest::sampleRecord(78);
+  otherComputer(again);
+  Form1->BitBtn26->click();
+  EXPECT_TRUE(platform.messages.last().startsWith("Attenzione: i numeri dell'estrazione n° 20 sono stati modificati"))
+      << platform.messages.last().toStdString();
+  EXPECT_EQ(Form1->caselle[0]->text(), QString::number(again[0]));
   EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1"))[19], again);
 }
 

@@ -2,6 +2,7 @@
 // may be left in the folder: none of it keeps the user from the archive.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,10 +49,14 @@ class ArchiveChange : public ::testing::Test {
       {"arcena.sl1", "nuovo"}, {"datelista.txt", "date nuove"}, {"arcena.riparazione", "vecchio"}};
 };
 
-// Another copy of the program holding the archive's lock: a lock of its own on the folder.
+// Another copy of the program holding the archive's lock, changing the archive or (shared)
+// reading it: a lock of its own on the lock file.
 class OtherCopy {
  public:
-  OtherCopy() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) { ::flock(fd_, LOCK_EX); }
+  explicit OtherCopy(int operation = LOCK_EX)
+      : fd_(::open(qv::kArchiveLockName.toUtf8(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    ::flock(fd_, operation);
+  }
   ~OtherCopy() { ::close(fd_); }
 
  private:
@@ -134,16 +139,63 @@ TEST_F(ArchiveChange, AChangeThatBeganIsCompletedAndOneThatDidNotUndone) {
   EXPECT_TRUE(changeFolderGone());
 }
 
+// Recovery moves a file only when it is the one the change recorded: another file at its
+// name (a damaged one) is set aside, never moved over the generation. A journal of an
+// earlier version records none, and its moves are made as that version made them.
+TEST_F(ArchiveChange, AFileIsMovedAgainOnlyWhenItIsTheOneTheChangeRecorded) {
+  const qv::FileWrites change = {{"arcena2.sl1", "", "arcena.sl1"},
+                                 {"arcena.sl1", "nuovo", std::nullopt},
+                                 {"datelista.txt", "date nuove", std::nullopt}};
+  for (const bool recorded : {true, false}) {
+    SCOPED_TRACE(recorded ? "recorded" : "an earlier version's journal");
+    SetUp();
+    QDir().mkpath(qv::kChangeFolder);
+    folder.write(qv::kChangeFolder + "/arcena.sl1", "nuovo");
+    folder.write(qv::kChangeFolder + "/giornale",
+                 recorded ? qv::journalText(change, "", [](const std::string&) { return std::string("vecchio"); })
+                          : qv::journalText(change));
+    folder.write("arcena2.sl1", "generazione");
+    folder.write("arcena.sl1", "danneggiato");
+    folder.write("datelista.txt", "date nuove");  // a step took effect
+    const std::string told = qv::finishUnfinishedChange();
+    EXPECT_EQ(folder.read("arcena.sl1"), "nuovo");
+    if (recorded) {
+      EXPECT_NE(told.find("Attenzione: il file \"arcena.sl1\" non era quello che la modifica doveva spostare in "
+                          "\"arcena2.sl1\" e non vi è stato spostato: è stato spostato in \"arcena.sl1.riparazione\"."),
+                std::string::npos)
+          << told;
+      EXPECT_EQ(folder.read("arcena2.sl1"), "generazione");
+      EXPECT_EQ(folder.read("arcena.sl1.riparazione"), "danneggiato");
+    } else {
+      EXPECT_EQ(folder.read("arcena2.sl1"), "danneggiato");
+    }
+    QFile::remove("arcena.sl1.riparazione");
+  }
+}
+
 TEST(JournalText, ReadsBackWholeAndNeverCut) {
-  const std::string text = qv::journalText(kChange, "la modifica\tdella data");
+  // The file moved is recorded as it is, its beginning shared with the new file at its name.
+  const auto moved = [](const std::string& name) { return std::optional<std::string>("nu" + name); };
+  const std::string text = qv::journalText(kChange, "la modifica\tdella data", moved);
   const auto journal = qv::parseJournal(text);
   ASSERT_TRUE(journal);
   EXPECT_EQ(journal->what, "la modifica della data");
   ASSERT_EQ(journal->steps.size(), 3u);
   EXPECT_EQ(journal->steps[0].movedFrom, "arcena.sl1");
   EXPECT_EQ(journal->steps[0].name, "arcena.riparazione");
-  EXPECT_TRUE(qv::holdsNewFile(journal->steps[1], "nuovo"));
-  EXPECT_FALSE(qv::holdsNewFile(journal->steps[1], "nuovO"));
+  EXPECT_TRUE(qv::holdsFile(journal->steps[0], "nuarcena.sl1"));
+  EXPECT_FALSE(qv::holdsFile(journal->steps[0], "nuovo"));
+  EXPECT_TRUE(qv::holdsFile(journal->steps[1], "nuovo"));
+  EXPECT_FALSE(qv::holdsFile(journal->steps[1], "nuovO"));
+  EXPECT_EQ(journal->steps[1].hash, qv::contentHash("nuovo"));
+  EXPECT_EQ(journal->steps[0].hash, qv::contentHash("nuarcena.sl1"));
+  // A file that is not to be read is moved unrecorded, as a journal of an earlier version
+  // moved every file.
+  const auto unread = qv::parseJournal(qv::journalText(kChange));
+  ASSERT_TRUE(unread);
+  EXPECT_FALSE(unread->steps[0].recorded);
+  EXPECT_FALSE(qv::holdsFile(unread->steps[0], ""));
+  EXPECT_TRUE(unread->steps[1].recorded);
   for (size_t cut = 0; cut < text.size(); ++cut) EXPECT_FALSE(qv::parseJournal(text.substr(0, cut))) << cut;
   std::string changed = text;
   changed[text.size() / 2] ^= 1;
@@ -154,42 +206,69 @@ TEST(JournalText, ReadsBackWholeAndNeverCut) {
 }
 
 // The lock is the system's, held for a running copy only: what a file holds, whose it is
-// and how old it is never keep a change from being made.
+// and how old it is never keep a change from being made. A copy reading keeps a change
+// out as one changing does, and the text says which; a reading waits only for a change.
 TEST(ArchiveLock, OnlyARunningCopyKeepsAChangeOut) {
   qvtest::ProgramFolder folder;
   qv::setLockWait(50);
-  {
-    const OtherCopy other;
+  const auto refusal = [] {
     try {
       const qv::ArchiveLock second("L'estrazione non è stata aggiunta.");
-      ADD_FAILURE() << "two holders";
     } catch (const qv::ArchiveBusy& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "Attenzione: un'altra copia di Quadrivento aperta sulla cartella \"" + qv::programFolder() +
-                    "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova tra "
-                    "qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra "
-                    "finestra di Quadrivento.");
+      return std::string(e.what());
     }
-    const qv::ArchiveReadLock reading;  // goes on after a moment
+    return std::string("two holders");
+  };
+  const std::string where = "Attenzione: un'altra copia di Quadrivento aperta sulla cartella \"" + qv::programFolder();
+  {
+    const OtherCopy other;
+    EXPECT_EQ(refusal(), where +
+                             "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. "
+                             "Riprova tra qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, "
+                             "chiudi l'altra finestra di Quadrivento.");
+    EXPECT_THROW(qv::ArchiveReadLock(), qv::ArchiveBusy) << "no reading goes on without the lock";
+  }
+  {
+    const OtherCopy reading(LOCK_SH);
+    EXPECT_EQ(refusal(), where +
+                             "\" sta leggendo l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova "
+                             "tra qualche istante. Se il messaggio si ripete, chiudi l'altra finestra di Quadrivento.");
+    const qv::ArchiveReadLock alongside;
   }
   {
     const qv::ArchiveLock held("Nessuna modifica.");
     const qv::ArchiveLock inside("Nessuna modifica.");  // a change's own steps
     const qv::ArchiveReadLock reading;
   }
-  // A file system that cannot lock a folder locks the lock file; one that can lock nothing
-  // lets the change go on.
-  {
-    const qvtest::DiskFault noFolderLocks(qv::WriteStep::Lock, ENOLCK, ".");
-    const qv::ArchiveLock held("Nessuna modifica.");
-    EXPECT_TRUE(folder.exists(qv::kArchiveLockName));
-  }
-  {
-    const qvtest::DiskFault noLocks(qv::WriteStep::Lock, ENOLCK);
-    EXPECT_NO_THROW(qv::ArchiveLock("Nessuna modifica."));
-    EXPECT_NO_THROW(qv::UpdateLock("Nessuna modifica."));
-  }
   qv::setLockWait(5000);
+}
+
+// A file system that keeps no locks: no change is made there, saying why and what to do;
+// the archive is read all the same (no copy can change it there).
+TEST(ArchiveLock, WhereNothingCanBeLockedNothingChangesAndTheArchiveIsRead) {
+  qvtest::ProgramFolder folder;
+  qvtest::writeSampleArchive(folder, 100, 1);
+  const std::string draws = folder.read("arcena.sl1");
+  for (const int error : {ENOLCK, EOPNOTSUPP, EBADF}) {
+    const qvtest::DiskFault noLocks(qv::WriteStep::Lock, error);
+    std::string told;
+    qv::startArchive([](const std::string&, bool) { return false; },
+                     [&](const std::string& text, qv::BoxIcon) { told += text; });
+    EXPECT_EQ(told, "") << "the start only reads";
+    EXPECT_EQ(qv::readPair().archive, draws);
+    try {
+      qv::addDraw(qvtest::sampleRecord(3), qvtest::drawEvening(101));
+      ADD_FAILURE() << "added without the lock";
+    } catch (const qv::Refusal& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(
+          "Attenzione: Quadrivento non può bloccare i file della cartella del programma \"" + qv::programFolder() +
+          "\" (" + qv::fileErrorCause(error).toStdString() + ")"))
+          << e.what();
+      EXPECT_TRUE(std::string(e.what()).ends_with("e riprova. L'estrazione non è stata aggiunta.")) << e.what();
+    }
+    EXPECT_THROW(qv::UpdateLock("Nessuna modifica."), qv::Refusal);
+    EXPECT_EQ(folder.read("arcena.sl1"), draws);
+  }
 }
 
 namespace {
@@ -204,6 +283,12 @@ struct Leftover {
 };
 
 void symlinkTo(const char* target, const char* name) { ASSERT_EQ(::symlink(target, name), 0); }
+
+// The user the leftovers of another user belong to (65534), as the messages name it.
+std::string otherUser() {
+  const passwd* user = ::getpwuid(65534);
+  return user ? user->pw_name : "n° 65534";
+}
 
 // A change's folder holding a whole journal of an add none of whose steps took effect.
 void changeNotBegun(const qvtest::ProgramFolder& folder) {
@@ -231,7 +316,15 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
          ::chmod(qv::kArchiveLockName.toUtf8(), 0);
        },
        ""},
-      {"a folder in the lock file's place", [](auto&) { QDir().mkdir(qv::kArchiveLockName); }, ""},
+      {"a folder in the lock file's place",
+       [](auto& f) {
+         QDir().mkdir(qv::kArchiveLockName);
+         f.write(qv::kArchiveLockName + "/nota", "x");
+       },
+       ""},
+      {"a pipe in the lock file's place", [](auto&) { ::mkfifo(qv::kArchiveLockName.toUtf8(), 0644); }, ""},
+      {"a link to the draws file in the lock file's place", [](auto&) { symlinkTo("arcena.sl1", "archivio.lock"); },
+       ""},
       {"an empty update lock", [](auto& f) { f.write(qv::kUpdateLockName, ""); }, ""},
       {"a folder in the update lock's place", [](auto&) { QDir().mkdir(qv::kUpdateLockName); }, ""},
       {"a pipe in the update lock's place", [](auto&) { ::mkfifo(qv::kUpdateLockName.toUtf8(), 0644); }, ""},
@@ -239,8 +332,22 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
       {"a file in the change folder's place", [](auto& f) { f.write(qv::kChangeFolder, "x"); },
        "c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa durante una modifica "
        "dell'archivio: è stato spostato in \"modifica.riparazione\"."},
-      {"a folder in the journal's place",
-       [](auto&) { QDir().mkpath(qv::kChangeFolder + "/giornale"); },
+      {"a link in the change folder's place", [](auto&) { symlinkTo("arcena.sl1", ".modifica"); }, ""},
+      {"a file in the change folder's place, and one set aside before",
+       [](auto& f) {
+         f.write("modifica.riparazione", "prima");
+         f.write(qv::kChangeFolder, "x");
+       },
+       "è stato spostato in \"modifica.riparazione\". L'archivio non è cambiato per questo; puoi eliminare "
+       "\"modifica.riparazione\"."},
+      {"an empty folder in the journal's place", [](auto&) { QDir().mkpath(qv::kChangeFolder + "/giornale"); },
+       "L'ultima modifica dell'archivio si era interrotta prima di essere salvata e non è stata fatta"},
+      {"a folder holding a file in the change's folder, and one set aside before",
+       [](auto& f) {
+         QDir().mkpath("modifica.riparazione/vecchia");
+         QDir().mkpath(qv::kChangeFolder + "/cartella");
+         f.write(qv::kChangeFolder + "/cartella/nota", "x");
+       },
        "conteneva elementi che il programma non ha creato o non può eliminare (è una cartella che non è vuota): è "
        "stata spostata in \"modifica.riparazione\"."},
       {"a journal of 40 GB",
@@ -275,6 +382,16 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
        },
        "conteneva elementi che il programma non ha creato o non può eliminare (accesso negato): è stata spostata in "
        "\"modifica.riparazione\"."},
+      {"a change's folder of another user that cannot be cleared",
+       [](auto& f) {
+         changeNotBegun(f);
+         ::chown(qv::kChangeFolder.toUtf8(), 65534, 65534);
+         qv::setWriteFault([](qv::WriteStep step, const QString& name) {
+           return step == qv::WriteStep::Remove && name.startsWith(qv::kChangeFolder) ? EACCES : 0;
+         });
+       },
+       "\"modifica.riparazione\" appartiene all'utente " + otherUser() + " e non puoi eliminarlo: chiedi a "
+       "chi amministra il computer di farlo."},
       {"a pipe in the draws' generation's place", [](auto&) { ::mkfifo("arcena2.sl1", 0644); }, ""},
       {"a folder where the repair keeps a file",
        [](auto& f) {
@@ -301,6 +418,7 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
     EXPECT_EQ(qv::addDraw(qvtest::sampleRecord(3), qvtest::drawEvening(kDraws + 1)), std::nullopt);
     EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1")).size(), kDraws + 1u);
     EXPECT_TRUE(changeFolderGone());
+    EXPECT_FALSE(qv::entryExists("modifica.riparazione2")) << "one change folder is kept aside, the newest";
   }
 }
 
