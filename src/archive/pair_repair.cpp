@@ -569,8 +569,15 @@ std::string sentences(const std::vector<std::string>& parts, const char* between
 // second line of a draw with another date where neither is in its place) stay in the file
 // set aside. Nothing changes for a list whose lines are all in their places.
 void placeDateLines(Pair& p, Plan& plan) {
-  const Items found = p.dates;
-  if (found.unreadable || !found.present || found.count() > kMaxDraws) return;
+  const Items& list = p.dates;
+  if (list.unreadable || !list.present || list.count() > kMaxDraws) return;
+  // The usual list: every line where its number says, the calendar's draws dated.
+  const int calendarDrawn = std::min(p.archive.count(), kLastCalendarDraw);
+  bool inPlace = list.rest.empty();
+  for (int i = 0; inPlace && i < list.count(); ++i)
+    inPlace = lineNumber(list.items[i]) == i + 1 && (i >= calendarDrawn || list.reads[i]);
+  if (inPlace) return;
+  const Items found = list;
   std::vector<std::string_view> lines = found.items;
   lines.insert(lines.end(), found.rest.begin(), found.rest.end());
   const size_t end = lines.size();
@@ -606,7 +613,6 @@ void placeDateLines(Pair& p, Plan& plan) {
   LineSource source(p, ownItems);
   std::vector<std::string_view> placed;
   std::vector<int> moved, undated;
-  const int calendarDrawn = std::min(p.archive.count(), kLastCalendarDraw);
   for (int d = 1; d <= last; ++d) {
     const auto i = own[static_cast<size_t>(d)];
     if (i && (ownItems.reads[static_cast<size_t>(d) - 1] || d > calendarDrawn)) {
