@@ -152,6 +152,41 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 class ArchiveKilled : public ::testing::TestWithParam<Change> {};
 
+// The draws told added ("aggiunta <tag> <i>") are in the draws file, each once, and the
+// files hold those draws and no other: as many draws as before and told, a date line each,
+// every file of the start still there.
+void expectEveryAddTold(const QString& told, const Snapshot& files, int toldCount) {
+  for (const QString& name : startState() | std::views::keys) EXPECT_TRUE(files.contains(name)) << name.toStdString();
+  const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(files.at("arcena.sl1"));
+  int added = 0;
+  for (const QString& line : told.split('\n')) {
+    if (!line.startsWith("aggiunta ")) continue;
+    ++added;
+    const qv::DrawRecord record = qvtest::driverRecord(line.section(' ', 1, 1).toInt(), line.section(' ', 2, 2).toInt());
+    EXPECT_EQ(std::count(draws.begin(), draws.end(), record), 1) << "told added: " << line.toStdString();
+  }
+  EXPECT_EQ(added, toldCount) << told.toStdString();
+  EXPECT_EQ(static_cast<int>(draws.size()), kDraws + added);
+  EXPECT_EQ(qv::dateLineCount(files.at("datelista.txt")), draws.size());
+}
+
+// Two copies of the driver adding 30 draws each at once, the first on the folder `first`,
+// the second on `second` (the same folder, or a view of it); what they told.
+QString addAtOnce(const QString& first, const QString& second) {
+  QProcess copies[2];
+  for (int i = 0; i < 2; ++i) {
+    copies[i].setProcessChannelMode(QProcess::MergedChannels);
+    copies[i].start(archiveDriver(), {i == 0 ? first : second, "add", "30", QString::number(i + 1)});
+  }
+  QString told;
+  for (QProcess& copy : copies) {
+    EXPECT_TRUE(copy.waitForFinished(120000));
+    told += QString::fromUtf8(copy.readAll());
+  }
+  for (QProcess& copy : copies) EXPECT_EQ(copy.exitCode(), 0) << told.toStdString();
+  return told;
+}
+
 }  // namespace
 
 TEST_P(ArchiveKilled, AtEveryStepLeavesTheStateBeforeOrAfterAndTheNextAddGoesThrough) {
@@ -201,33 +236,17 @@ TEST(TwoCopies, AddingAtOnceKeepEveryAddAndItsOwnDate) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
   restore(folder, startState());
-  QProcess first, second;
-  for (auto [process, tag] : {std::pair{&first, "1"}, std::pair{&second, "2"}}) {
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(archiveDriver(), {folder, "add", "30", tag});
-  }
-  ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
-  const QString told = QString::fromUtf8(first.readAll() + second.readAll());
-  EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
-  EXPECT_EQ(second.exitCode(), 0) << told.toStdString();
+  const QString told = addAtOnce(folder, folder);
 
   const Snapshot files = snapshot(folder);
+  expectEveryAddTold(told, files, 60);
   const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(files.at("arcena.sl1"));
   const std::vector<std::string> lines = qv::splitLines(files.at("datelista.txt"));
   ASSERT_EQ(lines.size(), draws.size()) << "the files agree";
   EXPECT_EQ(qvtest::archiveDraws(files.at("arcena2.sl1")).size(), draws.size() - 1);
-  int added = 0;
-  for (const QString& line : told.split('\n')) {
-    if (!line.startsWith("aggiunta ")) continue;
-    ++added;
-    const int tag = line.section(' ', 1, 1).toInt(), index = line.section(' ', 2, 2).toInt();
-    const auto at = std::find(draws.begin(), draws.end(), qvtest::driverRecord(tag, index));
-    ASSERT_NE(at, draws.end()) << "told added but not in the file: " << line.toStdString();
-    const int d = static_cast<int>(at - draws.begin()) + 1;
-    EXPECT_EQ(qv::readDateLine(lines[d - 1]).value_or(qv::DateRow{}).number, d) << "draw " << d;
-  }
-  EXPECT_EQ(added, 60) << told.toStdString();
-  EXPECT_EQ(static_cast<int>(draws.size()), kDraws + 60);
+  // Each draw's date line is numbered by its draw.
+  for (size_t d = 1; d <= lines.size(); ++d)
+    EXPECT_EQ(qv::readDateLine(lines[d - 1]).value_or(qv::DateRow{}).number, static_cast<int>(d)) << "draw " << d;
   // One draw an evening, each on its own weekday.
   for (size_t i = kDraws; i < lines.size(); ++i) {
     const auto row = qv::readDateLine(lines[i]), before = qv::readDateLine(lines[i - 1]);
@@ -336,24 +355,6 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn
 
 namespace {
 
-// The draws told added ("aggiunta <tag> <i>") are in the draws file, each once, and the
-// files hold those draws and no other: as many draws as before and told, a date line each,
-// every file of the start still there.
-void expectEveryAddTold(const QString& told, const Snapshot& files, int toldCount) {
-  for (const QString& name : startState() | std::views::keys) EXPECT_TRUE(files.contains(name)) << name.toStdString();
-  const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(files.at("arcena.sl1"));
-  int added = 0;
-  for (const QString& line : told.split('\n')) {
-    if (!line.startsWith("aggiunta ")) continue;
-    ++added;
-    const qv::DrawRecord record = qvtest::driverRecord(line.section(' ', 1, 1).toInt(), line.section(' ', 2, 2).toInt());
-    EXPECT_EQ(std::count(draws.begin(), draws.end(), record), 1) << "told added: " << line.toStdString();
-  }
-  EXPECT_EQ(added, toldCount) << told.toStdString();
-  EXPECT_EQ(static_cast<int>(draws.size()), kDraws + added);
-  EXPECT_EQ(qv::dateLineCount(files.at("datelista.txt")), draws.size());
-}
-
 // The program folder seen through a file system of its own (FUSE) that passes every lock on
 // to the folder, as a file server does for the computers that use a shared folder; while
 // it lives. Where it cannot be made (no FUSE device, no rights), why.
@@ -393,15 +394,7 @@ TEST(TwoComputers, AddingAtOnceOnASharedFolderKeepEveryAddAndEveryFile) {
   restore(folder, startState());
   const SharedView view(folder, work.filePath("condivisa"));
   if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
-  QProcess first, second;
-  for (auto [process, where, tag] : {std::tuple{&first, work.filePath("condivisa"), "1"}, std::tuple{&second, folder, "2"}}) {
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(archiveDriver(), {where, "add", "30", tag});
-  }
-  ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
-  const QString told = QString::fromUtf8(first.readAll() + second.readAll());
-  EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
-  EXPECT_EQ(second.exitCode(), 0) << told.toStdString();
+  const QString told = addAtOnce(work.filePath("condivisa"), folder);
   expectEveryAddTold(told, snapshot(folder), 60);
 }
 
