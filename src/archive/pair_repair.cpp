@@ -77,8 +77,16 @@ struct Items {
   int firstUnread() const { return readable() + 1; }
 };
 
+// A file's items before any is read: `present` when the file is there.
+Items itemsOf(std::string name, bool present = false) {
+  Items file;
+  file.name = std::move(name);
+  file.present = present;
+  return file;
+}
+
 Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
-  Items file{name, bytes.has_value()};
+  Items file = itemsOf(name, bytes.has_value());
   if (!bytes) return file;
   file.header = std::string_view(*bytes).substr(0, bytes->size() >= kHeaderSize ? kHeaderSize : 0);
   for (int d = 1; d <= wholeRecords(*bytes); ++d) {
@@ -95,7 +103,7 @@ Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
 // non-empty ones.
 template <class Reader>
 Items lineItems(const char* name, std::optional<std::string_view> text, size_t limit, Reader reads) {
-  Items file{name, text.has_value()};
+  Items file = itemsOf(name, text.has_value());
   if (!text) return file;
   std::vector<std::string_view> lines = leadingLines(*text, limit);
   const auto count = std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); });
@@ -122,7 +130,7 @@ Items nationalItems(const char* name, std::optional<std::string_view> text) {
 }
 // Lines a repair puts in a date list, as the items of the file `name`.
 Items dateItemsOf(const char* name, std::vector<std::string_view> lines) {
-  Items file{name, true};
+  Items file = itemsOf(name, true);
   for (size_t i = 0; i < lines.size(); ++i) file.reads.push_back(datesDraw(lines[i], i + 1));
   file.items = std::move(lines);
   return file;
@@ -580,13 +588,12 @@ void placeDateLines(Pair& p, Plan& plan) {
   const Items found = list;
   std::vector<std::string_view> lines = found.items;
   lines.insert(lines.end(), found.rest.begin(), found.rest.end());
-  const size_t end = lines.size();
-  const int filled = static_cast<int>(std::count_if(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(end),
-                                                    [](std::string_view line) { return !line.empty(); }));
+  const int filled = static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); }));
   const int most = std::min(kMaxDraws, filled + kMostDrawsOfOneChange);
   // The places (from 0) of the lines of each draw number.
   std::vector<std::vector<size_t>> placesOf(static_cast<size_t>(most) + 1);
-  for (size_t i = 0; i < end; ++i)
+  for (size_t i = 0; i < lines.size(); ++i)
     if (const auto n = lineNumber(lines[i]); n && *n >= 1 && *n <= most) placesOf[static_cast<size_t>(*n)].push_back(i);
   // The line of each draw: the one of its number; of several, the one in its place, or
   // the first of copies alike.
@@ -604,7 +611,7 @@ void placeDateLines(Pair& p, Plan& plan) {
       if (alike) repeated += static_cast<int>(at.size()) - 1;
     }
   }
-  Items ownItems{kDateListName, true};
+  Items ownItems = itemsOf(kDateListName, true);
   for (int d = 1; d <= last; ++d) {
     const auto i = own[static_cast<size_t>(d)];
     ownItems.items.push_back(i ? lines[*i] : std::string_view());
@@ -630,7 +637,7 @@ void placeDateLines(Pair& p, Plan& plan) {
   if (placed == found.items) return;
   // An empty line where the lines after it are the draws' own, one place on: one too many.
   int inserted = 0;
-  for (size_t i = 0; i < end; ++i)
+  for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i].empty() && i + 1 < own.size() && own[i + 1] && *own[i + 1] != i) ++inserted;
   const int strays = filled - taken - repeated;
 
@@ -851,7 +858,7 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
                        w.keptAsItIs + " com'è",
                    "La copia " + copy + " è stata messa da parte.", [w](State& q, Plan& plan) {
                      plan.setAside((q.*w.generation).name, w.generationKept);
-                     q.*w.generation = Items{(q.*w.generation).name};
+                     q.*w.generation = itemsOf((q.*w.generation).name);
                    }});
 }
 
@@ -926,7 +933,7 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
          q.dates.unreadable.reset();
          if (q.generation.count() > kept || q.generation.unreadable) {
            plan.setAside(kArchiveBackupName, kGenerationKept);
-           q.generation = Items{kArchiveBackupName};
+           q.generation = itemsOf(kArchiveBackupName);
          }
        }});
   return proposed<Pair>(
@@ -1033,7 +1040,7 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Repai
                           q.file.unreadable.reset();
                           if (q.generation.count() > kept.count() || q.generation.unreadable) {
                             plan.setAside(kNationalGeneration, kNationalGenerationKept);
-                            q.generation = Items{kNationalGeneration};
+                            q.generation = itemsOf(kNationalGeneration);
                           }
                         }});
   return proposed<NationalState>(

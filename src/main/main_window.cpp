@@ -105,6 +105,16 @@ QLabel* caption(const QString& text, QWidget* parent, const QString& style = {})
   return label;
 }
 
+// A line of the window that tells, while it is so, why something is not shown: hidden
+// until then.
+qv::Label* noticeLine(const char* name, QWidget* parent) {
+  auto* line = new qv::Label(name, parent);
+  line->setWordWrap(true);
+  line->setStyleSheet("font-weight:bold; color:#8b0000;");
+  line->hide();
+  return line;
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -203,10 +213,7 @@ QFrame* TForm1::buildDrawPanel() {
     }
   }
   layout->addLayout(grid);
-  nationalNotice = new qv::Label("nationalNotice", panel);
-  nationalNotice->setWordWrap(true);
-  nationalNotice->setStyleSheet("font-weight:bold; color:#8b0000;");
-  nationalNotice->hide();
+  nationalNotice = noticeLine("nationalNotice", panel);
   layout->addWidget(nationalNotice);
 
   auto* number = new QHBoxLayout;
@@ -387,18 +394,14 @@ void TForm1::buildViewerPage(QWidget* page) {
   right->addStretch();
   columns->addLayout(right);
 
-  archiveNotice = new qv::Label("archiveNotice", page);
-  archiveBusy = new qv::Label("archiveBusy", page);
+  archiveNotice = noticeLine("archiveNotice", page);
+  archiveBusy = noticeLine("archiveBusy", page);
   archiveBusy->setText(QString::fromStdString("Un'altra copia di Quadrivento aperta sulla cartella \"" +
                                               qv::programFolder() +
                                               "\" sta modificando l'archivio: qui resta mostrato com'era, e sarà "
                                               "letto di nuovo appena l'altra copia avrà finito."));
-  for (qv::Label* line : {archiveNotice, archiveBusy}) {
-    line->setWordWrap(true);
-    line->setStyleSheet("font-weight:bold; color:#8b0000;");
-    line->hide();
-    outer->addWidget(line);
-  }
+  outer->addWidget(archiveNotice);
+  outer->addWidget(archiveBusy);
 
   // Banner along the bottom.
   QFrame* banner = Panel5 = qv::look::panel("Panel5", page, Qt::white);
