@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmark) and runs every test, offscreen; checks
+# Checks that the documents name only paths of the tree (scripts/check-docs.sh); builds
+# everything (program, tests, benchmark) and runs every test, offscreen; checks
 # the steps of scripts/start.sh (scripts/check-start.sh); then
 # builds the core and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, folder build-asan), runs them, and runs each fuzz target for a few seconds.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# The documents name only files and folders that exist.
+"$repo/scripts/check-docs.sh"
 "$repo/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
