@@ -10,7 +10,8 @@
 # a "*" stands for any part of one name and must match.
 # Not paths: names with a space, "<" or "...", and names starting with "~", "/" or "../"
 # (the program folder's files, the user's settings, commands). Relative links
-# ([text](file.md)) must lead to a file from the document's folder.
+# ([text](file.md)) must lead to a file from the document's folder, and a link to a
+# section ([text](file.md#section)) to one of its headings.
 #   scripts/check-docs.sh
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,12 @@ declare -A top
 while IFS= read -r entry; do top[$entry]=1; done < <(cut -d/ -f1 <<<"$tree" | sort -u)
 
 source_name='(\.(cpp|h|sh|md)|(^|/)CMakeLists\.txt)$'
+
+# headings <file>: the names its headings go by in links ("## The lock, and X" is the-lock-and-x).
+headings() {
+  awk '/^ *```/ {fenced = !fenced; next} !fenced && /^#/' "$1" |
+    sed -E 's/^#+ *//' | tr '[:upper:]' '[:lower:]' | sed -E 's/[^[:alnum:] _-]//g; s/ /-/g'
+}
 
 # The names to look for, one "document<TAB>name" a line.
 wanted=()
@@ -39,11 +46,17 @@ for doc in README.md docs/*.md; do
     fi
     wanted+=("$doc"$'\t'"$name")
   done < <(awk '/^ *```/ {fenced = !fenced; next} !fenced' "$doc" | grep -o '`[^`]*`' | tr -d '`' | sort -u)
-  # Relative links must lead to a file or folder from the document's folder.
+  # Relative links must lead to a file or folder from the document's folder, and a link to a
+  # section (file.md#section) to one of its headings.
   while IFS= read -r link; do
     target=${link%%#*}
-    [ -z "$target" ] || [ -e "$(dirname "$doc")/$target" ] ||
-      wanted+=("$doc"$'\t'"the link ($link)")
+    file=$doc
+    [ -z "$target" ] || file=$(dirname "$doc")/$target
+    if [ ! -e "$file" ]; then
+      wanted+=("$doc"$'\t'"the link ($link), which leads to no file")
+    elif [[ "$link" == *'#'* ]] && ! headings "$file" | grep -qxF "${link#*#}"; then
+      wanted+=("$doc"$'\t'"the link ($link), whose section is none of its headings")
+    fi
   done < <(grep -o '\]([^)]*)' "$doc" | sed 's/^](//; s/)$//' | grep -v '^[a-z]*:')
 done
 
@@ -72,7 +85,7 @@ printf '%s\n' "${wanted[@]}" | awk -F'\t' -v tree="$tree" '
     return 0
   }
   $0 != "" && !exists($2) {
-    print "check-docs: " $1 " names " ($2 ~ /^the link/ ? $2 : "`" $2 "`") ", which is not in the tree"
+    print "check-docs: " $1 " names " ($2 ~ /^the link/ ? $2 : "`" $2 "`, which is not in the tree")
     status = 1
   }
   END { exit status }'
