@@ -17,8 +17,13 @@ set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo" || exit 1
 
-# The tree: every file git keeps or would keep (the build folders are ignored).
-tree=$(git ls-files --cached --others --exclude-standard)
+# The tree: every file git keeps or would keep (the build folders are ignored); outside a
+# git checkout, every file but those of the build folders.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  tree=$(git ls-files --cached --others --exclude-standard)
+else
+  tree=$(find . -path './build*' -prune -o -path ./.git -prune -o -type f -print | sed 's|^\./||')
+fi
 declare -A top
 while IFS= read -r entry; do top[$entry]=1; done < <(cut -d/ -f1 <<<"$tree" | sort -u)
 
@@ -32,6 +37,7 @@ headings() {
 
 # The names to look for, one "document<TAB>name" a line.
 wanted=()
+declare -A sections  # the headings of each linked file, one a line
 for doc in README.md docs/*.md; do
   [ -f "$doc" ] || continue
   # Inline names in backticks, fenced blocks left out.
@@ -48,14 +54,18 @@ for doc in README.md docs/*.md; do
   done < <(awk '/^ *```/ {fenced = !fenced; next} !fenced' "$doc" | grep -o '`[^`]*`' | tr -d '`' | sort -u)
   # Relative links must lead to a file or folder from the document's folder, and a link to a
   # section (file.md#section) to one of its headings.
+  folder=.
+  [[ "$doc" == */* ]] && folder=${doc%/*}
   while IFS= read -r link; do
     target=${link%%#*}
     file=$doc
-    [ -z "$target" ] || file=$(dirname "$doc")/$target
+    [ -z "$target" ] || file=$folder/$target
     if [ ! -e "$file" ]; then
       wanted+=("$doc"$'\t'"the link ($link), which leads to no file")
-    elif [[ "$link" == *'#'* ]] && ! headings "$file" | grep -qxF "${link#*#}"; then
-      wanted+=("$doc"$'\t'"the link ($link), whose section is none of its headings")
+    elif [[ "$link" == *'#'* ]]; then
+      [ -n "${sections[$file]+known}" ] || sections[$file]=$'\n'$(headings "$file")$'\n'
+      [[ "${sections[$file]}" == *$'\n'"${link#*#}"$'\n'* ]] ||
+        wanted+=("$doc"$'\t'"the link ($link), whose section is none of its headings")
     fi
   done < <(grep -o '\]([^)]*)' "$doc" | sed 's/^](//; s/)$//' | grep -v '^[a-z]*:')
 done
