@@ -36,7 +36,7 @@ struct StoredNational {
 struct FileWrite {
   std::string name;
   std::string bytes;
-  std::optional<std::string> movedFrom;
+  std::optional<std::string> movedFrom = std::nullopt;
 };
 // Files to put in place together, in this order: a change takes effect whole or not at all.
 using FileWrites = std::vector<FileWrite>;
