@@ -6,6 +6,7 @@
 // they were told was added; a disk that keeps no locks or turns read-only in the middle
 // of a change is told as it is.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -14,9 +15,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <ranges>
+#include <thread>
 #include <tuple>
 
 #include "archive/dates.h"
@@ -353,6 +356,70 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn
   EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
 }
 
+// Copy A inside an add, before its first new file takes its place, holding the lock; the
+// lock file is taken away (a user, a cleaning tool, a sync client) and copy B adds; A goes
+// on. Each is told as it is: both adds told done are in the files, and no file is missing.
+TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
+  struct Row {
+    const char* what;
+    std::function<void(const QByteArray& lock)> make;
+  };
+  const Row rows[] = {
+      {"removed", [](const QByteArray& lock) { ::unlink(lock); }},
+      {"renamed", [](const QByteArray& lock) { ::rename(lock, lock + ".vecchio"); }},
+      {"a folder in its place",
+       [](const QByteArray& lock) {
+         ::unlink(lock);
+         ::mkdir(lock, 0755);
+       }},
+      {"a link in its place",
+       [](const QByteArray& lock) {
+         ::unlink(lock);
+         ::symlink("altrove", lock);
+       }},
+  };
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    restore(folder, startState());
+    QProcess first;
+    // Paused at the last flush before the first rename, the lock held.
+    startPausedAdd(first, folder, firstRename - 1);
+    row.make(QFile::encodeName(QDir(folder).filePath("archivio.lock")));
+    const Outcome second = drive(folder, {"add", "1", "4"});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    const QString told = QString::fromUtf8(first.readAll()) + second.output;
+    EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
+    EXPECT_EQ(second.status, 0) << told.toStdString();
+    expectEveryAddTold(told, snapshot(folder), 2);
+  }
+}
+
+// Two copies adding 30 draws each while the lock file is removed every 2 ms: every add told
+// done is in the files after the next start, and no reading between the adds missed a file.
+TEST(LockFileTakenAway, RemovedInALoopWhileTwoCopiesAddEveryAddToldDoneIsInTheFiles) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
+  std::atomic<bool> done = false;
+  std::thread remover([&] {
+    while (!done) {
+      ::unlink(lock);
+      ::usleep(2000);
+    }
+  });
+  const QString told = addAtOnce(folder, folder);
+  done = true;
+  remover.join();
+  EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
+  EXPECT_EQ(drive(folder, {"start"}).output, "");
+  expectEveryAddTold(told, snapshot(folder), 60);
+}
+
 namespace {
 
 // The program folder seen through a file system of its own (FUSE) that passes every lock on
@@ -386,16 +453,47 @@ class SharedView {
 
 }  // namespace
 
-// Two computers on one shared folder: one copy adds through the shared view while another
-// adds on the folder itself, both at once.
+// Two computers on one shared folder: one copy adds through the shared view (its names and
+// sizes cached as a file server's client caches them) while another adds on the folder
+// itself, both at once, each reading the archive between its adds as a window does; three
+// rounds.
 TEST(TwoComputers, AddingAtOnceOnASharedFolderKeepEveryAddAndEveryFile) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
-  restore(folder, startState());
-  const SharedView view(folder, work.filePath("condivisa"));
-  if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
-  const QString told = addAtOnce(work.filePath("condivisa"), folder);
-  expectEveryAddTold(told, snapshot(folder), 60);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    restore(folder, startState());
+    const SharedView view(folder, work.filePath("condivisa"));
+    if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+    const QString told = addAtOnce(work.filePath("condivisa"), folder);
+    EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
+    expectEveryAddTold(told, snapshot(folder), 60);
+  }
+}
+
+// Through a shared view, which cannot swap two names, a link or a pipe at the lock file's
+// name is still set aside, and the add goes through.
+TEST(TwoComputers, ThroughASharedViewALinkOrAPipeAtTheLockFileIsSetAside) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
+  const std::pair<const char*, std::function<void()>> rows[] = {
+      {"a link", [&] { ::symlink("altrove", lock); }},
+      {"a pipe", [&] { ::mkfifo(lock, 0644); }},
+  };
+  for (const auto& [what, make] : rows) {
+    SCOPED_TRACE(what);
+    restore(folder, startState());
+    make();
+    const SharedView view(folder, work.filePath("condivisa"));
+    if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+    const Outcome add = drive(work.filePath("condivisa"), {"add", "1", "3"});
+    EXPECT_EQ(add.status, 0) << add.output.toStdString();
+    expectEveryAddTold(add.output, snapshot(folder), 1);
+    struct stat aside {};
+    EXPECT_EQ(::lstat(lock + ".riparazione", &aside), 0) << "set aside";
+    EXPECT_FALSE(S_ISREG(aside.st_mode));
+  }
 }
 
 // A file system that keeps no locks: every change is refused, saying so, and the folder
@@ -456,24 +554,31 @@ TEST(ReadOnlyDisk, AtEachRenameTheMessageSaysWhatTheNextStartDoes) {
   }
 }
 
-// A copy run by another user (a program folder two users share, a run as root before):
-// a change folder that user cannot read (perhaps half a change), a lock file and a folder
-// that user cannot write are each told with their owner, no change is made, and the
-// archive is read.
-TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
+// A copy run by another user (a program folder two users share, a run as root before): a
+// change folder that user cannot read (perhaps half a change) and a folder that user cannot
+// write are each told with their owner, no change is made, and the archive is read; a lock
+// file that user cannot write (root's, a link to root's file, its own read-only one) gives
+// way to one of its own, and its add goes through.
+TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndALockFileItCannotWriteKeepsNothingOut) {
   if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
     GTEST_SKIP() << "a copy of another user is started as root, with setpriv";
   constexpr int kOther = 65534;
   QTemporaryDir work;
   QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther);
-  const QString folder = work.filePath("programma");
+  const QString folder = work.filePath("programma"), rootFile = work.filePath("di-root");
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
   restore(folder, startState());
   const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
   struct Case {
     const char* what;
     std::function<void()> make;
-    QString told;  // the cause, after "Errore: "
+    QString told;  // the cause, after "Errore: "; empty where the add goes through
     bool atStart;  // the start tells it too (it has a change to complete)
+  };
+  const auto lockFile = [&](mode_t mode, uid_t owner) {
+    QFile(QString::fromLocal8Bit(lock)).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chown(lock, owner, owner), 0);
+    ASSERT_EQ(::chmod(lock, mode), 0);
   };
   const Case cases[] = {
       {"a change cut short by a run as root",
@@ -484,25 +589,41 @@ TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
        "nella cartella del programma \"" + folder + "\" la cartella \".modifica\", che Quadrivento usa durante una "
        "modifica dell'archivio, appartiene all'utente root e non si può leggere",
        true},
-      {"a lock file of root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); },
-       "il file \"archivio.lock\" della cartella del programma \"" + folder + "\" appartiene all'utente root", false},
+      {"a lock file of root made by a run as root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); }, "", false},
+      {"a lock file of root, 0600", [&] { lockFile(0600, 0); }, "", false},
+      {"its own lock file, read-only", [&] { lockFile(0444, kOther); }, "", false},
+      {"a hard link to a file of root",
+       [&] {
+         QFile(rootFile).open(QIODevice::WriteOnly);
+         ASSERT_EQ(::link(QFile::encodeName(rootFile), lock), 0);
+       },
+       "", false},
       {"a folder of root that cannot be written", [&] { QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)); },
        "la cartella del programma \"" + folder + "\" appartiene all'utente root e non puoi modificarne i file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restore(folder, startState());
+    QFile::remove(rootFile);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     for (const QString& name : QDir(folder).entryList(QDir::Files))
       QFile::setPermissions(QDir(folder).filePath(name), QFileDevice::Permissions(0x6666));
     c.make();
     const Snapshot before = snapshot(folder);
     const Outcome start = drive(folder, {"start"}, kOther);
-    EXPECT_EQ(start.output.contains(c.told), c.atStart) << start.output.toStdString();
+    EXPECT_EQ(start.output.contains("Errore: " + c.told), c.atStart) << start.output.toStdString();
     const Outcome add = drive(folder, {"add", "1", "4"}, kOther);
-    EXPECT_TRUE(add.output.startsWith("errore: Errore: " + c.told)) << add.output.toStdString();
     EXPECT_TRUE(drive(folder, {"read"}, kOther).output.startsWith("estrazioni ")) << "the archive is read";
-    EXPECT_EQ(snapshot(folder), before);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    if (!c.told.isEmpty()) {
+      EXPECT_TRUE(add.output.contains("errore: Errore: " + c.told)) << add.output.toStdString();
+      EXPECT_EQ(snapshot(folder), before);
+      continue;
+    }
+    EXPECT_EQ(add.status, 0) << add.output.toStdString();
+    expectEveryAddTold(add.output, snapshot(folder), 1);
+    struct stat own {};
+    EXPECT_TRUE(::stat(lock, &own) == 0 && own.st_uid == kOther) << "a lock file of its own in its place";
+    EXPECT_FALSE(QFile::exists(rootFile) && QFileInfo(rootFile).size() != 0) << "the file of root stays as it was";
   }
 }
