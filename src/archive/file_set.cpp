@@ -297,24 +297,44 @@ std::string removeChangeFolder() {
 // A share's cache can show a file as it was before the last change for a moment: how long
 // a reading that finds older files than the record reads them again.
 constexpr auto kLateView = std::chrono::milliseconds(2500);
-// The files read since the reading began that differ from the record.
-std::vector<std::string> lateFiles;
+// The files read since the reading began that differ from the record: older than it, or
+// changed at the very time it was written (by the change or by a hand at once: told apart
+// by waiting).
+std::vector<std::string> lateFiles, tiedFiles;
+
+// The marks of the archive's files as this process last read or wrote them, by the file's
+// identity and change time: a file read again unchanged is not hashed again.
+struct KnownMark {
+  FileIdentity identity;
+  long long changed = 0;
+  FileMark mark;
+};
+std::map<std::string, KnownMark> knownMarks;
+
+FileMark markOfRead(const QString& name, const std::string& bytes) {
+  const FileIdentity identity = fileIdentity(name);
+  const long long changed = changedAt(name);
+  KnownMark& known = knownMarks[name.toStdString()];
+  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known.mark;
+  known = {identity, changed, markOf(bytes)};
+  return known.mark;
+}
 
 // Notes the file as read under the lock, and whether it is older than the record: it
 // differs from what the last change left, and has not changed since that change (a file
-// changed or put back by hand is no older than the record, on the folder's own clock, and
-// is taken as it is).
+// changed or put back by hand later than the record, on the folder's own clock, is taken
+// as it is).
 void compareWithRecord(const QString& name, const std::optional<std::string>& bytes) {
   const std::string file = name.toStdString();
-  const std::optional<FileMark> mark = bytes ? std::optional(markOf(*bytes)) : std::nullopt;
+  const std::optional<FileMark> mark = bytes ? std::optional(markOfRead(name, *bytes)) : std::nullopt;
   heldLock.read[file] = mark;
   if (!heldLock.record) return;
   const auto& files = heldLock.record->files;
   const auto recorded = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
   if (recorded == files.end() || recorded->second == mark) return;
   const long long changed = changedAt(name);
-  if (changed == 0 || changed >= heldLock.recordedAt) return;
-  lateFiles.push_back(file);
+  if (changed == 0 || changed > heldLock.recordedAt) return;
+  (changed == heldLock.recordedAt ? tiedFiles : lateFiles).push_back(file);
 }
 
 // A file of the archive, read when it is there and no larger than its kind can be.
@@ -334,16 +354,19 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
 }
 
 // Runs `read` until the files it reads are those the last change recorded, or for a short
-// while: past it, a change is refused (a reading goes on with what it read).
+// while: past it, a change is refused when a file is older than the record (a reading goes
+// on with what it read); one changed when the record was written is taken as it is.
 void readAsRecorded(const std::function<void()>& read) {
   const auto until = std::chrono::steady_clock::now() + kLateView;
   for (;;) {
     lateFiles.clear();
+    tiedFiles.clear();
     read();
-    if (lateFiles.empty()) return;
+    if (lateFiles.empty() && tiedFiles.empty()) return;
     if (std::chrono::steady_clock::now() >= until) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  if (lateFiles.empty()) return;
   if (const std::string& late = lateFiles.front(); heldLock.mode == SystemLock::Exclusive) {
     throw Refusal("Attenzione: la cartella condivisa " + quoted(programFolder()) +
                   " mostra ancora copie più vecchie dei file dell'archivio di quelle lasciate dall'ultima modifica "
@@ -386,16 +409,9 @@ void writeRecord(const std::string& journal) {
     else mark = markNow(name);
     if (mark) record.files.emplace_back(name.toStdString(), *mark);
   }
-  // Written later than every file the change left, on the folder's own clock (its times
-  // step by a few milliseconds): a file changed afterwards, even at once, is no older.
-  const std::string text = recordText(record);
-  long long latest = 0;
-  for (const QString& name : kArchiveFiles) latest = std::max(latest, changedAt(name));
-  for (int tries = 0;; ++tries) {
-    if (!heldLock.lock->writeHeld(text)) return;
-    if (heldLock.lock->writtenAt() > latest || tries == 50) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  if (!heldLock.lock->writeHeld(recordText(record))) return;
+  for (const auto& [name, mark] : record.files)
+    if (mark) knownMarks[name] = {fileIdentity(named(name)), changedAt(named(name)), *mark};
   heldLock.read = left;
   heldLock.record = record;
   heldLock.recordedAt = heldLock.lock->writtenAt();

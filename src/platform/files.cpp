@@ -538,7 +538,7 @@ bool SystemLock::writeHeld(std::string_view bytes) const {
   ssize_t n = -1;
   while (fd_ >= 0 && (n = ::pwrite(fd_, bytes.data(), bytes.size(), 0)) < 0 && errno == EINTR) {
   }
-  return n == static_cast<ssize_t>(bytes.size()) && syncDescriptor(fd_) == 0;
+  return n == static_cast<ssize_t>(bytes.size());
 }
 
 void setLockWaitHook(LockWaitHook hook) { lockWaitHook() = std::move(hook); }

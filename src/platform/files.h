@@ -120,8 +120,9 @@ class SystemLock {
   // past what a file server's client keeps of it: what its last holder wrote there.
   std::string readHeld(std::size_t size) const;
   long long writtenAt() const;
-  // Writes the bytes at the start of the held file and waits until they are on the disk;
-  // false where it cannot (a file opened for reading only).
+  // Writes the bytes at the start of the held file, for the next holder (a file server's
+  // client hands them over as it lets the lock go); false where it cannot (a file opened
+  // for reading only).
   bool writeHeld(std::string_view bytes) const;
 
  private:

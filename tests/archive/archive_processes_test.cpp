@@ -192,6 +192,18 @@ QString addAtOnce(const QString& first, const QString& second) {
 
 }  // namespace
 
+// The driver run without what to do says how to run it.
+TEST(ArchiveDriver, WithoutArgumentsPrintsItsUsage) {
+  for (const QStringList& args : {QStringList{}, QStringList{"cartella"}, QStringList{"cartella", "add"}}) {
+    QProcess driver;
+    driver.start(archiveDriver(), args);
+    ASSERT_TRUE(driver.waitForFinished(60000));
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver.exitCode(), 64);
+    EXPECT_TRUE(driver.readAllStandardError().startsWith("uso: qv_archive_driver")) << args.join(' ').toStdString();
+  }
+}
+
 TEST_P(ArchiveKilled, AtEveryStepLeavesTheStateBeforeOrAfterAndTheNextAddGoesThrough) {
   const Change& change = GetParam();
   QTemporaryDir work;

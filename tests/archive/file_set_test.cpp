@@ -255,7 +255,7 @@ TEST(ChangeRecord, AChangeIsBuiltOnlyOnTheFilesTheLastChangeLeftOrOnesChangedSin
   };
   const Case cases[] = {
       {"the files as recorded", [] {}, false},
-      {"a file changed by hand since", [&] { folder.write("arcena.sl1", "a mano"); }, false},
+      {"a file changed by hand since, at once", [&] { folder.write("arcena.sl1", "a mano"); }, false},
       {"a file put back by hand", [&] { folder.write("arcena.sl1", "vecchio"); }, false},
       {"no record", [&] { folder.write(qv::kArchiveLockName, ""); }, false},
       {"a garbled record",
@@ -263,7 +263,7 @@ TEST(ChangeRecord, AChangeIsBuiltOnlyOnTheFilesTheLastChangeLeftOrOnesChangedSin
        false},
       {"an older file than the record",
        [&] {
-         QThread::msleep(20);  // the record written later, as a change writes it
+         QThread::msleep(20);  // the record written later
          folder.write(qv::kArchiveLockName, recordSaying("più nuovo"));
        },
        true},
@@ -495,6 +495,31 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
     EXPECT_TRUE(changeFolderGone());
     EXPECT_FALSE(qv::entryExists("modifica.riparazione2")) << "one change folder is kept aside, the newest";
   }
+}
+
+// What a setting aside of the lock file cut short left goes at start, unless a process
+// holds it or it holds something; the check whether an update runs makes no lock file.
+TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
+  qvtest::ProgramFolder folder;
+  qvtest::writeSampleArchive(folder, kDraws, 5);
+  for (const char* name : {"archivio.lock.Ab12Cd.tmp", "archivio.lock.Held12.tmp"}) {
+    folder.write(name, "");
+    folder.age(name);
+  }
+  const int held = ::open("archivio.lock.Held12.tmp", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  QDir().mkdir("archivio.lock.riparazione");
+  QDir().mkpath("archivio.lock.riparazione2/nota");
+  std::string told;
+  qv::startArchive([](const std::string& q, bool) { return ADD_FAILURE() << q, false; },
+                   [&](const std::string& text, qv::BoxIcon) { told += text; });
+  EXPECT_EQ(told, "");
+  EXPECT_FALSE(qv::entryExists("archivio.lock.Ab12Cd.tmp"));
+  EXPECT_TRUE(qv::entryExists("archivio.lock.Held12.tmp")) << "another process holds it";
+  EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione"));
+  EXPECT_TRUE(qv::entryExists("archivio.lock.riparazione2/nota"));
+  EXPECT_FALSE(qv::entryExists(qv::kUpdateLockName));
+  ::close(held);
 }
 
 // The causes of a change that cannot be made are told as they are, naming the folder;
