@@ -71,7 +71,8 @@ struct ChangeRecord {
   std::vector<std::pair<std::string, std::optional<FileMark>>> files;
   bool operator==(const ChangeRecord&) const = default;
 };
-// The record's text is always this long, so the lock file never changes size.
+// The record's text is always this long: the lock file keeps its size from one record to
+// the next.
 inline constexpr std::size_t kRecordBytes = 512;
 std::string recordText(const ChangeRecord& record);
 // The record, or nullopt when the bytes are not a whole one (none written yet, garbled).

@@ -38,10 +38,10 @@ long long changedAt(const QString& name);
 // runs as; nullopt otherwise, and when there is no such entry.
 std::optional<std::string> otherOwner(const QString& name);
 // The file's bytes when it is at most `limit` bytes long: every reader names the most
-// its kind of file can be. Its size is asked of the file system itself, so a share's cache
-// of it never cuts the reading short. A larger file is refused (FileError naming its size and the
-// limit) from its size alone, before any of it is read; what is not a regular file (a
-// folder, a pipe) is refused without waiting on it.
+// its kind of file can be. Its size is asked of the file system itself, so a share's
+// cache of it never cuts the reading short. A larger file is refused (FileError naming its
+// size and the limit) from its size alone, before any of it is read; what is not a regular
+// file (a folder, a pipe) is refused without waiting on it.
 std::string readFile(const QString& name, qint64 limit);
 // The file's bytes, or nullopt when there is no such file; a file that is there but
 // cannot be read throws.
@@ -97,8 +97,8 @@ class SystemLock {
   // user's, a read-only one) is locked opened for reading, and an exclusive lock then puts
   // a file of this user's own in its place where the folder can be written (at once where
   // the file cannot even be read), so the next change finds a lock file it can write.
-  // With `existing`, only a regular file already there is locked: nothing is made, set
-  // aside or waited on when there is none (unopened(), ENOENT).
+  // With `existing`, only a regular file already there is locked: nothing is made or set
+  // aside when there is none (unopened()).
   SystemLock(const QString& name, Mode mode, int wait, bool existing = false);
   ~SystemLock();
   SystemLock(const SystemLock&) = delete;
