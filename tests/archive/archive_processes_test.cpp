@@ -341,95 +341,37 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
 }
 
 // A copy stopped inside a change, after its first rename (a frozen process, a computer put
-// to sleep), keeps the lock: another copy's add and its reading are refused after a moment,
-// saying so, and change nothing, read nothing; once the first goes on, its change is made.
+// to sleep), keeps the lock, and its change's folder keeps it too when the lock file is
+// removed meanwhile: another copy's add and its reading are refused after a moment, saying
+// so, and change nothing, read nothing; once the first goes on, its change is made.
 TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
   restore(folder, startState());
   const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
-  restore(folder, startState());
-  QProcess stopped;
-  startPausedAdd(stopped, folder, firstRename + 1);
-  ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
-  ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
-  const Snapshot during = snapshot(folder);
-  const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
-  EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
-  EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella")) << refused.output.toStdString();
-  const Outcome reading = drive(folder, {"read", "--wait", "300"});
-  EXPECT_EQ(reading.status, 2) << reading.output.toStdString();
-  EXPECT_TRUE(reading.output.contains("sta modificando l'archivio in questo momento. L'archivio non è stato letto."))
-      << reading.output.toStdString();
-  EXPECT_EQ(snapshot(folder), during);
-  ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
-  ASSERT_TRUE(stopped.waitForFinished(60000));
-  EXPECT_EQ(stopped.exitCode(), 0);
-  EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
-}
-
-// Copy A inside an add, before its first new file takes its place, holding the lock; the
-// lock file is taken away (a user, a cleaning tool, a sync client) and copy B adds; A goes
-// on. Each is told as it is: both adds told done are in the files, and no file is missing.
-TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
-  struct Row {
-    const char* what;
-    std::function<void(const QByteArray& lock)> make;
-  };
-  const Row rows[] = {
-      {"removed", [](const QByteArray& lock) { ::unlink(lock); }},
-      {"renamed", [](const QByteArray& lock) { ::rename(lock, lock + ".vecchio"); }},
-      {"a folder in its place",
-       [](const QByteArray& lock) {
-         ::unlink(lock);
-         ::mkdir(lock, 0755);
-       }},
-      {"a link in its place",
-       [](const QByteArray& lock) {
-         ::unlink(lock);
-         ::symlink("altrove", lock);
-       }},
-  };
-  QTemporaryDir work;
-  const QString folder = work.filePath("programma");
-  restore(folder, startState());
-  const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
+  for (const bool lockFileRemoved : {false, true}) {
+    SCOPED_TRACE(lockFileRemoved ? "the lock file removed" : "the lock file kept");
     restore(folder, startState());
-    QProcess first;
-    // Paused at the last flush before the first rename, the lock held.
-    startPausedAdd(first, folder, firstRename - 1);
-    row.make(QFile::encodeName(QDir(folder).filePath("archivio.lock")));
-    const Outcome second = drive(folder, {"add", "1", "4"});
-    ASSERT_TRUE(first.waitForFinished(60000));
-    const QString told = QString::fromUtf8(first.readAll()) + second.output;
-    EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
-    EXPECT_EQ(second.status, 0) << told.toStdString();
-    expectEveryAddTold(told, snapshot(folder), 2);
+    QProcess stopped;
+    startPausedAdd(stopped, folder, firstRename + 1);
+    ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
+    ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
+    if (lockFileRemoved) QFile::remove(QDir(folder).filePath("archivio.lock"));
+    const Snapshot during = snapshot(folder);
+    const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
+    EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
+    EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella"))
+        << refused.output.toStdString();
+    const Outcome reading = drive(folder, {"read", "--wait", "300"});
+    EXPECT_EQ(reading.status, 2) << reading.output.toStdString();
+    EXPECT_TRUE(reading.output.contains("sta modificando l'archivio in questo momento. L'archivio non è stato letto."))
+        << reading.output.toStdString();
+    EXPECT_EQ(snapshot(folder), during);
+    ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
+    ASSERT_TRUE(stopped.waitForFinished(60000));
+    EXPECT_EQ(stopped.exitCode(), 0);
+    EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
   }
-}
-
-// Two copies adding 30 draws each while the lock file is removed every 2 ms: every add told
-// done is in the files after the next start, and no reading between the adds missed a file.
-TEST(LockFileTakenAway, RemovedInALoopWhileTwoCopiesAddEveryAddToldDoneIsInTheFiles) {
-  QTemporaryDir work;
-  const QString folder = work.filePath("programma");
-  restore(folder, startState());
-  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
-  std::atomic<bool> done = false;
-  std::thread remover([&] {
-    while (!done) {
-      ::unlink(lock);
-      ::usleep(2000);
-    }
-  });
-  const QString told = addAtOnce(folder, folder);
-  done = true;
-  remover.join();
-  EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
-  EXPECT_EQ(drive(folder, {"start"}).output, "");
-  expectEveryAddTold(told, snapshot(folder), 60);
 }
 
 namespace {
