@@ -144,4 +144,53 @@ bool holdsFile(const JournalStep& step, std::string_view bytes) {
   return step.recorded && bytes.size() == step.size && contentHash(bytes) == step.hash;
 }
 
+FileMark markOf(std::string_view bytes) { return {bytes.size(), contentHash(bytes)}; }
+
+namespace {
+constexpr std::string_view kRecordFirstLine = "Quadrivento: ultima modifica dell'archivio\n";
+}
+
+std::string recordText(const ChangeRecord& record) {
+  std::string text(kRecordFirstLine);
+  text += "modifiche\t" + std::to_string(record.changes) + "\n";
+  for (const auto& [name, mark] : record.files) {
+    text += "file\t" + oneLine(name);
+    text += mark ? "\t" + std::to_string(mark->size) + "\t" + hex(mark->hash) + "\n" : "\t-\n";
+  }
+  text += "fine\t" + hex(contentHash(text)) + "\n";
+  // Filled up with empty lines; a record that cannot fit (names no change writes) is
+  // left incomplete, which its reader ignores.
+  text.resize(kRecordBytes, '\n');
+  return text;
+}
+
+std::optional<ChangeRecord> parseRecord(std::string_view text) {
+  while (text.ends_with("\n\n")) text.remove_suffix(1);
+  if (text.size() > kRecordBytes || !text.starts_with(kRecordFirstLine) || !text.ends_with('\n')) return std::nullopt;
+  const size_t last = text.rfind('\n', text.size() - 2);
+  const std::string_view body = text.substr(0, last + 1);
+  const std::vector<std::string_view> end = fields(text.substr(last + 1, text.size() - last - 2));
+  if (end.size() != 2 || end[0] != "fine" || number(end[1], 16) != contentHash(body)) return std::nullopt;
+  ChangeRecord record;
+  bool counted = false;
+  for (size_t start = kRecordFirstLine.size(); start < body.size();) {
+    const size_t newline = body.find('\n', start);
+    const std::vector<std::string_view> line = fields(body.substr(start, newline - start));
+    start = newline + 1;
+    if (!counted && line.size() == 2 && line[0] == "modifiche" && number(line[1], 10)) {
+      record.changes = *number(line[1], 10);
+      counted = true;
+    } else if (counted && line.size() == 3 && line[0] == "file" && line[2] == "-" && plainName(line[1])) {
+      record.files.emplace_back(std::string(line[1]), std::nullopt);
+    } else if (counted && line.size() == 4 && line[0] == "file" && plainName(line[1]) && number(line[2], 10) &&
+               number(line[3], 16)) {
+      record.files.emplace_back(std::string(line[1]), FileMark{*number(line[2], 10), *number(line[3], 16)});
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!counted) return std::nullopt;
+  return record;
+}
+
 }  // namespace qv

@@ -58,4 +58,24 @@ std::optional<Journal> parseJournal(std::string_view text);
 // Tells whether `bytes` are the file the step records.
 bool holdsFile(const JournalStep& step, std::string_view bytes);
 
+// A file by its size and hash.
+struct FileMark {
+  std::uint64_t size = 0, hash = 0;
+  bool operator==(const FileMark&) const = default;
+};
+FileMark markOf(std::string_view bytes);
+// What the last change left, as it writes it into the lock file it held: how many changes
+// the record has seen, and each archive file it left (nullopt: none there).
+struct ChangeRecord {
+  std::uint64_t changes = 0;
+  std::vector<std::pair<std::string, std::optional<FileMark>>> files;
+  bool operator==(const ChangeRecord&) const = default;
+};
+// The record's text is always this long: the lock file keeps its size from one record to
+// the next.
+inline constexpr std::size_t kRecordBytes = 512;
+std::string recordText(const ChangeRecord& record);
+// The record, or nullopt when the bytes are not a whole one (none written yet, garbled).
+std::optional<ChangeRecord> parseRecord(std::string_view text);
+
 }  // namespace qv

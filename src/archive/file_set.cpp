@@ -1,7 +1,9 @@
 #include "archive/file_set.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -19,6 +21,10 @@ static_assert(kMaxArchiveBytes <= kMaxNewFileBytes && kMaxDateListBytes <= kMaxN
               kMaxNationalBytes <= kMaxNewFileBytes);
 
 const QString kJournal = kChangeFolder + "/giornale";
+// The file of the change's folder that the process making the change holds locked from
+// the making of the folder to its removal: a folder whose lock is held is a live change,
+// whatever became of the archive's lock meanwhile.
+const QString kChangeLock = kChangeFolder + "/blocco";
 // Where a change's folder that holds what no change made is set aside.
 const std::string kChangeFolderAside = "modifica.riparazione";
 int lockWait = 5000;
@@ -27,12 +33,31 @@ QString staged(const std::string& name) { return kChangeFolder + "/" + QString::
 QString named(const std::string& name) { return QString::fromStdString(name); }
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The archive's files: what a change may put in place.
+const std::array<QString, 6> kArchiveFiles = {kArchiveFile,  kArchiveBackup,    kDateListFile,
+                                              kDateListBackup, kNationalFileName, kNationalGeneration};
+
+// The archive's files, by their identity: another change gives each it puts in place a
+// new one.
+using ArchiveIdentities = std::array<FileIdentity, 6>;
+ArchiveIdentities archiveIdentities() {
+  ArchiveIdentities found;
+  std::transform(kArchiveFiles.begin(), kArchiveFiles.end(), found.begin(), fileIdentity);
+  return found;
+}
+
 // The archive's lock as this process holds it: once, however many of its changes and
 // readings are inside one another.
 struct HeldLock {
   std::unique_ptr<SystemLock> lock;  // none where a reading goes on without it
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
+  ArchiveIdentities files;  // of a change: the files as it found them once the lock was had
+  // What the last change recorded in the lock file, and when (the lock file's time).
+  std::optional<ChangeRecord> record;
+  long long recordedAt = 0;
+  // The archive's files as read under the lock (nullopt: not there).
+  std::map<std::string, std::optional<FileMark>> read;
 };
 HeldLock heldLock;
 // A copy that makes changes one after the other lets the lock go between them for longer
@@ -43,17 +68,43 @@ std::chrono::steady_clock::time_point letGoAt;
 // Takes the archive's lock in `mode`. When it is not had, the lock as the system refused
 // it; a reading goes on without it unless another copy holds it (none can change the
 // files where the lock file cannot be made or the file system keeps no locks). A reading
-// inside a change is part of it. (No change starts inside a reading.)
+// inside a change is part of it. (No change starts inside a reading.) Once it is had, a
+// change's folder whose lock another process holds is waited for as the
+// archive's lock: a copy that still holds a lock file someone removed or replaced is making
+// its change there.
 std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait) {
   if (heldLock.depth > 0 && (heldLock.mode == SystemLock::Exclusive || mode == SystemLock::Shared)) {
     ++heldLock.depth;
     return nullptr;
   }
   if (mode == SystemLock::Exclusive) std::this_thread::sleep_until(letGoAt + kLetGo);
+  const QDeadlineTimer deadline(wait);
   auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, wait);
   if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
-  heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1};
+  if (fileExists(kChangeLock)) {
+    auto change = std::make_unique<SystemLock>(kChangeLock, SystemLock::Shared,
+                                               static_cast<int>(deadline.remainingTime()), true);
+    if (change->busy()) return change;
+  }
+  heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1, {}, std::nullopt, 0, {}};
+  if (mode == SystemLock::Exclusive) heldLock.files = archiveIdentities();
+  if (heldLock.lock) {
+    heldLock.record = parseRecord(heldLock.lock->readHeld(kRecordBytes));
+    heldLock.recordedAt = heldLock.lock->writtenAt();
+  }
   return nullptr;
+}
+
+// Tells whether the change in hand still holds the archive's lock: the lock file it locked
+// still has the name, or it has taken the file now named so, and no other change put a
+// file in place since it first had the lock (another that held a lock file removed
+// meanwhile).
+bool archiveLockStillHeld() {
+  if (!heldLock.lock || heldLock.lock->stillNamed()) return true;
+  auto again = std::make_unique<SystemLock>(kArchiveLockName, SystemLock::Exclusive, 0);
+  if (!again->held() || archiveIdentities() != heldLock.files) return false;
+  heldLock.lock = std::move(again);
+  return true;
 }
 
 void letArchiveLockGo() {
@@ -62,22 +113,33 @@ void letArchiveLockGo() {
   heldLock.lock.reset();
 }
 
-std::string busy(const SystemLock& lock, const char* what, std::string_view outcome, bool retry = true) {
+std::string busy(bool reading, const char* what, std::string_view outcome, bool retry = true) {
   return "Attenzione: un'altra copia di Quadrivento aperta sulla cartella " + quoted(programFolder()) + " sta " +
-         (lock.othersReading() ? "leggendo l'archivio" : what) + " in questo momento. " + std::string(outcome) +
+         (reading ? "leggendo l'archivio" : what) + " in questo momento. " + std::string(outcome) +
          (retry ? " Riprova tra qualche istante." : "") +
-         (lock.othersReading()
+         (reading
               ? " Se il messaggio si ripete, chiudi l'altra finestra di Quadrivento."
               : " Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra di Quadrivento.");
 }
 
 std::string failureCause(const FileError& e, const FileWrites& files);
 
+// A change that found, before its first file took its place, that it no longer held the
+// archive's lock (its lock file removed or replaced, and another copy in): it took no
+// effect, and is made again from the files as they are then.
+class LockLost : public ArchiveBusy {
+ public:
+  using ArchiveBusy::ArchiveBusy;
+};
+std::string lockLost(std::string_view outcome = "Nessun file è stato modificato.") {
+  return busy(false, "modificando l'archivio", outcome);
+}
+
 // Throws why a change cannot have the lock `name` (see SystemLock): another copy holds it
 // (`what` it is doing), the lock file cannot be opened, the file system refuses the lock.
 [[noreturn]] void refuseChange(const SystemLock& lock, const QString& name, const char* what,
                                std::string_view outcome, bool retry = true) {
-  if (lock.busy()) throw ArchiveBusy(busy(lock, what, outcome, retry));
+  if (lock.busy()) throw ArchiveBusy(busy(lock.othersReading(), what, outcome, retry));
   const std::string after = " " + std::string(outcome);
   if (lock.unopened()) {
     const FileError cause("Errore: impossibile aprire il file " + quoted(name.toStdString()) + " (" +
@@ -206,14 +268,15 @@ std::string setChangeFolderAside(const std::string& found, const char* moved = "
 }
 
 // Removes the change's folder with what a change puts there and what holds nothing: files,
-// links and pipes (the journal last: while it is there, the change can still be
-// completed), empty folders. What else is there (a folder holding something), or what
-// cannot be removed, stays in the folder, which is set aside. Returns the sentence for the
-// user then.
+// links and pipes (the journal and then the folder's lock last: while the journal is
+// there, the change can still be completed), empty folders. What else is there (a folder
+// holding something), or what cannot be removed, stays in the folder, which is set aside.
+// Returns the sentence for the user then.
 std::string removeChangeFolder() {
   QDir folder(kChangeFolder);
   QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "giornale"; });
+  std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "blocco"; });
   try {
     for (const QString& name : entries) {
       const QFileInfo entry(folder.filePath(name));
@@ -231,16 +294,127 @@ std::string removeChangeFolder() {
   }
 }
 
+// A share's cache can show a file as it was before the last change for a moment: how long
+// a reading that finds older files than the record reads them again.
+constexpr auto kLateView = std::chrono::milliseconds(2500);
+// The files read since the reading began that differ from the record: older than it, or
+// changed at the very time it was written (by the change or by a hand at once: told apart
+// by waiting).
+std::vector<std::string> lateFiles, tiedFiles;
+
+// The marks of the archive's files as this process last read or wrote them, by the file's
+// identity and change time: a file read again unchanged is not hashed again.
+struct KnownMark {
+  FileIdentity identity;
+  long long changed = 0;
+  FileMark mark;
+};
+std::map<std::string, KnownMark> knownMarks;
+
+FileMark markOfRead(const QString& name, const std::string& bytes) {
+  const FileIdentity identity = fileIdentity(name);
+  const long long changed = changedAt(name);
+  KnownMark& known = knownMarks[name.toStdString()];
+  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known.mark;
+  known = {identity, changed, markOf(bytes)};
+  return known.mark;
+}
+
+// Notes the file as read under the lock, and whether it is older than the record: it
+// differs from what the last change left, and has not changed since that change (a file
+// changed or put back by hand later than the record, on the folder's own clock, is taken
+// as it is).
+void compareWithRecord(const QString& name, const std::optional<std::string>& bytes) {
+  const std::string file = name.toStdString();
+  const std::optional<FileMark> mark = bytes ? std::optional(markOfRead(name, *bytes)) : std::nullopt;
+  heldLock.read[file] = mark;
+  if (!heldLock.record) return;
+  const auto& files = heldLock.record->files;
+  const auto recorded = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
+  if (recorded == files.end() || recorded->second == mark) return;
+  const long long changed = changedAt(name);
+  if (changed == 0 || changed > heldLock.recordedAt) return;
+  (changed == heldLock.recordedAt ? tiedFiles : lateFiles).push_back(file);
+}
+
 // A file of the archive, read when it is there and no larger than its kind can be.
 std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
                                        std::map<std::string, std::string>& unreadable) {
-  if (!fileExists(name)) return std::nullopt;
+  std::optional<std::string> bytes;
+  if (fileExists(name)) {
+    try {
+      bytes = readFile(name, static_cast<qint64>(limit));
+    } catch (const Error& e) {
+      unreadable[name.toStdString()] = e.what();
+      return std::nullopt;
+    }
+  }
+  compareWithRecord(name, bytes);
+  return bytes;
+}
+
+// Runs `read` until the files it reads are those the last change recorded, or for a short
+// while: past it, a change is refused when a file is older than the record (a reading goes
+// on with what it read); one changed when the record was written is taken as it is.
+void readAsRecorded(const std::function<void()>& read) {
+  const auto until = std::chrono::steady_clock::now() + kLateView;
+  for (;;) {
+    lateFiles.clear();
+    tiedFiles.clear();
+    read();
+    if (lateFiles.empty() && tiedFiles.empty()) return;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (lateFiles.empty()) return;
+  if (const std::string& late = lateFiles.front(); heldLock.mode == SystemLock::Exclusive) {
+    throw Refusal("Attenzione: la cartella condivisa " + quoted(programFolder()) +
+                  " mostra ancora copie più vecchie dei file dell'archivio di quelle lasciate dall'ultima modifica "
+                  "(tra cui " + quoted(late) + "), forse fatta da un altro computer. Nessun file è stato "
+                  "modificato. Riprova tra qualche istante.");
+  }
+}
+
+// The mark of the file as it is now (nullopt: not there), or nothing when it cannot be read.
+std::optional<std::optional<FileMark>> markNow(const QString& name) {
+  if (!entryExists(name)) return std::optional<FileMark>();
   try {
-    return readFile(name, static_cast<qint64>(limit));
-  } catch (const Error& e) {
-    unreadable[name.toStdString()] = e.what();
+    return std::optional(markOf(readFile(name, static_cast<qint64>(kMaxNewFileBytes))));
+  } catch (const Error&) {
     return std::nullopt;
   }
+}
+
+// Writes into the lock file what the change of `journal` left: each archive file as the
+// change put it, or as it was read under the lock, or as the record had it when it has not
+// changed since, or else as it is read now. Where the lock file cannot be written, the
+// next change takes the files as they are.
+void writeRecord(const std::string& journal) {
+  if (!heldLock.lock) return;
+  std::map<std::string, std::optional<FileMark>> left = heldLock.read;
+  if (heldLock.record) {
+    for (const auto& [name, mark] : heldLock.record->files)
+      if (!left.contains(name) && changedAt(named(name)) < heldLock.recordedAt) left[name] = mark;
+  }
+  const std::optional<Journal> change = parseJournal(journal);
+  for (const JournalStep& step : change ? change->steps : std::vector<JournalStep>{}) {
+    if (step.movedFrom) left[*step.movedFrom] = std::nullopt;
+    if (step.recorded) left[step.name] = FileMark{step.size, step.hash};
+    else left.erase(step.name);
+  }
+  ChangeRecord record{heldLock.record ? heldLock.record->changes + 1 : 1, {}};
+  for (const QString& name : kArchiveFiles) {
+    std::optional<std::optional<FileMark>> mark;
+    if (const auto found = left.find(name.toStdString()); found != left.end()) mark = found->second;
+    else mark = markNow(name);
+    if (mark) record.files.emplace_back(name.toStdString(), *mark);
+  }
+  if (!heldLock.lock->writeHeld(recordText(record))) return;
+  for (const auto& [name, mark] : record.files)
+    if (mark) knownMarks[name] = {fileIdentity(named(name)), changedAt(named(name)), *mark};
+  heldLock.read = left;
+  heldLock.record = record;
+  heldLock.recordedAt = heldLock.lock->writtenAt();
 }
 
 // The change as the messages name it.
@@ -347,6 +521,23 @@ std::string afterFailedRename(const std::vector<JournalStep>& steps) {
   }
 }
 
+// Tells whether the change's folder holds nothing but its lock.
+bool changeFolderEmpty() {
+  QStringList entries =
+      QDir(kChangeFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  entries.removeAll("blocco");
+  return entries.isEmpty();
+}
+
+// Removes the folder of a change that did not take effect, when this process holds its lock:
+// another's is not its to remove.
+void removeOwnFolder(const SystemLock* own) {
+  try {
+    if (own && own->held()) removeChangeFolder();
+  } catch (const FileError&) {
+  }
+}
+
 // The bytes of a file a change moves, as the journal records them: nothing of a file that
 // cannot be read or is larger than a change writes.
 std::optional<std::string> movedBytes(const std::string& name) {
@@ -371,7 +562,7 @@ ArchiveLock::~ArchiveLock() { letArchiveLockGo(); }
 
 ArchiveReadLock::ArchiveReadLock(bool wait, std::string_view outcome) {
   if (const auto refused = takeArchiveLock(SystemLock::Shared, wait ? lockWait : 0))
-    throw ArchiveBusy(busy(*refused, "modificando l'archivio", outcome, false));
+    throw ArchiveBusy(busy(refused->othersReading(), "modificando l'archivio", outcome, false));
 }
 
 ArchiveReadLock::~ArchiveReadLock() { letArchiveLockGo(); }
@@ -380,32 +571,49 @@ UpdateLock::UpdateLock(std::string_view outcome) : lock_(kUpdateLockName, System
   if (!lock_.held()) refuseChange(lock_, kUpdateLockName, "aggiornando l'archivio", outcome);
 }
 
-bool updateRunning() { return SystemLock(kUpdateLockName, SystemLock::Exclusive, 0).busy(); }
+bool updateRunning() { return SystemLock(kUpdateLockName, SystemLock::Exclusive, 0, true).busy(); }
 
 void setLockWait(int milliseconds) { lockWait = milliseconds; }
 
 StoredPair readPair() {
   const ArchiveReadLock reading;
   StoredPair pair;
-  pair.archive = readIfThere(kArchiveFile, kMaxArchiveBytes, pair.unreadable);
-  pair.dateList = readIfThere(kDateListFile, kMaxDateListBytes, pair.unreadable);
-  pair.backupArchive = readIfThere(kArchiveBackup, kMaxArchiveBytes, pair.unreadable);
-  pair.backupDateList = readIfThere(kDateListBackup, kMaxDateListBytes, pair.unreadable);
+  readAsRecorded([&] {
+    pair = {};
+    pair.archive = readIfThere(kArchiveFile, kMaxArchiveBytes, pair.unreadable);
+    pair.dateList = readIfThere(kDateListFile, kMaxDateListBytes, pair.unreadable);
+    pair.backupArchive = readIfThere(kArchiveBackup, kMaxArchiveBytes, pair.unreadable);
+    pair.backupDateList = readIfThere(kDateListBackup, kMaxDateListBytes, pair.unreadable);
+  });
   return pair;
 }
 
 StoredNational readNationalPair() {
   const ArchiveReadLock reading;
   StoredNational pair;
-  pair.file = readIfThere(kNationalFileName, kMaxNationalBytes, pair.unreadable);
-  pair.generation = readIfThere(kNationalGeneration, kMaxNationalBytes, pair.unreadable);
+  readAsRecorded([&] {
+    pair = {};
+    pair.file = readIfThere(kNationalFileName, kMaxNationalBytes, pair.unreadable);
+    pair.generation = readIfThere(kNationalGeneration, kMaxNationalBytes, pair.unreadable);
+  });
   return pair;
 }
 
 void commitFiles(const FileWrites& files, std::string_view what) {
   std::string journal;
+  std::unique_ptr<SystemLock> own;  // the change folder's lock, from its making to its removal
   try {
-    makeFolder(kChangeFolder);
+    try {
+      makeFolder(kChangeFolder);
+    } catch (const FileError& e) {
+      // Another change's folder, made since this one had the lock: it no longer holds it.
+      if (e.code() == EEXIST) throw LockLost(lockLost());
+      throw;
+    }
+    own = std::make_unique<SystemLock>(kChangeLock, SystemLock::Exclusive, 0);
+    if (own->busy()) throw LockLost(lockLost());
+    if (!own->held())
+      throw FileError("Errore: impossibile bloccare il file \"" + kChangeLock.toStdString() + "\".", own->error());
     NewFiles written;
     for (const FileWrite& file : files) {
       if (!file.movedFrom) {
@@ -422,11 +630,12 @@ void commitFiles(const FileWrites& files, std::string_view what) {
     written.flush();
     syncFolder(kChangeFolder);
     syncFolder(".");
+    if (!archiveLockStillHeld()) throw LockLost(lockLost());
+  } catch (const LockLost&) {
+    removeOwnFolder(own.get());
+    throw;
   } catch (const FileError& e) {
-    try {
-      if (entryExists(kChangeFolder)) removeChangeFolder();
-    } catch (const FileError&) {
-    }
+    removeOwnFolder(own.get());
     throw FileError(failureCause(e, files) + " Nessun file è stato modificato.", e.code());
   }
   try {
@@ -440,6 +649,7 @@ void commitFiles(const FileWrites& files, std::string_view what) {
       throw FileError(failureCause(e, files) + told, e.code());
     return;
   }
+  writeRecord(journal);
   // The change is on the disk: a folder that cannot be removed now is the next start's.
   try {
     removeChangeFolder();
@@ -462,13 +672,17 @@ std::string finishUnfinishedChange() {
   }
   if (!found.isReadable() || !found.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
     throw FileError(unreadableChange(), EACCES);
+  // Held until the folder is gone. Where no lock file can be made in it, no change can be
+  // in the making there either.
+  const SystemLock own(kChangeLock, SystemLock::Exclusive, lockWait);
+  if (own.busy()) throw ArchiveBusy(lockLost("L'archivio non è stato modificato."));
   std::string message;
   const std::optional<Journal> journal = wholeJournal();
   if (journal && stepsDone(journal->steps).second) {
     message = changeName(journal->what) +
               " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
               "completata." + completeSteps(journal->steps);
-  } else if (!QDir(kChangeFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+  } else if (!changeFolderEmpty()) {
     message = changeName(journal ? journal->what : std::string()) +
               " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
               "modifica. Se ti serve, falla di nuovo.";
@@ -478,14 +692,24 @@ std::string finishUnfinishedChange() {
 }
 
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan) {
-  ArchiveLock lock(outcome);
-  try {
-    finishUnfinishedChange();
-  } catch (const FileError& e) {
-    throw FileError(std::string(e.what()) + " " + std::string(outcome), e.code());
+  const QDeadlineTimer deadline(lockWait);
+  for (;;) {
+    try {
+      ArchiveLock lock(outcome);
+      try {
+        finishUnfinishedChange();
+      } catch (const FileError& e) {
+        throw FileError(std::string(e.what()) + " " + std::string(outcome), e.code());
+      }
+      heldLock.files = archiveIdentities();
+      const PlannedChange change = plan();
+      if (!change.files.empty()) commitFiles(change.files, change.what);
+      return;
+    } catch (const LockLost&) {
+      // Planned again from the files as the copy that took the lock meanwhile leaves them.
+      if (heldLock.depth > 0 || deadline.hasExpired()) throw ArchiveBusy(lockLost(outcome));
+    }
   }
-  const PlannedChange change = plan();
-  if (!change.files.empty()) commitFiles(change.files, change.what);
 }
 
 bool fileTaken(const std::string& name) { return entryExists(QString::fromStdString(name)); }

@@ -26,7 +26,9 @@ inline const QString kDateListBackup = kDateListBackupName;  // the date list be
 inline const QString kArchiveDownload = "arcena3.sl1";       // the update's downloads
 inline const QString kDateListDownload = "datelista2.txt";
 // The folder of a change in progress: its new files and its journal, before they take
-// effect. It is made for a change and removed at its end.
+// effect. It is made for a change and removed at its end; the change holds a lock of its
+// own in it ("blocco") all the while, so no other copy takes a live change for one cut
+// short, whatever became of the archive's lock file meanwhile.
 inline const QString kChangeFolder = ".modifica";
 
 // A change that another copy of the program keeps from being made now.
@@ -45,7 +47,9 @@ std::string programFolder();
 // the files to the last new file in place, and is never made without it; a reading of the
 // archive holds it shared, so it never sees a change half done, and goes on without it
 // only where no copy can change the files (a folder that cannot be written, a file system
-// that keeps no locks). One process holds it once: the locks taken inside another of this
+// that keeps no locks). The last change writes in it what it left (a count of changes and
+// each archive file's size and hash), which a change and a reading compare with the files
+// they read. One process holds it once: the locks taken inside another of this
 // process are part of it.
 inline const QString kArchiveLockName = "archivio.lock";
 // The lock an update holds from its download to its end, so that two copies do not
@@ -57,7 +61,8 @@ inline const QString kUpdateLockName = "aggiornamento.lock";
 // archive, names the folder, adds `outcome` ("L'estrazione non è stata aggiunta."), the
 // advice to try again unless `retry` is false, and what to do if it does not end. Where
 // the lock cannot be had (the file system keeps no locks, the folder cannot be written,
-// the lock file is of another user) the change is refused, saying why and what to do.
+// the lock file cannot be written nor replaced) the change is refused, saying why and what
+// to do.
 class ArchiveLock {
  public:
   explicit ArchiveLock(std::string_view outcome, bool retry = true);
@@ -89,7 +94,9 @@ bool updateRunning();
 // How long a lock is waited for (tests shorten it).
 void setLockWait(int milliseconds);
 
-// The files of the draws' pair read afresh, as a change under the lock sees them.
+// The files of the draws' pair read afresh, as a change under the lock sees them: read
+// again for a moment while they are older than what the last change recorded (a share
+// showing them late), after which a change is refused.
 StoredPair readPair();
 // The national file and its generation, read afresh.
 StoredNational readNationalPair();
@@ -122,7 +129,9 @@ std::string finishUnfinishedChange();
 // One change of the archive: takes the lock (ArchiveBusy, followed by `outcome`),
 // finishes a change left unfinished, then puts in place what `plan` returns; `plan`
 // reads the files afresh (readPair, readNationalPair) and returns no file for a change
-// it refuses.
+// it refuses. A change that finds before its first rename that it no longer holds the
+// lock (its lock file removed or replaced, and another copy in) undoes itself and is
+// planned again under the lock, for as long as a lock is waited for.
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan);
 
 // Tells whether anything (a file, a folder) has the name in the program folder.

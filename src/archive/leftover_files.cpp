@@ -17,6 +17,11 @@ void removeLeftoverFiles() {
     removeAbandonedTemporaries(name);
   }
   for (const char* name : {kCalibrationFile, kBirthDatesFile}) removeAbandonedTemporaries(QDir("files").filePath(name));
+  // What a setting aside of the lock file cut short leaves: its new file no process holds,
+  // the empty folder made to take a folder at its name.
+  removeAbandonedTemporaries(kArchiveLockName);
+  for (const QString& aside : QDir().entryList({kArchiveLockName + ".riparazione*"}, QDir::Dirs | QDir::Hidden))
+    QDir().rmdir(aside);
 }
 
 }  // namespace qv

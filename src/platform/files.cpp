@@ -118,6 +118,16 @@ class LockWait {
   bool paused_ = false, outer_ = false;
 };
 
+// The status of the open file (`name`: "") or of the entry `name`, asked of the file system
+// itself: a FUSE view or a network client otherwise answers from what it fetched a moment
+// ago, an older size of a file another computer changed.
+bool freshStatus(int fd, const char* name, struct statx& out) {
+  const int flags = AT_STATX_FORCE_SYNC | AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+  return ::statx(fd, name, flags, STATX_BASIC_STATS, &out) == 0;
+}
+
+long long nanoseconds(const struct statx_timestamp& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
+
 // Tells whether the name still leads to the open file.
 bool stillNamed(int fd, const QByteArray& name) {
   struct stat held {}, named {};
@@ -138,7 +148,6 @@ QByteArray asideName(const QByteArray& name) {
 // regular file (a lock file another holds) away for good: a folder is moved onto an empty
 // folder made for it, which a file cannot take; anything else is swapped in one step with
 // a new file held locked, and swapped back when what came out is a regular file after all.
-// Where the file system cannot do that, what is there stays.
 void replaceOddEntry(const QByteArray& name, const struct stat& found) {
   if (S_ISDIR(found.st_mode)) {
     const QByteArray aside = asideName(name);
@@ -151,11 +160,18 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
   if (fd < 0) return;
   const auto closing = qScopeGuard([fd] { ::close(fd); });
   ::flock(fd, LOCK_EX | LOCK_NB);
+  struct stat out {};
   if (::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE) != 0) {
     ::unlink(made.constData());
+    // Where the file system cannot swap two names (FUSE), what is there is moved aside by
+    // its name, and back when it is a regular file after all (one another copy just made,
+    // whose change then finds its lock file gone before its first rename).
+    const QByteArray aside = asideName(name);
+    if (::rename(name.constData(), aside.constData()) == 0 && ::lstat(aside.constData(), &out) == 0 &&
+        S_ISREG(out.st_mode))
+      ::rename(aside.constData(), name.constData());
     return;
   }
-  struct stat out {};
   if (::lstat(made.constData(), &out) == 0 && S_ISREG(out.st_mode)) {
     ::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
     ::unlink(made.constData());
@@ -164,23 +180,46 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
   }
 }
 
+// Puts a lock file of this user's own in place of `name`, one it cannot write: the new
+// file's descriptor, locked, or -1 where the folder cannot be written. Whoever held the old
+// file finds that the name no longer leads to it.
+int ownLockFile(const QByteArray& name) {
+  const QByteArray made = temporaryName(name);
+  const int fd = ::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::rename(made.constData(), name.constData()) == 0) return fd;
+  ::unlink(made.constData());
+  ::close(fd);
+  return -1;
+}
+
 // Opens the lock file `name` for a lock in `mode` (see SystemLock): a descriptor, or -1
-// with errno set.
-int openLockFile(const QByteArray& name, SystemLock::Mode mode) {
+// with errno set. A file that cannot be opened for writing is opened for reading
+// (`readOnly`); one this user cannot open at all is replaced by a file of its own for an
+// exclusive lock.
+int openLockFile(const QByteArray& name, SystemLock::Mode mode, bool existing, bool& readOnly) {
+  readOnly = false;
   int error = EEXIST;
   for (int tries = 0; tries < 3; ++tries) {
     struct stat found {};
     if (::lstat(name.constData(), &found) == 0 && !S_ISREG(found.st_mode)) {
       error = S_ISDIR(found.st_mode) ? EISDIR : S_ISLNK(found.st_mode) ? ELOOP : ENXIO;
+      if (existing) break;
       replaceOddEntry(name, found);
       continue;
     }
     // Never through a link, never waiting on a pipe.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0 && mode == SystemLock::Shared && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    int fd = ::open(name.constData(), O_RDWR | (existing ? 0 : O_CREAT) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
       error = errno;
       fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      readOnly = fd >= 0;
       if (fd < 0 && errno == ENOENT) errno = error;
+      if (fd < 0 && mode == SystemLock::Exclusive && !existing && (errno == EACCES || errno == EPERM)) {
+        const int own = ownLockFile(name);
+        if (own >= 0) return own;
+        errno = error;
+      }
     }
     if (fd < 0) {
       // Something else took the name meanwhile: looked at again.
@@ -254,6 +293,11 @@ FileIdentity fileIdentity(const QString& name) {
           static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
+long long changedAt(const QString& name) {
+  struct statx info {};
+  return freshStatus(AT_FDCWD, path(name).constData(), info) ? nanoseconds(info.stx_ctime) : 0;
+}
+
 std::optional<std::string> otherOwner(const QString& name) {
   struct stat info {};
   if (::lstat(path(name).constData(), &info) != 0 || info.st_uid == ::geteuid()) return std::nullopt;
@@ -274,13 +318,14 @@ std::string readFile(const QString& name, qint64 limit) {
   const int fd = ::open(path(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) fileFailure("aprire", name, errno);
   const auto closing = qScopeGuard([fd] { ::close(fd); });
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) fileFailure("leggere", name, errno);
-  if (!S_ISREG(info.st_mode)) fileFailure("leggere", name, S_ISDIR(info.st_mode) ? EISDIR : ENXIO);
+  struct statx info {};
+  if (!freshStatus(fd, "", info)) fileFailure("leggere", name, errno);
+  if (!S_ISREG(info.stx_mode)) fileFailure("leggere", name, S_ISDIR(info.stx_mode) ? EISDIR : ENXIO);
+  const auto length = static_cast<qint64>(info.stx_size);
   const auto refuse = [&](qint64 size) { throw FileError(oversizeRefusal(name.toStdString(), size, limit)); };
-  if (info.st_size > limit) refuse(info.st_size);
+  if (length > limit) refuse(length);
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
+  bytes.reserve(static_cast<size_t>(length));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -291,7 +336,7 @@ std::string readFile(const QString& name, qint64 limit) {
     }
     bytes.append(buffer, static_cast<size_t>(n));
     // A file that grows while it is read is refused as soon as it passes the limit.
-    if (static_cast<qint64>(bytes.size()) > limit) refuse(std::max<qint64>(info.st_size, bytes.size()));
+    if (static_cast<qint64>(bytes.size()) > limit) refuse(std::max<qint64>(length, bytes.size()));
   }
   return bytes;
 }
@@ -421,13 +466,14 @@ void renameFile(const QString& from, const QString& to) {
   if (::rename(path(from).constData(), path(to).constData()) != 0) fileFailure("scrivere", to, errno);
 }
 
-SystemLock::SystemLock(const QString& name, Mode mode, int wait) {
-  const QByteArray file = path(name);
+SystemLock::SystemLock(const QString& name, Mode mode, int wait, bool existing) : name_(path(name)) {
+  const QByteArray& file = name_;
   const int operation = (mode == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   const QDeadlineTimer deadline(wait);
   LockWait pauses;
+  bool readOnly = false;
   for (;;) {
-    if (fd_ < 0 && (fd_ = openLockFile(file, mode)) < 0) {
+    if (fd_ < 0 && (fd_ = openLockFile(file, mode, existing, readOnly)) < 0) {
       error_ = errno;
       unopened_ = true;
       return;
@@ -437,10 +483,20 @@ SystemLock::SystemLock(const QString& name, Mode mode, int wait) {
     if (error_ == EINTR) continue;
     // Locked, but the name leads to another file by now (set aside and made again): the
     // lock is of the file the name leads to.
-    if (!error_ && !stillNamed(fd_, file)) {
+    if (!error_ && !qv::stillNamed(fd_, file)) {
       ::close(std::exchange(fd_, -1));
       error_ = EWOULDBLOCK;
       if (!deadline.hasExpired()) continue;
+    }
+    // A lock file this user cannot write, held now (or where the file system locks no file
+    // opened for reading only), gives way to one of its own, which a change can write; where
+    // the folder cannot be written the lock stays on it.
+    if ((!error_ || error_ == EBADF) && readOnly && mode == Exclusive && !existing) {
+      if (const int own = ownLockFile(file); own >= 0) {
+        ::close(std::exchange(fd_, own));
+        error_ = 0;
+        readOnly = false;
+      }
     }
     if (error_ != EWOULDBLOCK || deadline.hasExpired()) break;
     pauses.pause(std::min<qint64>(kLockSliceMs, deadline.remainingTime()));
@@ -458,6 +514,32 @@ SystemLock::~SystemLock() {
 }
 
 bool SystemLock::busy() const { return error_ == EWOULDBLOCK; }
+
+bool SystemLock::stillNamed() const { return fd_ >= 0 && qv::stillNamed(fd_, name_); }
+
+std::string SystemLock::readHeld(std::size_t size) const {
+  std::string bytes(size, '\0');
+  struct statx info {};
+  ssize_t n = -1;
+  if (fd_ >= 0 && freshStatus(fd_, "", info)) {
+    while ((n = ::pread(fd_, bytes.data(), size, 0)) < 0 && errno == EINTR) {
+    }
+  }
+  bytes.resize(static_cast<size_t>(std::max<ssize_t>(n, 0)));
+  return bytes;
+}
+
+long long SystemLock::writtenAt() const {
+  struct statx info {};
+  return fd_ >= 0 && freshStatus(fd_, "", info) ? nanoseconds(info.stx_mtime) : 0;
+}
+
+bool SystemLock::writeHeld(std::string_view bytes) const {
+  ssize_t n = -1;
+  while (fd_ >= 0 && (n = ::pwrite(fd_, bytes.data(), bytes.size(), 0)) < 0 && errno == EINTR) {
+  }
+  return n == static_cast<ssize_t>(bytes.size());
+}
 
 void setLockWaitHook(LockWaitHook hook) { lockWaitHook() = std::move(hook); }
 

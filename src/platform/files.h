@@ -31,13 +31,17 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 FileIdentity fileIdentity(const QString& name);
+// When the entry `name` last changed (its status, ctime, in nanoseconds), asked of the file
+// system itself past any cache; 0 when there is no such entry.
+long long changedAt(const QString& name);
 // The name of the user the entry `name` belongs to when that is not the user the program
 // runs as; nullopt otherwise, and when there is no such entry.
 std::optional<std::string> otherOwner(const QString& name);
 // The file's bytes when it is at most `limit` bytes long: every reader names the most
-// its kind of file can be. A larger file is refused (FileError naming its size and the
-// limit) from its size alone, before any of it is read; what is not a regular file (a
-// folder, a pipe) is refused without waiting on it.
+// its kind of file can be. Its size is asked of the file system itself, so a share's
+// cache of it never cuts the reading short. A larger file is refused (FileError naming its
+// size and the limit) from its size alone, before any of it is read; what is not a regular
+// file (a folder, a pipe) is refused without waiting on it.
 std::string readFile(const QString& name, qint64 limit);
 // The file's bytes, or nullopt when there is no such file; a file that is there but
 // cannot be read throws.
@@ -89,9 +93,13 @@ class SystemLock {
   // another process holds it and trying again every few milliseconds. What is at that name
   // and is not a regular file (a folder, a link, a pipe) is first set aside under a name
   // of its own ("archivio.lock.riparazione"). The file is opened for reading and writing,
-  // as a file server asks of an exclusive lock; a shared lock of a file that cannot be
-  // opened so is taken on it opened for reading.
-  SystemLock(const QString& name, Mode mode, int wait);
+  // as a file server asks of an exclusive lock; a file that cannot be opened so (another
+  // user's, a read-only one) is locked opened for reading, and an exclusive lock then puts
+  // a file of this user's own in its place where the folder can be written (at once where
+  // the file cannot even be read), so the next change finds a lock file it can write.
+  // With `existing`, only a regular file already there is locked: nothing is made or set
+  // aside when there is none (unopened()).
+  SystemLock(const QString& name, Mode mode, int wait, bool existing = false);
   ~SystemLock();
   SystemLock(const SystemLock&) = delete;
   SystemLock& operator=(const SystemLock&) = delete;
@@ -105,8 +113,20 @@ class SystemLock {
   bool unopened() const { return unopened_; }
   // Why it is not held: EWOULDBLOCK when busy, else the system's error number.
   int error() const { return error_; }
+  // Tells whether the name still leads to the file held (nothing removed, renamed or put
+  // in its place since it was locked).
+  bool stillNamed() const;
+  // The held file's first `size` bytes, and when it was last written (nanoseconds), read
+  // past what a file server's client keeps of it: what its last holder wrote there.
+  std::string readHeld(std::size_t size) const;
+  long long writtenAt() const;
+  // Writes the bytes at the start of the held file, for the next holder (a file server's
+  // client hands them over as it lets the lock go); false where it cannot (a file opened
+  // for reading only).
+  bool writeHeld(std::string_view bytes) const;
 
  private:
+  QByteArray name_;
   int fd_ = -1;
   int error_ = 0;
   bool othersReading_ = false, unopened_ = false;

@@ -2,7 +2,10 @@
 // windows call, in the program folder it is started in:
 //   qv_archive_driver <folder> start
 //   qv_archive_driver <folder> add <count> <tag>      count draws of numbers by tag, each on the
-//                                                       evening after the last draw's
+//                                                       evening after the last draw's, the
+//                                                       archive read before each as a window
+//                                                       reads it ("mancante <file>" for a file
+//                                                       of the archive it did not find)
 //   qv_archive_driver <folder> edit <draw> <tag>        the draw as the files hold it, then edited
 //   qv_archive_driver <folder> showedit <draw> <tag>    the same, with a line of the input read
 //                                                       between the show ("mostrata") and the edit
@@ -31,15 +34,37 @@
 #include "archive/archive_changes.h"
 #include "archive/driver_draws.h"
 #include "archive/file_set.h"
+#include "archive/national.h"
 #include "shared/text.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "uso: qv_archive_driver <cartella> start | add <quante> <segno> | edit <estrazione> <segno> |\n"
+    "       showedit <estrazione> <segno> | date <estrazione> <giorno> <mese> <anno> |\n"
+    "       update <arcena> <datelista> | nadd <segno> | nedit <numero> <segno> | nupdate <ruota> | read\n"
+    "     [--kill-at N] [--pause-at N] [--read-only-at N] [--wait MS] [--no-locks] [--steps]\n";
+
+// The archive read as the main window reads it, each file of it that is not there told.
+qv::StoredPair readAsAWindow() {
+  const qv::StoredPair files = qv::readPair();
+  const qv::StoredNational national = qv::readNationalPair();
+  const std::pair<const char*, bool> found[] = {{qv::kArchiveName, files.archive.has_value()},
+                                                {qv::kArchiveBackupName, files.backupArchive.has_value()},
+                                                {qv::kDateListName, files.dateList.has_value()},
+                                                {qv::kDateListBackupName, files.backupDateList.has_value()},
+                                                {qv::kNationalFileName, national.file.has_value()},
+                                                {qv::kNationalGeneration, national.generation.has_value()}};
+  for (const auto& [name, there] : found)
+    if (!there) std::cout << "mancante " << name << "\n" << std::flush;
+  return files;
+}
+
 // The evening after the last draw's as the files hold it now, with its own weekday.
 qv::DateRow nextEvening() {
-  const qv::StoredPair files = qv::readPair();
+  const qv::StoredPair files = readAsAWindow();
   const int next = qv::wholeRecords(files.archive.value_or("")) + 1;
   if (next <= qv::kLastCalendarDraw) return qv::calendarRow(next);
   std::string walk;
@@ -101,7 +126,7 @@ int run(const std::vector<std::string>& args) {
     std::cout << "estrazioni " << (files.archive ? qv::parseArchiveFile(*files.archive).draws.size() : 0) << " date "
               << (files.dateList ? qv::dateLineCount(*files.dateList) : 0) << "\n";
   } else {
-    std::cerr << "comando sconosciuto: " << command << "\n";
+    std::cerr << "comando sconosciuto: " << command << "\n" << kUsage;
     return 64;
   }
   if (refusal) std::cout << "rifiutato: " << *refusal << "\n";
@@ -112,6 +137,10 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc < 3) {
+    std::cerr << kUsage;
+    return 64;
+  }
   std::vector<std::string> args(argv + 2, argv + argc);
   int steps = 0, killAt = 0, pauseAt = 0, readOnlyAt = 0;
   bool count = false, noLocks = false;
@@ -155,6 +184,10 @@ int main(int argc, char** argv) {
   } catch (const qv::Error& e) {
     std::cout << "errore: " << e.what() << "\n";
     status = 3;
+  } catch (const std::logic_error&) {
+    // A command without its numbers, or with words for them.
+    std::cerr << kUsage;
+    status = 64;
   }
   if (count) std::cout << "passi " << steps << " rinomine" << renames << "\n";
   return status;

@@ -6,6 +6,7 @@
 // they were told was added; a disk that keeps no locks or turns read-only in the middle
 // of a change is told as it is.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -14,9 +15,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <ranges>
+#include <thread>
 #include <tuple>
 
 #include "archive/dates.h"
@@ -189,6 +192,18 @@ QString addAtOnce(const QString& first, const QString& second) {
 
 }  // namespace
 
+// The driver run without what to do says how to run it.
+TEST(ArchiveDriver, WithoutArgumentsPrintsItsUsage) {
+  for (const QStringList& args : {QStringList{}, QStringList{"cartella"}, QStringList{"cartella", "add"}}) {
+    QProcess driver;
+    driver.start(archiveDriver(), args);
+    ASSERT_TRUE(driver.waitForFinished(60000));
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver.exitCode(), 64);
+    EXPECT_TRUE(driver.readAllStandardError().startsWith("uso: qv_archive_driver")) << args.join(' ').toStdString();
+  }
+}
+
 TEST_P(ArchiveKilled, AtEveryStepLeavesTheStateBeforeOrAfterAndTheNextAddGoesThrough) {
   const Change& change = GetParam();
   QTemporaryDir work;
@@ -326,31 +341,37 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
 }
 
 // A copy stopped inside a change, after its first rename (a frozen process, a computer put
-// to sleep), keeps the lock: another copy's add and its reading are refused after a moment,
-// saying so, and change nothing, read nothing; once the first goes on, its change is made.
+// to sleep), keeps the lock, and its change's folder keeps it too when the lock file is
+// removed meanwhile: another copy's add and its reading are refused after a moment, saying
+// so, and change nothing, read nothing; once the first goes on, its change is made.
 TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
   restore(folder, startState());
   const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
-  restore(folder, startState());
-  QProcess stopped;
-  startPausedAdd(stopped, folder, firstRename + 1);
-  ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
-  ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
-  const Snapshot during = snapshot(folder);
-  const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
-  EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
-  EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella")) << refused.output.toStdString();
-  const Outcome reading = drive(folder, {"read", "--wait", "300"});
-  EXPECT_EQ(reading.status, 2) << reading.output.toStdString();
-  EXPECT_TRUE(reading.output.contains("sta modificando l'archivio in questo momento. L'archivio non è stato letto."))
-      << reading.output.toStdString();
-  EXPECT_EQ(snapshot(folder), during);
-  ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
-  ASSERT_TRUE(stopped.waitForFinished(60000));
-  EXPECT_EQ(stopped.exitCode(), 0);
-  EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
+  for (const bool lockFileRemoved : {false, true}) {
+    SCOPED_TRACE(lockFileRemoved ? "the lock file removed" : "the lock file kept");
+    restore(folder, startState());
+    QProcess stopped;
+    startPausedAdd(stopped, folder, firstRename + 1);
+    ASSERT_GT(stopped.processId(), 0) << "the add ended before its pause";
+    ::kill(static_cast<pid_t>(stopped.processId()), SIGSTOP);
+    if (lockFileRemoved) QFile::remove(QDir(folder).filePath("archivio.lock"));
+    const Snapshot during = snapshot(folder);
+    const Outcome refused = drive(folder, {"add", "1", "4", "--wait", "300"});
+    EXPECT_EQ(refused.status, 2) << refused.output.toStdString();
+    EXPECT_TRUE(refused.output.contains("un'altra copia di Quadrivento aperta sulla cartella"))
+        << refused.output.toStdString();
+    const Outcome reading = drive(folder, {"read", "--wait", "300"});
+    EXPECT_EQ(reading.status, 2) << reading.output.toStdString();
+    EXPECT_TRUE(reading.output.contains("sta modificando l'archivio in questo momento. L'archivio non è stato letto."))
+        << reading.output.toStdString();
+    EXPECT_EQ(snapshot(folder), during);
+    ::kill(static_cast<pid_t>(stopped.processId()), SIGCONT);
+    ASSERT_TRUE(stopped.waitForFinished(60000));
+    EXPECT_EQ(stopped.exitCode(), 0);
+    EXPECT_EQ(qvtest::archiveDraws(snapshot(folder).at("arcena.sl1")).size(), kDraws + 1u);
+  }
 }
 
 namespace {
@@ -386,16 +407,47 @@ class SharedView {
 
 }  // namespace
 
-// Two computers on one shared folder: one copy adds through the shared view while another
-// adds on the folder itself, both at once.
+// Two computers on one shared folder: one copy adds through the shared view (its names and
+// sizes cached as a file server's client caches them) while another adds on the folder
+// itself, both at once, each reading the archive between its adds as a window does; three
+// rounds.
 TEST(TwoComputers, AddingAtOnceOnASharedFolderKeepEveryAddAndEveryFile) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
-  restore(folder, startState());
-  const SharedView view(folder, work.filePath("condivisa"));
-  if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
-  const QString told = addAtOnce(work.filePath("condivisa"), folder);
-  expectEveryAddTold(told, snapshot(folder), 60);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    restore(folder, startState());
+    const SharedView view(folder, work.filePath("condivisa"));
+    if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+    const QString told = addAtOnce(work.filePath("condivisa"), folder);
+    EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
+    expectEveryAddTold(told, snapshot(folder), 60);
+  }
+}
+
+// Through a shared view, which cannot swap two names, a link or a pipe at the lock file's
+// name is still set aside, and the add goes through.
+TEST(TwoComputers, ThroughASharedViewALinkOrAPipeAtTheLockFileIsSetAside) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
+  const std::pair<const char*, std::function<void()>> rows[] = {
+      {"a link", [&] { ::symlink("altrove", lock); }},
+      {"a pipe", [&] { ::mkfifo(lock, 0644); }},
+  };
+  for (const auto& [what, make] : rows) {
+    SCOPED_TRACE(what);
+    restore(folder, startState());
+    make();
+    const SharedView view(folder, work.filePath("condivisa"));
+    if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+    const Outcome add = drive(work.filePath("condivisa"), {"add", "1", "3"});
+    EXPECT_EQ(add.status, 0) << add.output.toStdString();
+    expectEveryAddTold(add.output, snapshot(folder), 1);
+    struct stat aside {};
+    EXPECT_EQ(::lstat(lock + ".riparazione", &aside), 0) << "set aside";
+    EXPECT_FALSE(S_ISREG(aside.st_mode));
+  }
 }
 
 // A file system that keeps no locks: every change is refused, saying so, and the folder
@@ -456,24 +508,31 @@ TEST(ReadOnlyDisk, AtEachRenameTheMessageSaysWhatTheNextStartDoes) {
   }
 }
 
-// A copy run by another user (a program folder two users share, a run as root before):
-// a change folder that user cannot read (perhaps half a change), a lock file and a folder
-// that user cannot write are each told with their owner, no change is made, and the
-// archive is read.
-TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
+// A copy run by another user (a program folder two users share, a run as root before): a
+// change folder that user cannot read (perhaps half a change) and a folder that user cannot
+// write are each told with their owner, no change is made, and the archive is read; a lock
+// file that user cannot write (root's, a link to root's file, its own read-only one) gives
+// way to one of its own, and its add goes through.
+TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndALockFileItCannotWriteKeepsNothingOut) {
   if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
     GTEST_SKIP() << "a copy of another user is started as root, with setpriv";
   constexpr int kOther = 65534;
   QTemporaryDir work;
   QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther);
-  const QString folder = work.filePath("programma");
+  const QString folder = work.filePath("programma"), rootFile = work.filePath("di-root");
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
   restore(folder, startState());
   const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
   struct Case {
     const char* what;
     std::function<void()> make;
-    QString told;  // the cause, after "Errore: "
+    QString told;  // the cause, after "Errore: "; empty where the add goes through
     bool atStart;  // the start tells it too (it has a change to complete)
+  };
+  const auto lockFile = [&](mode_t mode, uid_t owner) {
+    QFile(QString::fromLocal8Bit(lock)).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chown(lock, owner, owner), 0);
+    ASSERT_EQ(::chmod(lock, mode), 0);
   };
   const Case cases[] = {
       {"a change cut short by a run as root",
@@ -484,25 +543,41 @@ TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndTheArchiveIsRead) {
        "nella cartella del programma \"" + folder + "\" la cartella \".modifica\", che Quadrivento usa durante una "
        "modifica dell'archivio, appartiene all'utente root e non si può leggere",
        true},
-      {"a lock file of root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); },
-       "il file \"archivio.lock\" della cartella del programma \"" + folder + "\" appartiene all'utente root", false},
+      {"a lock file of root made by a run as root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); }, "", false},
+      {"a lock file of root, 0600", [&] { lockFile(0600, 0); }, "", false},
+      {"its own lock file, read-only", [&] { lockFile(0444, kOther); }, "", false},
+      {"a hard link to a file of root",
+       [&] {
+         QFile(rootFile).open(QIODevice::WriteOnly);
+         ASSERT_EQ(::link(QFile::encodeName(rootFile), lock), 0);
+       },
+       "", false},
       {"a folder of root that cannot be written", [&] { QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)); },
        "la cartella del programma \"" + folder + "\" appartiene all'utente root e non puoi modificarne i file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restore(folder, startState());
+    QFile::remove(rootFile);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     for (const QString& name : QDir(folder).entryList(QDir::Files))
       QFile::setPermissions(QDir(folder).filePath(name), QFileDevice::Permissions(0x6666));
     c.make();
     const Snapshot before = snapshot(folder);
     const Outcome start = drive(folder, {"start"}, kOther);
-    EXPECT_EQ(start.output.contains(c.told), c.atStart) << start.output.toStdString();
+    EXPECT_EQ(start.output.contains("Errore: " + c.told), c.atStart) << start.output.toStdString();
     const Outcome add = drive(folder, {"add", "1", "4"}, kOther);
-    EXPECT_TRUE(add.output.startsWith("errore: Errore: " + c.told)) << add.output.toStdString();
     EXPECT_TRUE(drive(folder, {"read"}, kOther).output.startsWith("estrazioni ")) << "the archive is read";
-    EXPECT_EQ(snapshot(folder), before);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    if (!c.told.isEmpty()) {
+      EXPECT_TRUE(add.output.contains("errore: Errore: " + c.told)) << add.output.toStdString();
+      EXPECT_EQ(snapshot(folder), before);
+      continue;
+    }
+    EXPECT_EQ(add.status, 0) << add.output.toStdString();
+    expectEveryAddTold(add.output, snapshot(folder), 1);
+    struct stat own {};
+    EXPECT_TRUE(::stat(lock, &own) == 0 && own.st_uid == kOther) << "a lock file of its own in its place";
+    EXPECT_FALSE(QFile::exists(rootFile) && QFileInfo(rootFile).size() != 0) << "the file of root stays as it was";
   }
 }

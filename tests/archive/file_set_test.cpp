@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QThread>
 #include <cerrno>
 #include <functional>
 
@@ -203,6 +204,80 @@ TEST(JournalText, ReadsBackWholeAndNeverCut) {
   EXPECT_FALSE(qv::parseJournal(qv::journalText({{"../fuori", "x", std::nullopt}})));
   // A new file larger than any a change writes is no change's.
   EXPECT_FALSE(qv::parseJournal(qv::journalText({{"arcena.sl1", std::string(qv::kMaxNewFileBytes + 1, 'x'), {}}})));
+}
+
+// What the last change left is recorded in the lock file, always as long: a change that
+// reads older files than the record (a share showing them late) is refused after a while;
+// files changed by hand since, no record and a garbled one are taken as they are, and the
+// next change writes the record anew.
+TEST(ChangeRecord, AChangeIsBuiltOnlyOnTheFilesTheLastChangeLeftOrOnesChangedSince) {
+  qvtest::ProgramFolder folder;
+  folder.write("arcena.sl1", "vecchio");
+  folder.write("datelista.txt", "date");
+  const auto change = [](const std::string& dates) {
+    try {
+      qv::changeArchive("Nessuna modifica.", [&] {
+        qv::readPair();
+        return qv::PlannedChange{{{"datelista.txt", dates, std::nullopt}}, "prova"};
+      });
+    } catch (const qv::Refusal& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  ASSERT_EQ(change("date 1"), "");
+  const std::string text = folder.read(qv::kArchiveLockName);
+  const auto record = qv::parseRecord(text);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(text.size(), qv::kRecordBytes);
+  EXPECT_EQ(record->changes, 1u);
+  const auto mark = [&](const std::string& name) {
+    for (const auto& [file, m] : record->files)
+      if (file == name) return m;
+    return std::optional<qv::FileMark>(qv::FileMark{0, 1});
+  };
+  EXPECT_EQ(mark("arcena.sl1"), qv::markOf("vecchio"));
+  EXPECT_EQ(mark("datelista.txt"), qv::markOf("date 1"));
+  EXPECT_EQ(mark("arcena2.sl1"), std::nullopt);
+  EXPECT_EQ(qv::recordText(*record), text);
+  for (size_t cut = 0; cut + 1 < text.find("\n\n"); ++cut) EXPECT_FALSE(qv::parseRecord(text.substr(0, cut))) << cut;
+
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool refused;
+  };
+  const auto recordSaying = [&](const std::string& draws) {
+    qv::ChangeRecord said = *record;
+    for (auto& [file, m] : said.files)
+      if (file == "arcena.sl1") m = qv::markOf(draws);
+    return qv::recordText(said);
+  };
+  const Case cases[] = {
+      {"the files as recorded", [] {}, false},
+      {"a file changed by hand since, at once", [&] { folder.write("arcena.sl1", "a mano"); }, false},
+      {"a file put back by hand", [&] { folder.write("arcena.sl1", "vecchio"); }, false},
+      {"no record", [&] { folder.write(qv::kArchiveLockName, ""); }, false},
+      {"a garbled record",
+       [&] { folder.write(qv::kArchiveLockName, recordSaying("x").replace(60, 4, "????")); },
+       false},
+      {"an older file than the record",
+       [&] {
+         QThread::msleep(20);  // the record written later
+         folder.write(qv::kArchiveLockName, recordSaying("più nuovo"));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const std::string before = folder.read("datelista.txt");
+    const std::string refusal = change(std::string("date di ") + c.what);
+    EXPECT_EQ(refusal.find("mostra ancora copie più vecchie dei file dell'archivio") != std::string::npos, c.refused)
+        << refusal;
+    EXPECT_EQ(folder.read("datelista.txt"), c.refused ? before : std::string("date di ") + c.what);
+    if (!c.refused) EXPECT_TRUE(qv::parseRecord(folder.read(qv::kArchiveLockName))) << "written again";
+  }
 }
 
 // The lock is the system's, held for a running copy only: what a file holds, whose it is
@@ -420,6 +495,31 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
     EXPECT_TRUE(changeFolderGone());
     EXPECT_FALSE(qv::entryExists("modifica.riparazione2")) << "one change folder is kept aside, the newest";
   }
+}
+
+// What a setting aside of the lock file cut short left goes at start, unless a process
+// holds it or it holds something; the check whether an update runs makes no lock file.
+TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
+  qvtest::ProgramFolder folder;
+  qvtest::writeSampleArchive(folder, kDraws, 5);
+  for (const char* name : {"archivio.lock.Ab12Cd.tmp", "archivio.lock.Held12.tmp"}) {
+    folder.write(name, "");
+    folder.age(name);
+  }
+  const int held = ::open("archivio.lock.Held12.tmp", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  QDir().mkdir("archivio.lock.riparazione");
+  QDir().mkpath("archivio.lock.riparazione2/nota");
+  std::string told;
+  qv::startArchive([](const std::string& q, bool) { return ADD_FAILURE() << q, false; },
+                   [&](const std::string& text, qv::BoxIcon) { told += text; });
+  EXPECT_EQ(told, "");
+  EXPECT_FALSE(qv::entryExists("archivio.lock.Ab12Cd.tmp"));
+  EXPECT_TRUE(qv::entryExists("archivio.lock.Held12.tmp")) << "another process holds it";
+  EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione"));
+  EXPECT_TRUE(qv::entryExists("archivio.lock.riparazione2/nota"));
+  EXPECT_FALSE(qv::entryExists(qv::kUpdateLockName));
+  ::close(held);
 }
 
 // The causes of a change that cannot be made are told as they are, naming the folder;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -382,6 +383,42 @@ TEST(Files, OnlyTheNewFilesOfWritersThatEndedAreRemoved) {
   qv::removeAbandonedTemporaries("arcena.sl1");
   EXPECT_FALSE(folder.exists("arcena.sl1.Tenuto.tmp"));
   EXPECT_TRUE(folder.exists("arcena.sl1.Nuovo1.tmp"));
+}
+
+// A lock of a file already there makes none; a held lock tells when its name no longer
+// leads to its file, and what its holder wrote in it the next holder reads.
+TEST(Files, ALockTellsWhenItsNameNoLongerLeadsToItsFileAndHandsOnWhatItsHolderWrote) {
+  qvtest::ProgramFolder folder;
+  EXPECT_TRUE(qv::SystemLock("blocco", qv::SystemLock::Shared, 0, true).unopened());
+  EXPECT_FALSE(folder.exists("blocco"));
+  const std::pair<const char*, std::function<void()>> takenAway[] = {
+      {"removed", [] { ::unlink("blocco"); }},
+      {"renamed", [] { ::rename("blocco", "blocco.vecchio"); }},
+      {"a folder in its place",
+       [] {
+         ::unlink("blocco");
+         ::mkdir("blocco", 0700);
+       }},
+  };
+  for (const auto& [what, take] : takenAway) {
+    SCOPED_TRACE(what);
+    {
+      const qv::SystemLock held("blocco", qv::SystemLock::Exclusive, 0);
+      ASSERT_TRUE(held.held());
+      EXPECT_TRUE(held.writeHeld(what));
+      EXPECT_TRUE(held.stillNamed());
+      const qv::SystemLock next("blocco", qv::SystemLock::Shared, 0, true);
+      EXPECT_TRUE(next.busy());
+    }
+    {
+      const qv::SystemLock next("blocco", qv::SystemLock::Exclusive, 0, true);
+      EXPECT_EQ(next.readHeld(64), what);
+      EXPECT_GT(next.writtenAt(), 0);
+      take();
+      EXPECT_FALSE(next.stillNamed());
+    }
+    QDir().rmdir("blocco");
+  }
 }
 
 TEST(Files, AFileLargerThanItsKindCanBeIsRefusedUnread) {
