@@ -374,6 +374,70 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn
   }
 }
 
+// Copy A inside an add, before its first new file takes its place, holding the lock; the
+// lock file is taken away (a user, a cleaning tool, a sync client) and copy B adds; A goes
+// on. Each is told as it is: both adds told done are in the files, and no file is missing.
+TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
+  struct Row {
+    const char* what;
+    std::function<void(const QByteArray& lock)> make;
+  };
+  const Row rows[] = {
+      {"removed", [](const QByteArray& lock) { ::unlink(lock); }},
+      {"renamed", [](const QByteArray& lock) { ::rename(lock, lock + ".vecchio"); }},
+      {"a folder in its place",
+       [](const QByteArray& lock) {
+         ::unlink(lock);
+         ::mkdir(lock, 0755);
+       }},
+      {"a link in its place",
+       [](const QByteArray& lock) {
+         ::unlink(lock);
+         ::symlink("altrove", lock);
+       }},
+  };
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const int firstRename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    restore(folder, startState());
+    QProcess first;
+    // Paused at the last flush before the first rename, the lock held.
+    startPausedAdd(first, folder, firstRename - 1);
+    row.make(QFile::encodeName(QDir(folder).filePath("archivio.lock")));
+    const Outcome second = drive(folder, {"add", "1", "4"});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    const QString told = QString::fromUtf8(first.readAll()) + second.output;
+    EXPECT_EQ(first.exitCode(), 0) << told.toStdString();
+    EXPECT_EQ(second.status, 0) << told.toStdString();
+    expectEveryAddTold(told, snapshot(folder), 2);
+  }
+}
+
+// Two copies adding 30 draws each while the lock file is removed every 2 ms: every add told
+// done is in the files after the next start, and no reading between the adds missed a file.
+TEST(LockFileTakenAway, RemovedInALoopWhileTwoCopiesAddEveryAddToldDoneIsInTheFiles) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
+  std::atomic<bool> done = false;
+  std::thread remover([&] {
+    while (!done) {
+      ::unlink(lock);
+      ::usleep(2000);
+    }
+  });
+  const QString told = addAtOnce(folder, folder);
+  done = true;
+  remover.join();
+  EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
+  EXPECT_EQ(drive(folder, {"start"}).output, "");
+  expectEveryAddTold(told, snapshot(folder), 60);
+}
+
 namespace {
 
 // The program folder seen through a file system of its own (FUSE) that passes every lock on
