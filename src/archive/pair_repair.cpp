@@ -1,12 +1,14 @@
 #include "archive/pair_repair.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <set>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "archive/national.h"
 #include "platform/errors.h"
 #include "shared/text.h"
@@ -164,13 +166,15 @@ int disagreements(const Items& a, const Items& b) {
 }
 
 // `found` with what it lacks or cannot read taken from `kept` where that reads: every
-// item of `found` that reads stays; it ends before the first item neither reads.
+// item of `found` that reads stays. It ends before the first item neither reads, unless
+// `keepUnread` (a date list, whose line that does not read costs its own draw's date
+// alone): then that item of `found` stays as it is.
 struct Mend {
   Items file;
   std::vector<int> filled;   // numbers of the items taken from `kept`
   std::vector<int> dropped;  // numbers of items of `found` that read but come after the end
 };
-Mend mended(const Items& found, const Items& kept) {
+Mend mended(const Items& found, const Items& kept, bool keepUnread = false) {
   Mend mend{found, {}, {}};
   mend.file.present = true;
   mend.file.unreadable.reset();
@@ -181,6 +185,11 @@ Mend mended(const Items& found, const Items& kept) {
   const int longest = std::max(found.count(), kept.count());
   for (int i = 0; i < longest; ++i) {
     const bool own = found.itemReads(i);
+    if (!own && !kept.itemReads(i) && keepUnread && i < found.count()) {
+      mend.file.items.push_back(found.items[i]);
+      mend.file.reads.push_back(false);
+      continue;
+    }
     if (!own && !kept.itemReads(i)) {
       for (int j = i; j < found.count(); ++j)
         if (found.reads[j]) mend.dropped.push_back(j + 1);
@@ -205,18 +214,20 @@ std::string undatedLine(int n) { return formatDateLine(n, 0, 0, 0, 0).substr(0, 
 struct DrawDates {
   std::vector<Items> lists;
   int offset = 0;
+  // The lists' dates before the calendar's: naming the dates a repair writes from a list.
+  bool listsFirst = false;
 
-  // " del 21/08/2026"; " (data illeggibile)" when its line does not read; nothing when
-  // no file dates the draw.
+  // " del 21/08/2026"; " (data mancante)" when its line is there but gives no date;
+  // nothing when no file lists the draw.
   std::string of(int number) const {
     const int n = number + offset;
     std::optional<DateRow> row;
-    if (n >= 1 && n <= kLastCalendarDraw) row = calendarRow(n);
     for (const Items& list : lists)
-      if (!row && n >= 1 && list.itemReads(n - 1)) row = readDateLine(list.items[n - 1]);
+      if (!row && n >= 1 && list.itemReads(n - 1) && (listsFirst || n > kLastCalendarDraw))
+        row = readDateLine(list.items[n - 1]);
+    if (!row && n >= 1 && n <= kLastCalendarDraw) row = calendarRow(n);
     const bool listed = std::any_of(lists.begin(), lists.end(), [&](const Items& list) { return n <= list.count(); });
-    const bool undated = !lists.empty() && n <= lists.front().count() && lists.front().items[n - 1] == undatedLine(n);
-    if (!row) return undated ? " (senza data)" : listed ? " (data illeggibile)" : "";
+    if (!row) return listed ? " (data mancante)" : "";
     return " " + formatDate("del", row->day, row->month, row->year);
   }
 };
@@ -349,15 +360,41 @@ std::string lineFault(std::string_view text, int n) {
   return line + " non si legge (\"" + cp1252ToUtf8(text.substr(0, 30)) + (text.size() > 30 ? "..." : "") + "\")";
 }
 
-// The draw whose date is the one thing the files disagree on, past the calendar, which
-// "Modifica Data Estr." can then write: nullopt when there is none.
-std::optional<int> dateToWrite(const Pair& p) {
-  const Items& l = p.dates;
-  if (l.unreadable || !p.archive.whole() || l.count() > p.archive.count() ||
-      p.generation.count() > p.archive.count() || std::count(l.reads.begin(), l.reads.end(), false) != 1)
-    return std::nullopt;
-  const int d = l.firstUnread();
-  return d > kLastCalendarDraw ? std::optional(d) : std::nullopt;
+// The draw number a line of the date list carries in its first four columns, read as the
+// load reads it.
+std::optional<int> lineNumber(std::string_view line) {
+  return line.size() < 4 ? std::nullopt : tryStrToInt(line.substr(0, 4));
+}
+
+// The first line of the list (from 1) that is not in the place of its draw: empty, of
+// another number, or of a number that does not read; 0 when every line is in its place.
+// A line in its place that gives no date costs its draw's date alone: it is no fault.
+int firstOutOfPlace(const Items& list) {
+  for (int i = 0; i < list.count(); ++i)
+    if (lineNumber(list.items[i]) != i + 1) return i + 1;
+  return 0;
+}
+// Every line of the list is in its place (each may give its date or not).
+bool linesInPlace(const Items& list) { return !list.unreadable && !firstOutOfPlace(list); }
+// The lines of a list from the first up to one out of its place: none of a list that does
+// not read.
+int placedLines(const Items& list) {
+  if (list.unreadable) return 0;
+  const int line = firstOutOfPlace(list);
+  return line ? line - 1 : list.count();
+}
+
+// The numbers of a record that do not read, as the messages name them: "il numero 200 su
+// Bari, che non si legge (i numeri vanno da 1 a 90)".
+std::string unreadNumbers(std::string_view record) {
+  std::vector<std::string> found;
+  for (int k = 0; k < kRecordSize; ++k)
+    if (const auto value = static_cast<unsigned char>(record[static_cast<size_t>(k)]); value > 90)
+      found.push_back("il " + std::to_string(value) + " su " + wheelName(k / 5 + 1));
+  std::string text = found.size() == 1 ? "il numero " : "i numeri ";
+  for (size_t i = 0; i < found.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == found.size() ? " e " : ", ") + found[i].substr(3);
+  return text + (found.size() == 1 ? ", che non si legge" : ", che non si leggono") + " (i numeri vanno da 1 a 90)";
 }
 
 std::optional<std::string> faultOf(const Pair& p) {
@@ -368,12 +405,12 @@ std::optional<std::string> faultOf(const Pair& p) {
   if (!a.whole()) {
     if (a.firstUnread() > kMaxDraws)
       return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
-    return "Attenzione: l'estrazione n° " + std::to_string(a.firstUnread()) +
-           " del file arcena.sl1 non si legge (contiene numeri oltre il 90)";
+    return "Attenzione: l'estrazione n° " + std::to_string(a.firstUnread()) + " del file arcena.sl1 ha " +
+           unreadNumbers(a.items[a.firstUnread() - 1]);
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
-  if (!l.whole()) return "Attenzione: " + lineFault(l.items[l.firstUnread() - 1], l.firstUnread());
+  if (const int line = firstOutOfPlace(l)) return "Attenzione: " + lineFault(l.items[line - 1], line);
   if (l.count() > a.count()) {
     return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
            lessIn(a, "solo " + draws(a.count())) +
@@ -514,12 +551,6 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan) {
       " o usa \"Aggiornamento Rapido\".");
 }
 
-// The draw number a line of the date list carries in its first four columns, read as the
-// load reads it.
-std::optional<int> lineNumber(std::string_view line) {
-  return line.size() < 4 ? std::nullopt : tryStrToInt(line.substr(0, 4));
-}
-
 // Where the lines of a date list a repair writes come from: datelista.bak, when it agrees
 // with the list on the dates both hold (but for one, a date edit), else up to the
 // calendar's last draw the calendar.
@@ -545,13 +576,16 @@ class LineSource {
   // dates named).
   std::vector<std::string> told(const DrawDates& dated, const char* whyOne, const char* whyMany) const {
     std::vector<std::string> parts;
-    const auto part = [&](const std::vector<int>& numbers, const char* one, const char* many) {
+    const auto part = [&](const std::vector<int>& numbers, const DrawDates& dating, const char* one, const char* many) {
       if (!numbers.empty())
-        parts.push_back(named(numbers, dated, true) + (numbers.size() == 1 ? whyOne : whyMany) +
+        parts.push_back(named(numbers, dating, true) + (numbers.size() == 1 ? whyOne : whyMany) +
                         (numbers.size() == 1 ? one : many));
     };
-    part(fromCalendar, " è stata scritta dal calendario del programma", " sono state scritte dal calendario del programma");
-    part(fromCopy, " è stata presa dalla copia datelista.bak", " sono state prese dalla copia datelista.bak");
+    part(fromCalendar, dated, " è stata scritta dal calendario del programma",
+         " sono state scritte dal calendario del programma");
+    // The date named is the one written: the copy's.
+    part(fromCopy, DrawDates{{p_.backup}, 0, true}, " è stata presa dalla copia datelista.bak",
+         " sono state prese dalla copia datelista.bak");
     return parts;
   }
 
@@ -656,17 +690,69 @@ void placeDateLines(Pair& p, Plan& plan) {
     parts.push_back(part);
   if (!undated.empty())
     parts.push_back(undated.size() == 1
-                        ? "l'estrazione " + numbersText(undated, "n°") + " non ha più una data: nessun file la contiene"
-                        : "le estrazioni " + numbersText(undated, "n°") + " non hanno più una data: nessun file le contiene");
+                        ? "nessun file ha la data dell'estrazione " + numbersText(undated, "n°") +
+                              ": la sua riga ha ora solo il numero"
+                        : "nessun file ha le date delle estrazioni " + numbersText(undated, "n°") +
+                              ": le loro righe hanno ora solo il numero");
   if (repeated > 0)
     parts.push_back(repeated == 1 ? "una riga ripetuta è stata tolta"
                                   : std::to_string(repeated) + " righe ripetute sono state tolte");
   if (strays > 0)
     parts.push_back(strays == 1 ? "una riga che non è la data di nessuna estrazione è stata tolta"
                                 : std::to_string(strays) + " righe che non sono la data di nessuna estrazione sono state tolte");
-  plan.said.push_back(capitalized("il file datelista.txt era danneggiato: " + sentences(parts, "; ")) +
-                      ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha cambiato data." +
-                      keptSentence(kept, found, "le sue " + dates(found.count())));
+  std::string done = capitalized(sentences(parts, "; ")) +
+                     ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha preso la data di "
+                     "un'altra.";
+  if (!undated.empty())
+    done += std::string(undated.size() == 1 ? " La finestra principale mostra \"data mancante\" su quell'estrazione"
+                                            : " La finestra principale mostra \"data mancante\" su quelle estrazioni") +
+            ": se conosci la data, scrivila con \"Modifica Data Estr.\".";
+  plan.said.push_back(done + keptSentence(kept, found, "le sue " + dates(found.count())));
+}
+
+// The lines past the calendar (by number, from 1) that date their draw with a weekday that
+// is not their date's own.
+std::vector<int> wrongWeekdays(const Items& list) {
+  std::vector<int> wrong;
+  for (int i = kLastCalendarDraw; i < list.count(); ++i) {
+    const auto row = list.reads[i] ? readDateLine(list.items[i]) : std::nullopt;
+    if (!row) continue;
+    const std::chrono::year_month_day date{std::chrono::year{row->year},
+                                           std::chrono::month{static_cast<unsigned>(row->month)},
+                                           std::chrono::day{static_cast<unsigned>(row->day)}};
+    if (date.ok() && row->weekday != weekdayOf(row->day, row->month, row->year)) wrong.push_back(i + 1);
+  }
+  return wrong;
+}
+
+// Gives every line whose weekday is not its date's own the date's weekday: the date stays.
+void mendWeekdays(Pair& p, Plan& plan) {
+  const std::vector<int> wrong = wrongWeekdays(p.dates);
+  if (wrong.empty() || !p.dates.present || p.dates.unreadable) return;
+  const Items found = p.dates;
+  std::vector<std::string_view> lines = found.items;
+  for (const int n : wrong) {
+    const DateRow row = *readDateLine(lines[n - 1]);
+    lines[n - 1] = p.madeLine(formatDateLine(n, weekdayOf(row.day, row.month, row.year), row.day, row.month, row.year));
+  }
+  p.dates = dateItemsOf(kDateListName, std::move(lines));
+  const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
+  const auto day = [&](const Items& list, int n) {
+    const DateRow row = *readDateLine(list.items[n - 1]);
+    return row.weekday >= 1 && row.weekday <= 7 ? weekdayNames()[row.weekday - 1] : "un giorno che non esiste";
+  };
+  const int n = wrong.front();
+  const DateRow row = *readDateLine(found.items[n - 1]);
+  const std::string text =
+      wrong.size() == 1
+          ? "Nel file datelista.txt la data dell'estrazione n° " + std::to_string(n) + ", " +
+                formatDate("il", row.day, row.month, row.year) + ", aveva come giorno della settimana " + day(found, n) +
+                ", ma è " + day(p.dates, n) + ": il giorno è stato corretto, la data è rimasta la stessa."
+          : "Nel file datelista.txt " + dates(static_cast<int>(wrong.size())) + " tra quella dell'estrazione " +
+                "n° " + std::to_string(n) + " e quella della n° " + std::to_string(wrong.back()) +
+                " avevano un giorno della settimana che non è il loro: il giorno è stato corretto, le date sono "
+                "rimaste le stesse.";
+  plan.said.push_back(text + keptSentence(kept, found, "le sue " + dates(found.count())));
 }
 
 // Writes the lines that the list lacks at its end (a list missing, emptied or cut short)
@@ -677,17 +763,15 @@ void placeDateLines(Pair& p, Plan& plan) {
 void fillCalendarLines(Pair& p, Plan& plan) {
   const Items found = p.dates;
   const int upTo = p.archive.count();
-  if (found.unreadable || !found.whole() || found.count() >= upTo || upTo > kLastCalendarDraw || !p.archive.whole())
+  if (!linesInPlace(found) || found.count() >= upTo || upTo > kLastCalendarDraw || !p.archive.whole())
     return;
   LineSource source(p, found);
   std::vector<std::string_view> lines = found.items;
   for (int d = found.count() + 1; d <= upTo; ++d) lines.push_back(source.dating(d));
   p.dates = dateItemsOf(kDateListName, std::move(lines));
   const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
-  const std::string what = !found.present        ? "Il file datelista.txt mancava: "
-                           : found.count() == 0 ? "Il file datelista.txt era vuoto: "
-                                                : "Il file datelista.txt aveva solo " + dates(found.count()) + ": ";
-  plan.said.push_back(what + sentences(source.told(DrawDates{{p.dates}}, "", ""), " e ") +
+  // What the list lacked, the finding has said.
+  plan.said.push_back(capitalized(sentences(source.told(DrawDates{{p.dates}}, "", ""), " e ")) +
                       ". Sono le date che il programma mostra per quelle estrazioni." +
                       keptSentence(kept, found, "le sue " + dates(found.count())));
 }
@@ -701,18 +785,20 @@ void repairAlone(Pair& p, Plan& plan) {
   if ((!p.archive.whole() || datesAhead || p.archive.count() == 0) && p.generation.count() > 0 &&
       disagreements(p.archive, p.generation) <= 1) {
     const Mend mend = mended(p.archive, p.generation);
-    if (!sameItems(mend.file, p.archive) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
+    // Alone it only adds: a draw the file holds, readable or not, goes only at the user's word.
+    if (!sameItems(mend.file, p.archive) && mend.file.count() >= p.archive.count())
       mendFromGeneration(p, kDrawsPair, plan, mend);
   }
   placeDateLines(p, plan);
+  if (linesInPlace(p.dates)) mendWeekdays(p, plan);
   const bool undated = datedDraws(p) < p.archive.count();
   if ((!p.dates.whole() || undated) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws &&
       disagreements(p.dates, p.backup) <= 1) {
-    const Mend mend = mended(p.dates, p.backup);
+    const Mend mend = mended(p.dates, p.backup, true);
     if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
       mendFromGeneration(p, kDatesPair, plan, mend);
   }
-  if (p.archive.whole() && p.dates.whole() && p.dates.present) {
+  if (p.archive.whole() && linesInPlace(p.dates) && p.dates.present) {
     const int dated = datedDraws(p);
     const int drawn = p.archive.count(), listed = p.dates.count();
     if (dated < drawn && drawn - listed <= kMostDrawsOfOneChange) {
@@ -727,14 +813,17 @@ void repairAlone(Pair& p, Plan& plan) {
 }
 
 // The items of `was` from number `from` + 1 on that read and that none of `now` holds
-// under their number, by number.
-std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*> now, int from = 0) {
+// under their number, by number; with `unreadToo`, also those that do not read and whose
+// number none of `now` reaches (a draw the file holds, readable or not, is the archive's).
+std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*> now, int from = 0,
+                           bool unreadToo = false) {
   std::vector<int> numbers;
-  for (int i = from; i < was.count(); ++i)
-    if (was.reads[i] && std::none_of(now.begin(), now.end(), [&](const Items* file) {
-          return i < file->count() && file->items[i] == was.items[i];
-        }))
-      numbers.push_back(i + 1);
+  for (int i = from; i < was.count(); ++i) {
+    const bool held = std::any_of(now.begin(), now.end(), [&](const Items* file) {
+      return i < file->count() && (file->items[i] == was.items[i] || !was.reads[i]);
+    });
+    if ((was.reads[i] || unreadToo) && !held) numbers.push_back(i + 1);
+  }
   return numbers;
 }
 
@@ -742,7 +831,7 @@ std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*>
 // hold once an action is taken.
 template <class State>
 std::vector<int> lostDraws(const State& before, const State& after, Items State::*live, Items State::*generation) {
-  std::vector<int> lost = lostItems(before.*live, {&(after.*live)});
+  std::vector<int> lost = lostItems(before.*live, {&(after.*live)}, 0, true);
   for (const int n : lostItems(before.*generation, {&(after.*live), &(after.*generation)}, (before.*live).count()))
     lost.push_back(n);
   return lost;
@@ -814,14 +903,19 @@ Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
   std::set_difference(gone.begin(), gone.end(), changed.begin(), changed.end(), std::back_inserter(datesLost));
   std::vector<std::string> lost;
   if (!drawsLost.empty())
-    lost.push_back(named(drawsLost, dated, false) + (drawsLost == datesLost ? ", con le loro date" : ""));
+    lost.push_back(named(drawsLost, dated, false) +
+                   (drawsLost != datesLost ? "" : drawsLost.size() == 1 ? ", con la sua data" : ", con le loro date"));
   if (!datesLost.empty() && datesLost != drawsLost) lost.push_back(named(datesLost, dated, true));
   const bool unread = setsAsideUnread({{&before.archive, &after.archive}, {&before.dates, &after.dates},
                                        {&before.generation, &after.generation}});
-  const std::string holds = (after.archive.count() + after.dates.count() == 0
-                                 ? "L'archivio sarà vuoto"
-                                 : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count())) +
-                            changedText(changed, before.dates, after.dates);
+  std::string holds = (after.archive.count() + after.dates.count() == 0
+                           ? "L'archivio sarà vuoto"
+                           : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count())) +
+                      changedText(changed, before.dates, after.dates);
+  for (const int n : drawsLost)
+    if (n <= before.archive.count() && !before.archive.reads[n - 1])
+      holds += ". L'estrazione n° " + std::to_string(n) + " ha " +
+               unreadNumbers(before.archive.items[n - 1]);
   return {lossText(holds, lost, plan, "Aggiornamento Rapido", datedDraws(after) < after.archive.count() || unread),
           !lost.empty() || unread || !changed.empty()};
 }
@@ -840,7 +934,7 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
                    "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
                        ") che mancano o non si leggono, tenendo tutte quelle che si leggono",
                    "Il file " + file + " è stato completato con la copia " + copy + ".", [w](State& q, Plan& plan) {
-                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation));
+                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.ofDates));
                    }});
   if (generation.whole() && generation.count() > 0 && !sameItems(live, generation))
     out.push_back({w.putBack,
@@ -900,15 +994,17 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
   std::vector<Candidate<Pair>> candidates;
   fromGeneration(p, kDrawsPair, !a.whole() || l.count() > a.count(), p.generation.count() > a.count(), candidates);
   fromGeneration(p, kDatesPair, !l.whole(), false, candidates);
-  if (!l.whole())
+  // A list cut before a line out of its place (which the repair puts back where it can),
+  // never before a date that is only missing.
+  if (l.unreadable || firstOutOfPlace(l))
     candidates.push_back({RepairOption::CutDates,
                           l.unreadable ? "metta da parte il file datelista.txt e ne cominci uno nuovo, tenendo le "
                                          "estrazioni"
-                                       : "tolga dal file datelista.txt la riga " + std::to_string(l.firstUnread()) +
+                                       : "tolga dal file datelista.txt la riga " + std::to_string(firstOutOfPlace(l)) +
                                              " e quelle dopo, tenendo le estrazioni",
-                          "Il file datelista.txt è stato riportato alle righe che si leggono.",
+                          "Il file datelista.txt è stato riportato alle righe che sono al loro posto.",
                           [](Pair& q, Plan& plan) {
-                            const Items dates = first(q.dates, q.dates.unreadable ? 0 : q.dates.readable());
+                            const Items dates = first(q.dates, placedLines(q.dates));
                             plan.replace(q.dates, kDatesKept, linesText(dates));
                             q.dates = dates;
                             q.dates.unreadable.reset();
@@ -922,7 +1018,7 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
       {RepairOption::CutBack, "", "L'archivio è stato riportato alla parte in cui i file vanno d'accordo.",
        [](Pair& q, Plan& plan) {
          // The longest start that both files read and agree on.
-         const int listed = q.dates.unreadable ? 0 : q.dates.readable();
+         const int listed = placedLines(q.dates);
          const int kept = q.archive.unreadable ? 0 : std::min(q.archive.readable(), std::max(listed, kLastCalendarDraw));
          const Items archive = first(q.archive, kept), dates = first(q.dates, std::min(listed, kept));
          if (!sameItems(archive, q.archive)) plan.replace(q.archive, kArchiveKept, drawsBytes(archive));
@@ -953,16 +1049,18 @@ std::vector<RepairOption> optionsFor(const Pair& p, const RepairFolder& folder) 
 }
 
 // What the user can do while the files disagree, before the actions offered.
-std::string optionsIntro(const Pair& p, const std::vector<RepairOption>& options) {
-  const auto d = dateToWrite(p);
-  std::string text = d ? " Finché manca quella data non si possono aggiungere né modificare estrazioni, né aggiornare "
-                         "l'archivio; se conosci la data dell'estrazione n° " + std::to_string(*d) +
-                             ", scrivila con \"Modifica Data Estr.\""
-                       : " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o date, "
-                         "né aggiornare l'archivio";
+std::string optionsIntro(const std::vector<RepairOption>& options) {
+  const std::string text = " Finché i file non vanno d'accordo non si possono aggiungere né modificare estrazioni o "
+                           "date, né aggiornare l'archivio";
   if (options.empty()) return text + ".";
-  return text + (d ? ". Altrimenti il programma ti propone ora " : ": il programma ti propone ora ") +
+  return text + ": il programma ti propone ora " +
          (options.size() == 1 ? "come rimediare." : "i modi di rimediare, uno alla volta.");
+}
+
+// A finding told in an information box, without its "Attenzione: ".
+std::string informed(const std::string& finding) {
+  constexpr std::string_view warning = "Attenzione: ";
+  return finding.starts_with(warning) ? capitalized(finding.substr(warning.size())) : finding;
 }
 
 std::string joined(const std::vector<std::string>& sentences) {
@@ -1023,7 +1121,7 @@ void repairNationalAlone(NationalState& n, Plan& plan) {
   if ((!n.file.whole() || n.generation.count() > n.file.count()) && n.generation.count() > 0 &&
       disagreements(n.file, n.generation) <= 1) {
     const Mend mend = mended(n.file, n.generation);
-    if (!sameItems(mend.file, n.file) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
+    if (!sameItems(mend.file, n.file) && mend.file.count() >= n.file.count())
       mendFromGeneration(n, kNationalPair, plan, mend);
   }
 }
@@ -1064,15 +1162,10 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Repai
 
 }  // namespace
 
-// The fault of the files as the writers' refusals tell it, with the date to write when
-// that is all that is amiss.
+// The fault of the files as the writers' refusals tell it.
 std::optional<std::string> faultText(const Pair& p) {
   const auto fault = faultOf(p);
-  if (!fault) return std::nullopt;
-  const auto d = dateToWrite(p);
-  return *fault + "." + (d ? " Se conosci la data dell'estrazione n° " + std::to_string(*d) +
-                                 ", scrivila con \"Modifica Data Estr.\"."
-                           : std::string());
+  return fault ? std::optional(*fault + ".") : std::nullopt;
 }
 
 std::optional<std::string> pairFault(const StoredPair& files) { return faultText(pairOf(files, false)); }
@@ -1090,7 +1183,7 @@ bool onlyDatesAmiss(const Pair& p) {
 
 bool onlyDatesAhead(const StoredPair& files) {
   const Pair p = pairOf(files, false);
-  return onlyDatesAmiss(p) && p.dates.whole() && p.dates.count() > p.archive.count();
+  return onlyDatesAmiss(p) && linesInPlace(p.dates) && p.dates.count() > p.archive.count();
 }
 
 void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::function<StoredPair()>& mends) {
@@ -1117,6 +1210,7 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   Pair p = pairOf(files);
   const auto fault = faultOf(p);
   const bool undated = datedDraws(p) < p.archive.count();
+  const bool shortOnly = !fault && p.dates.count() < p.archive.count();
   Plan plan(folder);
   repairAlone(p, plan);
   repair.files = plan.files;
@@ -1126,12 +1220,21 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
     repair.message = *noticeOf(p, false);
     return repair;
   }
-  repair.finding = fault.value_or(shortList(pairOf(files)));
-  repair.message = repair.finding + "." + joined(plan.said) + plan.keptFolder();
-  if (const auto left = faultOf(p)) {
+  const auto left = faultOf(p);
+  if (fault || shortOnly) {
+    repair.finding = fault.value_or(shortList(pairOf(files)));
+    // What was found, then what was done: a warning only while the files still disagree.
+    repair.message = (left ? repair.finding : informed(repair.finding)) + ".";
+  } else {
+    // Nothing kept the writers from the files: what was done says what was found.
+    repair.finding = "Attenzione: il file datelista.txt andava corretto";
+  }
+  repair.message += joined(plan.said) + plan.keptFolder();
+  if (repair.message.starts_with(" ")) repair.message.erase(0, 1);
+  if (left) {
     repair.options = optionsFor(p, plan.folderAfter());
-    if (!plan.said.empty()) repair.message += " " + *left + ".";
-    repair.message += optionsIntro(p, repair.options);
+    if (!plan.said.empty() && *left != fault) repair.message += " " + *left + ".";
+    repair.message += optionsIntro(repair.options);
     if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
   } else if (const auto notice = noticeOf(p, true)) {
     repair.message += " " + *notice;
@@ -1151,10 +1254,11 @@ PairRepair planNationalRepair(const StoredNational& files, const std::function<s
   repairNationalAlone(n, plan);
   repair.files = plan.files;
   repair.finding = *found;
-  repair.message = *found + "." + joined(plan.said) + plan.keptFolder();
-  if (const auto left = nationalFaultOf(n)) {
+  const auto left = nationalFaultOf(n);
+  repair.message = (left ? *found : informed(*found)) + "." + joined(plan.said) + plan.keptFolder();
+  if (left) {
     repair.options = nationalOptionsFor(n, plan.folderAfter());
-    if (!plan.said.empty()) repair.message += " " + *left + ".";
+    if (!plan.said.empty() && *left != *found) repair.message += " " + *left + ".";
     repair.message += repair.options.empty()
                           ? " Finché i file non vanno d'accordo la Ruota Nazionale non si può modificare né aggiornare."
                           : " Finché i file non vanno d'accordo la Ruota Nazionale non si può modificare né aggiornare: "

@@ -218,9 +218,9 @@ TEST(DownloadCheck, ADateListThatIsNotPlainTextIsTheDownloadsFault) {
 // The download is compared with the whole history the archive holds: files that
 // disagree are repaired first, but dates ahead of the draws are the update's to complete.
 TEST(DownloadCheck, NothingIsComparedWhileTheLiveFilesDisagree) {
-  std::string unreadable = datesOf(10);
-  unreadable[20 * 6 + 9] = 'x';
-  for (const qv::StoredPair& live : {qv::StoredPair{archiveOf(10), unreadable, std::nullopt},
+  std::string unplaced = datesOf(10);
+  unplaced[20 * 6] = 'x';  // line 7 of no draw's number: out of its place
+  for (const qv::StoredPair& live : {qv::StoredPair{archiveOf(10), unplaced, std::nullopt},
                                      qv::StoredPair{archiveOf(10), datesOf(10), archiveOf(11)}}) {
     try {
       qv::checkDownload(live, archiveOf(12), datesOf(12));
