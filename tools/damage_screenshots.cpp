@@ -383,14 +383,14 @@ std::vector<State> states() {
        {{"estrazione-7000", show(7000)},
         {"estrazione-7001", show(7001)},
         {"aggiungi", openAdd},
-        {"aggiungi-proposta", addProposed},
+        {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")},
         {"estrazione-7000-di-nuovo", show(7000)},
         {"modifica-data", openDateEdit},
         {"data-7000", editDate("venerdì", "18", "10", "2024"), {true}}}},
       {"28-ultima-illeggibile", badLast(false), {}, {{"ultima", last}, {"aggiungi", openAdd}}},
       {"29-ultima-illeggibile-copia", badLast(true), {}, {{"ultima", last}}},
       {"30-ultima-illeggibile-copia-si", badLast(true), {true},
-       {{"aggiungi", openAdd}, {"aggiungi-proposta", addProposed}}},
+       {{"aggiungi", openAdd}, {"aggiungi-21-08-2026", addWithDate("21", "08", "2026", "venerdì")}}},
       {"31-centro-illeggibile-copia",
        [](const Files& f, const QDir& d) {
          std::string archive = f.archive;

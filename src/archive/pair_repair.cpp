@@ -929,7 +929,9 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
   const Items& live = s.*w.live;
   const Items& generation = s.*w.generation;
   const std::string file = live.name, copy = generation.name;
-  if (!live.unreadable && generation.count() > 0 && lacking)
+  // Completing keeps every item of the file: one that would leave some out is the cut back.
+  if (!live.unreadable && generation.count() > 0 && lacking &&
+      mended(live, generation, w.ofDates).file.count() >= live.count())
     out.push_back({w.mend,
                    "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
                        ") che mancano o non si leggono, tenendo tutte quelle che si leggono",

@@ -130,7 +130,7 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "file arcena.sl1 è stato completato con la copia arcena2.sl1"},
       // The generation lacks it: taking it out is the user's to say.
       {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {},
-       {K::MendDraws},
+       {K::PutBackDraws},
        "Attenzione: l'estrazione n° 6740 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno "
        "da 1 a 90). Finché i file non vanno d'accordo"},
       {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
