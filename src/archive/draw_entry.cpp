@@ -239,8 +239,9 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   plan.value.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
   plan.value.push_back({kDateListName, firstDateLines(dateList, count) +
                                            formatDateLine(number, date.weekday, date.day, date.month, date.year) +
-                                           "\r\n"});
-  plan.value.push_back({kArchiveName, std::move(added)});
+                                           "\r\n",
+                        std::nullopt});
+  plan.value.push_back({kArchiveName, std::move(added), std::nullopt});
   return plan;
 }
 
@@ -256,7 +257,7 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
                    "stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la modifica.";
     return plan;
   }
-  plan.value = {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, std::move(edited)}};
+  plan.value = {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, std::move(edited), std::nullopt}};
   return plan;
 }
 
@@ -319,7 +320,7 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::opti
     return plan;
   }
   plan.value = keptDateList(files);
-  plan.value.push_back({kDateListName, std::move(edited)});
+  plan.value.push_back({kDateListName, std::move(edited), std::nullopt});
   return plan;
 }
 

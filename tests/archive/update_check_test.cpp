@@ -237,3 +237,14 @@ TEST(DownloadCheck, NothingIsComparedWhileTheLiveFilesDisagree) {
       << "a download that does not reach the dates leaves them ahead";
   EXPECT_THROW(qv::checkDownload(ahead, archiveOf(5), datesOf(5)), qv::ArchiveDisagreement);
 }
+
+// A date line that gives no date is the update's to bring, before the calendar's last draw
+// and past it; every other line stays as it is.
+TEST(DownloadCheck, TheUpdateBringsTheDatesTheListLacks) {
+  for (const int d : {100, 6735}) {
+    const std::string live = withLine(datesOf(6740), d, qv::formatDateLine(d, 0, 0, 0, 0).substr(0, 4));
+    const qv::DownloadCheck check = qv::checkDownload({archiveOf(6740), live, std::nullopt}, archiveOf(6742), datesOf(6742));
+    ASSERT_EQ(check.outcome, qv::DownloadCheck::Newer) << d << ": " << check.problem;
+    EXPECT_EQ(written(check).at("datelista.txt"), datesOf(6742)) << d;
+  }
+}
