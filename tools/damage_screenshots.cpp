@@ -214,6 +214,16 @@ std::vector<State> states() {
     archive[kHeader + kRecord * 9 + 7] = static_cast<char>(200);
     writeFiles(d, archive, f.dates, f.national);
   };
+  // The last draw with a number out of range; with `generation`, arcena2.sl1 without it.
+  const auto badLast = [](bool generation) {
+    return [generation](const Files& f, const QDir& d) {
+      std::string archive = f.archive;
+      archive[archive.size() - kRecord + 7] = static_cast<char>(200);
+      writeFiles(d, archive, f.dates, f.national);
+      if (generation) writeAll(d.filePath("arcena2.sl1"), firstDraws(f.archive, draws(f.archive) - 1));
+    };
+  };
+  const auto last = [] { Form1->BitBtn4->press(); };
   // Line 7381 of the list with "x7" for its day.
   const auto x7 = [](const Files& f) {
     std::string dates = f.dates;
@@ -226,6 +236,7 @@ std::vector<State> states() {
                                 {"data-di-un-altra", editDate("sabato", "19", "10", "2024")},
                                 {"data-giorno-sbagliato", editDate("martedì", "21", "10", "2024")},
                                 {"data-domanda", editDate("lunedì", "21", "10", "2024")},
+                                {"data-uguale", editDate("martedì", "22", "10", "2024")},
                                 {"aggiungi", openAdd},
                                 {"aggiungi-sera-presa", addWithDate("21", "08", "2026", "venerdì")},
                                 {"aggiungi-giorno-sbagliato", addWithDate("22", "08", "2026", "lunedì")}}},
@@ -362,6 +373,57 @@ std::vector<State> states() {
        },
        {},
        {}},
+      {"27-riga-7000-persa",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         lines.erase(lines.begin() + 6999);
+         writeFiles(d, f.archive, textOf(lines), f.national);
+       },
+       {},
+       {{"estrazione-7000", show(7000)},
+        {"estrazione-7001", show(7001)},
+        {"aggiungi", openAdd},
+        {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")},
+        {"estrazione-7000-di-nuovo", show(7000)},
+        {"modifica-data", openDateEdit},
+        {"data-7000", editDate("venerdì", "18", "10", "2024"), {true}}}},
+      {"28-ultima-illeggibile", badLast(false), {}, {{"ultima", last}, {"aggiungi", openAdd}}},
+      {"29-ultima-illeggibile-copia", badLast(true), {}, {{"ultima", last}}},
+      {"30-ultima-illeggibile-copia-si", badLast(true), {true},
+       {{"aggiungi", openAdd}, {"aggiungi-21-08-2026", addWithDate("21", "08", "2026", "venerdì")}}},
+      {"31-centro-illeggibile-copia",
+       [](const Files& f, const QDir& d) {
+         std::string archive = f.archive;
+         archive[kHeader + kRecord * 6999 + 7] = static_cast<char>(200);
+         writeFiles(d, archive, f.dates, f.national);
+         writeAll(d.filePath("arcena2.sl1"), firstDraws(f.archive, draws(f.archive) - 1));
+       },
+       {},
+       {{"estrazione-7000", show(7000)}}},
+      {"32-centro-illeggibile",
+       [](const Files& f, const QDir& d) {
+         std::string archive = f.archive;
+         archive[kHeader + kRecord * 6999 + 7] = static_cast<char>(200);
+         writeFiles(d, archive, f.dates, f.national);
+       },
+       {},
+       {{"estrazione-7000", show(7000)}}},
+      {"33-nazionale-3-corta",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.national);
+         lines.resize(lines.size() - 3);
+         writeFiles(d, f.archive, f.dates, textOf(lines));
+       },
+       {},
+       {{"estrazione-7381", show(7381)}}},
+      {"34-giorno-sbagliato",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         lines[7099] = "7100 01 11 04 2025";
+         writeFiles(d, f.archive, textOf(lines), f.national);
+       },
+       {},
+       {{"estrazione-7100", show(7100)}}},
   };
 }
 

@@ -38,7 +38,9 @@ std::array<int, 5> recordWheel(const DrawRecord& record, int wheel) {
   return five;
 }
 
-ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) {
+namespace {
+
+ArchiveFile readArchive(std::string_view bytes, std::string_view fileName, bool strict) {
   ArchiveFile file;
   const std::string name(fileName);
   if (bytes.size() < kHeaderSize) return file;
@@ -55,6 +57,10 @@ ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) 
     const char* record = bytes.data() + kHeaderSize + d * kRecordSize;
     for (int k = 0; k < kRecordSize; ++k) {
       const auto value = static_cast<std::uint8_t>(record[k]);
+      if (value > 90 && !strict) {
+        file.unread.push_back({static_cast<int>(d) + 1, k + 1, value});
+        continue;
+      }
       if (value > 90) {
         throw Damage("Attenzione: il file " + name + " non è valido: l'estrazione n° " +
                     std::to_string(d + 1) + " contiene il numero " + std::to_string(value) +
@@ -70,6 +76,14 @@ ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) 
   }
   return file;
 }
+
+}  // namespace
+
+ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName) {
+  return readArchive(bytes, fileName, true);
+}
+
+ArchiveFile readShownArchive(std::string_view bytes) { return readArchive(bytes, "arcena.sl1", false); }
 
 std::string serializeArchiveFile(const ArchiveFile& file) {
   std::string out;

@@ -58,16 +58,27 @@ std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers);
 // The five numbers of wheel 1..10 of a record.
 std::array<int, 5> recordWheel(const DrawRecord& record, int wheel);
 
+// A number of a draws file that does not read: above 90.
+struct UnreadNumber {
+  int draw = 0, position = 0;  // draw 1.., archive position 1..50
+  int value = 0;               // the byte as found
+};
+
 struct ArchiveFile {
   std::array<std::uint8_t, kHeaderSize> header{};
   std::vector<DrawRecord> draws;
   std::optional<std::string> warning;  // a partial last record was ignored
+  std::vector<UnreadNumber> unread;    // by readShownArchive: numbers taken as not drawn
 };
 
 // Reads the draws file. Throws qv::Error, naming the draw, when a number is above
 // 90, and when the file holds more draws than the archive can take; a partial last
 // record is ignored with a warning. `fileName` names the file in the messages.
 ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName = "arcena.sl1");
+// Reads the draws file as the main window shows it: every draw, a number that does not
+// read (above 90) stored as 0, not drawn, and listed in `unread`. Throws only when the file
+// holds more draws than the archive can take.
+ArchiveFile readShownArchive(std::string_view bytes);
 std::string serializeArchiveFile(const ArchiveFile& file);
 
 // The whole records of a draws file, whatever numbers they hold.

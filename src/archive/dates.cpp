@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <utility>
-#include <variant>
 
 #include "archive/archive.h"
 #include "archive/stored_files.h"
@@ -83,14 +82,13 @@ void step(Walk& w, int i) {
 }
 
 // The five fields of a line of 18 characters or more, by their columns (number, weekday,
-// day, month, year); the text of the first that is not a whole number, when one is not.
-std::variant<DateRow, std::string_view> readFields(std::string_view line) {
+// day, month, year); nullopt when one is not a whole number.
+std::optional<DateRow> readFields(std::string_view line) {
   constexpr std::pair<size_t, size_t> kFields[] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 4}};
   std::array<int, 5> values{};
   for (size_t f = 0; f < values.size(); ++f) {
-    const std::string_view text = line.substr(kFields[f].first, kFields[f].second);
-    const auto value = tryStrToInt(text);
-    if (!value) return text;
+    const auto value = tryStrToInt(line.substr(kFields[f].first, kFields[f].second));
+    if (!value) return std::nullopt;
     values[f] = *value;
   }
   return DateRow{values[0], values[1], values[2], values[3], values[4]};
@@ -141,18 +139,12 @@ DateList parseDateList(std::string_view text) {
   list.rows.reserve(list.count);
   for (int i = 0; i < list.count; ++i) {
     const std::string_view line = i < static_cast<int>(lines.size()) ? lines[i] : std::string_view();
-    if (line.size() < 18) {
-      list.error = "Attenzione: la riga " + std::to_string(i + 1) +
-                   " del file datelista.txt è incompleta: \"" + cp1252ToUtf8(line) + "\"";
-      return list;
+    if (const auto row = readDateLine(line)) {
+      list.rows.push_back(*row);
+      continue;
     }
-    const auto row = readFields(line);
-    if (const auto* unread = std::get_if<std::string_view>(&row)) {
-      list.error = "Attenzione: la riga " + std::to_string(i + 1) + " del file datelista.txt non si legge: «" +
-                   cp1252ToUtf8(*unread) + "» non è un numero.";
-      return list;
-    }
-    list.rows.push_back(std::get<DateRow>(row));
+    list.rows.push_back({line.size() >= 4 ? tryStrToInt(line.substr(0, 4)).value_or(0) : 0});
+    list.unread.push_back(i + 1);
   }
   return list;
 }
@@ -161,9 +153,7 @@ int dateLineCount(std::string_view text) { return countFilledLines(leadingLines(
 
 std::optional<DateRow> readDateLine(std::string_view line) {
   if (line.size() < 18) return std::nullopt;
-  const auto row = readFields(line);
-  if (const auto* read = std::get_if<DateRow>(&row)) return *read;
-  return std::nullopt;
+  return readFields(line);
 }
 
 std::string formatDate(int day, int month, int year) {

@@ -22,21 +22,23 @@ struct DateRow {
 };
 
 struct DateList {
-  int count = 0;                       // non-empty lines among the first 10001
-  std::vector<DateRow> rows;           // rows parsed: all `count` unless `error`
-  std::optional<std::string> error;    // the parse ended at a line that does not read
+  int count = 0;               // non-empty lines among the first 10001
+  std::vector<DateRow> rows;   // one a line, all `count`
+  std::vector<int> unread;     // the lines (from 1) that give no date, in order
 };
 
 // Counts the non-empty lines of the text among its first 10001 and parses that many
-// lines by their columns. A list of more than 10000 lines, or of more than
-// kMaxDateListBytes, is refused (qv::Error); no line past the 10001st is looked at.
+// lines by their columns, each in its place: a line that does not read gives its draw no
+// date (a row of day 0, numbered as its first four columns read, else 0) and costs no
+// other line. A list of more than 10000 lines, or of more than kMaxDateListBytes, is
+// refused (qv::Error); no line past the 10001st is looked at.
 DateList parseDateList(std::string_view text);
 
 // The lines of a list the load parses: the non-empty ones among its first 10001.
 int dateLineCount(std::string_view text);
 
 // A line of the list as the load reads it: its five fields by their columns, each a
-// whole number; nullopt for a line the load stops at.
+// whole number; nullopt for a line that gives no date.
 std::optional<DateRow> readDateLine(std::string_view line);
 
 // A date list line: "6732 06 08 07 2023".

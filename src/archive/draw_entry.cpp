@@ -59,9 +59,12 @@ using EveningOf = std::function<std::optional<int>(const DateRow&)>;
 
 // The faults of newDateFault: a date that is not a real one, a weekday that is not the
 // date's own, a draw on the evening of another (`eveningOf` finds it among the earlier
-// ones) or out of their order.
+// ones) or out of their order. `previous` is the date of draw n-1 and `next` that of draw
+// `nextDraw` (n+1 when 0).
 std::optional<DateFault> dateFaultOf(int n, const DateRow& date, const DrawDate& previous,
-                                     const std::optional<DrawDate>& next, const EveningOf& eveningOf = {}) {
+                                     const std::optional<DrawDate>& next, const EveningOf& eveningOf = {},
+                                     int nextDraw = 0) {
+  if (nextDraw == 0) nextDraw = n + 1;
   if (auto fault = calendarFault(date)) return DateFault{*fault};
   if (const int own = weekdayOf(date.day, date.month, date.year); date.weekday != own) {
     const std::string right = weekdayNames()[own - 1];
@@ -81,10 +84,10 @@ std::optional<DateFault> dateFaultOf(int n, const DateRow& date, const DrawDate&
                      " viene prima di quella dell'estrazione n° " + std::to_string(n - 1) + " (" +
                      formatDate(previous.day, previous.month, previous.year) + ")"};
   }
-  if (next && sameEvening(date, *next)) return taken(n + 1);
+  if (next && sameEvening(date, *next)) return taken(nextDraw);
   if (next && day > std::tie(next->year, next->month, next->day)) {
     return DateFault{"la data " + formatDate(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
-                     std::to_string(n + 1) + " (" + formatDate(next->day, next->month, next->year) + ")"};
+                     std::to_string(nextDraw) + " (" + formatDate(next->day, next->month, next->year) + ")"};
   }
   return std::nullopt;
 }
@@ -208,7 +211,6 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
                 "altre. L'estrazione non è stata aggiunta.");
   }
   const DateList dates = parseDateList(dateList);
-  if (dates.error) throw Error(*dates.error + " " + std::string(outcome));
   if (dates.count < count) {
     throw Error("Attenzione: il file datelista.txt contiene " + std::to_string(dates.count) +
                 " date ma l'archivio contiene " + std::to_string(count) +
@@ -237,8 +239,9 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   plan.value.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
   plan.value.push_back({kDateListName, firstDateLines(dateList, count) +
                                            formatDateLine(number, date.weekday, date.day, date.month, date.year) +
-                                           "\r\n"});
-  plan.value.push_back({kArchiveName, std::move(added)});
+                                           "\r\n",
+                        std::nullopt});
+  plan.value.push_back({kArchiveName, std::move(added), std::nullopt});
   return plan;
 }
 
@@ -254,7 +257,7 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
                    "stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la modifica.";
     return plan;
   }
-  plan.value = {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, std::move(edited)}};
+  plan.value = {keptAsGeneration(kArchiveName, kArchiveBackupName), {kArchiveName, std::move(edited), std::nullopt}};
   return plan;
 }
 
@@ -265,13 +268,23 @@ std::optional<DateRow> heldDate(const std::vector<DateRow>& rows, int d) {
   return row;
 }
 
+std::string sameDateText(int d, const DateRow& date) {
+  return "La data dell'estrazione n° " + std::to_string(d) + " è già " + weekdayNames()[date.weekday - 1] + " " +
+         formatDate(date.day, date.month, date.year) + ": non c'è nulla da modificare.";
+}
+
 std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date) {
-  // The dates around it: those before it read (else the files would disagree), and the
-  // next one when it reads.
+  // The dates around it: the nearest before and after it that the list gives (a missing
+  // one says nothing of the order).
   std::optional<DrawDate> next;
-  if (d < static_cast<int>(rows.size()) && rows[d].day != 0)
-    next = DrawDate{std::nullopt, rows[d].day, rows[d].month, rows[d].year};
-  const auto fault = dateFaultOf(d, date, previousDrawDate(d, rows), next);
+  int after = d;
+  while (!next && after < static_cast<int>(rows.size()))
+    if (const DateRow& row = rows[after++]; row.day != 0) next = DrawDate{std::nullopt, row.day, row.month, row.year};
+  // Draw `before` - 1 is the nearest earlier one with a date.
+  int before = d;
+  while (before - 1 > kLastCalendarDraw && before - 2 < static_cast<int>(rows.size()) && rows[before - 2].day == 0)
+    --before;
+  const auto fault = dateFaultOf(before, date, previousDrawDate(before, rows), next, {}, after);
   return fault ? std::optional(dateRefusal(*fault)) : std::nullopt;
 }
 
@@ -298,12 +311,16 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::opti
                    "modificata. Ora è mostrata la data salvata; se serve, ripeti la modifica.";
     return plan;
   }
+  if (held && fields(held) == fields(date)) {
+    plan.refusal = sameDateText(d, date);
+    return plan;
+  }
   if (auto refusal = dateEditRefusal(rows, d, date)) {
     plan.refusal = std::move(*refusal);
     return plan;
   }
   plan.value = keptDateList(files);
-  plan.value.push_back({kDateListName, std::move(edited)});
+  plan.value.push_back({kDateListName, std::move(edited), std::nullopt});
   return plan;
 }
 

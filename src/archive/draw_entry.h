@@ -78,14 +78,19 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
 
 // Replaces the date line of draw d, whose date the window showed as `shown` (nullopt: as
 // a line that does not read). Refuses when the list holds another date for it now (another
-// copy changed it since), and a date that qv::newDateFault refuses, between the dates of
-// draws d-1 and d+1. It may mend a date list whose line d does not read.
+// copy changed it since), the date the draw already has (qv::sameDateText), and a date
+// that qv::newDateFault refuses, between the nearest dates before and after it. It may
+// mend a date list whose line d does not read.
 Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::optional<DateRow>& shown,
                                  const DateRow& date);
 
 // The date of draw d as `rows` (the date list as read, row d-1 for draw d) hold it: nullopt
 // when its row is no date of draw d (another draw's number, or no date read).
 std::optional<DateRow> heldDate(const std::vector<DateRow>& rows, int d);
+
+// What a date edit says of a new date that is the one draw d already has ("La data
+// dell'estrazione n° 7000 è già venerdì 21/08/2026: ..."): nothing is written.
+std::string sameDateText(int d, const DateRow& date);
 
 // The refusal of `date` as the new date of draw d, between the dates of draws d-1 and d+1
 // in `rows` (the date list as read, row d-1 for draw d; a row of day 0 holds no date), by

@@ -104,7 +104,7 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
     }
   }
 
-  // The date lines the archive holds: every line of the live list, which reads whole.
+  // The date lines the archive holds: every line of the live list, each in its place.
   std::vector<DateRow> rows;
   std::vector<std::string> liveLines;
   if (live.dateList) {
@@ -112,8 +112,8 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
     liveLines = splitLines(*live.dateList);
   }
   const int held = static_cast<int>(rows.size());
-  // The dates the lines of new draws up to the calendar's last come after, in one walk.
-  const std::vector<DrawDate> calendar = held <= kLastCalendarDraw ? calendarDates(count) : std::vector<DrawDate>();
+  // The dates the lines of draws up to the calendar's last come after, in one walk.
+  const std::vector<DrawDate> calendar = calendarDates(count);
   const std::vector<std::string_view> lines = leadingLines(dateList, static_cast<size_t>(count));
   std::vector<std::string> installed(liveLines.begin(), liveLines.begin() + held);
   for (int d = 1; d <= count; ++d) {
@@ -132,8 +132,10 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
     if (d <= held) {
       // The lines of the draws up to the calendar's last give no date the viewer shows:
       // the archive keeps its own. Past it, a line of another number is the download's fault.
-      if (d <= kLastCalendarDraw || line == liveLines[d - 1]) continue;
-      if (digits(line, 0, 4) == d) {
+      // A date the archive lacks (its line there but giving none) is the download's to bring.
+      const bool missing = rows[d - 1].day == 0;
+      if (!missing && (d <= kLastCalendarDraw || line == liveLines[d - 1])) continue;
+      if (digits(line, 0, 4) == d && !missing) {
         check.problem = "Attenzione: il file datelista.txt scaricato cambia la data dell'estrazione n° " + n +
                         " (\"" + liveLines[d - 1] + "\" nell'archivio, \"" + std::string(line) +
                         "\" nel file scaricato): l'aggiornamento aggiunge date, ma non cambia quelle che ci sono." +
@@ -150,15 +152,21 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
                       " (\"" + std::string(line) + "\") " + *fault + "." + kUnchanged;
       return check;
     }
-    rows.push_back({d, digits(line, 5, 2), digits(line, 8, 2), digits(line, 11, 2), digits(line, 14, 4)});
-    installed.emplace_back(line);
+    const DateRow row{d, digits(line, 5, 2), digits(line, 8, 2), digits(line, 11, 2), digits(line, 14, 4)};
+    if (d <= held) {
+      rows[d - 1] = row;
+      installed[d - 1] = line;
+    } else {
+      rows.push_back(row);
+      installed.emplace_back(line);
+    }
   }
 
   check.outcome = DownloadCheck::Newer;
   if (live.archive) check.files.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
   for (FileWrite& kept : keptDateList(live)) check.files.push_back(std::move(kept));
-  check.files.push_back({kDateListName, joinLinesCrlf(installed)});
-  check.files.push_back({kArchiveName, std::string(archive)});
+  check.files.push_back({kDateListName, joinLinesCrlf(installed), std::nullopt});
+  check.files.push_back({kArchiveName, std::string(archive), std::nullopt});
   refuseDisagreement(live, outcome, [&] {
     StoredPair after = live;
     after.archive = std::string(archive);

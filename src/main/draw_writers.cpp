@@ -4,6 +4,8 @@
 // typed, has the archive make the change as one transaction from the files as they are
 // then (an add or an edit keeps the draws file before it as "arcena2.sl1", a change of
 // the dates the list before it as "datelista.bak"), then reloads what it changed.
+#include <tuple>
+
 #include "archive/add_draw_window.h"
 #include "archive/archive_changes.h"
 #include "archive/archive_state.h"
@@ -82,7 +84,7 @@ void TForm1::BitBtn35Click() {
   if (refuseWithoutDraw()) return;
   const int d = qv::toInt(tot->text());
   if (d <= qv::kLastCalendarDraw)
-    return qv::showRefusal("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732");
+    return qv::showRefusal("Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732.");
   Form87->apri(d);
 }
 
@@ -93,6 +95,9 @@ void TForm1::modificaData() {
   const std::optional<qv::DateRow> shown = Form87->dataMostrata();
   // The new date is checked as the change checks it, before the question; files that were
   // found to disagree are told, with the way forward, before anything is asked.
+  if (shown && std::tie(shown->weekday, shown->day, shown->month, shown->year) ==
+                   std::tie(date.value.weekday, date.value.day, date.value.month, date.value.year))
+    return qv::showMessage(QString::fromStdString(qv::sameDateText(d, date.value)), qv::BoxIcon::Information);
   if (const auto refusal = qv::dateEditRefusal(archiveState.dateestrazioni, d, date.value))
     return qv::showRefusal(QString::fromStdString(*refusal));
   if (!archiveState.readWhole &&
@@ -108,7 +113,7 @@ void TForm1::modificaData() {
   const QString number = QString::number(d);
   const std::optional<QString> missing = missingDate(d);
   const QString change = shown ? "modificare la data dell'estrazione n° " + number + " " + describe("dal", *shown) + " "
-                               : "dare all'estrazione n° " + number + " (" + missing.value_or("data illeggibile") +
+                               : "dare all'estrazione n° " + number + " (" + missing.value_or("data mancante") +
                                      ") la data ";
   if (!qv::askYesNo("Attenzione, si sta per " + change + describe(shown ? "al" : nullptr, date.value) +
                     ". Continuare?"))

@@ -634,7 +634,7 @@ void TForm1::archivioCambiato(bool wait) {
   bool written = false;
   for (int p = 1; p <= qv::kPositions; ++p) {
     typed[p - 1] = caselle[p - 1]->text();
-    written = written || (!tot->text().isEmpty() && typed[p - 1] != num(archiveState.archivio.cell(p, d)));
+    written = written || (!tot->text().isEmpty() && typed[p - 1] != numberText(p, d));
   }
   const qv::DrawRecord seen = shownRecord_;
   const bool onLast = d >= 1 && d == archiveState.ultimaestrazione && !written;
@@ -668,14 +668,17 @@ void TForm1::loadAtStart(const std::function<void()>& load) {
 
 void TForm1::tellStartFaults() {
   const auto faults = std::exchange(startFaults_, std::nullopt);
-  // Damage the start told: the loads only repeat it.
-  if (!faults || faults->empty() || startLeft_ == qv::StartLeft::DamageTold) return;
-  if (startLeft_ == qv::StartLeft::RepairDeclined) {
+  const bool loadFaults = faults && !faults->empty();
+  // A declined repair that leaves the main window without something the files hold says
+  // what it shows: the loads' faults, or numbers that do not read.
+  if (startLeft_ == qv::StartLeft::RepairDeclined && (loadFaults || !unreadNumbers_.empty())) {
     return qv::showRefusal("Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra "
                            "solo quello che si legge: " + shownArchive() +
                            ". Quando aggiungerai, modificherai o aggiornerai le estrazioni, o al prossimo avvio, il "
                            "programma ti proporrà di nuovo come ripararli.");
   }
+  // Damage the start told: the loads only repeat it.
+  if (!loadFaults || startLeft_ != qv::StartLeft::Nothing) return;
   // Told together, with the icon of the weightiest.
   QStringList texts;
   qv::BoxIcon icon = qv::BoxIcon::Warning;
@@ -692,13 +695,29 @@ void TForm1::refuseMissing(const QString& name, const QString& what) {
                    name.toStdString() + ": " + what.toStdString());
 }
 
+QString TForm1::unreadDraws() const {
+  std::vector<int> draws;
+  for (const auto& [at, value] : unreadNumbers_)
+    if (draws.empty() || draws.back() != at.first) draws.push_back(at.first);
+  if (draws.empty()) return {};
+  if (draws.size() == 1) return "l'estrazione n° " + num(draws[0]) + " ha numeri che non si leggono";
+  return "le estrazioni " + (draws.size() == 2 ? "n° " + num(draws[0]) + " e n° " + num(draws[1])
+                                               : "dalla n° " + num(draws.front()) + " alla n° " + num(draws.back()) +
+                                                     " (" + num(static_cast<int>(draws.size())) + ")") +
+         " hanno numeri che non si leggono";
+}
+
 QString TForm1::shownArchive() const {
   const int drawn = archiveState.ultimaestrazione;
   QString text = drawn == 0 ? "nessuna estrazione" : "le estrazioni dalla n° 1 alla n° " + num(drawn);
-  // The dates past the calendar's last draw up to the first the list does not give.
-  int dated = qv::kLastCalendarDraw;
-  while (dated < drawn && archiveState.dateestrazioni[dated].day != 0) ++dated;
-  if (dated < drawn) text += ", con le date fino all'estrazione n° " + num(dated);
+  if (const QString unread = unreadDraws(); !unread.isEmpty())
+    text += " (" + unread + ", contati come non estratti)";
+  // The draws past the calendar's last that the list does not date.
+  std::vector<int> undated;
+  for (int d = qv::kLastCalendarDraw + 1; d <= drawn; ++d)
+    if (missingDate(d)) undated.push_back(d);
+  if (undated.size() == 1) text += ", con le loro date tranne quella della n° " + num(undated[0]);
+  else if (!undated.empty()) text += ", con le loro date tranne " + num(static_cast<int>(undated.size())) + " che mancano";
   const qv::Archive& archivio = archiveState.archivio;
   if (!archivio.nationalLoaded) return text + ", e nessuna estrazione della Ruota Nazionale";
   if (nationalUnread_) return text + ", e la Ruota Nazionale fino all'estrazione n° " + num(*nationalUnread_ - 1);
@@ -720,13 +739,16 @@ void TForm1::leggiArchivio(const qv::ShownFiles& files) {
   drawsRead_ = false;
   const auto notice = qScopeGuard([this] { showArchiveState(); });
   refuseMissing(qv::kArchiveFile, "l'archivio è vuoto. Per avere le estrazioni usa \"Aggiornamento Rapido\".");
-  qv::ArchiveFile file = qv::parseArchiveFile(files[qv::kArchiveFile]);
+  // Every draw is shown: a number that does not read is taken as not drawn.
+  qv::ArchiveFile file = qv::readShownArchive(files[qv::kArchiveFile]);
+  unreadNumbers_.clear();
+  for (const qv::UnreadNumber& n : file.unread) unreadNumbers_[{n.draw, n.position}] = n.value;
   ArchiveState& state = archiveState;
   state.archivio.draws = std::move(file.draws);
   state.estrazionecorrente = state.archivio.count();
   state.ultimaestrazione = state.estrazionecorrente;
   showNumbers(state.ultimaestrazione);
-  drawsRead_ = true;
+  drawsRead_ = unreadNumbers_.empty();
   if (file.warning) qv::showRefusal(QString::fromStdString(*file.warning));
 }
 
@@ -764,8 +786,8 @@ void TForm1::caricaData(const qv::ShownFiles& files) {
                                        " in poi non hanno una data. Per averle usa \"Aggiornamento Rapido\".");
   const qv::DateList list = qv::parseDateList(files[qv::kDateListFile]);
   archiveState.quantedate = list.count;
+  // A line that does not read costs its own draw's date alone: the viewer says so there.
   std::copy(list.rows.begin(), list.rows.end(), rows.begin());
-  if (list.error) throw qv::Damage(*list.error);
   datesRead_ = true;
 }
 
@@ -776,7 +798,7 @@ void TForm1::ricaricaData() {
 
 std::optional<QString> TForm1::missingDate(int n) const {
   if (n <= qv::kLastCalendarDraw || archiveState.dateestrazioni[n - 1].day != 0) return std::nullopt;
-  return n > archiveState.quantedate ? "data mancante" : "data illeggibile";
+  return "data mancante";
 }
 
 void TForm1::data() {
@@ -835,9 +857,14 @@ void TForm1::checkAgreement() {
 void TForm1::showArchiveState() {
   bool& whole = archiveState.readWhole;
   whole = drawsRead_ && datesRead_ && checked_ && checked_->second;
+  const QString unread = unreadDraws();
   archiveNotice->setText(whole ? "L'archivio non contiene estrazioni."
-                               : "Attenzione: l'archivio non si è potuto leggere per intero. Aggiungendo, modificando "
-                                 "o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");
+                               : "Attenzione: " +
+                                     (unread.isEmpty() ? QString("l'archivio non si è potuto leggere per intero.")
+                                                       : unread + ": sono mostrati con \"?\" e contati come non "
+                                                                  "estratti.") +
+                                     " Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di "
+                                     "nuovo come rimediare.");
   archiveNotice->setVisible(!whole || archiveState.ultimaestrazione == 0);
 }
 
@@ -897,17 +924,40 @@ void TForm1::mostraAvvisoNazionale(const std::optional<QString>& why) {
 void TForm1::mostraNazionale() {
   // With no draw shown `tot` is empty and there is no draw to follow; a national draw
   // from the line the load stopped at on is not known.
+  const qv::Archive& archivio = archiveState.archivio;
   const auto m = qv::tryStrToInt(tot->text().toStdString());
   const int k = m.value_or(0) - qv::kNationalOffset;
-  const bool known = archiveState.archivio.nationalLoaded && m && !(nationalUnread_ && k >= *nationalUnread_);
-  for (int i = 1; i <= 5; ++i)
-    rn[i - 1]->setText(known ? num(archiveState.archivio.cell(qv::kPositions + i, k)) : QString());
+  const int held = static_cast<int>(archivio.national.size());
+  // A national draw the file does not hold is not shown as zeros: it is not known.
+  nationalBeyond_ = archivio.nationalLoaded && m && !nationalUnread_ && k > held;
+  const bool known = archivio.nationalLoaded && m && !(nationalUnread_ && k >= *nationalUnread_) && !nationalBeyond_;
+  for (int i = 1; i <= 5; ++i) rn[i - 1]->setText(known ? num(archivio.cell(qv::kPositions + i, k)) : QString());
+  // A file that holds fewer national draws than the archive's: the row says so.
+  const int last = archiveState.ultimaestrazione - qv::kNationalOffset;
+  if (archivio.nationalLoaded && !nationalUnread_)
+    mostraAvvisoNazionale(held >= last ? std::nullopt
+                                       : std::optional((held == 0 ? QString("Il file ruotanazionale.dat non ha estrazioni")
+                                                                  : "La Ruota Nazionale arriva solo all'estrazione n° " +
+                                                                        num(held + qv::kNationalOffset)) +
+                                                       ": per avere le successive usa \"Aggiornamento Rapido Ruota "
+                                                       "Nazionale\"."));
+}
+
+QString TForm1::numberText(int p, int d) const {
+  return unreadNumbers_.contains({d, p}) ? QString("?") : num(archiveState.archivio.cell(p, d));
 }
 
 void TForm1::showNumbers(int d) {
   const bool held = d >= 1 && d <= archiveState.archivio.count();
-  for (int p = 1; p <= qv::kPositions; ++p)
-    caselle[p - 1]->setText(held ? num(archiveState.archivio.cell(p, d)) : QString());
+  for (int p = 1; p <= qv::kPositions; ++p) {
+    qv::EditBox* box = caselle[p - 1];
+    box->setText(held ? numberText(p, d) : QString());
+    const auto unread = unreadNumbers_.find({d, p});
+    box->setToolTip(unread == unreadNumbers_.end()
+                        ? QString()
+                        : "Il file arcena.sl1 ha qui il numero " + num(unread->second) +
+                              ", che non si legge (i numeri vanno da 1 a 90): le statistiche lo contano come non estratto.");
+  }
   tot->setText(held ? num(d) : QString());
   ricordaMostrata();
 }
@@ -920,13 +970,16 @@ void TForm1::mostraestrazione() {
 
 qv::ShownDraw TForm1::estrazioneMostrata() const {
   qv::ShownDraw shown;
-  for (int p = 0; p < qv::kPositions; ++p) shown.caselle[p] = caselle[p]->text();
+  // A number that does not read reaches the other windows as not drawn.
+  for (int p = 0; p < qv::kPositions; ++p) shown.caselle[p] = caselle[p]->text() == "?" ? "0" : caselle[p]->text();
   shown.tot = tot->text();
   shown.giornoo = giornoo->text();
   shown.gg = gg->text();
   shown.mm = mm->text();
   shown.aa = aa->text();
-  for (int i = 0; i < 5; ++i) shown.nazionale[i] = rn[i]->text();
+  // The windows of the national wheel take a draw past the national file as one without a
+  // national draw.
+  for (int i = 0; i < 5; ++i) shown.nazionale[i] = nationalBeyond_ ? QString("0") : rn[i]->text();
   return shown;
 }
 

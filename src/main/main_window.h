@@ -4,6 +4,7 @@
 // viewer that the panels of the feature windows mirror.
 #include <QMainWindow>
 #include <array>
+#include <map>
 #include <functional>
 #include <optional>
 #include <string>
@@ -208,7 +209,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // the files that disagree are repaired (or the user is offered the repairs), telling
   // the user.
   qv::StartLeft allineaArchivio();
-  // "n° 7000 del 02/01/2020", or "n° 7381 (data illeggibile)": draw n as the questions
+  // "n° 7000 del 02/01/2020", or "n° 7381 (data mancante)": draw n as the questions
   // and messages name it.
   QString numberAndDate(int n) const;
   // With no draw shown (the archive unread or empty) there is nothing to edit, or to hand
@@ -262,7 +263,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void readDrawsAndDates();
   // The numbers and the number of draw d in the viewer; empty when there is no draw d.
   void showNumbers(int d);
-  // Why draw n has no date to show ("data mancante", "data illeggibile"); nullopt when
+  // "data mancante" when draw n has no date to show (its line missing or unreadable); nullopt when
   // it has one.
   std::optional<QString> missingDate(int n) const;
   // The notice under the viewer, from the loads and from the last check of the files.
@@ -295,7 +296,15 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
 
   std::array<QLabel*, 3> dateMarks_{};  // "Di" and the two "/" of the date line
   bool drawsRead_ = false, datesRead_ = false;  // the last loads of the two files went through
+  // The numbers of the draws file that do not read, by draw and position: shown as "?",
+  // taken as not drawn (0) by everything else.
+  std::map<std::pair<int, int>, int> unreadNumbers_;
+  // "l'estrazione n° 7384 ha numeri che non si leggono"; empty when all read.
+  QString unreadDraws() const;
+  // The text of position p (1..50) of draw d in the viewer.
+  QString numberText(int p, int d) const;
   std::optional<int> nationalUnread_;  // the national draw the last load stopped at, when it did
+  bool nationalBeyond_ = false;        // the shown draw is past the draws of the national file
   // The national row's line: why the national wheel is not shown whole, and what to do.
   void mostraAvvisoNazionale(const std::optional<QString>& why);
   // At start, what the loads cannot read is gathered until the national wheel is loaded at

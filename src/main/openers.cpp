@@ -211,7 +211,8 @@ bool TForm1::indietroFinoANazionale() {
   const QString none = QString("Attenzione: nessuna estrazione della Ruota Nazionale fino all'estrazione "
                                "visualizzata. La Ruota Nazionale comincia con l'estrazione n° %1.")
                            .arg(qv::kNationalOffset + 1);
-  while (rn[0]->text() == "0") {
+  // "0": no national draw; empty: one the national file does not hold.
+  while (rn[0]->text() == "0" || rn[0]->text().isEmpty()) {
     const int before = archiveState.estrazionecorrente;
     if (before > qv::kNationalOffset + 1) BitBtn1Click();
     if (archiveState.estrazionecorrente == before) {

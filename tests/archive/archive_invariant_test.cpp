@@ -73,9 +73,17 @@ std::string archiveOf(int n, int changed = 0) {
 
 std::string datesOf(int n) { return historyDates().substr(0, 20 * static_cast<size_t>(n)); }
 
-std::string damaged(std::string archive) {
-  archive[2 + 50 * 20 + 7] = static_cast<char>(200);
+// The archive with a number of draw `d` (21 unless said) out of range.
+std::string damaged(std::string archive, int d = 21) {
+  archive[2 + 50 * static_cast<size_t>(d - 1) + 7] = static_cast<char>(200);
   return archive;
+}
+
+// The list with the weekday of line `d` not its date's.
+std::string wrongWeekday(std::string dates, int d) {
+  char& code = dates[20 * static_cast<size_t>(d - 1) + 6];
+  code = code == '1' ? '2' : '1';
+  return dates;
 }
 
 // The list with line 6735 made unreadable.
@@ -207,16 +215,22 @@ Lost lostBetween(const Folder& before, const Folder& after) {
   const Items now = draws(fileIn(after, qv::kArchiveName)), nowKept = draws(fileIn(after, qv::kArchiveBackupName));
   Lost lost;
   for (size_t i = 0; i < std::max(was.size(), kept.size()); ++i) {
-    const bool gone = i < was.size() ? recordReads(was[i]) && !holds(now, i, was[i])
+    // A draw of the file is the archive's whether it reads or not: one that does not read
+    // is lost when no draw takes its number.
+    const bool gone = i < was.size() ? (recordReads(was[i]) ? !holds(now, i, was[i]) : i >= now.size())
                                      : recordReads(kept[i]) && !holds(now, i, kept[i]) && !holds(nowKept, i, kept[i]);
     if (gone) lost.draws.push_back(static_cast<int>(i) + 1);
   }
-  // A date is its line, at the place of its number wherever it was found.
+  // A date is its day, month and year at the place of its number wherever it was found.
   const Items listed = lines(fileIn(before, qv::kDateListName)), nowListed = lines(fileIn(after, qv::kDateListName));
+  const auto dated = [&](const qv::DateRow& row) {
+    const size_t i = static_cast<size_t>(row.number) - 1;
+    const auto now = i < nowListed.size() ? qv::readDateLine(nowListed[i]) : std::nullopt;
+    return now && std::tie(now->day, now->month, now->year) == std::tie(row.day, row.month, row.year);
+  };
   for (const std::string& line : listed) {
     const auto row = qv::readDateLine(line);
-    if (row && row->number >= 1 && !holds(nowListed, static_cast<size_t>(row->number) - 1, line))
-      lost.dates.push_back(row->number);
+    if (row && row->number >= 1 && !dated(*row)) lost.dates.push_back(row->number);
   }
   std::sort(lost.dates.begin(), lost.dates.end());
   return lost;
@@ -285,6 +299,22 @@ void expectOwnDates(const Folder& folder, const std::string& what) {
   }
 }
 
+// Every date the list of `before` gives a draw past the calendar, on the line of its number,
+// the main window shows in `after`.
+void expectDatesShown(const Folder& before, const Folder& after, const std::string& what) {
+  const Items was = lines(fileIn(before, qv::kDateListName));
+  const qv::DateList now = qv::parseDateList(fileIn(after, qv::kDateListName));
+  const int drawn = qv::wholeRecords(fileIn(after, qv::kArchiveName));
+  for (int d = qv::kLastCalendarDraw + 1; d <= std::min(drawn, static_cast<int>(was.size())); ++d) {
+    const auto row = qv::readDateLine(was[static_cast<size_t>(d) - 1]);
+    if (!row || row->number != d) continue;
+    const size_t i = static_cast<size_t>(d) - 1;
+    EXPECT_TRUE(i < now.rows.size() && std::tie(now.rows[i].day, now.rows[i].month, now.rows[i].year) ==
+                                           std::tie(row->day, row->month, row->year))
+        << what << ": the date of draw " << d << " is no longer shown";
+  }
+}
+
 bool setsAside(const qv::FileWrites& files) {
   return std::any_of(files.begin(), files.end(), [](const qv::FileWrite& f) { return f.movedFrom.has_value(); });
 }
@@ -298,9 +328,11 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     std::optional<std::string> archive, dateList, generation, backup;
     Start start;
     bool add, edit, update;  // which writers go through after the start, no action taken
-    // Damage to the date list alone: no draw that reads leaves the archive, whatever the
-    // user answers.
+    // Damage to the date list alone: no draw that reads leaves the archive, and no date that
+    // reads in its place, whatever the user answers.
     bool keepsDraws = false;
+    // Only the user's Yes takes out a draw or a date: every question answered No keeps them.
+    bool keepsOnNo = false;
   };
   const int n = kDraws;
   const State states[] = {
@@ -366,8 +398,9 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"an empty date list", archiveOf(n), "", archiveOf(n - 1), {}, Start::Tell, false, true, true},
       {"a date line that does not read, the list before kept", archiveOf(n), unreadableLine(datesOf(n)),
        archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true, true},
-      {"a date line that does not read", archiveOf(n), unreadableLine(datesOf(n)), archiveOf(n - 1), {}, Start::Ask,
-       false, false, false},
+      // A date that does not read costs its draw's date alone: nothing to repair.
+      {"a date line that does not read", archiveOf(n), unreadableLine(datesOf(n)), archiveOf(n - 1), {}, Start::Nothing,
+       true, true, true, true},
       {"an empty line inserted in the middle of the date list", archiveOf(n),
        damagedLine(datesOf(n), 3693, LineDamage::EmptyBefore), archiveOf(n - 1), datesOf(n - 1), Start::Repair, true,
        true, true, true},
@@ -380,9 +413,20 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"a line lost past the calendar, the list before kept", archiveOf(n),
        damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true,
        true, true},
-      // Nothing dates draw 6735: its date is for the user to write, or the archive to cut.
+      // Nothing dates draw 6735: its line gets its number alone, for the user to write the date.
       {"a line lost past the calendar, no copy of the list", archiveOf(n),
-       damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), {}, Start::Ask, false, false, false},
+       damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
+      {"a stored weekday not its date's", archiveOf(n), wrongWeekday(datesOf(n), 6736), archiveOf(n - 1), {},
+       Start::Repair, true, true, true, true},
+      // A draw the file holds goes only at the user's word, readable or not.
+      {"the last draw does not read, generation without it", damaged(archiveOf(n), n), datesOf(n), archiveOf(n - 1),
+       {}, Start::Ask, false, false, false, false, true},
+      {"the last draw does not read, no generation", damaged(archiveOf(n), n), datesOf(n), {}, {}, Start::Ask, false,
+       false, false, false, true},
+      {"a draw in the middle does not read, generation with it", damaged(archiveOf(n), 6735), datesOf(n),
+       archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
+      {"a draw in the middle does not read, no generation", damaged(archiveOf(n), 6735), datesOf(n), {}, {}, Start::Ask,
+       false, false, false, false, true},
       {"two lines swapped", archiveOf(n), damagedLine(datesOf(n), 6735, LineDamage::Swapped), {}, {}, Start::Repair,
        true, true, true, true},
       {"two lines of calendar draws swapped", archiveOf(n), damagedLine(datesOf(n), 100, LineDamage::Swapped), {}, {},
@@ -407,7 +451,10 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     expectInvariant(start, started, std::string(state.what) + ", start");
     // Every question answered No: what the start made alone.
     expectOwnDates(started, std::string(state.what) + ", start");
-    if (state.keepsDraws) EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
+    if (state.keepsDraws || state.keepsOnNo) {
+      EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
+      expectDatesShown(start, started, std::string(state.what) + ", start");
+    }
     expectPlainItalian(repair.message, state.what);
     expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
     if (outcome == Start::Repair) {
@@ -434,8 +481,10 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       expectInvariant(start, folder, what);
       expectOwnDates(folder, what);
       // Every question answered Yes: the first action offered is made.
-      if (state.keepsDraws && &option == &repair.options.front())
+      if (state.keepsDraws && &option == &repair.options.front()) {
         EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
+        expectDatesShown(start, folder, what);
+      }
       const Lost lost = lostBetween(started, folder);
       EXPECT_EQ(option.loses, lost.any()) << what << ": No is the default exactly when Yes loses draws or dates";
       expectPlainItalian(option.question + " " + option.done, what);

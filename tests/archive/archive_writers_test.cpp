@@ -120,7 +120,9 @@ TEST_F(ArchiveWriters, AddAppendsTheDrawAndItsDateAndShowsIt) {
   EXPECT_EQ(Form1->tot->text(), "6741");
   EXPECT_EQ(Form1->caselle[0]->text(), "7");
   EXPECT_EQ(Form1->caselle[49]->text(), QString::number(r[49]));
-  EXPECT_EQ(Form1->rn[0]->text(), "0") << "the new draw has no national draw yet";
+  EXPECT_EQ(Form1->rn[0]->text(), "") << "the new draw has no national draw yet: not shown as zeros";
+  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale arriva solo all'estrazione n° 3893: per avere le "
+                                           "successive usa \"Aggiornamento Rapido Ruota Nazionale\".");
   EXPECT_EQ(shownDate(), "martedì 7/3/2034");
   EXPECT_FALSE(Form7->isVisible());
   for (auto* box : Form7->Edit) EXPECT_TRUE(box->text().isEmpty());
@@ -365,7 +367,7 @@ TEST_F(ArchiveWriters, ADateListDamagedMeanwhileIsPutBackBeforeTheAdd) {
   EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: la riga 6736 del file datelista.txt è vuota."))
       << platform.messages[0].toStdString();
   EXPECT_TRUE(platform.messages[0].endsWith("L'estrazione non è stata aggiunta."));
-  EXPECT_TRUE(platform.messages[1].contains("una riga vuota in più è stata tolta")) << platform.messages[1].toStdString();
+  EXPECT_TRUE(platform.messages[1].contains("Una riga vuota in più è stata tolta")) << platform.messages[1].toStdString();
   EXPECT_EQ(platform.messageIcons, (QList{qv::BoxIcon::Warning, qv::BoxIcon::Information}));
   EXPECT_TRUE(platform.questions.isEmpty());
   EXPECT_EQ(folder.read("datelista.txt"), dates) << "every line back in its place";
@@ -518,7 +520,7 @@ TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
 TEST_F(ArchiveWriters, DateEditOpensOnlyForDrawsOfTheDateList) {
   Form1->Edit7->write("6731");
   Form1->BitBtn35->click();
-  EXPECT_EQ(platform.messages, QStringList{"Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732"});
+  EXPECT_EQ(platform.messages, QStringList{"Attenzione: non è possibile modificare una data prima dell'estrazione n° 6732."});
   EXPECT_FALSE(Form87->isVisible());
 
   Form1->Edit7->write("6735");
@@ -539,6 +541,17 @@ TEST_F(ArchiveWriters, DateEditOpensOnlyForDrawsOfTheDateList) {
   EXPECT_EQ(platform.messages.last(),
             "Non c'è nulla da modificare, cambia i valori nelle celle prima di cliccare il pulsante 'Modifica'");
   EXPECT_TRUE(platform.questions.isEmpty());
+
+  // The same date written otherwise ("07" for "7"): nothing is written, datelista.bak
+  // included, and the box says the date is already that one.
+  Form87->Edit52->setText("07");
+  Form87->BitBtn1->click();
+  EXPECT_EQ(platform.messages.last(), "La data dell'estrazione n° 6735 è già giovedì 13/07/2023: non c'è nulla da "
+                                      "modificare.");
+  EXPECT_EQ(platform.messageIcons.last(), qv::BoxIcon::Information);
+  EXPECT_TRUE(platform.questions.isEmpty());
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
+  EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("datelista.bak")));
 }
 
 TEST_F(ArchiveWriters, DateEditReplacesTheLineOfTheShownDraw) {
@@ -831,8 +844,8 @@ TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
   folder.write("arcena2.sl1", before);
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file "
-                                              "datelista.txt solo 6740 date"))
+  EXPECT_TRUE(platform.messages[0].startsWith("Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt "
+                                              "solo 6740 date"))
       << platform.messages[0].toStdString();
   EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione."))
       << platform.messages[0].toStdString();
@@ -996,7 +1009,7 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni, e il file "
+            "Il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni, e il file "
             "arcena2.sl1 ne contiene 6770. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
             "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 6741 del 22/07/2023 "
             "alla n° 6770 del 12/09/2023, che mancavano o non si leggevano: ora contiene 6770 estrazioni. Il file "
@@ -1016,7 +1029,7 @@ TEST_F(CutShortChange, ADateWithoutItsDrawIsTakenOutAndKeptAndTheAddGoesThrough)
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
-            "Attenzione: il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni. La data "
+            "Il file datelista.txt contiene 6741 date ma il file arcena.sl1 solo 6740 estrazioni. La data "
             "dell'estrazione n° 6741 del 03/01/2034, che il file arcena.sl1 non contiene, è stata tolta dal file "
             "datelista.txt. Il file datelista.txt trovato, con tutte le sue 6741 date, è stato conservato come "
             "datelista.riparazione. Aggiungi di nuovo l'estrazione di quella data o usa \"Aggiornamento Rapido\". Il "
@@ -1048,7 +1061,7 @@ TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_TRUE(platform.messages[0].startsWith(
-      QString("Attenzione: il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni, e il "
+      QString("Il file datelista.txt contiene %1 date ma il file arcena.sl1 solo 100 estrazioni, e il "
               "file arcena2.sl1 ne contiene %1. Il file arcena.sl1 è stato completato con la copia arcena2.sl1").arg(count)))
       << platform.messages[0].toStdString();
   EXPECT_EQ(folder.read("arcena.sl1"), real);

@@ -87,20 +87,33 @@ TEST(DateList, ParsesFixedColumnsByLinePosition) {
   ASSERT_EQ(list.rows.size(), 2u);
   EXPECT_EQ(list.rows[1].number, 9999);
   EXPECT_EQ(list.rows[1].day, 14);
-  EXPECT_FALSE(list.error);
+  EXPECT_TRUE(list.unread.empty());
   EXPECT_EQ(qv::formatDateLine(6901, 2, 5, 3, 2024), "6901 02 05 03 2024");
 }
 
-TEST(DateList, StopsAtALineThatDoesNotRead) {
-  const qv::DateList shortLine = qv::parseDateList("0001 06 07 01 1939\r\n\r\n0003 06 21 01 1939\r\n");
-  EXPECT_EQ(shortLine.count, 2);
-  EXPECT_EQ(shortLine.rows.size(), 1u);
-  ASSERT_TRUE(shortLine.error);
-  EXPECT_NE(shortLine.error->find("riga 2"), std::string::npos);
-
-  const qv::DateList letter = qv::parseDateList("0001 06 07 01 1939\r\n0002 06 1x 01 1939\r\n");
-  EXPECT_EQ(letter.rows.size(), 1u);
-  EXPECT_EQ(letter.error, "Attenzione: la riga 2 del file datelista.txt non si legge: «1x» non è un numero.");
+// A line that gives no date costs its own draw's date: every other line reads in its place.
+TEST(DateList, ALineThatDoesNotReadCostsItsOwnDateAlone) {
+  const struct {
+    const char* what;
+    const char* text;
+    int number;  // of the row of line 2, as its first columns read
+  } cases[] = {
+      {"a letter in the day", "0001 06 07 01 1939\r\n0002 06 1x 01 1939\r\n0003 06 21 01 1939\r\n", 2},
+      {"the number alone", "0001 06 07 01 1939\r\n0002\r\n0003 06 21 01 1939\r\n", 2},
+      {"garbage", "0001 06 07 01 1939\r\nxx\r\n0003 06 21 01 1939\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    const qv::DateList list = qv::parseDateList(c.text);
+    ASSERT_EQ(list.rows.size(), 3u) << c.what;
+    EXPECT_EQ(list.unread, std::vector{2}) << c.what;
+    EXPECT_EQ(list.rows[1].number, c.number) << c.what;
+    EXPECT_EQ(list.rows[1].day, 0) << c.what;
+    EXPECT_EQ(list.rows[2].day, 21) << c.what;
+  }
+  // An empty line among others is counted as the load counts: the last line is not parsed.
+  const qv::DateList emptyLine = qv::parseDateList("0001 06 07 01 1939\r\n\r\n0003 06 21 01 1939\r\n");
+  EXPECT_EQ(emptyLine.count, 2);
+  EXPECT_EQ(emptyLine.unread, std::vector{2});
 }
 
 TEST(DateList, RefusesMoreLinesThanTheArchiveHolds) {
@@ -127,7 +140,7 @@ TEST(DateList, RefusesATextLargerThanAnyDateListFromItsSize) {
   const qv::DateList atTheLimit = qv::parseDateList(qvtest::filledText(dates, "\n", qv::kMaxDateListBytes));
   EXPECT_EQ(atTheLimit.count, 3);
   EXPECT_EQ(atTheLimit.rows.size(), 3u);
-  EXPECT_FALSE(atTheLimit.error);
+  EXPECT_TRUE(atTheLimit.unread.empty());
   EXPECT_EQ(qv::firstDateLines(qvtest::filledText(dates, "\n", qvtest::kHundredMB), 2),
             "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n");
 }

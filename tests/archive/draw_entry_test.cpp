@@ -336,7 +336,8 @@ TEST(EditPlans, RefuseWhatAnotherCopyChangedSinceItWasShown) {
 
 // A date edit keeps the draws in their order: the new date comes neither before the
 // previous draw's nor after the next one's.
-// A date edit keeps the list before it, and may mend a line that does not read.
+// A date edit keeps the list before it, and may mend a line that does not read; the date
+// the draw already has writes nothing.
 TEST(EditPlans, ADateEditKeepsTheListBeforeAndMendsALineThatDoesNotRead) {
   const qv::StoredPair live{archiveOf({1, 2, 3}), datesOf(3), std::nullopt};  // draws of 1, 2 and 3/1/2020
   const auto edit = qv::planDateEdit(live, 3, heldDate(live, 3), {0, 6, 4, 1, 2020});
@@ -345,13 +346,24 @@ TEST(EditPlans, ADateEditKeepsTheListBeforeAndMendsALineThatDoesNotRead) {
   EXPECT_EQ(after.at("datelista.bak"), datesOf(3));
   EXPECT_EQ(qv::splitLines(after.at("datelista.txt"))[2], "0003 06 04 01 2020");
 
-  // A line that does not read is mended by the edit of its date, the one change then allowed.
+  const auto same = qv::planDateEdit(live, 3, heldDate(live, 3), *heldDate(live, 3));
+  EXPECT_TRUE(same.value.empty());
+  EXPECT_EQ(same.refusal, "La data dell'estrazione n° 3 è già sabato 03/01/2020: non c'è nulla da modificare.");
+
+  // A line that does not read costs its own draw's date alone: its date edit mends it, and
+  // the other draws' date edits and the add go through, the add's line after the last.
   std::string unreadable = datesOf(3);
   unreadable[20 + 9] = 'x';
   const qv::StoredPair damaged{archiveOf({1, 2, 3}), unreadable, std::nullopt};
+  EXPECT_FALSE(heldDate(damaged, 2));
   EXPECT_TRUE(qv::planDateEdit(damaged, 2, heldDate(damaged, 2), {0, 4, 2, 1, 2020}).ok());
-  EXPECT_THROW(qv::planDateEdit(damaged, 3, heldDate(damaged, 3), {0, 6, 4, 1, 2020}), qv::ArchiveDisagreement);
-  EXPECT_THROW(qv::planAdd(damaged, record(4), {0, 3, 3, 1, 2030}), qv::ArchiveDisagreement);
+  EXPECT_TRUE(qv::planDateEdit(damaged, 3, heldDate(damaged, 3), {0, 6, 4, 1, 2020}).ok());
+  const qv::DateRow fourth = qv::calendarRow(4);
+  const auto add = qv::planAdd(damaged, record(4), fourth);
+  ASSERT_TRUE(add.ok()) << add.refusal;
+  std::vector<std::string> added = qv::splitLines(unreadable);
+  added.push_back(qv::formatDateLine(4, fourth.weekday, fourth.day, fourth.month, fourth.year));
+  EXPECT_EQ(qv::splitLines(qvtest::after(damaged, add.value).at("datelista.txt")), added);
 }
 
 TEST(ReplaceDraw, RewritesOnlyThatRecord) {

@@ -31,7 +31,7 @@ std::string damaged(std::string archive, int d) {
 
 std::string datesOf(int count) {
   std::string text;
-  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 6, 1, 1, 2020) + "\r\n";
+  for (int d = 1; d <= count; ++d) text += qv::formatDateLine(d, 3, 1, 1, 2020) + "\r\n";  // a Wednesday
   return text;
 }
 
@@ -66,17 +66,18 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"agree", {whole, dates, archiveOf(n - 1), datesOf(n - 1)}, {}, {}, ""},
       {"no draw past the calendar, list empty", {archiveOf(30), "", std::nullopt},
        {{"datelista.txt", qvtest::dateListOf(30)}, {"datelista.riparazione", ""}}, {},
-       "Il file datelista.txt era vuoto: le date delle estrazioni dalla n° 1 del 07/01/1939 alla n° 30 del 29/07/1939 "
-       "sono state scritte dal calendario del programma. Sono le date che il programma mostra per quelle estrazioni."},
+       "Il file arcena.sl1 contiene 30 estrazioni ma il file datelista.txt è vuoto. Le date delle estrazioni dalla n° 1 "
+       "del 07/01/1939 alla n° 30 del 29/07/1939 sono state scritte dal calendario del programma. Sono le date che il "
+       "programma mostra per quelle estrazioni."},
       {"no draw past the calendar, list missing, its copy kept",
        {archiveOf(206), std::nullopt, archiveOf(205), qvtest::dateListOf(200)}, {{"datelista.txt", qvtest::dateListOf(206)}},
        {},
-       "Il file datelista.txt mancava: le date delle estrazioni dalla n° 201 del 07/11/1942 alla n° 206 del "
-       "12/12/1942 sono state scritte dal calendario del programma e le date delle estrazioni dalla n° 1 del "
-       "07/01/1939 alla n° 200 del 31/10/1942 sono state prese dalla copia datelista.bak."},
+       "Il file arcena.sl1 contiene 206 estrazioni ma il file datelista.txt manca. Le date delle estrazioni dalla n° 201 "
+       "del 07/11/1942 alla n° 206 del 12/12/1942 sono state scritte dal calendario del programma e le date delle "
+       "estrazioni dalla n° 1 del 07/01/1939 alla n° 200 del 31/10/1942 sono state prese dalla copia datelista.bak."},
       {"one draw without a date, the generation holds the dated", {archiveOf(n + 1), dates, whole},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
-       "Attenzione: il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
+       "Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
        "rimessa la copia precedente dell'archivio (arcena2.sl1, 6740 estrazioni), che ha un'estrazione per ogni "
        "data: l'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio. Il file arcena.sl1 trovato, con "
        "tutte le sue 6741 estrazioni, è stato conservato come arcena.riparazione. Aggiungi di nuovo l'estrazione che "
@@ -104,7 +105,7 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "contiene, sono state tolte dal file datelista.txt."},
       {"30 dates ahead, the list before them kept", {whole, datesOf(n + 30), whole, dates},
        {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 30)}}, {},
-       "Attenzione: il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni. Le date delle "
+       "Il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni. Le date delle "
        "estrazioni dalla n° 6741 del 01/01/2020 alla n° 6770 del 01/01/2020"},
       {"500 dates ahead, the list before them kept", {whole, datesOf(n + 500), std::nullopt, dates},
        {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(n + 500)}}, {}, "Le date delle estrazioni dalla n° 6741"},
@@ -112,20 +113,26 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "il programma ti propone ora come rimediare. L'archivio non è stato modificato."},
       {"cut to 100 draws", {archiveOf(100), dates, whole},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}}, {},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni, e il file "
+       "Il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni, e il file "
        "arcena2.sl1 ne contiene 6740. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
        "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del 07/12/1940 alla "
        "n° 6740 del 01/01/2020, che mancavano o non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 "
        "trovato, con le sue 100 estrazioni, è stato conservato come arcena.riparazione. Il file conservato è nella "
        "cartella /home/giocatore/Quadrivento."},
       {"emptied", {"", dates, whole}, {{"arcena.sl1", whole}, {"arcena.riparazione", ""}}, {},
-       "Attenzione: il file datelista.txt contiene 6740 date ma il file arcena.sl1 è vuoto, e il file arcena2.sl1 ne "
+       "Il file datelista.txt contiene 6740 date ma il file arcena.sl1 è vuoto, e il file arcena2.sl1 ne "
        "contiene 6740."},
       {"missing", {std::nullopt, dates, whole}, {{"arcena.sl1", whole}}, {},
        "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1"},
       {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
        {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
-       "Attenzione: l'estrazione n° 10 del file arcena.sl1 non si legge (contiene numeri oltre il 90)."},
+       "L'estrazione n° 10 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90). Il "
+       "file arcena.sl1 è stato completato con la copia arcena2.sl1"},
+      // The generation lacks it: taking it out is the user's to say.
+      {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {},
+       {K::PutBackDraws},
+       "Attenzione: l'estrazione n° 6740 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno "
+       "da 1 a 90). Finché i file non vanno d'accordo"},
       {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}, {"datelista.txt", dates},
         {"datelista.riparazione", datesOf(n + 1)}},
@@ -147,13 +154,16 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
         {"datelista.riparazione", datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735)}},
        {}, "prendendo da essa la data dell'estrazione n° 6735 del 01/01/2020, che mancava o non si leggeva: ora contiene "
        "6740 date."},
+      // It costs draw 6735 its date alone: nothing to mend it from, nothing to ask.
       {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
                                           std::nullopt},
-       {}, {K::CutBack},
-       "Attenzione: la riga 6735 del file datelista.txt non si legge (\"6735 06 0x 01 2020\"). Finché manca quella "
-       "data non si possono aggiungere né modificare estrazioni, né aggiornare l'archivio; se conosci la data "
-       "dell'estrazione n° 6735, scrivila con \"Modifica Data Estr.\". Altrimenti il programma ti propone ora come "
-       "rimediare."},
+       {}, {}, ""},
+      {"a stored weekday not its date's", {whole, datesOf(6739) + "6740 01 01 01 2020\r\n", std::nullopt},
+       {{"datelista.txt", dates}, {"datelista.riparazione", datesOf(6739) + "6740 01 01 01 2020\r\n"}}, {},
+       "Nel file datelista.txt la data dell'estrazione n° 6740, il 01/01/2020, aveva come giorno della settimana "
+       "lunedì, ma è mercoledì: il giorno è stato corretto, la data è rimasta la stessa. Il file datelista.txt trovato, "
+       "con le sue 6740 date, è stato conservato come datelista.riparazione. Il file conservato è nella cartella "
+       "/home/giocatore/Quadrivento."},
   };
   for (const Case& c : cases) {
     const qv::PairRepair repair = qv::planPairRepair(c.files, kFolder);
@@ -165,6 +175,27 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
     EXPECT_EQ(kindsOf(repair), c.options) << c.what;
     if (c.message.empty()) EXPECT_EQ(repair.message, "") << c.what;
     else EXPECT_NE(repair.message.find(c.message), std::string::npos) << c.what << ": " << repair.message;
+  }
+}
+
+// A draw that does not read is the archive's as much as one that does: taking it out is a
+// question whose default is No, naming it and the numbers that do not read.
+TEST(PairRepair, TakingOutADrawThatDoesNotReadIsAskedWithNoAsDefault) {
+  for (const bool generation : {true, false}) {
+    const qv::StoredPair files{damaged(archiveOf(kDraws), kDraws), datesOf(kDraws),
+                               generation ? std::optional(archiveOf(kDraws - 1)) : std::nullopt};
+    const qv::PairRepair repair = qv::planPairRepair(files, kFolder);
+    EXPECT_TRUE(repair.files.empty()) << generation;
+    ASSERT_EQ(repair.options.size(), 1u) << generation;
+    const qv::RepairOption& option = repair.options[0];
+    EXPECT_TRUE(option.loses) << option.question;
+    EXPECT_NE(option.question.find("Non ci sarà più l'estrazione n° 6740 del 01/01/2020, con la sua data"),
+              std::string::npos)
+        << option.question;
+    EXPECT_NE(option.question.find("L'estrazione n° 6740 ha il numero 200 su Bari, che non si legge (i numeri vanno "
+                                   "da 1 a 90). Non ci sarà più"),
+              std::string::npos)
+        << option.question;
   }
 }
 
@@ -201,13 +232,14 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
 // An action that would change dates the main window shows names each, before and after, and
 // has No as its default.
 TEST(PairRepair, AnActionThatChangesDatesOnShowNamesThemBeforeAndAfter) {
-  const std::string dates = qvtest::dateListOf(kDraws);
-  std::vector<std::string> found = qv::splitLines(dates), kept = found;
-  found[6734] = "6735 04 1x 07 2023";  // the date of draw 6735 (13/07/2023) does not read
-  kept[6735] = "6736 03 19 07 2023";   // the copy dates draws 6736 and 6737 otherwise
+  // The list holds the dates of more draws than one change brings; its copy dates draws
+  // 6736 and 6737 otherwise.
+  const std::string found = qvtest::dateListOf(kDraws + 30);
+  std::vector<std::string> kept = qv::splitLines(qvtest::dateListOf(kDraws));
+  kept[6735] = "6736 03 19 07 2023";
   kept[6736] = "6737 02 25 07 2023";
   const qv::PairRepair repair =
-      qv::planPairRepair({archiveOf(kDraws), qv::joinLinesCrlf(found), std::nullopt, qv::joinLinesCrlf(kept)}, kFolder);
+      qv::planPairRepair({archiveOf(kDraws), found, std::nullopt, qv::joinLinesCrlf(kept)}, kFolder);
   const auto putBack = std::find_if(repair.options.begin(), repair.options.end(),
                                     [](const auto& o) { return o.kind == qv::RepairOption::PutBackDates; });
   ASSERT_NE(putBack, repair.options.end());
@@ -216,10 +248,6 @@ TEST(PairRepair, AnActionThatChangesDatesOnShowNamesThemBeforeAndAfter) {
             std::string::npos)
       << putBack->question;
   EXPECT_TRUE(putBack->loses);
-  const auto mend = std::find_if(repair.options.begin(), repair.options.end(),
-                                 [](const auto& o) { return o.kind == qv::RepairOption::MendDates; });
-  ASSERT_NE(mend, repair.options.end());
-  EXPECT_EQ(mend->question.find("Cambieranno"), std::string::npos) << "it keeps every date the list holds";
 }
 
 TEST(PairRepair, ARepairThatCannotBeWrittenSaysItWasNeededAndWhatWasLeft) {

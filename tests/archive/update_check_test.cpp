@@ -218,9 +218,9 @@ TEST(DownloadCheck, ADateListThatIsNotPlainTextIsTheDownloadsFault) {
 // The download is compared with the whole history the archive holds: files that
 // disagree are repaired first, but dates ahead of the draws are the update's to complete.
 TEST(DownloadCheck, NothingIsComparedWhileTheLiveFilesDisagree) {
-  std::string unreadable = datesOf(10);
-  unreadable[20 * 6 + 9] = 'x';
-  for (const qv::StoredPair& live : {qv::StoredPair{archiveOf(10), unreadable, std::nullopt},
+  std::string unplaced = datesOf(10);
+  unplaced[20 * 6] = 'x';  // line 7 of no draw's number: out of its place
+  for (const qv::StoredPair& live : {qv::StoredPair{archiveOf(10), unplaced, std::nullopt},
                                      qv::StoredPair{archiveOf(10), datesOf(10), archiveOf(11)}}) {
     try {
       qv::checkDownload(live, archiveOf(12), datesOf(12));
@@ -236,4 +236,15 @@ TEST(DownloadCheck, NothingIsComparedWhileTheLiveFilesDisagree) {
   EXPECT_THROW(qv::checkDownload(ahead, archiveOf(8), datesOf(8)), qv::ArchiveDisagreement)
       << "a download that does not reach the dates leaves them ahead";
   EXPECT_THROW(qv::checkDownload(ahead, archiveOf(5), datesOf(5)), qv::ArchiveDisagreement);
+}
+
+// A date line that gives no date is the update's to bring, before the calendar's last draw
+// and past it; every other line stays as it is.
+TEST(DownloadCheck, TheUpdateBringsTheDatesTheListLacks) {
+  for (const int d : {100, 6735}) {
+    const std::string live = withLine(datesOf(6740), d, qv::formatDateLine(d, 0, 0, 0, 0).substr(0, 4));
+    const qv::DownloadCheck check = qv::checkDownload({archiveOf(6740), live, std::nullopt}, archiveOf(6742), datesOf(6742));
+    ASSERT_EQ(check.outcome, qv::DownloadCheck::Newer) << d << ": " << check.problem;
+    EXPECT_EQ(written(check).at("datelista.txt"), datesOf(6742)) << d;
+  }
 }

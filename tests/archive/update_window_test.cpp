@@ -101,7 +101,7 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   EXPECT_EQ(Form1->tot->text(), "6742");
   EXPECT_EQ(Form1->caselle[0]->text(), QString::number(qvtest::sampleRecord(kDraws + 2)[0]));
   EXPECT_EQ(shownDate(), "martedì 25/7/2023");
-  EXPECT_EQ(nationalCells(), (QStringList{"0", "0", "0", "0", "0"})) << "the national file does not reach it";
+  EXPECT_EQ(nationalCells(), (QStringList{"", "", "", "", ""})) << "the national file does not reach it";
   EXPECT_EQ(status(), "Terminato");
   EXPECT_EQ(Form70->ProgressBar1->value(), 100);
   EXPECT_FALSE(Form70->isVisible());

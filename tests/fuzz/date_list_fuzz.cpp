@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   require(list.count >= 0 && list.count <= qv::kMaxDraws, "the count is that of an archive");
-  require(list.error ? list.rows.size() < static_cast<size_t>(list.count)
-                     : list.rows.size() == static_cast<size_t>(list.count),
-          "every counted line is read unless the parse ended early");
+  require(list.rows.size() == static_cast<size_t>(list.count), "every counted line is read in its place");
+  for (const int line : list.unread)
+    require(line >= 1 && line <= list.count && list.rows[static_cast<size_t>(line) - 1].day == 0,
+            "a line that does not read gives its draw no date");
 
   // The rows read as dates past the built-in calendar, one draw beyond them too.
   static std::vector<qv::DateRow> table;
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::replaceDateLine(text, 1, date);
   } catch (const qv::Error&) {
   }
-  if (list.error || list.count >= qv::kLastNumberedDraw) return 0;
+  if (list.count >= qv::kLastNumberedDraw) return 0;
   const std::string archive = std::string(qv::kHeaderSize, '\0') +
                               std::string(static_cast<size_t>(list.count) * qv::kRecordSize, '\1');
   qv::DrawRecord record;
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!added.ok()) return 0;
   require(qvfuzz::moves(added.value, "datelista.txt", "datelista.bak"), "the list before the add is kept");
   const qv::DateList after = qv::parseDateList(qvfuzz::written(added.value, "datelista.txt"));
-  require(!after.error && after.count == list.count + 1, "an add leaves a date list of one more line");
+  require(after.count == list.count + 1, "an add leaves a date list of one more line");
   const qv::DateRow& last = after.rows.back();
   require(last.number == next && last.weekday == dated.weekday && last.day == dated.day && last.month == dated.month &&
               last.year == dated.year,

@@ -69,10 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string installed = qvfuzz::written(check.files, "datelista.txt");
   const qv::DateList list = qv::parseDateList(installed);
-  require(!list.error && list.count == check.draws, "a newer archive comes with a date for every draw");
+  require(list.unread.empty() && list.count == check.draws, "a newer archive comes with a date for every draw");
   const qv::DateList held = qv::parseDateList(liveFiles.dateList.value());
   const std::vector<std::string> lines = qv::splitLines(installed);
-  for (size_t i = 0; i < held.rows.size(); ++i) require(lines[i] == liveLines[i], "a held date line stays");
+  for (size_t i = 0; i < held.rows.size(); ++i)
+    require(held.rows[i].day == 0 || lines[i] == liveLines[i], "a held date line stays");
   for (int d = static_cast<int>(held.rows.size()) + 1; d <= check.draws; ++d)
     require(list.rows[d - 1].number == d &&
                 !qv::newDateFault(d, list.rows[d - 1], qv::previousDrawDate(d, list.rows)),

@@ -1,6 +1,7 @@
 // Terms of use and hint notices with their registry values.
 #include <gtest/gtest.h>
 
+#include "archive/archive_state.h"
 #include "main/main_window.h"
 #include "main/notices.h"
 #include "shared/state.h"
@@ -29,7 +30,7 @@ TEST_F(Notices, FirstStartWritesBothValuesAndShowsTheTerms) {
   EXPECT_EQ(value("mgsel"), qv::kShowNotice);
   EXPECT_TRUE(Form36->isVisible());
   EXPECT_EQ(sharedFlags.mostrasuggerimento, 1);
-  EXPECT_EQ(Form1->rn[0]->text(), "0") << "the national wheel is loaded all the same";
+  EXPECT_TRUE(archiveState.archivio.nationalLoaded) << "the national wheel is loaded all the same";
 }
 
 TEST_F(Notices, NeverAgainIsPermanent) {

@@ -37,7 +37,7 @@ TEST_F(Report, PrintsTheShownDrawAsTheViewerShowsIt) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "Bari          4 5 6 7 8");
   EXPECT_EQ(lines[7], "Genova    0 0 0 0 0");
-  EXPECT_EQ(lines[14], "R. Naz.    0 0 0 0 0");
+  EXPECT_EQ(lines[14], "R. Naz.        ") << "the national file holds no draw: none shown, none printed as zeros";
   EXPECT_EQ(lines.mid(15), (QStringList{"", "", "Estrazioni del Lotto by " + address, "", ""}))
       << "the buffer's lines, then one more line end";
   Form1->SpeedButton1->click();

@@ -145,7 +145,10 @@ TEST_F(Viewer, NationalWheelFollowsTheShownDraw) {
   Form1->Edit7->write("3897");
   EXPECT_EQ(Form1->rn[0]->text(), "5");
   Form1->BitBtn2->click();
-  EXPECT_EQ(Form1->rn[0]->text(), "0") << "beyond the national file";
+  for (auto* rn : Form1->rn) EXPECT_EQ(rn->text(), "") << "beyond the national file: no zeros of a draw not held";
+  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale arriva solo all'estrazione n° 3897: per avere le "
+                                           "successive usa \"Aggiornamento Rapido Ruota Nazionale\".");
+  EXPECT_EQ(Form1->estrazioneMostrata().nazionale[0], "0") << "the national windows take it as no national draw";
 }
 
 TEST_F(Viewer, AShorterNationalFileLeavesNoStaleDraws) {
@@ -154,7 +157,7 @@ TEST_F(Viewer, AShorterNationalFileLeavesNoStaleDraws) {
   EXPECT_EQ(Form1->rn[0]->text(), "2");
   Form1->caricarn();
   Form1->mostraestrazione();
-  EXPECT_EQ(Form1->rn[0]->text(), "0");
+  EXPECT_EQ(Form1->rn[0]->text(), "");
   Form1->BitBtn1->click();
   EXPECT_EQ(Form1->rn[0]->text(), "9");
 
@@ -172,7 +175,9 @@ class StartFaults : public qvtest::WindowsTest {};
 
 }  // namespace
 
-TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
+// A number above 90, the repair declined: every draw is shown, that number as "?", and the
+// computations take it as not drawn.
+TEST_F(StartFaults, ANumberAboveNinetyIsShownAsUnreadableAndTakenAsNotDrawn) {
   std::vector<qv::DrawRecord> draws(5, qvtest::sampleRecord(1));
   draws[3][12] = 200;
   folder.write("arcena.sl1", qvtest::archiveBytes(draws));
@@ -187,11 +192,20 @@ TEST_F(StartFaults, ANumberAboveNinetyRefusesTheArchiveNamingTheDraw) {
   EXPECT_TRUE(platform.messages[0].contains("estrazione n° 4")) << platform.messages[0].toStdString();
   EXPECT_EQ(platform.messages[1],
             "Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra solo quello che "
-            "si legge: nessuna estrazione, e la Ruota Nazionale. Quando aggiungerai, modificherai o aggiornerai le "
-            "estrazioni, o al prossimo avvio, il programma ti proporrà di nuovo come ripararli.");
+            "si legge: le estrazioni dalla n° 1 alla n° 5 (l'estrazione n° 4 ha numeri che non si leggono, contati come non "
+            "estratti), e la Ruota Nazionale. Quando aggiungerai, modificherai o aggiornerai le estrazioni, o al "
+            "prossimo avvio, il programma ti proporrà di nuovo come ripararli.");
   EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(2, qv::BoxIcon::Warning));
-  EXPECT_EQ(archiveState.ultimaestrazione, 0);
-  EXPECT_EQ(Form1->tot->text(), "");
+  EXPECT_EQ(archiveState.ultimaestrazione, 5);
+  EXPECT_EQ(Form1->tot->text(), "5");
+  EXPECT_EQ(Form1->archiveNotice->text(),
+            "Attenzione: l'estrazione n° 4 ha numeri che non si leggono: sono mostrati con \"?\" e contati come non "
+            "estratti. Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");
+  Form1->Edit7->write("4");
+  EXPECT_EQ(Form1->caselle[12]->text(), "?");
+  EXPECT_EQ(Form1->caselle[11]->text(), QString::number(qvtest::sampleRecord(1)[11]));
+  EXPECT_EQ(archiveState.archivio.cell(13, 4), 0);
+  EXPECT_EQ(Form1->estrazioneMostrata().caselle[12], "0") << "the other windows take it as not drawn";
 }
 
 namespace {
@@ -232,13 +246,16 @@ TEST_F(StartFaults, TheMainWindowShowsOnlyWhatTheFilesHold) {
     folder.write("datelista.txt", "");
   };
   const Case cases[] = {
-      {"a draw that does not read", sampleWith(badDraw), "", "", kUnread,
-       "Attenzione: l'archivio non si è potuto leggere per intero: non c'è un'estrazione da modificare.", true},
+      {"a draw that does not read", sampleWith(badDraw), "6740", "venerdì 21 7 2023",
+       "Attenzione: l'estrazione n° 4 ha numeri che non si leggono: sono mostrati con \"?\" e contati come non "
+       "estratti. Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di nuovo come rimediare.",
+       "Attenzione, si sta per modificare l'estrazione n° 6740 del 21/07/2023 con i numeri attualmente impostati. Continuare?",
+       true},
       {"an archive of no draw", empty, "", "", "L'archivio non contiene estrazioni.",
        "Attenzione: l'archivio non contiene estrazioni: non c'è un'estrazione da modificare.", false},
-      {"a date line that does not read", sampleWith(badDate), "6740", "data illeggibile", kUnread,
-       "Attenzione, si sta per modificare l'estrazione n° 6740 (data illeggibile) con i numeri attualmente impostati. "
-       "Continuare?",
+      // It costs draw 6735 its date alone: the files agree, and the notice is not shown.
+      {"a date line that does not read", sampleWith(badDate), "6740", "venerdì 21 7 2023", "",
+       "Attenzione, si sta per modificare l'estrazione n° 6740 del 21/07/2023 con i numeri attualmente impostati. Continuare?",
        true},
       {"a draws file cut short", sampleWith(cut), "100", "sabato 30 11 1940", kUnread,
        "Attenzione, si sta per modificare l'estrazione n° 100 del 30/11/1940 con i numeri attualmente impostati. "
@@ -257,8 +274,8 @@ TEST_F(StartFaults, TheMainWindowShowsOnlyWhatTheFilesHold) {
                   .join(' ')
                   .trimmed(),
               c.date);
-    EXPECT_TRUE(Form1->archiveNotice->isVisible());
-    EXPECT_EQ(Form1->archiveNotice->text(), c.notice);
+    EXPECT_EQ(Form1->archiveNotice->isVisible(), !c.notice.isEmpty());
+    if (!c.notice.isEmpty()) EXPECT_EQ(Form1->archiveNotice->text(), c.notice);
 
     platform.clearRecords();
     platform.confirmAnswers = std::deque<bool>(10, false);
@@ -439,7 +456,8 @@ TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNational
   folder.write("ruotanazionale.dat", "09 08 07 06 05\r\n01 02 03 04 05\r\n03 04 05 06 07\r\n");
   Form1->caricarn();
   EXPECT_EQ(Form1->rn[0]->text(), "3");
-  EXPECT_FALSE(Form1->nationalNotice->isVisible());
+  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale arriva solo all'estrazione n° 3895: per avere le "
+                                           "successive usa \"Aggiornamento Rapido Ruota Nazionale\".");
   QFile::remove(QDir(folder.path()).filePath("ruotanazionale.dat"));
   EXPECT_THROW(Form1->caricarn(), qv::Damage);
   EXPECT_TRUE(Form1->nationalNotice->isVisible());

@@ -1,0 +1,69 @@
+#pragma once
+// Internal to the repair of the archive's files (pair_repair.cpp, date_list_repair.cpp,
+// national_repair.cpp): the draws' pair as the repair sees it, and the plans of the date
+// list: its lines put back in their places, its weekdays mended, the lines of calendar
+// draws written, the dates of draws the draws file lacks taken out.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/repair_items.h"
+#include "archive/repair_texts.h"
+
+namespace qv::repair {
+
+// The draws file, the date list and their copies arcena2.sl1 and datelista.bak.
+struct Pair {
+  Items archive, dates, generation, backup;
+  // The lines a repair writes anew, which the items of the lists it makes are views of.
+  std::shared_ptr<std::deque<std::string>> made = std::make_shared<std::deque<std::string>>();
+
+  std::string_view madeLine(std::string line) { return made->emplace_back(std::move(line)); }
+};
+
+// The dates of the pair's draws: the list's, or those of its copy datelista.bak.
+inline DrawDates datesOf(const Pair& p) { return {{p.dates, p.backup}}; }
+
+// What keeps line n of the date list from dating draw n.
+std::string lineFault(std::string_view text, int n);
+
+// The first line of the list (from 1) that is not in the place of its draw: empty, of
+// another number, or of a number that does not read; 0 when every line is in its place.
+// A line in its place that gives no date costs its draw's date alone: it is no fault.
+int firstOutOfPlace(const Items& list);
+// Every line of the list is in its place (each may give its date or not).
+bool linesInPlace(const Items& list);
+// The lines of a list from the first up to one out of its place: none of a list that does
+// not read.
+int placedLines(const Items& list);
+
+// Dates of draws the draws file does not hold.
+void cutDatesWithoutDraws(Pair& p, Plan& plan);
+
+// Puts every line of the date list at the place its draw number says, for a list whose
+// lines were moved (an empty line inserted, lines swapped, a line lost): no draw takes
+// another draw's date, and no line that dates its draw is lost or changed. A place that no
+// line of the list dates takes the line of datelista.bak; up to the calendar's last draw,
+// else the calendar's date; past it, the draw's number alone, which dates nothing, so that
+// the lines after it keep their places. Lines that date no draw (a number no draw has, a
+// second line of a draw with another date where neither is in its place) stay in the file
+// set aside. Nothing changes for a list whose lines are all in their places.
+void placeDateLines(Pair& p, Plan& plan);
+
+// Gives every line whose weekday is not its date's own the date's weekday: the date stays.
+void mendWeekdays(Pair& p, Plan& plan);
+
+// Writes the lines that the list lacks at its end (a list missing, emptied or cut short)
+// of an archive whose draws all take their dates from the calendar: from datelista.bak
+// when it has them, else the calendar's dates. The draw's date is the calendar's in either
+// case; the add needs them. (Draws past the calendar without a date are the update's to
+// date: a list filled up to the calendar's last would look like an add cut short.)
+void fillCalendarLines(Pair& p, Plan& plan);
+
+// The dates shown (past the calendar) that an action changes into others, by number.
+std::vector<int> changedDates(const Items& before, const Items& after);
+
+}  // namespace qv::repair

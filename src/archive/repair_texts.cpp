@@ -1,0 +1,130 @@
+#include "archive/repair_texts.h"
+
+#include "archive/dates.h"
+#include "archive/draw_entry.h"
+#include "shared/text.h"
+
+namespace qv::repair {
+
+std::string counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+std::string draws(int n) { return counted(n, "estrazione", "estrazioni"); }
+std::string dates(int n) { return counted(n, "data", "date"); }
+
+const char* agreed(size_t n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+std::string capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::string numbersText(const std::vector<int>& numbers, const std::string& unit) {
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    parts.push_back(j == i ? unit + " " + std::to_string(numbers[i])
+                           : "dalla " + unit + " " + std::to_string(numbers[i]) + " alla " + unit + " " +
+                                 std::to_string(numbers[j]));
+    i = j + 1;
+  }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
+  return text;
+}
+
+std::string DrawDates::of(int number) const {
+  const int n = number + offset;
+  std::optional<DateRow> row;
+  for (const Items& list : lists)
+    if (!row && n >= 1 && list.itemReads(n - 1) && (listsFirst || n > kLastCalendarDraw))
+      row = readDateLine(list.items[n - 1]);
+  if (!row && n >= 1 && n <= kLastCalendarDraw) row = calendarRow(n);
+  const bool listed = std::any_of(lists.begin(), lists.end(), [&](const Items& list) { return n <= list.count(); });
+  if (!row) return listed ? " (data mancante)" : "";
+  return " " + formatDate("del", row->day, row->month, row->year);
+}
+
+std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool datesOf) {
+  const auto one = [&](int n) { return "n° " + std::to_string(n) + dates.of(n); };
+  const int first = numbers.front(), last = numbers.back();
+  if (numbers.size() == 1) return std::string(datesOf ? "la data dell'estrazione " : "l'estrazione ") + one(first);
+  if (last - first + 1 == static_cast<int>(numbers.size()))
+    return std::string(datesOf ? "le date delle estrazioni dalla " : "le estrazioni dalla ") + one(first) + " alla " +
+           one(last);
+  return std::string(datesOf ? "le date di " : "") + draws(static_cast<int>(numbers.size())) + " tra la " +
+         one(first) + " e la " + one(last);
+}
+
+std::string lessIn(const Items& file, const std::string& holds) {
+  return !file.present ? "manca" : file.count() == 0 ? "è vuoto" : holds;
+}
+
+std::string keptSentence(const std::string& kept, const Items& found, const std::string& what) {
+  if (kept.empty()) return "";
+  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + what) +
+         ", è stato conservato come " + kept + ".";
+}
+
+std::string unreadNumbers(std::string_view record) {
+  std::vector<std::string> found;
+  for (int k = 0; k < kRecordSize; ++k)
+    if (const auto value = static_cast<unsigned char>(record[static_cast<size_t>(k)]); value > 90)
+      found.push_back("il " + std::to_string(value) + " su " + wheelName(k / 5 + 1));
+  std::string text = found.size() == 1 ? "il numero " : "i numeri ";
+  for (size_t i = 0; i < found.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == found.size() ? " e " : ", ") + found[i].substr(3);
+  return text + (found.size() == 1 ? ", che non si legge" : ", che non si leggono") + " (i numeri vanno da 1 a 90)";
+}
+
+std::string sentences(const std::vector<std::string>& parts, const char* between) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : between) + parts[i];
+  return text;
+}
+
+std::string lossText(const std::string& holds, const std::vector<std::string>& lost, const Plan& plan,
+                     const std::string& update, bool missing) {
+  std::string text = " " + holds + ".";
+  if (!lost.empty()) {
+    // One draw or one date ("l'estrazione n° 5 del ...", "la data ...") takes the singular.
+    const bool one = lost.size() == 1 && (lost[0].starts_with("l'") || lost[0].starts_with("la "));
+    text += std::string(one ? " Non ci sarà più " : " Non ci saranno più ") + lost[0];
+    for (size_t i = 1; i < lost.size(); ++i) text += " e " + lost[i];
+    text += one ? ", che resta nei file che il programma conserva" : ", che restano nei file che il programma conserva";
+  }
+  const std::string kept = plan.keptWhere();
+  if (!kept.empty()) text += (lost.empty() ? " Il programma conserverà " : ": conserverà ") + kept;
+  if (!lost.empty() || !kept.empty()) text += ".";
+  if (!lost.empty() || missing) text += " Poi usa \"" + update + "\" per riavere quello che manca.";
+  return text;
+}
+
+std::string changedText(const std::vector<int>& changed, const Items& before, const Items& after) {
+  if (changed.empty()) return "";
+  const auto fromTo = [&](int n) {
+    const auto was = readDateLine(before.items[n - 1]), now = readDateLine(after.items[n - 1]);
+    return formatDate("dal", was->day, was->month, was->year) + " " + formatDate("al", now->day, now->month, now->year);
+  };
+  const int first = changed.front(), last = changed.back();
+  if (changed.size() == 1)
+    return ". La data dell'estrazione n° " + std::to_string(first) + " passerà " + fromTo(first);
+  const bool run = last - first + 1 == static_cast<int>(changed.size());
+  return ". Cambieranno le date di " + draws(static_cast<int>(changed.size())) + (run ? ", dalla n° " : ", tra la n° ") +
+         std::to_string(first) + " (" + fromTo(first) + (run ? ") alla n° " : ") e la n° ") + std::to_string(last) + " (" +
+         fromTo(last) + ")";
+}
+
+std::string informed(const std::string& finding) {
+  constexpr std::string_view warning = "Attenzione: ";
+  return finding.starts_with(warning) ? capitalized(finding.substr(warning.size())) : finding;
+}
+
+std::string joined(const std::vector<std::string>& sentences) {
+  std::string text;
+  for (const std::string& s : sentences) text += " " + s;
+  return text;
+}
+
+}  // namespace qv::repair
