@@ -117,9 +117,7 @@ std::string busy(bool reading, const char* what, std::string_view outcome, bool 
   return "Attenzione: un'altra copia di Quadrivento aperta sulla cartella " + quoted(programFolder()) + " sta " +
          (reading ? "leggendo l'archivio" : what) + " in questo momento. " + std::string(outcome) +
          (retry ? " Riprova tra qualche istante." : "") +
-         (reading
-              ? " Se il messaggio si ripete, chiudi l'altra finestra di Quadrivento."
-              : " Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra di Quadrivento.");
+         " Se il messaggio si ripete, l'altra copia si è bloccata: chiudila, o riavvia il computer su cui è aperta.";
 }
 
 std::string failureCause(const FileError& e, const FileWrites& files);

@@ -342,8 +342,8 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
             QStringList{QString::fromStdString(
                 "Attenzione: un'altra copia di Quadrivento aperta sulla cartella \"" + qv::programFolder() +
                 "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova tra "
-                "qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, chiudi l'altra finestra "
-                "di Quadrivento.")});
+                "qualche istante. Se il messaggio si ripete, l'altra copia si è bloccata: chiudila, o riavvia il "
+                "computer su cui è aperta.")});
   EXPECT_EQ(platform.errorIcons, QList{qv::BoxIcon::Warning}) << "a refusal";
   EXPECT_TRUE(platform.questions.isEmpty());
   expectFilesUnchanged();

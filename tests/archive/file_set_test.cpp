@@ -299,15 +299,16 @@ TEST(ArchiveLock, OnlyARunningCopyKeepsAChangeOut) {
     const OtherCopy other;
     EXPECT_EQ(refusal(), where +
                              "\" sta modificando l'archivio in questo momento. L'estrazione non è stata aggiunta. "
-                             "Riprova tra qualche istante. Se l'altra copia non sta facendo una modifica dell'archivio, "
-                             "chiudi l'altra finestra di Quadrivento.");
+                             "Riprova tra qualche istante. Se il messaggio si ripete, l'altra copia si è bloccata: "
+                             "chiudila, o riavvia il computer su cui è aperta.");
     EXPECT_THROW(qv::ArchiveReadLock(), qv::ArchiveBusy) << "no reading goes on without the lock";
   }
   {
     const OtherCopy reading(LOCK_SH);
     EXPECT_EQ(refusal(), where +
                              "\" sta leggendo l'archivio in questo momento. L'estrazione non è stata aggiunta. Riprova "
-                             "tra qualche istante. Se il messaggio si ripete, chiudi l'altra finestra di Quadrivento.");
+                             "tra qualche istante. Se il messaggio si ripete, l'altra copia si è bloccata: chiudila, o "
+                             "riavvia il computer su cui è aperta.");
     const qv::ArchiveReadLock alongside;
   }
   {
