@@ -49,7 +49,7 @@ class ArchiveWatch : public QObject {
   ArchiveWatch(std::function<void()> changed, QWidget* window);
   ~ArchiveWatch() override;
   void check();
-  static constexpr int kCheckInterval = 2000;
+  static constexpr int kCheckInterval = 3000;
   // The interval of the regular look (tests make it shorter).
   void setCheckInterval(int milliseconds) { regular_.setInterval(milliseconds); }
 
