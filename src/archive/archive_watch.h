@@ -64,8 +64,9 @@ class ArchiveWatch : public QObject {
   std::function<void()> changed_;
   QFileSystemWatcher watcher_{this};
   QTimer settle_, regular_;
-  // The files as the regular look last told of them changed: a reading that another copy
-  // keeps out is tried again by the window itself, not started again by every look.
+  // The files as the regular look last found them changed: when another copy keeps their
+  // reading out, the window reads them again on its own; the next looks tell only a
+  // further change.
   std::map<QString, FileIdentity> told_;
   bool running_ = false;
 };
