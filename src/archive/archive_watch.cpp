@@ -43,7 +43,7 @@ const std::string& ShownFiles::operator[](const QString& name) const {
 }
 
 ArchiveWatch::ArchiveWatch(std::function<void()> changed, QWidget* window)
-    : QObject(window), changed_(std::move(changed)) {
+    : QObject(window), window_(window), changed_(std::move(changed)) {
   current = this;
   watcher_.addPath(QDir::currentPath());
   // A change renames a few files one after the other: they are looked at once it is over.
@@ -51,7 +51,10 @@ ArchiveWatch::ArchiveWatch(std::function<void()> changed, QWidget* window)
   settle_.setInterval(300);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   connect(&settle_, &QTimer::timeout, this, &ArchiveWatch::check);
+  regular_.setInterval(kCheckInterval);
+  connect(&regular_, &QTimer::timeout, this, &ArchiveWatch::regularCheck);
   window->installEventFilter(this);
+  followWindow();
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) check();
   });
@@ -62,8 +65,31 @@ ArchiveWatch::~ArchiveWatch() {
 }
 
 bool ArchiveWatch::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) check();
+  switch (event->type()) {
+    case QEvent::WindowActivate: check(); break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange: followWindow(); break;
+    default: break;
+  }
   return false;
+}
+
+void ArchiveWatch::followWindow() {
+  const bool shown = window_->isVisible() && !window_->isMinimized();
+  if (shown == regular_.isActive()) return;
+  if (!shown) return regular_.stop();
+  regular_.start();
+  check();  // shown again: what changed meanwhile shows at once
+}
+
+void ArchiveWatch::regularCheck() {
+  if (running_ || waitingForLock()) return;  // the next look comes soon
+  std::map<QString, FileIdentity> now;
+  for (const auto& [name, read] : shown()) now[name] = fileIdentity(name);
+  if (now == told_) return;
+  told_ = std::move(now);
+  check();
 }
 
 void ArchiveWatch::check() {

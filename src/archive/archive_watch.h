@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
+
 class QWidget;
 
 namespace qv {
@@ -39,20 +41,33 @@ class ArchiveWatch : public QObject {
  public:
   // `changed` runs when a file of the archive is no longer the one last read. The files are
   // looked at a moment after the program folder changes, when `window` is activated again
-  // or the program comes back to the front (a shared folder may send no notice of another
-  // computer's changes), and before each change (checkShownFiles); never within a wait for
-  // a lock or while `changed` runs: then once that is over.
+  // or the program comes back to the front, before each change (checkShownFiles), and,
+  // since a shared folder may send no notice of another computer's changes, every
+  // kCheckInterval ms while `window` is shown and not minimised; never within a wait for a
+  // lock or while `changed` runs: then once that is over. A look costs one stat of each
+  // file shown; nothing is read unless one of them changed.
   ArchiveWatch(std::function<void()> changed, QWidget* window);
   ~ArchiveWatch() override;
   void check();
+  static constexpr int kCheckInterval = 3000;
+  // The interval of the regular look (tests make it shorter).
+  void setCheckInterval(int milliseconds) { regular_.setInterval(milliseconds); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The regular look runs while the window is shown and not minimised.
+  void followWindow();
+  void regularCheck();
+  QWidget* window_;
   std::function<void()> changed_;
-  QFileSystemWatcher watcher_;
-  QTimer settle_;
+  QFileSystemWatcher watcher_{this};
+  QTimer settle_, regular_;
+  // The files as the regular look last found them changed: when another copy keeps their
+  // reading out, the window reads them again on its own; the next looks tell only a
+  // further change.
+  std::map<QString, FileIdentity> told_;
   bool running_ = false;
 };
 

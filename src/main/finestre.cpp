@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QThread>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "archive/add_draw_window.h"
@@ -111,17 +112,56 @@ void crea(T*& global) {
   if constexpr (requires { global->FormCreate(); }) qv::runGuarded([&global] { global->FormCreate(); });
 }
 
-// A wait of the window's thread for the archive's lock keeps the windows painted and
-// shows the busy cursor; what the user does meanwhile waits for its end.
-void keepPainting(bool waiting) {
-  static bool cursor = false;
-  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
-  if (waiting != cursor) {
-    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
-    cursor = waiting;
+// What the user does while a wait for the archive's lock runs (a click, a key, the wheel, a
+// window closed) is dropped there, not acted on once the wait is over: acted on, it would
+// start another wait, or a change the user no longer expects. The busy cursor says why.
+class DropUserInput : public QObject {
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::InputMethod:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::Drop:
+        return true;
+      case QEvent::Close:
+        return receiver->isWindowType();  // the window system's request to close a window
+      default:
+        return false;
+    }
   }
-  if (waiting) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+};
+
+// A wait of the window's thread for the archive's lock keeps the windows painted and
+// shows the busy cursor; what the user does meanwhile is dropped.
+void keepPainting(bool waiting) {
+  static std::optional<DropUserInput> dropping;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+  if (waiting != dropping.has_value()) {
+    if (waiting) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      qApp->installEventFilter(&dropping.emplace());
+    } else {
+      dropping.reset();  // a filter deleted is no longer asked
+      QApplication::restoreOverrideCursor();
+    }
+  }
+  if (waiting) QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "archive/update_window.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "shared/text.h"
 #include "support/disk_fault.h"
@@ -350,6 +352,45 @@ TEST_F(ArchiveWriters, WhileAnotherCopyChangesTheArchiveTheAddSaysSoAndChangesNo
   otherCopy.reset();
   Form7->BitBtn1->click();
   EXPECT_EQ(platform.questions.size(), 1) << "once it is done, the add goes through";
+}
+
+// What the user does while the add waits for another copy's lock is dropped: pressing
+// "Aggiungi" again during the wait (a click, Enter) does nothing, not even once the lock
+// is free; after the wait the same press adds.
+TEST_F(ArchiveWriters, InputDuringAWaitForTheLockIsDroppedNotActedOnAfterIt) {
+  Form7->showWindow();
+  QApplication::setActiveWindow(Form7);
+  QWindow* window = Form7->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint onAdd = Form7->BitBtn1->mapTo(Form7, Form7->BitBtn1->rect().center());
+  const std::pair<const char*, std::function<void()>> presses[] = {
+      {"click", [&] { QTest::mouseClick(window, Qt::LeftButton, {}, onAdd); }},
+      {"Enter", [&] {
+         Form7->BitBtn1->setFocus();
+         QTest::keyClick(window, Qt::Key_Return);
+       }}};
+  qv::setLockWait(300);
+  for (const auto& [name, press] : presses) {
+    platform.clearRecords();
+    typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
+    std::optional<qv::SystemLock> otherCopy(std::in_place, qv::kArchiveLockName, qv::SystemLock::Exclusive, 0);
+    ASSERT_TRUE(otherCopy->held());
+    bool pressedWhileWaiting = false;
+    QTimer::singleShot(100, [&] {
+      pressedWhileWaiting = qv::waitingForLock();
+      press();
+    });
+    Form7->BitBtn1->click();
+    otherCopy.reset();  // the lock free: a press acted on now would add the draw
+    QTest::qWait(100);
+    EXPECT_TRUE(pressedWhileWaiting) << name;
+    EXPECT_EQ(platform.errors.size(), 1) << name << ": the first press's refusal only";
+    EXPECT_TRUE(platform.questions.isEmpty()) << name << ": the press made during the wait added the draw";
+    expectFilesUnchanged();
+  }
+  qv::setLockWait(5000);
+  presses[0].second();
+  EXPECT_EQ(platform.questions.size(), 1) << "once the wait is over, a click adds";
 }
 
 // Another copy adds a draw: a copy showing the last draw moves to the new last draw; one
