@@ -65,6 +65,21 @@ std::string oneLine(std::string_view text) {
   return line;
 }
 
+// The text closed by its last line, "fine" and the hash of the lines before it, by which a
+// reader tells a whole text from one cut or damaged.
+std::string sealed(std::string text) { return text + "fine\t" + hex(hashOn(kHashStart, text)) + "\n"; }
+
+// The lines before the last of a sealed text that begins with `firstLine` and is at most
+// `limit` bytes long; nullopt when it is not whole.
+std::optional<std::string_view> sealedBody(std::string_view text, std::string_view firstLine, std::size_t limit) {
+  if (text.size() > limit || !text.starts_with(firstLine) || !text.ends_with('\n')) return std::nullopt;
+  const size_t last = text.rfind('\n', text.size() - 2);
+  const std::string_view body = text.substr(0, last + 1);
+  const std::vector<std::string_view> end = fields(text.substr(last + 1, text.size() - last - 2));
+  if (end.size() != 2 || end[0] != "fine" || number(end[1], 16) != hashOn(kHashStart, body)) return std::nullopt;
+  return body;
+}
+
 }  // namespace
 
 std::uint64_t contentHash(std::string_view bytes) { return hashOn(kHashStart, bytes); }
@@ -100,15 +115,13 @@ std::string journalText(const FileWrites& files, std::string_view what, const Mo
     if (file.movedFrom) text += "sposta\t" + *file.movedFrom + "\t" + file.name + recorded + "\n";
     else text += "scrivi\t" + file.name + recorded + "\n";
   }
-  return text + "fine\t" + hex(contentHash(text)) + "\n";
+  return sealed(std::move(text));
 }
 
 std::optional<Journal> parseJournal(std::string_view text) {
-  if (text.size() > kMaxJournalBytes || !text.starts_with(kFirstLine) || !text.ends_with('\n')) return std::nullopt;
-  const size_t last = text.rfind('\n', text.size() - 2);
-  const std::string_view body = text.substr(0, last + 1);
-  const std::vector<std::string_view> end = fields(text.substr(last + 1, text.size() - last - 2));
-  if (end.size() != 2 || end[0] != "fine" || number(end[1], 16) != contentHash(body)) return std::nullopt;
+  const std::optional<std::string_view> sealedLines = sealedBody(text, kFirstLine, kMaxJournalBytes);
+  if (!sealedLines) return std::nullopt;
+  const std::string_view body = *sealedLines;
 
   Journal journal;
   for (size_t start = kFirstLine.size(); start < body.size();) {
@@ -157,7 +170,7 @@ std::string recordText(const ChangeRecord& record) {
     text += "file\t" + oneLine(name);
     text += mark ? "\t" + std::to_string(mark->size) + "\t" + hex(mark->hash) + "\n" : "\t-\n";
   }
-  text += "fine\t" + hex(contentHash(text)) + "\n";
+  text = sealed(std::move(text));
   // Filled up with empty lines; a record that cannot fit (names no change writes) is
   // left incomplete, which its reader ignores.
   text.resize(kRecordBytes, '\n');
@@ -166,11 +179,9 @@ std::string recordText(const ChangeRecord& record) {
 
 std::optional<ChangeRecord> parseRecord(std::string_view text) {
   while (text.ends_with("\n\n")) text.remove_suffix(1);
-  if (text.size() > kRecordBytes || !text.starts_with(kRecordFirstLine) || !text.ends_with('\n')) return std::nullopt;
-  const size_t last = text.rfind('\n', text.size() - 2);
-  const std::string_view body = text.substr(0, last + 1);
-  const std::vector<std::string_view> end = fields(text.substr(last + 1, text.size() - last - 2));
-  if (end.size() != 2 || end[0] != "fine" || number(end[1], 16) != contentHash(body)) return std::nullopt;
+  const std::optional<std::string_view> sealedLines = sealedBody(text, kRecordFirstLine, kRecordBytes);
+  if (!sealedLines) return std::nullopt;
+  const std::string_view body = *sealedLines;
   ChangeRecord record;
   bool counted = false;
   for (size_t start = kRecordFirstLine.size(); start < body.size();) {
