@@ -18,10 +18,10 @@ inline constexpr const char* kDateListBackupName = "datelista.bak";  // the date
 // The files as found; nullopt for a file that is missing. A file that is there but
 // cannot be read (too large, no permission) is nullopt too, and `unreadable` tells why.
 struct StoredPair {
-  std::optional<std::string> archive, dateList;  // arcena.sl1, datelista.txt
-  std::optional<std::string> backupArchive;      // arcena2.sl1, the draws file before the last change
-  std::optional<std::string> backupDateList;     // datelista.bak, the date list before the last change of it
-  std::map<std::string, std::string> unreadable;  // name -> the reader's message
+  std::optional<std::string> archive = std::nullopt, dateList = std::nullopt;  // arcena.sl1, datelista.txt
+  std::optional<std::string> backupArchive = std::nullopt;   // arcena2.sl1, the draws file before the last change
+  std::optional<std::string> backupDateList = std::nullopt;  // datelista.bak, the date list before the last change of it
+  std::map<std::string, std::string> unreadable = {};        // name -> the reader's message
 };
 
 // The national file and its generation as found, as the draws' pair.

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const qv::DrawDate before = qv::previousDrawDate(next, list.rows);
-  require(added.ok() || next > qv::kLastCalendarDraw && std::tie(before.year, before.month, before.day) >=
-                                                              std::tie(dated.year, dated.month, dated.day),
+  require(added.ok() || (next > qv::kLastCalendarDraw && std::tie(before.year, before.month, before.day) >=
+                                                               std::tie(dated.year, dated.month, dated.day)),
           "an add after the last draw's evening is taken");
   if (!added.ok()) return 0;
   require(qvfuzz::moves(added.value, "datelista.txt", "datelista.bak"), "the list before the add is kept");
