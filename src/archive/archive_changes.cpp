@@ -162,7 +162,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
       const StartRepair repair = repairAtStart(plan);
       messages.emplace_back(repair.message, repair.icon);
       choices = choices || repair.choices;
-      damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information);
+      damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information && !plan.onlyCutRecord);
     }
   } catch (const Refusal& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);

@@ -289,7 +289,28 @@ void refuseDisagreement(const StoredPair& files, std::string_view outcome, const
   throw ArchiveDisagreement(*fault + " " + std::string(outcome));
 }
 
-PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
+namespace {
+
+// A last record of the draws file cut short comes first in what the start says of the
+// files, as the cause of what follows; nullopt when there is none.
+std::optional<std::string> cutRecord(const Items& a) {
+  if (!a.partialBytes) return std::nullopt;
+  return "l'ultima estrazione del file arcena.sl1, la n° " + std::to_string(a.count() + 1) + ", è incompleta (" +
+         std::to_string(a.partialBytes) + " byte su " + std::to_string(kRecordSize) + ") e non si legge";
+}
+
+// The message of the start with the cut record told first: a warning stays one.
+std::string causeFirst(const std::string& cause, const std::string& message) {
+  constexpr std::string_view warning = "Attenzione: ";
+  if (message.empty())
+    return std::string(warning) + cause +
+           ": il programma la ignora. Aggiungi di nuovo quell'estrazione o usa \"Aggiornamento Rapido\".";
+  if (message.starts_with(warning)) return std::string(warning) + cause + ". " + informed(message);
+  return capitalized(cause) + ". " + message;
+}
+
+// The repair of the files as found.
+PairRepair planRepairOf(const StoredPair& files, const RepairFolder& folder) {
   PairRepair repair;
   Pair p = pairOf(files);
   const auto fault = faultOf(p);
@@ -322,6 +343,17 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
     if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
   } else if (const auto notice = noticeOf(p, true)) {
     repair.message += " " + *notice;
+  }
+  return repair;
+}
+
+}  // namespace
+
+PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
+  PairRepair repair = planRepairOf(files, folder);
+  if (const auto cause = cutRecord(drawsItems(kArchiveName, files.archive))) {
+    repair.onlyCutRecord = repair.message.empty();
+    repair.message = causeFirst(*cause, repair.message);
   }
   return repair;
 }

@@ -86,6 +86,9 @@ struct PairRepair {
   std::string message;  // for the user; empty when there is nothing to say
   std::string finding;  // what was found, for the message of a repair that cannot be written
   std::vector<RepairOption> options;  // when the files still disagree: asked in turn
+  // The message tells only a last record of the draws file cut short, which the loads leave
+  // out without a word at start: what they cannot read is still told.
+  bool onlyCutRecord = false;
 };
 
 // The repair of the draws file and the date list at start (see above).

@@ -38,6 +38,7 @@ Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
   Items file = itemsOf(name, bytes.has_value());
   if (!bytes) return file;
   file.header = std::string_view(*bytes).substr(0, bytes->size() >= kHeaderSize ? kHeaderSize : 0);
+  if (bytes->size() > kHeaderSize) file.partialBytes = static_cast<int>((bytes->size() - kHeaderSize) % kRecordSize);
   for (int d = 1; d <= wholeRecords(*bytes); ++d) {
     const std::string_view record = recordBytes(*bytes, d);
     file.items.push_back(record);
@@ -85,6 +86,7 @@ Items first(Items file, int n) {
   file.items.resize(static_cast<size_t>(std::min(n, file.count())));
   file.reads.resize(file.items.size());
   file.rest.clear();
+  file.partialBytes = 0;
   return file;
 }
 
@@ -103,6 +105,7 @@ Mend mended(const Items& found, const Items& kept, bool keepUnread) {
   mend.file.items.clear();
   mend.file.reads.clear();
   mend.file.rest.clear();
+  mend.file.partialBytes = 0;
   if (mend.file.header.empty()) mend.file.header = kept.header;
   const int longest = std::max(found.count(), kept.count());
   for (int i = 0; i < longest; ++i) {

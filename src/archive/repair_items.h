@@ -36,6 +36,8 @@ struct Items {
   // The lines after the items in the file as found, empty ones too: a date list's lines
   // that an empty line inserted among them pushed past the items.
   std::vector<std::string_view> rest;
+  // The draws file: the bytes of a last record cut short, which the load leaves out.
+  int partialBytes = 0;
 
   int count() const { return static_cast<int>(items.size()); }
   bool itemReads(int i) const { return i < count() && reads[i]; }

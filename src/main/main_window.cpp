@@ -749,7 +749,8 @@ void TForm1::leggiArchivio(const qv::ShownFiles& files) {
   state.ultimaestrazione = state.estrazionecorrente;
   showNumbers(state.ultimaestrazione);
   drawsRead_ = unreadNumbers_.empty();
-  if (file.warning) qv::showRefusal(QString::fromStdString(*file.warning));
+  // A last record cut short: the start's check of the files tells it, before what it did.
+  if (file.warning && !startFaults_) qv::showRefusal(QString::fromStdString(*file.warning));
 }
 
 void TForm1::carica() {

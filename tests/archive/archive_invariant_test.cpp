@@ -388,7 +388,7 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        Start::Repair, true, true, true},
       {"a draw that does not read, no generation", damaged(archiveOf(n)), datesOf(n), {}, {}, Start::Ask, false, false,
        false},
-      {"a partial record, agree", archiveOf(n) + partial, datesOf(n), archiveOf(n - 1), {}, Start::Nothing, true, true,
+      {"a partial record, agree", archiveOf(n) + partial, datesOf(n), archiveOf(n - 1), {}, Start::Tell, true, true,
        true},
       {"a partial record after a cut, generation holds the dated", archiveOf(n - 40) + partial, datesOf(n),
        archiveOf(n), {}, Start::Repair, true, true, true},
