@@ -61,7 +61,11 @@ ArchiveWatch::ArchiveWatch(std::function<void()> changed, QWidget* window)
 }
 
 ArchiveWatch::~ArchiveWatch() {
-  if (current == this) current = nullptr;
+  if (current != this) return;
+  current = nullptr;
+  // What was read belongs to the windows that showed it: windows made again (on another
+  // folder) start from their own readings.
+  shown().clear();
 }
 
 bool ArchiveWatch::eventFilter(QObject*, QEvent* event) {
