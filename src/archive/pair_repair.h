@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/dates.h"
 #include "archive/stored_files.h"
 #include "platform/errors.h"
 
@@ -89,6 +90,8 @@ struct PairRepair {
   // The message tells only a last record of the draws file cut short, which the loads leave
   // out without a word at start: what they cannot read is still told.
   bool onlyCutRecord = false;
+  // Draws that do not read are left as they are, no file holding them whole: damage told.
+  bool damageLeft = false;
 };
 
 // The repair of the draws file and the date list at start (see above).
@@ -99,6 +102,12 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder);
 // repair) dates the national draws it names.
 PairRepair planNationalRepair(const StoredNational& files, const std::function<std::string()>& dateList,
                               const RepairFolder& folder);
+
+// What the start tells of the dates of the list out of order, past the calendar: a date
+// later than that of the next draw with a date, or later than `today` (a draw is not
+// dated ahead); nullopt when there is none. Such a date is kept as stored, and
+// "Modifica Data Estr." corrects it.
+std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateRow& today);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

@@ -47,7 +47,8 @@ std::string DrawDates::of(int number) const {
 }
 
 std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool datesOf) {
-  const auto one = [&](int n) { return "n° " + std::to_string(n) + dates.of(n); };
+  // National draw k is named as the viewer numbers it, k + offset.
+  const auto one = [&](int n) { return "n° " + std::to_string(n + dates.offset) + dates.of(n); };
   const int first = numbers.front(), last = numbers.back();
   if (numbers.size() == 1) return std::string(datesOf ? "la data dell'estrazione " : "l'estrazione ") + one(first);
   if (last - first + 1 == static_cast<int>(numbers.size()))
@@ -63,20 +64,20 @@ std::string lessIn(const Items& file, const std::string& holds) {
 
 std::string keptSentence(const std::string& kept, const Items& found, const std::string& what) {
   if (kept.empty()) return "";
-  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + what) +
-         ", è stato conservato come " + kept + ".";
+  // What it held is what reads: the items that do not read are told as such (a line of a
+  // date list out of its place reads all the same).
+  const bool list = found.name == kDateListName || found.name == kDateListBackupName;
+  long unread = 0;
+  for (int i = 0; i < found.count(); ++i)
+    unread += list ? !readDateLine(found.items[i]).has_value() : !found.reads[i];
+  const std::string held = found.count() == 0 ? std::string("che è vuoto")
+                           : unread == 0      ? "con " + what
+                           : unread == 1      ? "con " + what + " (una delle quali non si legge)"
+                                              : "con " + what + " (" + std::to_string(unread) + " delle quali non si leggono)";
+  return " Il file " + found.name + " trovato, " + held + ", è stato conservato come " + kept + ".";
 }
 
-std::string unreadNumbers(std::string_view record) {
-  std::vector<std::string> found;
-  for (int k = 0; k < kRecordSize; ++k)
-    if (const auto value = static_cast<unsigned char>(record[static_cast<size_t>(k)]); value > 90)
-      found.push_back("il " + std::to_string(value) + " su " + wheelName(k / 5 + 1));
-  std::string text = found.size() == 1 ? "il numero " : "i numeri ";
-  for (size_t i = 0; i < found.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == found.size() ? " e " : ", ") + found[i].substr(3);
-  return text + (found.size() == 1 ? ", che non si legge" : ", che non si leggono") + " (i numeri vanno da 1 a 90)";
-}
+std::string unreadText(std::string_view record) { return unreadNumbersText(unreadNumbers(record)); }
 
 std::string sentences(const std::vector<std::string>& parts, const char* between) {
   std::string text;

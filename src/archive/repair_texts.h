@@ -53,7 +53,7 @@ std::string keptSentence(const std::string& kept, const Items& found, const std:
 
 // The numbers of a record that do not read, as the messages name them: "il numero 200 su
 // Bari, che non si legge (i numeri vanno da 1 a 90)".
-std::string unreadNumbers(std::string_view record);
+std::string unreadText(std::string_view record);
 
 // The parts joined with `between`.
 std::string sentences(const std::vector<std::string>& parts, const char* between);
