@@ -1,6 +1,5 @@
 #include "archive/archive_changes.h"
 
-#include <QDate>
 #include <QDir>
 #include <array>
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
 #include "archive/leftover_files.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/registry.h"
 
@@ -72,8 +72,8 @@ PairRepair planned(bool national) {
 }
 
 // Today's date, as the computer's clock gives it.
-DateRow today() {
-  const QDate now = QDate::currentDate();
+DateRow todayRow() {
+  const QDate now = today();
   return {0, now.dayOfWeek(), now.day(), now.month(), now.year()};
 }
 
@@ -178,7 +178,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
         repairs[national] = planned(national);
         writes = writes || !repairs[national].files.empty();
       }
-      outOfOrder = outOfOrderNotice(readPair(), today());
+      outOfOrder = outOfOrderNotice(readPair(), todayRow());
     }
     std::optional<ArchiveLock> lock;
     if (writes) {
@@ -193,7 +193,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
       damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information && !plan.onlyCutRecord);
     }
     // The dates as the repairs left them, read under the lock the start holds.
-    if (lock) outOfOrder = outOfOrderNotice(readPair(), today());
+    if (lock) outOfOrder = outOfOrderNotice(readPair(), todayRow());
     if (const auto notice = toTellOnce(outOfOrder)) messages.emplace_back(*notice, BoxIcon::Warning);
   } catch (const Refusal& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);

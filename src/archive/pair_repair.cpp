@@ -41,8 +41,13 @@ Pair pairOf(const StoredPair& files) {
   return pair;
 }
 
-// The draws that take their date from the list: those past the calendar.
-int datedDraws(const Pair& p) { return std::min(p.archive.count(), std::max(p.dates.count(), kLastCalendarDraw)); }
+// The dates the pair holds: the calendar's up to its last draw, then the lines that date
+// their draws; a line with its draw's number alone, or one that does not read, dates nothing.
+int heldDates(const Pair& p) {
+  int held = std::min(p.dates.count(), kLastCalendarDraw);
+  for (int i = kLastCalendarDraw; i < p.dates.count(); ++i) held += p.dates.reads[i];
+  return held;
+}
 
 // The first draw of arcena.sl1 (from 1) that does not read where that keeps the writers
 // out: past the most the archive holds, or held whole only by arcena2.sl1, which the next
@@ -184,13 +189,13 @@ Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
                                        {&before.generation, &after.generation}});
   std::string holds = (after.archive.count() + after.dates.count() == 0
                            ? "L'archivio sarà vuoto"
-                           : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count())) +
+                           : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(heldDates(after))) +
                       changedText(changed, before.dates, after.dates);
   for (const int n : drawsLost)
     if (n <= before.archive.count() && !before.archive.reads[n - 1])
       holds += ". L'estrazione n° " + std::to_string(n) + " ha " +
                unreadText(before.archive.items[n - 1]);
-  return {lossText(holds, lost, plan, "Aggiornamento Rapido", datedDraws(after) < after.archive.count() || unread),
+  return {lossText(holds, lost, plan, "Aggiornamento Rapido", heldDates(after) < after.archive.count() || unread),
           !lost.empty() || unread || !changed.empty()};
 }
 
