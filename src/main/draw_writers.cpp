@@ -58,9 +58,6 @@ void TForm1::pulisciTabelloneInserimento() { Form7->svuota(); }
 
 void TForm1::BitBtn26Click() {
   if (refuseWithoutDraw()) return;
-  if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + numberAndDate(qv::toInt(tot->text())) +
-                    " con i numeri attualmente impostati. Continuare?"))
-    return;
   qv::DrawTexts texts;
   for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
   // A number that does not read is shown "?": the edit writes the number typed over it.
@@ -68,6 +65,9 @@ void TForm1::BitBtn26Click() {
     return qv::showRefusal(QString::fromStdString(
         "Attenzione: sulla ruota di " + qv::wheelName(static_cast<int>(unread - texts.begin()) / 5 + 1) +
         " c'è ancora un \"?\", un numero che non si legge: scrivi al suo posto il numero giusto."));
+  if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + numberAndDate(qv::toInt(tot->text())) +
+                    " con i numeri attualmente impostati. Continuare?"))
+    return;
   const auto draw = qv::readTypedDraw(texts, true);
   if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());

@@ -208,10 +208,12 @@ TEST_F(StartFaults, ANumberAboveNinetyIsShownAsUnreadableTakenAsNotDrawnAndMende
   EXPECT_EQ(archiveState.archivio.cell(13, 4), 0);
   EXPECT_EQ(Form1->estrazioneMostrata().caselle[12], "0") << "the other windows take it as not drawn";
 
-  // The "?" left as it is names its wheel; typed over, the edit writes the numbers.
+  // The "?" left as it is names its wheel, before anything is asked; typed over, the edit
+  // writes the numbers.
   platform.clearRecords();
-  platform.confirmAnswers = {true, true};
+  platform.confirmAnswers = {true};
   Form1->BitBtn26->click();
+  EXPECT_TRUE(platform.questions.isEmpty());
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0], "Attenzione: sulla ruota di Firenze c'è ancora un \"?\", un numero che non si legge: "
                                   "scrivi al suo posto il numero giusto.");
