@@ -44,24 +44,39 @@ const std::string& wheelName(int wheel) {
   return names[wheel - 1];
 }
 
+namespace {
+
+// Whether wheel w (from 0) of a record reads: the check every stored wheel passes.
+bool wheelReads(const unsigned char* numbers, int w) {
+  const std::array<int, 5> five{numbers[5 * w], numbers[5 * w + 1], numbers[5 * w + 2], numbers[5 * w + 3],
+                                numbers[5 * w + 4]};
+  return !wheelFault(five);
+}
+
+}  // namespace
+
 std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw) {
   std::vector<UnreadNumber> found;
+  const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
   for (int w = 0; w < kWheels; ++w) {
-    const std::string_view wheel = record.substr(static_cast<size_t>(5 * w), 5);
-    const auto value = [&](int i) { return static_cast<int>(static_cast<unsigned char>(wheel[i])); };
-    bool drawn = false;
-    for (int i = 0; i < 5; ++i) drawn = drawn || (value(i) >= 1 && value(i) <= 90);
+    if (wheelReads(numbers, w)) continue;
+    const unsigned char* wheel = numbers + 5 * w;
+    const bool drawn = std::any_of(wheel, wheel + 5, [](unsigned char n) { return n >= 1 && n <= 90; });
     for (int i = 0; i < 5; ++i) {
-      const int v = value(i);
-      bool twice = false;
-      for (int j = 0; j < 5; ++j) twice = twice || (j != i && value(j) == v);
+      const int v = wheel[i];
+      const bool twice = std::count(wheel, wheel + 5, wheel[i]) > 1;
       if (v > 90 || (drawn && (v == 0 || twice))) found.push_back({draw, 5 * w + i + 1, v});
     }
   }
   return found;
 }
 
-bool recordReads(std::string_view record) { return unreadNumbers(record).empty(); }
+bool recordReads(std::string_view record) {
+  const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
+  for (int w = 0; w < kWheels; ++w)
+    if (!wheelReads(numbers, w)) return false;
+  return true;
+}
 
 DrawRecord shownRecord(std::string_view record) {
   DrawRecord shown{};

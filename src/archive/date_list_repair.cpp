@@ -133,7 +133,9 @@ std::vector<std::string_view> allLines(const Items& list) {
 }  // namespace
 
 Items placedByNumber(const Items& list) {
-  if (list.unreadable || !list.present || list.count() > kMaxDraws) return list;
+  // The usual copy: every line in its place.
+  if (list.unreadable || !list.present || list.count() > kMaxDraws || (linesInPlace(list) && list.rest.empty()))
+    return list;
   const std::vector<std::string_view> lines = allLines(list);
   const OwnLines own = ownLines(lines, kMaxDraws);
   Items placed = itemsOf(list.name, true);
