@@ -286,7 +286,7 @@ std::vector<State> states(const Files& files) {
        {},
        {}},
       {"08-estrazione-illeggibile", badDraw10, {}, {{"modifica-estrazione", editShown}, {"aggiungi", openAdd}}},
-      {"09-riportato-a-9", badDraw10, {true},
+      {"09-illeggibile-aggiunta", badDraw10, {},
        {{"aggiungi", openAdd}, {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")},
         {"aggiungi-proposta",
          [=] {

@@ -180,7 +180,7 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan) {
   plan.said.push_back(
       capitalized(named(cut, dated, true)) + ", che il file arcena.sl1 non contiene, " +
       (one ? "è stata tolta" : "sono state tolte") + " dal file datelista.txt." +
-      keptSentence(kept, found, "tutte le sue " + dates(found.count())) +
+      keptSentence(kept, found, true) +
       (one ? " Aggiungi di nuovo l'estrazione di quella data" : " Aggiungi di nuovo le estrazioni di quelle date") +
       " o usa \"Aggiornamento Rapido\".");
 }
@@ -242,7 +242,7 @@ void placeDateLines(Pair& p, Plan& plan) {
   const std::string done = capitalized(sentences(parts, "; ")) +
                            ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha preso la data "
                            "di un'altra." + source.undatedAdvice();
-  plan.said.push_back(done + keptSentence(kept, found, "le sue " + dates(found.count())));
+  plan.said.push_back(done + keptSentence(kept, found));
 }
 
 void mendWeekdays(Pair& p, Plan& plan) {
@@ -271,7 +271,7 @@ void mendWeekdays(Pair& p, Plan& plan) {
                 "n° " + std::to_string(n) + " e quella della n° " + std::to_string(wrong.back()) +
                 " avevano un giorno della settimana che non è il loro: il giorno è stato corretto, le date sono "
                 "rimaste le stesse.";
-  plan.said.push_back(text + keptSentence(kept, found, "le sue " + dates(found.count())));
+  plan.said.push_back(text + keptSentence(kept, found));
 }
 
 void fillMissingLines(Pair& p, Plan& plan) {
@@ -286,7 +286,7 @@ void fillMissingLines(Pair& p, Plan& plan) {
   // What the list lacked, the finding has said.
   plan.said.push_back(capitalized(sentences(source.told(DrawDates{{p.dates}}, "", ""), "; ")) + "." +
                       (upTo <= kLastCalendarDraw ? " Sono le date che il programma mostra per quelle estrazioni." : "") +
-                      source.undatedAdvice() + keptSentence(kept, found, "le sue " + dates(found.count())));
+                      source.undatedAdvice() + keptSentence(kept, found));
 }
 
 std::vector<int> changedDates(const Items& before, const Items& after) {

@@ -76,15 +76,14 @@ std::optional<std::string> faultOf(const Pair& p) {
   if (const int d = firstUnreadHeld(p)) {
     if (d > kMaxDraws) return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
     return "Attenzione: l'estrazione n° " + std::to_string(d) + " del file arcena.sl1 ha " + unreadText(a.items[d - 1]) +
-           ", e solo la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) la contiene intera";
+           ", e solo la copia arcena2.sl1 la contiene intera";
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
   if (const int line = firstOutOfPlace(l)) return "Attenzione: " + lineFault(l.items[line - 1], line);
   if (const int d = firstDateOnlyInCopy(p))
     return "Attenzione: il file datelista.txt non ha la data dell'estrazione n° " + std::to_string(d) +
-           DrawDates{{p.backup}}.of(d) + ", che ha solo la copia datelista.bak (la copia di prima dell'ultima modifica "
-           "delle date)";
+           DrawDates{{p.backup}}.of(d) + ", che ha solo la copia datelista.bak";
   if (l.count() > a.count()) {
     return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
            lessIn(a, "solo " + draws(a.count())) +

@@ -59,7 +59,7 @@ void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, co
     done += " Del file trovato non " + std::string(agreed(dropped, "è", "sono")) + " più nell'archivio " +
             named(mend.dropped, dated, w.ofDates) + ", che " + agreed(dropped, "viene", "vengono") +
             " dopo una che non si legge.";
-  plan.said.push_back(done + keptSentence(kept, found, "le sue " + w.counted(found.count())));
+  plan.said.push_back(done + keptSentence(kept, found));
 }
 
 // The draws of a live file, and of its generation past its end, that the two no longer

@@ -62,19 +62,25 @@ std::string lessIn(const Items& file, const std::string& holds) {
   return !file.present ? "manca" : file.count() == 0 ? "è vuoto" : holds;
 }
 
-std::string keptSentence(const std::string& kept, const Items& found, const std::string& what) {
+std::string keptSentence(const std::string& kept, const Items& found, bool all) {
   if (kept.empty()) return "";
-  // What it held is what reads: the items that do not read are told as such (a line of a
-  // date list out of its place reads all the same).
-  const bool list = found.name == kDateListName || found.name == kDateListBackupName;
-  long unread = 0;
-  for (int i = 0; i < found.count(); ++i)
-    unread += list ? !readDateLine(found.items[i]).has_value() : !found.reads[i];
-  const std::string held = found.count() == 0 ? std::string("che è vuoto")
-                           : unread == 0      ? "con " + what
-                           : unread == 1      ? "con " + what + " (una delle quali non si legge)"
-                                              : "con " + what + " (" + std::to_string(unread) + " delle quali non si leggono)";
-  return " Il file " + found.name + " trovato, " + held + ", è stato conservato come " + kept + ".";
+  const std::string its = all ? "tutte le sue " : "le sue ";
+  std::string held;
+  if (found.name == kDateListName || found.name == kDateListBackupName) {
+    // Its dates are the lines that read, wherever they stand; the others are told as lines.
+    int read = 0, unread = 0;
+    for (const auto* lines : {&found.items, &found.rest})
+      for (const std::string_view line : *lines)
+        (readDateLine(line) ? read : unread) += !line.empty();
+    held = its + dates(read) + (unread == 0 ? "" : unread == 1 ? " e una riga che non si legge"
+                                                               : " e " + std::to_string(unread) + " righe che non si leggono");
+  } else {
+    const auto unread = std::count(found.reads.begin(), found.reads.end(), false);
+    held = its + draws(found.count()) + (unread == 0 ? "" : unread == 1 ? " (una delle quali non si legge)"
+                                                                        : " (" + std::to_string(unread) + " delle quali non si leggono)");
+  }
+  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + held) +
+         ", è stato conservato come " + kept + ".";
 }
 
 std::string unreadText(std::string_view record) { return unreadNumbersText(unreadNumbers(record)); }

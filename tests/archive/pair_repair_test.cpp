@@ -132,8 +132,7 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
        {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
        "L'estrazione n° 10 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90), e "
-       "solo la copia arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) la contiene intera. Il file "
-       "arcena.sl1 è stato completato con la copia arcena2.sl1"},
+       "solo la copia arcena2.sl1 la contiene intera. Il file arcena.sl1 è stato completato con la copia arcena2.sl1"},
       // No file holds it whole: it costs its own numbers, told with what the user can do.
       {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {}, {},
        "Attenzione: nel file arcena.sl1 l'estrazione n° 6740 ha il numero 200 su Bari, che non si legge (i numeri "
