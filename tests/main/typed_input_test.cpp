@@ -28,16 +28,17 @@ class TypedInput : public qvtest::WindowsTest {
     startProgram();
     platform.clearRecords();
   }
-  static QList<qv::Window*> windows() {
-    QList<qv::Window*> all;
+  // The main window and every other window of the program.
+  static QList<QWidget*> windows() {
+    QList<QWidget*> all;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* window = qobject_cast<qv::Window*>(w)) all << window;
+      if (w == Form1 || qobject_cast<qv::Window*>(w)) all << w;
     std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->objectName() < b->objectName(); });
     return all;
   }
   // The boxes of a window the user types in. The 50 number cells of a draw panel have no handler
   // of their own and share the window's Enter: the first stands for them all.
-  static QList<QLineEdit*> typedBoxes(const qv::Window* window) {
+  static QList<QLineEdit*> typedBoxes(const QWidget* window) {
     QSet<const QLineEdit*> sharing;
     for (const qv::DrawPanel* panel : window->findChildren<qv::DrawPanel*>())
       sharing.unite(QSet<const QLineEdit*>(panel->caselle.begin() + 1, panel->caselle.end()));
@@ -68,7 +69,7 @@ class TypedInput : public qvtest::WindowsTest {
 TEST_F(TypedInput, TextsThatAreNoWholeNumberThenEnterInEveryBoxOfEveryWindow) {
   const QString texts[] = {"1e3", "1.5", "", QString(4000, '9')};
   int boxes = 0;
-  for (qv::Window* window : windows()) {
+  for (QWidget* window : windows()) {
     platform.confirmAnswers.assign(10000, false);  // no long run, no change of the archive
     window->show();
     for (QLineEdit* box : typedBoxes(window)) {
@@ -80,7 +81,7 @@ TEST_F(TypedInput, TextsThatAreNoWholeNumberThenEnterInEveryBoxOfEveryWindow) {
     hideAllButTheMainWindow();
     expectTheProgramAnswers(window->objectName());
   }
-  EXPECT_GT(boxes, 0);
+  EXPECT_GT(boxes, 100);
 }
 
 TEST_F(TypedInput, EnterInFixedExtractTellsTheConversionErrorAndGoesOn) {
