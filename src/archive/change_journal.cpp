@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <ranges>
 
 namespace qv {
 namespace {
@@ -191,7 +190,8 @@ std::string recordBody(const ChangeRecord& record, size_t versions) {
   std::string text(kRecordFirstLine);
   text += "modifiche\t" + std::to_string(record.changes) + "\n";
   for (const auto& [name, mark] : record.files) text += "file\t" + oneLine(name) + "\t" + markText(mark) + "\n";
-  for (const ReplacedVersion& version : record.replaced | std::views::take(versions)) {
+  for (size_t i = 0; i < versions; ++i) {
+    const ReplacedVersion& version = record.replaced[i];
     text += "prima\t" + oneLine(version.name) + "\t" + markText(version.mark) +
             (version.mark ? "\t" + std::to_string(version.modified) : "") + "\t" +
             std::to_string(version.replacedAt) + "\n";

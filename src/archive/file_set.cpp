@@ -322,8 +322,13 @@ std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
     for (const QString& name : entries) {
       const QFileInfo entry(folder.filePath(name));
       if (name == "blocco" && own) own->reset();
-      if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
-      else removeFile(entry.filePath());
+      try {
+        if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
+        else removeFile(entry.filePath());
+      } catch (const FileError&) {
+        // What a share hides goes once the process that has it open closes it.
+        if (!hiddenByTheShare(name)) throw;
+      }
     }
     if (own) own->reset();
     // Not flushed: a journal that comes back after a power cut finds its change complete,
@@ -359,6 +364,13 @@ std::vector<std::string> lateFiles, staleFiles;
 long long clockNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+// Tells whether a version replaced at `replacedAt` may still be shown by a share's cache at
+// `now`: within the time a share keeps what it fetched, either way (the clocks of two
+// computers may differ a little).
+bool withinShareCache(long long replacedAt, long long now) {
+  return replacedAt >= now - kShareCacheNs && replacedAt <= now + kShareCacheNs;
 }
 
 // The marks of the archive's files as this process last read or wrote them, by the file's
@@ -398,7 +410,7 @@ void compareWithRecord(const QString& name, const std::optional<std::string>& by
   for (const ReplacedVersion& version : heldLock.record->replaced) {
     if (version.name != file || version.mark != read.mark || (read.mark && version.modified != read.modified))
       continue;
-    (std::llabs(clockNow() - version.replacedAt) <= kShareCacheNs ? lateFiles : staleFiles).push_back(file);
+    (withinShareCache(version.replacedAt, clockNow()) ? lateFiles : staleFiles).push_back(file);
     return;
   }
 }
@@ -481,7 +493,7 @@ void writeRecord(const std::string& journal) {
     if (const auto found = left.find(name.toStdString()); found != left.end()) record.files.push_back(*found);
   if (heldLock.record) {
     for (const ReplacedVersion& version : heldLock.record->replaced)
-      if (std::llabs(now - version.replacedAt) <= kShareCacheNs) replaced.push_back(version);
+      if (withinShareCache(version.replacedAt, now)) replaced.push_back(version);
   }
   // A version is kept once, and not while a file holds it again.
   for (const ReplacedVersion& version : replaced) {
