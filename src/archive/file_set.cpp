@@ -648,13 +648,16 @@ void removeOwnFolder(std::unique_ptr<SystemLock>& own, NewFiles& written) {
   }
 }
 
-// A change cut short by a copy that ended, completed (or undone) under the lock as the
-// start does, for a reading that finds it: where the lock cannot be had within the wait,
-// the reading goes on as it can.
+// A change cut short between its renames by a copy that ended, completed under the lock as
+// the start does, for a reading that finds it; one that had not begun to take effect leaves
+// the files as they were, and anything else at `.modifica` is the next change's or start's,
+// which tells it. Where the lock cannot be had within the wait, the reading goes on as it
+// can.
 void completeCutShortChange(const QDeadlineTimer& wait) {
   if (takeArchiveLock(SystemLock::Exclusive, static_cast<int>(wait.remainingTime()))) return;
   try {
-    finishUnfinishedChange();
+    const std::optional<Journal> journal = QFileInfo(kChangeFolder).isDir() ? wholeJournal() : std::nullopt;
+    if (journal && stepsDone(journal->steps).second) finishUnfinishedChange();
   } catch (const Error&) {
   }
   letArchiveLockGo();

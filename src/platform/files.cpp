@@ -78,7 +78,10 @@ void removeIfAbandoned(const QString& name) {
   const QByteArray file = path(name);
   struct stat entry {};
   if (::lstat(file.constData(), &entry) != 0 || S_ISDIR(entry.st_mode)) return;
-  if (!S_ISREG(entry.st_mode)) return removeFile(name);
+  if (!S_ISREG(entry.st_mode)) {
+    ::unlink(file.constData());
+    return;
+  }
   const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   const auto closing = qScopeGuard([fd] { ::close(fd); });

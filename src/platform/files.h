@@ -67,7 +67,6 @@ class NewFiles {
   ~NewFiles();
   NewFiles(const NewFiles&) = delete;
   NewFiles& operator=(const NewFiles&) = delete;
-  // Writes the bytes to the file `name`, created or emptied.
   // Writes the bytes to the new file `name`, made where no file is, and locks it (flock)
   // until close(): another process finds a live change's files held.
   void write(const QString& name, std::string_view bytes);
@@ -108,8 +107,9 @@ class SystemLock {
   // the file cannot even be read), so the next change finds a lock file it can write.
   // An exclusive lock is held only on a file of this user's own with a single name (a
   // regular file with one link): any other (a hard link to a user's letter, a file of root)
-  // is replaced in the same way and left as it was. A file that the name no longer leads to
-  // (made again meanwhile) is opened again within the wait.
+  // is replaced in the same way and left as it was. A name that can be neither opened nor
+  // made (a view of a shared folder still showing for a moment a file removed there) is
+  // tried again within the wait.
   // With `existing`, only a regular file already there is locked: nothing is made or set
   // aside when there is none (unopened()).
   SystemLock(const QString& name, Mode mode, int wait, bool existing = false);
