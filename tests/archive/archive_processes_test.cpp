@@ -596,6 +596,17 @@ TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
       EXPECT_FALSE(drive(folder, {"add", "1", "6"}).output.contains("presi così come sono"));
     }
   }
+  // The repairs at start are never refused for it: the draws file alone moved back within the
+  // minute, the start cuts the date the draws no longer have.
+  restore(folder, startState());
+  ASSERT_EQ(drive(folder, {"add", "1", "3"}).status, 0);
+  ASSERT_EQ(::rename(QFile::encodeName(QDir(folder).filePath("arcena2.sl1")),
+                     QFile::encodeName(QDir(folder).filePath("arcena.sl1"))),
+            0);
+  const Outcome start = drive(folder, {"start"});
+  EXPECT_EQ(start.status, 0) << start.output.toStdString();
+  EXPECT_FALSE(start.output.contains("mostra ancora")) << start.output.toStdString();
+  EXPECT_EQ(readCounts(folder), std::pair(kDraws, kDraws)) << start.output.toStdString();
 }
 
 namespace {
