@@ -59,7 +59,7 @@ struct HeldLock {
   std::unique_ptr<SystemLock> lock;  // none where a reading goes on without it
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
-  ArchiveIdentities files;  // of a change: the files as it found them once the lock was had
+  ArchiveIdentities files;  // the files as found once the lock was had
   // What the last change recorded in the lock file.
   std::optional<ChangeRecord> record;
   // The archive's files as read under the lock.
@@ -126,7 +126,7 @@ std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait, boo
   if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
   if (auto live = liveChange(deadline)) return live;
   heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1, {}, std::nullopt, {}, false, false};
-  if (mode == SystemLock::Exclusive) heldLock.files = archiveIdentities();
+  heldLock.files = archiveIdentities();
   if (heldLock.lock) {
     heldLock.record = parseRecord(heldLock.lock->readHeld(kRecordBytes));
     if (mode == SystemLock::Exclusive) heldLock.lock->sign(kTokenAt);
@@ -345,6 +345,10 @@ std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
       }
     }
   } catch (const FileError& e) {
+    // A change another copy began there meanwhile (one that had the archive's lock too, its
+    // lock file removed or replaced) is its own: left to it.
+    if (own) own->reset();
+    if (liveChange(QDeadlineTimer(0))) return {};
     return setChangeFolderAside("la cartella \".modifica\", che Quadrivento usa durante una modifica dell'archivio, "
                                 "conteneva elementi che il programma non ha creato o non può eliminare (" +
                                 fileErrorCause(e.code()).toStdString() + ")");
@@ -415,6 +419,15 @@ void compareWithRecord(const QString& name, const std::optional<std::string>& by
   }
 }
 
+// Tells whether what was read under the lock may be torn: the lock file this process locked
+// was removed or replaced meanwhile, and the files are no longer as they were when the lock
+// was had, or a change is in progress: another copy that took the new lock file may have
+// been changing them during the reading.
+bool readingTorn() {
+  return heldLock.lock && !heldLock.lock->stillNamed() &&
+         (archiveIdentities() != heldLock.files || liveChange(QDeadlineTimer(0)));
+}
+
 // A file of the archive, read when it is there and no larger than its kind can be.
 std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
                                        std::map<std::string, std::string>& unreadable) {
@@ -437,10 +450,19 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
 // it is: the user is told once, and the record written again.
 void readAsRecorded(const std::function<void()>& read) {
   const auto until = std::chrono::steady_clock::now() + kLateView;
+  const QDeadlineTimer wait(lockWait);
   for (;;) {
     lateFiles.clear();
     staleFiles.clear();
     read();
+    if (readingTorn() && !wait.hasExpired()) {
+      // A change is planned again under the lock; a reading waits for the other copy's
+      // change to end and reads again.
+      if (heldLock.mode == SystemLock::Exclusive) throw LockLost(lockLost());
+      liveChange(wait);
+      heldLock.files = archiveIdentities();
+      continue;
+    }
     if (lateFiles.empty() || std::chrono::steady_clock::now() >= until) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -648,6 +670,13 @@ void removeOwnFolder(std::unique_ptr<SystemLock>& own, NewFiles& written) {
   }
 }
 
+// Tells whether the change's folder that this change made was taken from it before it had
+// locked it or since (removed or set aside by a copy that had the archive's lock too, its
+// lock file removed or replaced meanwhile): its lock no longer has its name.
+bool folderTaken(const std::unique_ptr<SystemLock>& own) {
+  return own && (own->held() ? !own->stillNamed() : own->error() == ENOENT);
+}
+
 // A change cut short between its renames by a copy that ended, completed under the lock as
 // the start does, for a reading that finds it; one that had not begun to take effect leaves
 // the files as they were, and anything else at `.modifica` is the next change's or start's,
@@ -769,6 +798,10 @@ void commitFiles(const FileWrites& files, std::string_view what) {
     removeOwnFolder(own, written);
     throw;
   } catch (const FileError& e) {
+    if (folderTaken(own)) {
+      written.close();
+      throw LockLost(lockLost());
+    }
     removeOwnFolder(own, written);
     throw FileError(failureCause(e, files) + " Nessun file è stato modificato.", e.code());
   }
