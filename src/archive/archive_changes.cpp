@@ -145,7 +145,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
     std::array<PairRepair, 2> repairs;
     bool writes = false;
     {
-      const ArchiveReadLock reading(true, outcome);
+      const ArchiveReadLock reading(true, outcome, false);
       writes = entryExists(kChangeFolder);
       for (const bool national : {false, true}) {
         repairs[national] = planned(national);
