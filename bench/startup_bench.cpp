@@ -1,7 +1,6 @@
 // Start-up of the program on the real archive: every window created, the main window shown.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "archive/date_edit_window.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "platform/application.h"
 #include "platform/files.h"
 #include "real_program_folder.h"
 #include "support/large_texts.h"
@@ -121,7 +121,7 @@ BENCHMARK(BM_StartUpOnAnOversizeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 int main(int argc, char** argv) {
   keepFreedMemory();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  qv::Application app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -29,6 +29,7 @@
 #include "archive/dates.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "platform/application.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
 #include "shared/text.h"
@@ -534,7 +535,7 @@ std::vector<State> states(const Files& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  qv::Application app(argc, argv);
   qv::look::applyApplicationLook();
   if (argc < 3) {
     QTextStream(stderr) << "uso: qv_damage_screenshots <cartella-immagini> <cartella-archivio> [stato ...]\n";

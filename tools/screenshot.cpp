@@ -19,6 +19,7 @@
 #include "main/main_window.h"
 #include "main/notices.h"
 #include "methods/fixed_extract_window.h"
+#include "platform/application.h"
 #include "shared/look.h"
 #include "shared/panel_window.h"
 #include "statistics/bar_chart_window.h"
@@ -35,7 +36,7 @@
 #include "support/test_platform.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  qv::Application app(argc, argv);
   qv::look::applyApplicationLook();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
   qv::TestPlatform quiet;  // no box may wait for an answer while the pictures are taken

@@ -172,7 +172,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
     std::optional<std::string> outOfOrder;
     bool writes = false;
     {
-      const ArchiveReadLock reading(true, outcome);
+      const ArchiveReadLock reading(true, outcome, false);
       writes = entryExists(kChangeFolder);
       for (const bool national : {false, true}) {
         repairs[national] = planned(national);

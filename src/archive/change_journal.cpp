@@ -160,17 +160,51 @@ bool holdsFile(const JournalStep& step, std::string_view bytes) {
 FileMark markOf(std::string_view bytes) { return {bytes.size(), contentHash(bytes)}; }
 
 namespace {
+
 constexpr std::string_view kRecordFirstLine = "Quadrivento: ultima modifica dell'archivio\n";
+
+std::optional<long long> signedNumber(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
 }
 
-std::string recordText(const ChangeRecord& record) {
+// A file's mark on a line: its size and hash, or "-" for no file.
+std::string markText(const std::optional<FileMark>& mark) {
+  return mark ? std::to_string(mark->size) + "\t" + hex(mark->hash) : "-";
+}
+
+// The mark of the fields (size and hash, or "-"), and how many fields it took; nothing
+// when they are no mark.
+std::optional<std::pair<std::optional<FileMark>, size_t>> markOfFields(const std::vector<std::string_view>& line,
+                                                                       size_t at) {
+  if (line.size() > at && line[at] == "-") return std::pair{std::optional<FileMark>(), size_t{1}};
+  if (line.size() < at + 2) return std::nullopt;
+  const auto size = number(line[at], 10), hash = number(line[at + 1], 16);
+  if (!size || !hash) return std::nullopt;
+  return std::pair{std::optional(FileMark{*size, *hash}), size_t{2}};
+}
+
+std::string recordBody(const ChangeRecord& record, size_t versions) {
   std::string text(kRecordFirstLine);
   text += "modifiche\t" + std::to_string(record.changes) + "\n";
-  for (const auto& [name, mark] : record.files) {
-    text += "file\t" + oneLine(name);
-    text += mark ? "\t" + std::to_string(mark->size) + "\t" + hex(mark->hash) + "\n" : "\t-\n";
+  for (const auto& [name, mark] : record.files) text += "file\t" + oneLine(name) + "\t" + markText(mark) + "\n";
+  for (size_t i = 0; i < versions; ++i) {
+    const ReplacedVersion& version = record.replaced[i];
+    text += "prima\t" + oneLine(version.name) + "\t" + markText(version.mark) +
+            (version.mark ? "\t" + std::to_string(version.modified) : "") + "\t" +
+            std::to_string(version.replacedAt) + "\n";
   }
-  text = sealed(std::move(text));
+  return sealed(std::move(text));
+}
+
+}  // namespace
+
+std::string recordText(const ChangeRecord& record) {
+  size_t versions = record.replaced.size();
+  std::string text = recordBody(record, versions);
+  while (text.size() > kRecordBytes && versions > 0) text = recordBody(record, --versions);
   // Filled up with empty lines; a record that cannot fit (names no change writes) is
   // left incomplete, which its reader ignores.
   text.resize(kRecordBytes, '\n');
@@ -178,6 +212,9 @@ std::string recordText(const ChangeRecord& record) {
 }
 
 std::optional<ChangeRecord> parseRecord(std::string_view text) {
+  // What follows the record (the token of the lock's holder), and the zeros before it after
+  // a record of an earlier version, are no part of it.
+  text = text.substr(0, std::min(text.find('\0'), kRecordBytes));
   while (text.ends_with("\n\n")) text.remove_suffix(1);
   const std::optional<std::string_view> sealedLines = sealedBody(text, kRecordFirstLine, kRecordBytes);
   if (!sealedLines) return std::nullopt;
@@ -191,14 +228,23 @@ std::optional<ChangeRecord> parseRecord(std::string_view text) {
     if (!counted && line.size() == 2 && line[0] == "modifiche" && number(line[1], 10)) {
       record.changes = *number(line[1], 10);
       counted = true;
-    } else if (counted && line.size() == 3 && line[0] == "file" && line[2] == "-" && plainName(line[1])) {
-      record.files.emplace_back(std::string(line[1]), std::nullopt);
-    } else if (counted && line.size() == 4 && line[0] == "file" && plainName(line[1]) && number(line[2], 10) &&
-               number(line[3], 16)) {
-      record.files.emplace_back(std::string(line[1]), FileMark{*number(line[2], 10), *number(line[3], 16)});
-    } else {
-      return std::nullopt;
+      continue;
     }
+    if (!counted || line.size() < 3 || !plainName(line[1])) return std::nullopt;
+    const auto mark = markOfFields(line, 2);
+    if (!mark) return std::nullopt;
+    const size_t after = 2 + mark->second;
+    if (line[0] == "file" && line.size() == after) {
+      record.files.emplace_back(std::string(line[1]), mark->first);
+      continue;
+    }
+    // A replaced version: its time when there was a file, then when it was replaced.
+    const size_t times = mark->first ? 2 : 1;
+    if (line[0] != "prima" || line.size() != after + times) return std::nullopt;
+    const auto modified = mark->first ? signedNumber(line[after]) : std::optional(0LL);
+    const auto replacedAt = signedNumber(line.back());
+    if (!modified || !replacedAt) return std::nullopt;
+    record.replaced.push_back({std::string(line[1]), mark->first, *modified, *replacedAt});
   }
   if (!counted) return std::nullopt;
   return record;

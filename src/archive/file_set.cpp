@@ -46,51 +46,90 @@ ArchiveIdentities archiveIdentities() {
   return found;
 }
 
+// What a change read of an archive file under the lock: its mark (nullopt: not there) and
+// its last write.
+struct ReadMark {
+  std::optional<FileMark> mark;
+  long long modified = 0;
+};
+
 // The archive's lock as this process holds it: once, however many of its changes and
 // readings are inside one another.
 struct HeldLock {
   std::unique_ptr<SystemLock> lock;  // none where a reading goes on without it
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
-  ArchiveIdentities files;  // of a change: the files as it found them once the lock was had
-  // What the last change recorded in the lock file, and when (the lock file's time).
+  ArchiveIdentities files;  // the files as found once the lock was had
+  // What the last change recorded in the lock file.
   std::optional<ChangeRecord> record;
-  long long recordedAt = 0;
-  // The archive's files as read under the lock (nullopt: not there).
-  std::map<std::string, std::optional<FileMark>> read;
+  // The archive's files as read under the lock.
+  std::map<std::string, ReadMark> read;
+  // A change that files a share may still show late keep from being made for a moment (not
+  // the start's repairs, which the record never keeps out).
+  bool delayed = false;
+  // Files found past the minute a share may show them late: the record is written again.
+  bool recordAgain = false;
 };
 HeldLock heldLock;
 // A copy that makes changes one after the other lets the lock go between them for longer
 // than another copy waits between two tries, so that it does not keep the other out.
 constexpr auto kLetGo = std::chrono::milliseconds(2);
 std::chrono::steady_clock::time_point letGoAt;
+// Where the token of the lock's holder is written in the lock file: after the record.
+constexpr std::size_t kTokenAt = kRecordBytes;
+
+// What the user is told once, after the change in hand ("" when nothing).
+std::string notice;
+
+// The files of the change's folder that a live change holds locked, its lock first: its
+// own lock, or, when that was taken away, its journal and new files, or the hidden name a
+// share gives one of them removed while open.
+QStringList changeFolderFiles() {
+  QStringList files = QDir(kChangeFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  std::stable_partition(files.begin(), files.end(), [](const QString& name) { return name == "blocco"; });
+  return files;
+}
+
+// A lock another process holds on a file of the change's folder, waited for `wait`
+// milliseconds at most: a live change, whatever became of the archive's lock file and of
+// its own lock meanwhile. Nothing when there is none. With `lockHeld`, this process holds
+// the folder's own lock: the other files are looked at.
+std::unique_ptr<SystemLock> liveChange(const QDeadlineTimer& wait, bool lockHeld = false) {
+  if (!entryExists(kChangeFolder)) return nullptr;
+  for (const QString& file : changeFolderFiles()) {
+    if (lockHeld && file == "blocco") continue;
+    auto held = std::make_unique<SystemLock>(kChangeFolder + "/" + file, SystemLock::Shared,
+                                             static_cast<int>(wait.remainingTime()), true);
+    if (held->busy()) return held;
+  }
+  return nullptr;
+}
+
+void completeCutShortChange(const QDeadlineTimer& wait);
 
 // Takes the archive's lock in `mode`. When it is not had, the lock as the system refused
 // it; a reading goes on without it unless another copy holds it (none can change the
 // files where the lock file cannot be made or the file system keeps no locks). A reading
 // inside a change is part of it. (No change starts inside a reading.) Once it is had, a
-// change's folder whose lock another process holds is waited for as the
-// archive's lock: a copy that still holds a lock file someone removed or replaced is making
-// its change there.
-std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait) {
+// live change's folder is waited for as the archive's lock: a copy that still holds a lock
+// file someone removed or replaced is making its change there. A reading that `completes`
+// first completes a change that a copy which ended left cut short, as the start does.
+std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait, bool completes = false) {
   if (heldLock.depth > 0 && (heldLock.mode == SystemLock::Exclusive || mode == SystemLock::Shared)) {
     ++heldLock.depth;
     return nullptr;
   }
-  if (mode == SystemLock::Exclusive) std::this_thread::sleep_until(letGoAt + kLetGo);
   const QDeadlineTimer deadline(wait);
-  auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, wait);
+  if (completes && entryExists(kChangeFolder)) completeCutShortChange(deadline);
+  if (mode == SystemLock::Exclusive) std::this_thread::sleep_until(letGoAt + kLetGo);
+  auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, static_cast<int>(deadline.remainingTime()));
   if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
-  if (fileExists(kChangeLock)) {
-    auto change = std::make_unique<SystemLock>(kChangeLock, SystemLock::Shared,
-                                               static_cast<int>(deadline.remainingTime()), true);
-    if (change->busy()) return change;
-  }
-  heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1, {}, std::nullopt, 0, {}};
-  if (mode == SystemLock::Exclusive) heldLock.files = archiveIdentities();
+  if (auto live = liveChange(deadline)) return live;
+  heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1, {}, std::nullopt, {}, false, false};
+  heldLock.files = archiveIdentities();
   if (heldLock.lock) {
     heldLock.record = parseRecord(heldLock.lock->readHeld(kRecordBytes));
-    heldLock.recordedAt = heldLock.lock->writtenAt();
+    if (mode == SystemLock::Exclusive) heldLock.lock->sign(kTokenAt);
   }
   return nullptr;
 }
@@ -103,6 +142,7 @@ bool archiveLockStillHeld() {
   if (!heldLock.lock || heldLock.lock->stillNamed()) return true;
   auto again = std::make_unique<SystemLock>(kArchiveLockName, SystemLock::Exclusive, 0);
   if (!again->held() || archiveIdentities() != heldLock.files) return false;
+  again->sign(kTokenAt);
   heldLock.lock = std::move(again);
   return true;
 }
@@ -266,11 +306,14 @@ std::string setChangeFolderAside(const std::string& found, const char* moved = "
 }
 
 // Removes the change's folder with what a change puts there and what holds nothing: files,
-// links and pipes (the journal and then the folder's lock last: while the journal is
-// there, the change can still be completed), empty folders. What else is there (a folder
-// holding something), or what cannot be removed, stays in the folder, which is set aside.
-// Returns the sentence for the user then.
-std::string removeChangeFolder() {
+// links and pipes (the journal, then the folder's lock, last: while the journal is there,
+// the change can still be completed), empty folders. The lock `own` this process holds on
+// it is let go before its file is removed, so that no share keeps the file, still open,
+// under a hidden name. What else is there (a folder holding something), or what cannot be
+// removed, stays in the folder, which is set aside: the sentence for the user then. Hidden
+// names that a share gives the files of another copy that still has them open go once it
+// closes them: the folder is left to the next change or start, which removes it.
+std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
   QDir folder(kChangeFolder);
   QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "giornale"; });
@@ -278,27 +321,61 @@ std::string removeChangeFolder() {
   try {
     for (const QString& name : entries) {
       const QFileInfo entry(folder.filePath(name));
-      if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
-      else removeFile(entry.filePath());
+      if (name == "blocco" && own) own->reset();
+      try {
+        if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
+        else removeFile(entry.filePath());
+      } catch (const FileError&) {
+        // What a share hides goes once the process that has it open closes it.
+        if (!hiddenByTheShare(name)) throw;
+      }
     }
+    if (own) own->reset();
     // Not flushed: a journal that comes back after a power cut finds its change complete,
     // or undone, and is removed again.
-    removeFolder(kChangeFolder);
-    return {};
+    for (int tries = 0;; ++tries) {
+      try {
+        removeFolder(kChangeFolder);
+        return {};
+      } catch (const FileError& e) {
+        const QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (e.code() != ENOTEMPTY || !std::all_of(left.begin(), left.end(), hiddenByTheShare)) throw;
+        if (tries == 20) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
   } catch (const FileError& e) {
+    // A change another copy began there meanwhile (one that had the archive's lock too, its
+    // lock file removed or replaced) is its own: left to it.
+    if (own) own->reset();
+    if (liveChange(QDeadlineTimer(0))) return {};
     return setChangeFolderAside("la cartella \".modifica\", che Quadrivento usa durante una modifica dell'archivio, "
                                 "conteneva elementi che il programma non ha creato o non può eliminare (" +
                                 fileErrorCause(e.code()).toStdString() + ")");
   }
 }
 
-// A share's cache can show a file as it was before the last change for a moment: how long
-// a reading that finds older files than the record reads them again.
+// How long a share's cache may show a file as it was before a change (an NFS client keeps
+// what it fetched 60 s at most): past it, a version a change replaced is no late view.
+constexpr long long kShareCacheNs = 60'000'000'000LL;
+// How long a reading that finds a version a recent change replaced reads it again.
 constexpr auto kLateView = std::chrono::milliseconds(2500);
-// The files read since the reading began that differ from the record: older than it, or
-// changed at the very time it was written (by the change or by a hand at once: told apart
-// by waiting).
-std::vector<std::string> lateFiles, tiedFiles;
+// The files read since the reading began that are a version a change replaced: within
+// the time a share may show it late, or past it.
+std::vector<std::string> lateFiles, staleFiles;
+
+// This computer's clock, in nanoseconds.
+long long clockNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Tells whether a version replaced at `replacedAt` may still be shown by a share's cache at
+// `now`: within the time a share keeps what it fetched, either way (the clocks of two
+// computers may differ a little).
+bool withinShareCache(long long replacedAt, long long now) {
+  return replacedAt >= now - kShareCacheNs && replacedAt <= now + kShareCacheNs;
+}
 
 // The marks of the archive's files as this process last read or wrote them, by the file's
 // identity and change time: a file read again unchanged is not hashed again.
@@ -309,30 +386,46 @@ struct KnownMark {
 };
 std::map<std::string, KnownMark> knownMarks;
 
-FileMark markOfRead(const QString& name, const std::string& bytes) {
+const KnownMark& markOfRead(const QString& name, const std::string& bytes) {
   const FileIdentity identity = fileIdentity(name);
   const long long changed = changedAt(name);
   KnownMark& known = knownMarks[name.toStdString()];
-  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known.mark;
+  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known;
   known = {identity, changed, markOf(bytes)};
-  return known.mark;
+  return known;
 }
 
-// Notes the file as read under the lock, and whether it is older than the record: it
-// differs from what the last change left, and has not changed since that change (a file
-// changed or put back by hand later than the record, on the folder's own clock, is taken
-// as it is).
+// Notes the file as read under the lock, and whether it may be a share's late view of it:
+// it is not what the last change left, but a version that one of the last changes
+// replaced, whose time has not moved since. Any other difference is a change by hand,
+// taken as it is.
 void compareWithRecord(const QString& name, const std::optional<std::string>& bytes) {
   const std::string file = name.toStdString();
-  const std::optional<FileMark> mark = bytes ? std::optional(markOfRead(name, *bytes)) : std::nullopt;
-  heldLock.read[file] = mark;
+  ReadMark& read = heldLock.read[file];
+  read = {};
+  if (bytes) {
+    const KnownMark& known = markOfRead(name, *bytes);
+    read = {known.mark, known.identity.modified};
+  }
   if (!heldLock.record) return;
   const auto& files = heldLock.record->files;
   const auto recorded = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
-  if (recorded == files.end() || recorded->second == mark) return;
-  const long long changed = changedAt(name);
-  if (changed == 0 || changed > heldLock.recordedAt) return;
-  (changed == heldLock.recordedAt ? tiedFiles : lateFiles).push_back(file);
+  if (recorded != files.end() && recorded->second == read.mark) return;
+  for (const ReplacedVersion& version : heldLock.record->replaced) {
+    if (version.name != file || version.mark != read.mark || (read.mark && version.modified != read.modified))
+      continue;
+    (withinShareCache(version.replacedAt, clockNow()) ? lateFiles : staleFiles).push_back(file);
+    return;
+  }
+}
+
+// Tells whether what was read under the lock may be torn: the lock file this process locked
+// was removed or replaced meanwhile, and the files are no longer as they were when the lock
+// was had, or a change is in progress: another copy that took the new lock file may have
+// been changing them during the reading.
+bool readingTorn() {
+  return heldLock.lock && !heldLock.lock->stillNamed() &&
+         (archiveIdentities() != heldLock.files || liveChange(QDeadlineTimer(0)));
 }
 
 // A file of the archive, read when it is there and no larger than its kind can be.
@@ -351,68 +444,96 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
   return bytes;
 }
 
-// Runs `read` until the files it reads are those the last change recorded, or for a short
-// while: past it, a change is refused when a file is older than the record (a reading goes
-// on with what it read); one changed when the record was written is taken as it is.
+// Runs `read` until the files it reads are no version a recent change replaced, or for a
+// short while: past it, a change is refused for now (a reading, and the start's repairs, go
+// on with what they read). A version replaced longer ago than a share keeps it is taken as
+// it is: the user is told once, and the record written again.
 void readAsRecorded(const std::function<void()>& read) {
   const auto until = std::chrono::steady_clock::now() + kLateView;
+  const QDeadlineTimer wait(lockWait);
   for (;;) {
     lateFiles.clear();
-    tiedFiles.clear();
+    staleFiles.clear();
     read();
-    if (lateFiles.empty() && tiedFiles.empty()) return;
-    if (std::chrono::steady_clock::now() >= until) break;
+    if (readingTorn() && !wait.hasExpired()) {
+      // A change is planned again under the lock; a reading waits for the other copy's
+      // change to end and reads again.
+      if (heldLock.mode == SystemLock::Exclusive) throw LockLost(lockLost());
+      liveChange(wait);
+      heldLock.files = archiveIdentities();
+      continue;
+    }
+    if (lateFiles.empty() || std::chrono::steady_clock::now() >= until) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (lateFiles.empty()) return;
-  if (const std::string& late = lateFiles.front(); heldLock.mode == SystemLock::Exclusive) {
-    throw Refusal("Attenzione: la cartella condivisa " + quoted(programFolder()) +
+  if (heldLock.mode != SystemLock::Exclusive) return;
+  const std::string folder = quoted(programFolder());
+  if (const std::vector<std::string>& late = lateFiles; !late.empty() && heldLock.delayed) {
+    throw Refusal("Attenzione: la cartella condivisa " + folder +
                   " mostra ancora copie più vecchie dei file dell'archivio di quelle lasciate dall'ultima modifica "
-                  "(tra cui " + quoted(late) + "), forse fatta da un altro computer. Nessun file è stato "
-                  "modificato. Riprova tra qualche istante.");
+                  "(tra cui " + quoted(late.front()) + "), forse fatta da un altro computer. Nessun file è stato "
+                  "modificato. Riprova tra qualche istante: entro un minuto Quadrivento prenderà i file come la "
+                  "cartella li mostra.");
+  }
+  if (const std::vector<std::string>& stale = staleFiles; !stale.empty() && !heldLock.recordAgain) {
+    heldLock.recordAgain = true;
+    if (heldLock.delayed)
+      notice = "Attenzione: nella cartella del programma " + folder + " alcuni file dell'archivio (tra cui " +
+             quoted(stale.front()) + ") sono da più di un minuto quelli che l'ultima modifica aveva sostituito, "
+             "rimessi al loro posto a mano o mostrati ancora da una cartella condivisa: Quadrivento li ha presi così "
+             "come sono.";
   }
 }
 
-// The mark of the file as it is now (nullopt: not there), or nothing when it cannot be read.
-std::optional<std::optional<FileMark>> markNow(const QString& name) {
-  if (!entryExists(name)) return std::optional<FileMark>();
-  try {
-    return std::optional(markOf(readFile(name, static_cast<qint64>(kMaxNewFileBytes))));
-  } catch (const Error&) {
-    return std::nullopt;
-  }
-}
-
-// Writes into the lock file what the change of `journal` left: each archive file as the
-// change put it, or as it was read under the lock, or as the record had it when it has not
-// changed since, or else as it is read now. Where the lock file cannot be written, the
-// next change takes the files as they are.
+// Writes into the lock file what the change of `journal` (none: no change, the files read
+// recorded again) left: each archive file it read or wrote as it left it, and the versions
+// it replaced, as it read them, with those the record kept of the last minute. Where the
+// lock file cannot be written, the next change takes the files as they are.
 void writeRecord(const std::string& journal) {
   if (!heldLock.lock) return;
-  std::map<std::string, std::optional<FileMark>> left = heldLock.read;
-  if (heldLock.record) {
-    for (const auto& [name, mark] : heldLock.record->files)
-      if (!left.contains(name) && changedAt(named(name)) < heldLock.recordedAt) left[name] = mark;
-  }
+  const long long now = clockNow();
+  std::map<std::string, std::optional<FileMark>> left;
+  for (const auto& [name, read] : heldLock.read) left[name] = read.mark;
+  std::vector<ReplacedVersion> replaced;
+  // The version this change read at `name`, replaced now.
+  const auto replacing = [&](const std::string& name) {
+    if (const auto read = heldLock.read.find(name); read != heldLock.read.end())
+      replaced.push_back({name, read->second.mark, read->second.modified, now});
+  };
   const std::optional<Journal> change = parseJournal(journal);
   for (const JournalStep& step : change ? change->steps : std::vector<JournalStep>{}) {
-    if (step.movedFrom) left[*step.movedFrom] = std::nullopt;
+    replacing(step.name);
+    if (step.movedFrom) {
+      replacing(*step.movedFrom);
+      left[*step.movedFrom] = std::nullopt;
+    }
     if (step.recorded) left[step.name] = FileMark{step.size, step.hash};
     else left.erase(step.name);
   }
-  ChangeRecord record{heldLock.record ? heldLock.record->changes + 1 : 1, {}};
-  for (const QString& name : kArchiveFiles) {
-    std::optional<std::optional<FileMark>> mark;
-    if (const auto found = left.find(name.toStdString()); found != left.end()) mark = found->second;
-    else mark = markNow(name);
-    if (mark) record.files.emplace_back(name.toStdString(), *mark);
+  ChangeRecord record{heldLock.record ? heldLock.record->changes + 1 : 1, {}, {}};
+  for (const QString& name : kArchiveFiles)
+    if (const auto found = left.find(name.toStdString()); found != left.end()) record.files.push_back(*found);
+  if (heldLock.record) {
+    for (const ReplacedVersion& version : heldLock.record->replaced)
+      if (withinShareCache(version.replacedAt, now)) replaced.push_back(version);
+  }
+  // A version is kept once, and not while a file holds it again.
+  for (const ReplacedVersion& version : replaced) {
+    const auto held = left.find(version.name);
+    const auto same = [&](const ReplacedVersion& kept) {
+      return kept.name == version.name && kept.mark == version.mark && kept.modified == version.modified;
+    };
+    if ((held == left.end() || held->second != version.mark) && std::none_of(record.replaced.begin(), record.replaced.end(), same))
+      record.replaced.push_back(version);
   }
   if (!heldLock.lock->writeHeld(recordText(record))) return;
-  for (const auto& [name, mark] : record.files)
-    if (mark) knownMarks[name] = {fileIdentity(named(name)), changedAt(named(name)), *mark};
-  heldLock.read = left;
+  for (const auto& [name, mark] : record.files) {
+    const FileIdentity identity = fileIdentity(named(name));
+    if (mark) knownMarks[name] = {identity, changedAt(named(name)), *mark};
+    heldLock.read[name] = {mark, identity.modified};
+  }
   heldLock.record = record;
-  heldLock.recordedAt = heldLock.lock->writtenAt();
+  heldLock.recordAgain = false;
 }
 
 // The change as the messages name it.
@@ -485,11 +606,23 @@ std::string unreadableChange() {
                 : "Chiedi a chi amministra il computer di darti il permesso di leggerla.");
 }
 
+// The user's own change folder, or its journal, that the user made unreadable: its
+// permissions given back, as the user may.
+void giveBackPermissions() {
+  using P = QFileDevice::Permission;
+  for (const auto& [name, mode] : {std::pair{kChangeFolder, P::ReadOwner | P::WriteOwner | P::ExeOwner},
+                                   std::pair{kJournal, P::ReadOwner | P::WriteOwner}}) {
+    const QFileInfo entry(name);
+    if (entry.exists() && !entry.isSymLink() && !otherOwner(name) && (entry.permissions() & mode) != mode)
+      QFile::setPermissions(name, entry.permissions() | mode);
+  }
+}
+
 // After a rename of a change failed: what took effect is checked step by step, and the
 // change is completed when a step did and the disk allows, or undone when none did. What
 // the user is told then, after the cause: empty once the change is complete, else what
 // the next change or start will do with it.
-std::string afterFailedRename(const std::vector<JournalStep>& steps) {
+std::string afterFailedRename(const std::vector<JournalStep>& steps, std::unique_ptr<SystemLock>& own) {
   bool begun = false;
   try {
     const auto [all, any] = stepsDone(steps);
@@ -503,11 +636,11 @@ std::string afterFailedRename(const std::vector<JournalStep>& steps) {
              "file dell'archivio e li riparerà, o proporrà come farlo.";
     }
     if (!any) {
-      const std::string aside = removeChangeFolder();
+      const std::string aside = removeChangeFolder(&own);
       return " Nessun file è stato modificato." + (aside.empty() ? "" : " " + aside);
     }
     const std::string told = completeSteps(steps);
-    if (const std::string aside = removeChangeFolder(); !aside.empty()) return told + " " + aside;
+    if (const std::string aside = removeChangeFolder(&own); !aside.empty()) return told + " " + aside;
     return told;
   } catch (const Error&) {
     if (begun) {
@@ -519,21 +652,44 @@ std::string afterFailedRename(const std::vector<JournalStep>& steps) {
   }
 }
 
-// Tells whether the change's folder holds nothing but its lock.
+// Tells whether the change's folder holds nothing but its lock and what a share hides.
 bool changeFolderEmpty() {
-  QStringList entries =
+  const QStringList entries =
       QDir(kChangeFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  entries.removeAll("blocco");
-  return entries.isEmpty();
+  return std::all_of(entries.begin(), entries.end(),
+                     [](const QString& name) { return name == "blocco" || hiddenByTheShare(name); });
 }
 
-// Removes the folder of a change that did not take effect, when this process holds its lock:
-// another's is not its to remove.
-void removeOwnFolder(const SystemLock* own) {
+// Removes the folder of a change that did not take effect, when this process still holds
+// its lock there: another's is not its to remove.
+void removeOwnFolder(std::unique_ptr<SystemLock>& own, NewFiles& written) {
+  written.close();
   try {
-    if (own && own->held()) removeChangeFolder();
+    if (own && own->held() && own->stillNamed()) removeChangeFolder(&own);
   } catch (const FileError&) {
   }
+}
+
+// Tells whether the change's folder that this change made was taken from it before it had
+// locked it or since (removed or set aside by a copy that had the archive's lock too, its
+// lock file removed or replaced meanwhile): its lock no longer has its name.
+bool folderTaken(const std::unique_ptr<SystemLock>& own) {
+  return own && (own->held() ? !own->stillNamed() : own->error() == ENOENT);
+}
+
+// A change cut short between its renames by a copy that ended, completed under the lock as
+// the start does, for a reading that finds it; one that had not begun to take effect leaves
+// the files as they were, and anything else at `.modifica` is the next change's or start's,
+// which tells it. Where the lock cannot be had within the wait, the reading goes on as it
+// can.
+void completeCutShortChange(const QDeadlineTimer& wait) {
+  if (takeArchiveLock(SystemLock::Exclusive, static_cast<int>(wait.remainingTime()))) return;
+  try {
+    const std::optional<Journal> journal = QFileInfo(kChangeFolder).isDir() ? wholeJournal() : std::nullopt;
+    if (journal && stepsDone(journal->steps).second) finishUnfinishedChange();
+  } catch (const Error&) {
+  }
+  letArchiveLockGo();
 }
 
 // The bytes of a file a change moves, as the journal records them: nothing of a file that
@@ -558,8 +714,8 @@ ArchiveLock::ArchiveLock(std::string_view outcome, bool retry) {
 
 ArchiveLock::~ArchiveLock() { letArchiveLockGo(); }
 
-ArchiveReadLock::ArchiveReadLock(bool wait, std::string_view outcome) {
-  if (const auto refused = takeArchiveLock(SystemLock::Shared, wait ? lockWait : 0))
+ArchiveReadLock::ArchiveReadLock(bool wait, std::string_view outcome, bool completes) {
+  if (const auto refused = takeArchiveLock(SystemLock::Shared, wait ? lockWait : 0, completes))
     throw ArchiveBusy(busy(refused->othersReading(), "modificando l'archivio", outcome, false));
 }
 
@@ -569,7 +725,16 @@ UpdateLock::UpdateLock(std::string_view outcome) : lock_(kUpdateLockName, System
   if (!lock_.held()) refuseChange(lock_, kUpdateLockName, "aggiornando l'archivio", outcome);
 }
 
+UpdateLock::~UpdateLock() { lock_.removeAndLetGo(); }
+
 bool updateRunning() { return SystemLock(kUpdateLockName, SystemLock::Exclusive, 0, true).busy(); }
+
+void removeUpdateLockLeft() {
+  SystemLock left(kUpdateLockName, SystemLock::Exclusive, 0, true);
+  if (left.held()) left.removeAndLetGo();
+}
+
+std::string takeArchiveNotice() { return std::exchange(notice, {}); }
 
 void setLockWait(int milliseconds) { lockWait = milliseconds; }
 
@@ -600,6 +765,7 @@ StoredNational readNationalPair() {
 void commitFiles(const FileWrites& files, std::string_view what) {
   std::string journal;
   std::unique_ptr<SystemLock> own;  // the change folder's lock, from its making to its removal
+  NewFiles written;                 // held too, until the change's folder goes
   try {
     try {
       makeFolder(kChangeFolder);
@@ -612,7 +778,6 @@ void commitFiles(const FileWrites& files, std::string_view what) {
     if (own->busy()) throw LockLost(lockLost());
     if (!own->held())
       throw FileError("Errore: impossibile bloccare il file \"" + kChangeLock.toStdString() + "\".", own->error());
-    NewFiles written;
     for (const FileWrite& file : files) {
       if (!file.movedFrom) {
         written.write(staged(file.name), file.bytes);
@@ -630,10 +795,14 @@ void commitFiles(const FileWrites& files, std::string_view what) {
     syncFolder(".");
     if (!archiveLockStillHeld()) throw LockLost(lockLost());
   } catch (const LockLost&) {
-    removeOwnFolder(own.get());
+    removeOwnFolder(own, written);
     throw;
   } catch (const FileError& e) {
-    removeOwnFolder(own.get());
+    if (folderTaken(own)) {
+      written.close();
+      throw LockLost(lockLost());
+    }
+    removeOwnFolder(own, written);
     throw FileError(failureCause(e, files) + " Nessun file è stato modificato.", e.code());
   }
   try {
@@ -643,14 +812,16 @@ void commitFiles(const FileWrites& files, std::string_view what) {
       renameFile(file.movedFrom ? named(*file.movedFrom) : staged(file.name), named(file.name));
     syncFolder(".");
   } catch (const FileError& e) {
-    if (const std::string told = afterFailedRename(parseJournal(journal)->steps); !told.empty())
+    written.close();
+    if (const std::string told = afterFailedRename(parseJournal(journal)->steps, own); !told.empty())
       throw FileError(failureCause(e, files) + told, e.code());
     return;
   }
   writeRecord(journal);
   // The change is on the disk: a folder that cannot be removed now is the next start's.
+  written.close();
   try {
-    removeChangeFolder();
+    removeChangeFolder(&own);
   } catch (const FileError&) {
   }
 }
@@ -668,12 +839,15 @@ std::string finishUnfinishedChange() {
                                 "durante una modifica dell'archivio",
                                 "è stato spostato");
   }
-  if (!found.isReadable() || !found.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
+  giveBackPermissions();
+  if (const QFileInfo folder(kChangeFolder);
+      !folder.isReadable() || !folder.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
     throw FileError(unreadableChange(), EACCES);
   // Held until the folder is gone. Where no lock file can be made in it, no change can be
   // in the making there either.
-  const SystemLock own(kChangeLock, SystemLock::Exclusive, lockWait);
-  if (own.busy()) throw ArchiveBusy(lockLost("L'archivio non è stato modificato."));
+  auto own = std::make_unique<SystemLock>(kChangeLock, SystemLock::Exclusive, lockWait);
+  if (own->busy() || liveChange(QDeadlineTimer(0), true))
+    throw ArchiveBusy(lockLost("L'archivio non è stato modificato."));
   std::string message;
   const std::optional<Journal> journal = wholeJournal();
   if (journal && stepsDone(journal->steps).second) {
@@ -685,7 +859,7 @@ std::string finishUnfinishedChange() {
               " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
               "modifica. Se ti serve, falla di nuovo.";
   }
-  if (const std::string aside = removeChangeFolder(); !aside.empty()) message += (message.empty() ? "" : " ") + aside;
+  if (const std::string aside = removeChangeFolder(&own); !aside.empty()) message += (message.empty() ? "" : " ") + aside;
   return message;
 }
 
@@ -700,8 +874,10 @@ void changeArchive(std::string_view outcome, const std::function<PlannedChange()
         throw FileError(std::string(e.what()) + " " + std::string(outcome), e.code());
       }
       heldLock.files = archiveIdentities();
+      heldLock.delayed = true;
       const PlannedChange change = plan();
       if (!change.files.empty()) commitFiles(change.files, change.what);
+      else if (heldLock.recordAgain) writeRecord({});
       return;
     } catch (const LockLost&) {
       // Planned again from the files as the copy that took the lock meanwhile leaves them.

@@ -47,10 +47,12 @@ std::string programFolder();
 // the files to the last new file in place, and is never made without it; a reading of the
 // archive holds it shared, so it never sees a change half done, and goes on without it
 // only where no copy can change the files (a folder that cannot be written, a file system
-// that keeps no locks). The last change writes in it what it left (a count of changes and
-// each archive file's size and hash), which a change and a reading compare with the files
-// they read. One process holds it once: the locks taken inside another of this
-// process are part of it.
+// that keeps no locks). The last change writes in it what it left (a count of changes,
+// each archive file it read or wrote by size and hash, and the versions the last changes
+// replaced), which a change and a reading compare with the files they read, and its
+// holder a token by which it knows the file is still the one at the name. It is written
+// only when it is a file of the user's own with a single name. One process holds it once:
+// the locks taken inside another of this process are part of it.
 inline const QString kArchiveLockName = "archivio.lock";
 // The lock an update holds from its download to its end, so that two copies do not
 // download into the same files and no start removes a download in progress.
@@ -72,31 +74,43 @@ class ArchiveLock {
 };
 // The archive's lock held shared while it lives, by a reading of the archive's files:
 // ArchiveBusy, followed by `outcome`, when another copy is changing the archive after the
-// wait (no wait unless `wait`), so nothing is read then.
+// wait (no wait unless `wait`), so nothing is read then. A change that a copy which ended
+// left cut short is first completed, or undone, as the start does (unless not `completes`:
+// the start does it itself and says so), so no reading finds a file missing.
 class ArchiveReadLock {
  public:
-  explicit ArchiveReadLock(bool wait = true, std::string_view outcome = "L'archivio non è stato letto.");
+  explicit ArchiveReadLock(bool wait = true, std::string_view outcome = "L'archivio non è stato letto.",
+                           bool completes = true);
   ~ArchiveReadLock();
   ArchiveReadLock(const ArchiveReadLock&) = delete;
   ArchiveReadLock& operator=(const ArchiveReadLock&) = delete;
 };
-// The update's lock, held while it lives. Throws ArchiveBusy (another copy is updating)
-// followed by `outcome`, and is refused as the archive's lock is where it cannot be had.
+// The update's lock, held while it lives; its file goes with it. Throws ArchiveBusy
+// (another copy is updating) followed by `outcome`, and is refused as the archive's lock is
+// where it cannot be had.
 class UpdateLock {
  public:
   explicit UpdateLock(std::string_view outcome);
+  ~UpdateLock();
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
 
  private:
   SystemLock lock_;
 };
 // Tells whether a running copy of the program holds the update's lock.
 bool updateRunning();
+// Removes the update's lock file that no running copy holds (left by an earlier version).
+void removeUpdateLockLeft();
 // How long a lock is waited for (tests shorten it).
 void setLockWait(int milliseconds);
 
 // The files of the draws' pair read afresh, as a change under the lock sees them: read
-// again for a moment while they are older than what the last change recorded (a share
-// showing them late), after which a change is refused.
+// again for a moment while one of them is a version that one of the last changes replaced,
+// its time unchanged (a share showing it late), after which a change is refused for now;
+// past the minute a share may show a file late, the files are taken as they are, and
+// the user told once (takeArchiveNotice). Any other difference from what the last change
+// left is a change by hand, taken as it is.
 StoredPair readPair();
 // The national file and its generation, read afresh.
 StoredNational readNationalPair();
@@ -133,6 +147,10 @@ std::string finishUnfinishedChange();
 // lock (its lock file removed or replaced, and another copy in) undoes itself and is
 // planned again under the lock, for as long as a lock is waited for.
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan);
+
+// What the user is to be told once after the last change, or reading for a change: files
+// taken as they are though a change had replaced them. Empty when nothing; told once.
+std::string takeArchiveNotice();
 
 // Tells whether anything (a file, a folder) has the name in the program folder.
 bool fileTaken(const std::string& name);

@@ -16,9 +16,11 @@ void removeLeftoverFiles() {
     if (!downloading) removeFile(name);
     removeAbandonedTemporaries(name);
   }
+  if (!downloading) removeUpdateLockLeft();
   for (const char* name : {kCalibrationFile, kBirthDatesFile}) removeAbandonedTemporaries(QDir("files").filePath(name));
   // What a setting aside of the lock file cut short leaves: its new file no process holds,
-  // the empty folder made to take a folder at its name.
+  // or what it set aside under that file's name (a link, a pipe), the empty folder made to
+  // take a folder at its name.
   removeAbandonedTemporaries(kArchiveLockName);
   for (const QString& aside : QDir().entryList({kArchiveLockName + ".riparazione*"}, QDir::Dirs | QDir::Hidden))
     QDir().rmdir(aside);

@@ -6,9 +6,10 @@
 namespace qv {
 
 // Removes, at start, with the archive's lock held: the downloads of an update that no
-// copy of the program is making, and the new files no writer holds of the downloads
-// and of the settings in the folder "files", and what a setting aside of the archive's lock
-// file cut short left. No other file is touched: a user's, or a document's, stays as it is.
+// copy of the program is making and its lock file, the new files no writer holds of the
+// downloads and of the settings in the folder "files", and what a setting aside of the
+// archive's lock file cut short left. No other file is touched: a user's, or a document's,
+// stays as it is.
 void removeLeftoverFiles();
 
 }  // namespace qv

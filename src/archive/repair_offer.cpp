@@ -2,6 +2,7 @@
 
 #include "archive/archive_changes.h"
 #include "archive/archive_watch.h"
+#include "archive/file_set.h"
 #include "archive/main_archive.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -29,6 +30,8 @@ bool changeFromWindow(const std::function<void()>& change) {
   checkShownFiles();
   try {
     change();
+    if (const std::string notice = takeArchiveNotice(); !notice.empty())
+      showMessage(QString::fromStdString(notice), BoxIcon::Warning);
     return true;
   } catch (const ArchiveDisagreement& e) {
     showMessage(QString::fromStdString(e.what()), BoxIcon::Warning);

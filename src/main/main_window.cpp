@@ -1077,18 +1077,8 @@ void TForm1::BitBtn7Click() {
     Edit8->setFocus();
     return;
   }
-  const int count = qv::toInt(Edit8->text());
-  const int target = count + qv::toInt(tot->text());
-  if (target > archiveState.ultimaestrazione) {
-    qv::showMessage("Questa estrazione non esiste");
-    archiveState.estrazionecorrente = archiveState.ultimaestrazione;
-  } else if (target < 1) {
-    qv::showMessage("Questa estrazione non esiste");
-    archiveState.estrazionecorrente = 1;
-  } else {
-    archiveState.estrazionecorrente = target;
-  }
-  mostraestrazione();
+  const long long count = qv::toInt(Edit8->text());
+  spostaA(count + qv::toInt(tot->text()));
 }
 
 void TForm1::BitBtn6Click() {
@@ -1097,16 +1087,19 @@ void TForm1::BitBtn6Click() {
     Edit8->setFocus();
     return;
   }
-  const int shown = qv::toInt(tot->text());
-  const int target = shown - qv::toInt(Edit8->text());
-  if (target < 1) {
-    qv::showMessage("Questa estrazione non esiste");
-    archiveState.estrazionecorrente = 1;
-  } else if (target > archiveState.ultimaestrazione) {
+  const long long shown = qv::toInt(tot->text());
+  spostaA(shown - qv::toInt(Edit8->text()));
+}
+
+void TForm1::spostaA(long long target) {
+  if (target > archiveState.ultimaestrazione) {
     qv::showMessage("Questa estrazione non esiste");
     archiveState.estrazionecorrente = archiveState.ultimaestrazione;
+  } else if (target < 1) {
+    qv::showMessage("Questa estrazione non esiste");
+    archiveState.estrazionecorrente = 1;
   } else {
-    archiveState.estrazionecorrente = target;
+    archiveState.estrazionecorrente = static_cast<int>(target);
   }
   mostraestrazione();
 }

@@ -263,6 +263,9 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   void readDrawsAndDates();
   // The numbers and the number of draw d in the viewer; empty when there is no draw d.
   void showNumbers(int d);
+  // The move by a count to draw `target` (a sum of typed numbers, taken whole): a target
+  // outside the archive says so and shows its nearer end.
+  void spostaA(long long target);
   // "data mancante" when draw n has no date to show (its line missing or unreadable); nullopt when
   // it has one.
   std::optional<QString> missingDate(int n) const;

@@ -476,7 +476,7 @@ Checked<int> dateNumber(std::string_view dayText, std::string_view monthText, st
   int year = 0;
   for (char c : yearText) year += strToInt(std::string_view(&c, 1));
   year = numerologyFold(numerologyFold(year));
-  return {numerologyFold(day + month + year), ""};
+  return {numerologyFold(saturated(static_cast<long long>(day) + month + year)), ""};
 }
 
 namespace {

@@ -260,7 +260,7 @@ bool TForm78::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit1 && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      BitBtn6->press();
+      qv::runGuarded([this] { BitBtn6->press(); });
       return true;
     }
   }

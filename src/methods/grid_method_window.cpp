@@ -17,6 +17,7 @@
 #include "shared/report.h"
 #include "shared/result_controls.h"
 #include "shared/web.h"
+#include "statistics/ninety_numbers.h"
 
 namespace {
 
@@ -377,7 +378,7 @@ bool GridMethodWindow::andamento(bool ruleB, const std::vector<qv::GridMethodFun
   }
   dalla->write(QString::fromStdString(span.firstText));
   alla->write(QString::fromStdString(span.lastText));
-  const int draws = span.last - span.first + 1;
+  const int draws = qv::spanLength({span.first, span.last});
   const std::string question = ruleB ? qv::gridEstimateQuestionB(draws) : qv::gridEstimateQuestionA(draws);
   if (!question.empty() && !qv::askYesNo(QString::fromStdString(question))) return false;
 

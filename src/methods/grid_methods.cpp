@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<std::string_view, kWheels> kWheelShort = {"BA", "CA", "FI", "GE", "MI",
                                                                "NA", "PA", "RO", "TO", "VE"};
 
-// A sum above 90 loses 90, once.
-int foldOnce(int value) { return value > 90 ? value - 90 : value; }
+// A sum above 90 loses 90, once. The cells are typed numbers: their sums are taken whole.
+long long foldOnce(long long value) { return value > 90 ? value - 90 : value; }
 
 bool holdsNumber(int label) { return label >= 1 && label <= 90; }
 
@@ -51,12 +51,12 @@ const std::array<GridMethod, 7>& cabalisticMethods() {
 
 std::array<int, kCabalisticLabels> cabalisticNumbers(int m, const GridCells& cells, const GridWheelChoice& wheel) {
   const std::vector<int>& positions = cabalisticMethods().at(static_cast<size_t>(m)).cells;
-  const int base = wheel.basePosition ? cells[static_cast<size_t>(wheel.basePosition - 1)] : 0;
+  const long long base = wheel.basePosition ? cells[static_cast<size_t>(wheel.basePosition - 1)] : 0;
   std::array<int, kCabalisticLabels> x{};
   const size_t n = positions.size();
   for (size_t i = 0; i < n; ++i) {
     const int cell = cells[static_cast<size_t>(positions[i] - 1)];
-    x[i] = wheel.allWheels ? cell : foldOnce(cell + base);
+    x[i] = wheel.allWheels ? cell : saturated(foldOnce(cell + base));
   }
   for (size_t i = 0; i + 1 < n; ++i)
     if (std::find(x.begin() + static_cast<std::ptrdiff_t>(i) + 1, x.begin() + static_cast<std::ptrdiff_t>(n), x[i]) !=
@@ -82,22 +82,23 @@ const std::array<GridMethod, 7>& fortuneMethods() {
 
 std::array<int, kFortuneLabels> fortuneNumbers(int m, const GridCells& cells, const GridWheelChoice& wheel) {
   const std::vector<int>& p = fortuneMethods().at(static_cast<size_t>(m)).cells;
-  std::array<int, 4> k{};
-  for (size_t i = 0; i < 4; ++i) k[i] = 90 - cells[static_cast<size_t>(p[i] - 1)];
-  const int l1 = foldOnce(k[0] + k[1]), l2 = foldOnce(k[1] + k[2]);
-  const int l3 = foldOnce(k[2] + k[3]), l4 = foldOnce(k[3] + k[0]);
-  const int m1 = foldOnce(l1 + l2), m2 = foldOnce(l3 + l4);
-  const int r = !wheel.allWheels && wheel.basePosition ? cells[static_cast<size_t>(wheel.basePosition - 1)] : 0;
-  return {foldOnce(m1 + r), foldOnce(m2 + r), foldOnce(l1 + r), foldOnce(l2 + r)};
+  std::array<long long, 4> k{};
+  for (size_t i = 0; i < 4; ++i) k[i] = 90LL - cells[static_cast<size_t>(p[i] - 1)];
+  const long long l1 = foldOnce(k[0] + k[1]), l2 = foldOnce(k[1] + k[2]);
+  const long long l3 = foldOnce(k[2] + k[3]), l4 = foldOnce(k[3] + k[0]);
+  const long long m1 = foldOnce(l1 + l2), m2 = foldOnce(l3 + l4);
+  const long long r = !wheel.allWheels && wheel.basePosition ? cells[static_cast<size_t>(wheel.basePosition - 1)] : 0;
+  return {saturated(foldOnce(m1 + r)), saturated(foldOnce(m2 + r)), saturated(foldOnce(l1 + r)),
+          saturated(foldOnce(l2 + r))};
 }
 
 // --- The user's own method -----------------------------------------------------------------
 
 int ownCombine(int x, int y, std::string_view sign) {
-  int result = sign == "+" ? x + y : x - y;
+  long long result = sign == "+" ? static_cast<long long>(x) + y : static_cast<long long>(x) - y;
   if (result <= 0) result += 90;
   if (result > 90) result -= 90;
-  return result;
+  return saturated(result);
 }
 
 std::array<int, 4> ownNumbers(const std::array<int, kOwnSlots>& n, const std::array<std::string, kOwnSigns>& signs) {

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -28,6 +29,8 @@ std::optional<int> tryStrToInt(std::string_view text) {
   if (value > INT_MAX || value < INT_MIN) return std::nullopt;
   return static_cast<int>(value);
 }
+
+int saturated(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 int strToInt(std::string_view text) {
   if (auto v = tryStrToInt(text)) return *v;

@@ -49,6 +49,12 @@ class FileError : public Error {
 int strToInt(std::string_view text);
 std::optional<int> tryStrToInt(std::string_view text);
 
+// Sums and products of typed numbers are taken whole (in 64 bits) and held at the ends of
+// the range of a 32-bit integer in place of wrapping round: a draw past every draw stays
+// past them, one before the first before it.
+int saturated(long long value);
+inline int addSaturated(int value, int step) { return saturated(static_cast<long long>(value) + step); }
+
 // Typed input once read: the value, or the refusal to show the user.
 template <class T>
 struct Checked {

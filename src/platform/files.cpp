@@ -72,9 +72,16 @@ bool isTemporaryOf(const QString& entry, const QString& target) {
 }
 
 // Removes a writer's new file that no writer holds: it is a plain file, last written
-// long enough ago, no one holds its lock, and the name still leads to it.
+// long enough ago, no one holds its lock, and the name still leads to it. What was set
+// aside under such a name and holds nothing (a link, a pipe) goes too.
 void removeIfAbandoned(const QString& name) {
   const QByteArray file = path(name);
+  struct stat entry {};
+  if (::lstat(file.constData(), &entry) != 0 || S_ISDIR(entry.st_mode)) return;
+  if (!S_ISREG(entry.st_mode)) {
+    ::unlink(file.constData());
+    return;
+  }
   const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   const auto closing = qScopeGuard([fd] { ::close(fd); });
@@ -128,6 +135,14 @@ bool freshStatus(int fd, const char* name, struct statx& out) {
 
 long long nanoseconds(const struct statx_timestamp& t) { return t.tv_sec * 1000000000LL + t.tv_nsec; }
 
+// Reads up to `size` bytes at `at` of the open file: how many, or -1.
+ssize_t readAt(int fd, char* into, size_t size, std::size_t at) {
+  ssize_t n = -1;
+  while ((n = ::pread(fd, into, size, static_cast<off_t>(at))) < 0 && errno == EINTR) {
+  }
+  return n;
+}
+
 // Tells whether the name still leads to the open file.
 bool stillNamed(int fd, const QByteArray& name) {
   struct stat held {}, named {};
@@ -135,12 +150,24 @@ bool stillNamed(int fd, const QByteArray& name) {
          held.st_ino == named.st_ino;
 }
 
-// The first name "<name>.riparazione", "<name>.riparazione2"... that nothing has.
-QByteArray asideName(const QByteArray& name) {
+// The first name "<name>.riparazione", "<name>.riparazione2"... that nothing has; for
+// what holds nothing (a link, a pipe), the first name that holds nothing either, which it
+// takes in place of what is there: a loop that keeps setting such things aside leaves one.
+QByteArray asideName(const QByteArray& name, bool holdsNothing = false) {
   QByteArray aside = name + ".riparazione";
   struct stat found {};
-  for (int n = 2; ::lstat(aside.constData(), &found) == 0; ++n) aside = name + ".riparazione" + QByteArray::number(n);
+  for (int n = 2; ::lstat(aside.constData(), &found) == 0; ++n) {
+    if (holdsNothing && !S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) break;
+    aside = name + ".riparazione" + QByteArray::number(n);
+  }
   return aside;
+}
+
+// Tells whether the open file is this user's own with a single name: a regular file with
+// one link.
+bool ownFile(int fd) {
+  struct stat held {};
+  return ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_uid == ::geteuid();
 }
 
 // Puts a regular file at `name` in place of what is there and is not one (`found`), which
@@ -166,7 +193,7 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
     // Where the file system cannot swap two names (FUSE), what is there is moved aside by
     // its name, and back when it is a regular file after all (one another copy just made,
     // whose change then finds its lock file gone before its first rename).
-    const QByteArray aside = asideName(name);
+    const QByteArray aside = asideName(name, true);
     if (::rename(name.constData(), aside.constData()) == 0 && ::lstat(aside.constData(), &out) == 0 &&
         S_ISREG(out.st_mode))
       ::rename(aside.constData(), name.constData());
@@ -176,13 +203,13 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
     ::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
     ::unlink(made.constData());
   } else {
-    ::rename(made.constData(), asideName(name).constData());
+    ::rename(made.constData(), asideName(name, true).constData());
   }
 }
 
-// Puts a lock file of this user's own in place of `name`, one it cannot write: the new
-// file's descriptor, locked, or -1 where the folder cannot be written. Whoever held the old
-// file finds that the name no longer leads to it.
+// Puts a lock file of this user's own in place of `name`, one it cannot write or that is
+// not its own: the new file's descriptor, locked, or -1 where the folder cannot be written.
+// Whoever held the old file finds that the name no longer leads to it.
 int ownLockFile(const QByteArray& name) {
   const QByteArray made = temporaryName(name);
   const int fd = ::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -287,10 +314,10 @@ bool entryExists(const QString& name) {
 }
 
 FileIdentity fileIdentity(const QString& name) {
-  struct stat info {};
-  if (::stat(path(name).constData(), &info) != 0) return {};
-  return {info.st_dev, info.st_ino, info.st_size,
-          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+  struct statx info {};
+  if (::statx(AT_FDCWD, path(name).constData(), AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &info) != 0) return {};
+  return {(static_cast<unsigned long long>(info.stx_dev_major) << 32) | info.stx_dev_minor, info.stx_ino,
+          static_cast<long long>(info.stx_size), nanoseconds(info.stx_mtime)};
 }
 
 long long changedAt(const QString& name) {
@@ -424,15 +451,19 @@ void removeFolder(const QString& name) {
   if (::rmdir(path(name).constData()) != 0 && errno != ENOENT) fileFailure("eliminare", name, errno);
 }
 
-NewFiles::~NewFiles() {
+NewFiles::~NewFiles() { close(); }
+
+void NewFiles::close() {
   for (const auto& file : files_) ::close(file.second);
+  files_.clear();
 }
 
 void NewFiles::write(const QString& name, std::string_view bytes) {
   if (const int error = injected(WriteStep::Create, name)) fileFailure("scrivere", name, error);
-  const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) fileFailure("scrivere", name, errno);
   files_.emplace_back(name, fd);
+  ::flock(fd, LOCK_EX | LOCK_NB);
   int error = injected(WriteStep::Write, name);
   while (!error && !bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -475,6 +506,12 @@ SystemLock::SystemLock(const QString& name, Mode mode, int wait, bool existing) 
   for (;;) {
     if (fd_ < 0 && (fd_ = openLockFile(file, mode, existing, readOnly)) < 0) {
       error_ = errno;
+      // A view of a shared folder can still show for a moment a file removed there, which
+      // cannot be opened nor made again until it shows the name free.
+      if (error_ == ENOENT && !existing && !deadline.hasExpired()) {
+        pauses.pause(std::min<qint64>(kLockSliceMs, deadline.remainingTime()));
+        continue;
+      }
       unopened_ = true;
       return;
     }
@@ -488,10 +525,10 @@ SystemLock::SystemLock(const QString& name, Mode mode, int wait, bool existing) 
       error_ = EWOULDBLOCK;
       if (!deadline.hasExpired()) continue;
     }
-    // A lock file this user cannot write, held now (or where the file system locks no file
-    // opened for reading only), gives way to one of its own, which a change can write; where
-    // the folder cannot be written the lock stays on it.
-    if ((!error_ || error_ == EBADF) && readOnly && mode == Exclusive && !existing) {
+    // A lock file this user cannot write or that is not its own, held now (or where the file
+    // system locks no file opened for reading only), gives way to one of its own, which a
+    // change can write; where the folder cannot be written the lock stays on it.
+    if ((!error_ || error_ == EBADF) && (readOnly || !ownFile(fd_)) && mode == Exclusive && !existing) {
       if (const int own = ownLockFile(file); own >= 0) {
         ::close(std::exchange(fd_, own));
         error_ = 0;
@@ -515,40 +552,59 @@ SystemLock::~SystemLock() {
 
 bool SystemLock::busy() const { return error_ == EWOULDBLOCK; }
 
-bool SystemLock::stillNamed() const { return fd_ >= 0 && qv::stillNamed(fd_, name_); }
+bool SystemLock::stillNamed() const {
+  if (fd_ < 0 || !qv::stillNamed(fd_, name_)) return false;
+  if (token_.isEmpty()) return true;
+  const int fd = ::open(name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  QByteArray found(token_.size(), '\0');
+  const ssize_t n = readAt(fd, found.data(), static_cast<size_t>(found.size()), tokenAt_);
+  ::close(fd);
+  return n == found.size() && found == token_;
+}
+
+bool SystemLock::sign(std::size_t at) {
+  QByteArray token = temporaryName("");
+  if (!writeHeld(token.toStdString(), at)) return false;
+  token_ = std::move(token);
+  tokenAt_ = at;
+  return true;
+}
 
 std::string SystemLock::readHeld(std::size_t size) const {
   std::string bytes(size, '\0');
   struct statx info {};
-  ssize_t n = -1;
-  if (fd_ >= 0 && freshStatus(fd_, "", info)) {
-    while ((n = ::pread(fd_, bytes.data(), size, 0)) < 0 && errno == EINTR) {
-    }
-  }
+  const ssize_t n = fd_ >= 0 && freshStatus(fd_, "", info) ? readAt(fd_, bytes.data(), size, 0) : -1;
   bytes.resize(static_cast<size_t>(std::max<ssize_t>(n, 0)));
   return bytes;
 }
 
-long long SystemLock::writtenAt() const {
-  struct statx info {};
-  return fd_ >= 0 && freshStatus(fd_, "", info) ? nanoseconds(info.stx_mtime) : 0;
-}
-
-bool SystemLock::writeHeld(std::string_view bytes) const {
+bool SystemLock::writeHeld(std::string_view bytes, std::size_t at) const {
+  if (fd_ < 0 || !ownFile(fd_)) return false;
   ssize_t n = -1;
-  while (fd_ >= 0 && (n = ::pwrite(fd_, bytes.data(), bytes.size(), 0)) < 0 && errno == EINTR) {
+  while ((n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(at))) < 0 && errno == EINTR) {
   }
   return n == static_cast<ssize_t>(bytes.size());
+}
+
+void SystemLock::removeAndLetGo() {
+  if (stillNamed()) ::unlink(name_.constData());
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
 void setLockWaitHook(LockWaitHook hook) { lockWaitHook() = std::move(hook); }
 
 bool waitingForLock() { return inLockWait; }
 
+bool hiddenByTheShare(const QString& name) {
+  const QString file = QFileInfo(name).fileName();
+  return file.startsWith(".fuse_hidden") || file.startsWith(".nfs");
+}
+
 void removeAbandonedTemporaries(const QString& name) {
   const QFileInfo target(name);
   const QDir folder = target.dir();
-  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+  for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
     if (isTemporaryOf(entry, target.fileName())) removeIfAbandoned(folder.filePath(entry));
 }
 

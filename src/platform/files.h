@@ -30,6 +30,7 @@ struct FileIdentity {
   long long size = 0, modified = 0;  // modified: nanoseconds
   bool operator==(const FileIdentity&) const = default;
 };
+// Asked of the file system itself, past any cache.
 FileIdentity fileIdentity(const QString& name);
 // When the entry `name` last changed (its status, ctime, in nanoseconds), asked of the file
 // system itself past any cache; 0 when there is no such entry.
@@ -58,16 +59,19 @@ void removeFolder(const QString& name);
 void renameFile(const QString& from, const QString& to);
 // New files written one after the other and put on the disk together: each file's way to
 // the disk starts as soon as it is written, and flush() waits until every byte of each is
-// there. Their names are on the disk once their folder is synced (syncFolder).
+// there. Their names are on the disk once their folder is synced (syncFolder). Each is
+// held open until close() or the end.
 class NewFiles {
  public:
   NewFiles() = default;
   ~NewFiles();
   NewFiles(const NewFiles&) = delete;
   NewFiles& operator=(const NewFiles&) = delete;
-  // Writes the bytes to the file `name`, created or emptied.
+  // Writes the bytes to the new file `name`, made where no file is, and locks it (flock)
+  // until close(): another process finds a live change's files held.
   void write(const QString& name, std::string_view bytes);
   void flush();
+  void close();
 
  private:
   std::vector<std::pair<QString, int>> files_;  // name, open descriptor
@@ -78,8 +82,12 @@ void syncFolder(const QString& folder);
 // Removes the new files that writers of `name` left behind when they ended before their
 // commit (a kill, a power cut): the files named as a FileWriter names them that no
 // living writer holds locked and that were last written long enough ago for a writer to
-// have locked them. Any other file stays as it is.
+// have locked them, and what was set aside under such a name (a link, a pipe). Any other
+// file stays as it is.
 void removeAbandonedTemporaries(const QString& name);
+// Tells whether `name` is the hidden name a share gives a file removed while a process
+// still had it open (".fuse_hidden...", ".nfs..."): the share removes it once it is closed.
+bool hiddenByTheShare(const QString& name);
 
 // A lock that the system holds for this process on a regular file and lets go when the
 // process ends, however it ends (flock): nothing left in the folder can hold it, and a
@@ -97,6 +105,11 @@ class SystemLock {
   // user's, a read-only one) is locked opened for reading, and an exclusive lock then puts
   // a file of this user's own in its place where the folder can be written (at once where
   // the file cannot even be read), so the next change finds a lock file it can write.
+  // An exclusive lock is held only on a file of this user's own with a single name (a
+  // regular file with one link): any other (a hard link to a user's letter, a file of root)
+  // is replaced in the same way and left as it was. A name that can be neither opened nor
+  // made (a view of a shared folder still showing for a moment a file removed there) is
+  // tried again within the wait.
   // With `existing`, only a regular file already there is locked: nothing is made or set
   // aside when there is none (unopened()).
   SystemLock(const QString& name, Mode mode, int wait, bool existing = false);
@@ -114,19 +127,28 @@ class SystemLock {
   // Why it is not held: EWOULDBLOCK when busy, else the system's error number.
   int error() const { return error_; }
   // Tells whether the name still leads to the file held (nothing removed, renamed or put
-  // in its place since it was locked).
+  // in its place since it was locked). Once signed, the token is read back through the
+  // name: a view of a shared folder that answers for an open file by its name (FUSE) may
+  // give the file now at the name for the held one.
   bool stillNamed() const;
-  // The held file's first `size` bytes, and when it was last written (nanoseconds), read
-  // past what a file server's client keeps of it: what its last holder wrote there.
+  // Writes a token of this lock at `at` in the held file, for stillNamed(); false where the
+  // file cannot be written.
+  bool sign(std::size_t at);
+  // The held file's first `size` bytes, read past what a file server's client keeps of
+  // it: what its last holder wrote there.
   std::string readHeld(std::size_t size) const;
-  long long writtenAt() const;
-  // Writes the bytes at the start of the held file, for the next holder (a file server's
-  // client hands them over as it lets the lock go); false where it cannot (a file opened
-  // for reading only).
-  bool writeHeld(std::string_view bytes) const;
+  // Writes the bytes at `at` in the held file, for the next holder (a file server's client
+  // hands them over as it lets the lock go); false where it cannot: a file opened for
+  // reading only, or one that is not this user's own with a single name, which is never
+  // written.
+  bool writeHeld(std::string_view bytes, std::size_t at = 0) const;
+  // Removes the held file from its name while the name still leads to it, then lets the
+  // lock go: whoever waits for it opens the name again.
+  void removeAndLetGo();
 
  private:
-  QByteArray name_;
+  QByteArray name_, token_;
+  std::size_t tokenAt_ = 0;
   int fd_ = -1;
   int error_ = 0;
   bool othersReading_ = false, unopened_ = false;

@@ -27,13 +27,14 @@ void runGuarded(const Handler& handler) {
   if (!handler) return;
   try {
     handler();
-  } catch (const Refusal& e) {
-    showError(QString::fromUtf8(e.what()), BoxIcon::Warning);
-  } catch (const Damage& e) {
-    showError(QString::fromUtf8(e.what()), BoxIcon::Warning);
   } catch (const std::exception& e) {
-    showError(QString::fromUtf8(e.what()));
+    showHandlerError(e);
   }
+}
+
+void showHandlerError(const std::exception& error) {
+  const bool told = dynamic_cast<const Refusal*>(&error) || dynamic_cast<const Damage*>(&error);
+  showError(QString::fromUtf8(error.what()), told ? BoxIcon::Warning : BoxIcon::Error);
 }
 
 QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption) {

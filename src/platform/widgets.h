@@ -34,9 +34,11 @@ namespace qv {
 using Handler = std::function<void()>;
 
 // Runs a handler at the boundary with the event loop. An error that ends it
-// (qv::Error, or any std::exception) is shown in the standard error box, with the
-// warning icon for a refusal (qv::Refusal) and the error icon for the others.
+// (qv::Error, or any std::exception) is shown by showHandlerError.
 void runGuarded(const Handler& handler);
+// The standard error box of an error that ended a handler: the warning icon for a
+// refusal (qv::Refusal) and for damage told (qv::Damage), the error icon for the others.
+void showHandlerError(const std::exception& error);
 
 // Adds an item to a menu or a menu bar, with its name as objectName.
 QAction* addMenuItem(QWidget* menu, const QString& name, const QString& caption);

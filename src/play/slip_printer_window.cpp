@@ -658,7 +658,7 @@ namespace {
 
 void passo(qv::EditBox* edit, int step) {
   const int value = qv::tryStrToInt(edit->text().toStdString()).value_or(0);
-  edit->write(QString::number(std::clamp(value + step, -100, 100)));
+  edit->write(QString::number(std::clamp(qv::addSaturated(value, step), -100, 100)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/widgets.h"
 #include "shared/look.h"
 
@@ -102,7 +103,7 @@ std::optional<int> passoFine(int delta, const QString& shownEnd, const QString& 
     showMessage("Nessuna estrazione successiva");
     return std::nullopt;
   }
-  const int end = toInt(spanEnd) + delta;
+  const int end = addSaturated(toInt(spanEnd), delta);
   if (end < 1) {
     showMessage("Nessuna estrazione precedente");
     return std::nullopt;

@@ -85,8 +85,8 @@ struct AbsoluteRanking {
   std::size_t size = 0;           // the entries ranked: 900 or 40,050
   std::vector<RankedEntry> rows;  // the first places, rank 1 first
   bool pairs() const { return size == kPairEntries; }
-  // The span's length in draws (end - start + 1; 0 or less when it is empty).
-  int interval() const { return span.last - span.first + 1; }
+  // The span's length in draws (end - start + 1; 0 when it is empty).
+  int interval() const { return spanLength(span); }
 };
 
 // The entries ranked as the exchange sort `ordinascambi` ranks them from entry order

@@ -43,7 +43,7 @@ SheetBand sheetBand(int count, int delay, int span) {
   band.mean = span / count;
   if (delay == 0 || span == 0) return band;
   band.ratio = delay / (static_cast<double>(span) / count);
-  const int gap = delay - *band.mean;
+  const long long gap = static_cast<long long>(delay) - *band.mean;
   if (gap == 0) return band;
   const double sum = *band.ratio + gap / 10;
   double rounded = std::round(sum);

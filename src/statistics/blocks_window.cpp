@@ -8,6 +8,7 @@
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/report.h"
 #include "shared/result_controls.h"
@@ -212,7 +213,10 @@ void TForm10::BitBtn2Click() {
 
 // --- The statistics sheets ------------------------------------------------------------
 
-int TForm10::estrazioniDelFoglio() const { return qv::toInt(ComboBox2->text()) - qv::toInt(ComboBox1->text()) + 1; }
+int TForm10::estrazioniDelFoglio() const {
+  const long long start = qv::toInt(ComboBox1->text());
+  return qv::saturated(qv::toInt(ComboBox2->text()) - start + 1);
+}
 
 void TForm10::BitBtn3Click() { Form11->mostraAnalisi(risultati_[0], estrazioniDelFoglio(), ComboBox5->text()); }
 void TForm10::BitBtn5Click() { Form12->mostraAnalisi(risultati_[1], estrazioniDelFoglio(), ComboBox5->text()); }

@@ -7,6 +7,7 @@
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/main_choices.h"
 #include "shared/receivers.h"
@@ -165,7 +166,7 @@ void TForm30::passo(int delta) {
   }
   const QString text = qv::mainChoices().allaEstrazione();
   const int end = text == "Ultima Estrazione" ? archiveState.ultimaestrazione : qv::toInt(text);
-  qv::mainChoices().scegliCalcolo({.alla = QString::number(end + delta)});
+  qv::mainChoices().scegliCalcolo({.alla = QString::number(qv::addSaturated(end, delta))});
   qv::mainChoices().calcola(qv::MainCalc::Decine);
 }
 

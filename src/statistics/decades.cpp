@@ -142,7 +142,7 @@ AllGroupsAnalysis analyseAllGroups(const Archive& archive, std::span<const CellS
           if (hits[g] >= threshold) delay[g] = 0, ++outings[g];
       });
   for (std::size_t g = 0; g < n; ++g)
-    a.rows.push_back({static_cast<int>(g), delay[g], outings[g], quotient(span.last - span.first, outings[g])});
+    a.rows.push_back({static_cast<int>(g), delay[g], outings[g], quotient(spanDistance(span), outings[g])});
   const auto pass = [&](GroupOrder key, Sense sense) {
     exchangePass(a.rows, sense, [key](const GroupRow& row) { return rowKey(row, key); });
     return a.rows.empty() ? 0 : rowKey(a.rows.front(), key);
@@ -189,7 +189,7 @@ std::vector<DecadePair> rankDecadeWheelPairs(const Archive& archive, Span span, 
           ++p.outings;
         }
       });
-  for (DecadePair& p : pairs) p.frequency = quotient(span.last - span.first, p.outings);
+  for (DecadePair& p : pairs) p.frequency = quotient(spanDistance(span), p.outings);
   if (order) exchangePass(pairs, senseOf(*order), [o = *order](const DecadePair& p) { return pairValue(p, o); });
   return pairs;
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_state.h"
+#include "platform/errors.h"
 #include "shared/look.h"
 #include "statistics/all_decades_window.h"
 #include "statistics/decade_ranking_window.h"
@@ -60,5 +61,5 @@ void TForm5::rilanciaMigliori(CampoMigliori campo, const QString& text) {
 void TForm5::passoMigliori(int delta) {
   const QString text = ComboBox8->text();
   const int end = text == "Ultima Estrazione" ? archiveState.ultimaestrazione : qv::toInt(text);
-  qv::writeThenRun(ComboBox8, QString::number(end + delta), [this] { BitBtn8Click(); });
+  qv::writeThenRun(ComboBox8, QString::number(qv::addSaturated(end, delta)), [this] { BitBtn8Click(); });
 }

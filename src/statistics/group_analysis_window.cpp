@@ -314,7 +314,7 @@ void GroupAnalysisWindow::rilancia(Campo campo, const QString& text) {
 void GroupAnalysisWindow::passo(int delta) {
   const QString text = ComboBox8->text();
   const int end = text == "Ultima Estrazione" ? archiveState.ultimaestrazione : qv::toInt(text);
-  qv::writeThenRun(ComboBox8, QString::number(end + delta), [this] { BitBtn6Click(); });
+  qv::writeThenRun(ComboBox8, QString::number(qv::addSaturated(end, delta)), [this] { BitBtn6Click(); });
 }
 
 // --- Exports ------------------------------------------------------------------------------

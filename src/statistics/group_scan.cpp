@@ -22,7 +22,7 @@ Group::Group(std::span<const int> slots) {
 }
 
 GroupResult GroupTally::finish(Span span) && {
-  const int length = span.last - span.first + 1;
+  const int length = spanLength(span);
   for (ClassFigures& c : result_)
     if (c.exact != 0) c.frequency = length / c.exact;
   return std::move(result_);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "shared/look.h"
 #include "shared/receivers.h"
 #include "shared/report.h"
@@ -139,7 +140,7 @@ void TForm76::ComboBox9Change() { rilancia(ComboBox9, Form72->ComboBox9, classe_
 void TForm76::passo(int delta) {
   // Forward is not stopped here: the run brings an end past the last national draw
   // back to it and says so.
-  const int end = qv::toInt(Form72->ComboBox4->text()) + delta;
+  const int end = qv::addSaturated(qv::toInt(Form72->ComboBox4->text()), delta);
   if (end < 1) {
     qv::showMessage("Nessuna estrazione precedente");
     return;

@@ -307,7 +307,7 @@ void TForm72::BitBtn7Click() {
   const std::optional<int> n = conteggio();
   if (!n) return;
   sharedFlags.risultatinazionale = 1;
-  const int target = mostrata() + *n;
+  const int target = qv::addSaturated(mostrata(), *n);
   if (target > archiveState.ultimaestrazione) {
     qv::showMessage("Questa estrazione non esiste");
     vaiA(archiveState.ultimaestrazione);

@@ -34,6 +34,10 @@ struct Span {
   int last = 0;
   bool operator==(const Span&) const = default;
 };
+// The number of draws of a span, first and last included, and the draws from its first to
+// its last (end - start); both 0 when it is empty, whatever ends were typed.
+constexpr int spanLength(Span span) { return span.last < span.first ? 0 : span.last - span.first + 1; }
+constexpr int spanDistance(Span span) { return span.last < span.first ? 0 : span.last - span.first; }
 
 // How a computation takes a span end typed past the last draw: cut back to the last
 // draw, or used as typed, each draw past the last counting as a draw in which no wheel

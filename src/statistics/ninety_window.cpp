@@ -315,7 +315,7 @@ void NinetyWindow::passo(int delta) {
     qv::showMessage("Nessuna estrazione successiva");
     return;
   }
-  calcolaProprietario(QString::number(qv::toInt(fineProprietario()) + delta));
+  calcolaProprietario(QString::number(qv::addSaturated(qv::toInt(fineProprietario()), delta)));
   scriviEstrazione(fineProprietario());
   riapplicaOrdinamento();
 }

@@ -5,6 +5,7 @@
 
 #include "archive/archive_state.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "shared/look.h"
 #include "statistics/ninety_window.h"
 #include "statistics/top_thirty_chart_window.h"
@@ -106,7 +107,7 @@ void TForm44::passo(int delta) {
   const QString text = ComboBox4->text();
   const int last = archiveState.ultimaestrazione;
   const int end = text == "Ultima Estrazione" ? last : std::min(qv::toInt(text), last);
-  qv::writeThenRun(ComboBox4, QString::number(std::max(end + delta, 1)), [this] { BitBtn5Click(); });
+  qv::writeThenRun(ComboBox4, QString::number(std::max(qv::addSaturated(end, delta), 1)), [this] { BitBtn5Click(); });
 }
 
 void TForm44::SpeedButton4Click() { passo(-1); }

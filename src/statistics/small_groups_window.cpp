@@ -517,7 +517,7 @@ std::optional<SmallGroupWindow::Scelte> SmallGroupWindow::scelteBatch() {
   }
   const std::optional<Span> span = sceltaIntervallo(ComboBox6, ComboBox7, PastLastDraw::AsTyped);
   if (!span) return std::nullopt;
-  quanteestrazioni = static_cast<std::int16_t>(span->last - span->first + 1);
+  quanteestrazioni = static_cast<std::int16_t>(spanLength(*span));
   return Scelte{*wheel, *key, *span};
 }
 

@@ -13,9 +13,6 @@ namespace qv {
 // in the draws whose first Bari extract is not 0.
 constexpr GroupScope tenGroupScope(int wheel, Span span) { return {wheel, span, true}; }
 
-// The number of draws of a span, first and last included (0 when empty).
-constexpr int spanLength(Span span) { return span.last < span.first ? 0 : span.last - span.first + 1; }
-
 // "Vai": an estimate of (span div 1000) × 8 seconds; asked on all wheels alone, above
 // 10 seconds. The question, or none.
 std::optional<std::string> familyRankingQuestion(int spanDraws, bool allWheels);

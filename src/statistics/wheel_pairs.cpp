@@ -19,7 +19,7 @@ int secondPairFigure(RankingMode mode, const EntryFigures& figures) {
   return mode == RankingMode::Delays ? figures.longest : figures.delay;
 }
 
-int pairFrequency(Span span, int outings) { return frequencyOf(span.last - span.first, outings); }
+int pairFrequency(Span span, int outings) { return frequencyOf(spanDistance(span), outings); }
 
 std::string pairText(int index) {
   const auto [a, b] = pairAt(index);

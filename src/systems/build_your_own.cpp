@@ -318,9 +318,9 @@ bool changeBlockCombo(BlockCombos& combos, int p) {
   if (std::count(marks.begin(), marks.end(), true) < 2) return true;
   for (const auto& [mark, fill] : {std::pair{q, r}, std::pair{r, q}}) {
     if (!marks[mark]) continue;
-    const int rest = kLineNumbers - v[mark] - v[p];
+    const long long rest = static_cast<long long>(kLineNumbers) - v[mark] - v[p];
     if (rest < 0) return false;
-    v[fill] = rest;
+    v[fill] = saturated(rest);
     marks = {};
     break;
   }

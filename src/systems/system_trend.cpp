@@ -53,7 +53,7 @@ std::string trendQuestion(int draws, int seconds) {
 
 TrendResult checkTrend(const Archive& archive, const std::vector<std::vector<int>>& lines, Span span, int wheel) {
   TrendResult result;
-  const int length = span.last - span.first + 1;
+  const int length = spanLength(span);
   if (lines.empty() || length < 1) return result;
   const int firstWheel = wheel == kAllWheels ? 1 : wheel, lastWheel = wheel == kAllWheels ? kWheels : wheel;
   const int wheels = lastWheel - firstWheel + 1;

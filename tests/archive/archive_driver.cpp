@@ -12,14 +12,16 @@
 //   qv_archive_driver <folder> date <draw> <day> <month> <year>
 //   qv_archive_driver <folder> update <draws file> <date list>
 //   qv_archive_driver <folder> nadd <tag> | nedit <number> <tag> | nupdate <national file>
-//   qv_archive_driver <folder> read          the counts of draws and dates, read as a copy loads them
+//   qv_archive_driver <folder> read          the counts of draws and dates, read as a window reads
+//                                            them ("mancante <file>" for a file it did not find)
 // with options last: --kill-at N, the process kills itself at the N-th step of the file
 // layer's writes, before it is made; --pause-at N, it waits there 1.5 s, the change half
 // done; --read-only-at N, the disk turns read-only there (every write step from the N-th
 // on fails as on a disk remounted read-only); --no-locks, the file system refuses every
 // lock; --wait M, it waits M ms for another copy's lock (a minute unless told); --steps,
 // it prints how many steps the change took and which of them are renames
-// ("passi 20 rinomine 14 15 16 17").
+// ("passi 20 rinomine 14 15 16 17"), then the step that makes the change's folder
+// ("cartella 4").
 // It prints what it was told and exits 0 when the change was made, 2 when refused.
 #include <QCoreApplication>
 #include <QDir>
@@ -122,13 +124,14 @@ int run(const std::vector<std::string>& args) {
     const qv::NationalChange change = qv::installNationalUpdate(download(1));
     if (!change.refusal.empty()) refusal = change.refusal;
   } else if (command == "read") {
-    const qv::StoredPair files = qv::readPair();
+    const qv::StoredPair files = readAsAWindow();
     std::cout << "estrazioni " << (files.archive ? qv::parseArchiveFile(*files.archive).draws.size() : 0) << " date "
               << (files.dateList ? qv::dateLineCount(*files.dateList) : 0) << "\n";
   } else {
     std::cerr << "comando sconosciuto: " << command << "\n" << kUsage;
     return 64;
   }
+  if (const std::string notice = qv::takeArchiveNotice(); !notice.empty()) std::cout << notice << "\n";
   if (refusal) std::cout << "rifiutato: " << *refusal << "\n";
   return refusal ? 2 : 0;
 }
@@ -164,10 +167,12 @@ int main(int argc, char** argv) {
   }
   qv::setLockWait(wait);
   std::string renames;
-  qv::setWriteFault([&](qv::WriteStep step, const QString&) {
+  int changeFolder = 0;
+  qv::setWriteFault([&](qv::WriteStep step, const QString& name) {
     if (step == qv::WriteStep::Lock && noLocks) return ENOLCK;
     if (++steps == killAt) std::raise(SIGKILL);
     if (step == qv::WriteStep::Rename) renames += " " + std::to_string(steps);
+    if (step == qv::WriteStep::Create && name == qv::kChangeFolder && !changeFolder) changeFolder = steps;
     if (steps == pauseAt) {
       std::cout << "in pausa\n" << std::flush;
       QThread::msleep(1500);
@@ -189,6 +194,6 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     status = 64;
   }
-  if (count) std::cout << "passi " << steps << " rinomine" << renames << "\n";
+  if (count) std::cout << "passi " << steps << " rinomine" << renames << "\ncartella " << changeFolder << "\n";
   return status;
 }

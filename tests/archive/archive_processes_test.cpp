@@ -5,6 +5,7 @@
 // computer or as from two through a shared folder, must each find in the files every draw
 // they were told was added; a disk that keeps no locks or turns read-only in the middle
 // of a change is told as it is.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +18,13 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <map>
 #include <ranges>
 #include <thread>
 #include <tuple>
 
+#include "archive/change_journal.h"
 #include "archive/dates.h"
 #include "archive/driver_draws.h"
 #include "archive/national.h"
@@ -119,15 +122,16 @@ void writeDownloads(const QString& folder, int more) {
   restore(folder, {{"arcena.sl1", archive}, {"datelista.txt", dates}, {"ruotanazionale.dat", national}});
 }
 
-// The steps a change took, as the driver prints them with --steps: their count, and which
-// of them put a new file at its name.
+// The steps a change took, as the driver prints them with --steps: their count, which of
+// them put a new file at its name, and the one that makes the change's folder.
 struct Steps {
   int count = 0;
   std::vector<int> renames;
+  int changeFolder = 0;
 };
 Steps stepsOf(const Outcome& made) {
   const QStringList words = made.output.section("passi ", 1).section('\n', 0, 0).split(' ', Qt::SkipEmptyParts);
-  Steps steps{words.value(0).toInt(), {}};
+  Steps steps{words.value(0).toInt(), {}, made.output.section("\ncartella ", 1).section('\n', 0, 0).toInt()};
   for (const QString& word : words.mid(2)) steps.renames.push_back(word.toInt());
   return steps;
 }
@@ -139,9 +143,9 @@ void startPausedAdd(QProcess& process, const QString& folder, int k) {
   while (!process.readAll().contains("in pausa")) ASSERT_TRUE(process.waitForReadyRead(60000));
 }
 
-// The counts of draws and dates a copy reads.
+// The counts of draws and dates a copy reads (its last line).
 std::pair<int, int> readCounts(const QString& folder) {
-  const QStringList words = drive(folder, {"read"}).output.trimmed().split(' ');
+  const QStringList words = drive(folder, {"read"}).output.trimmed().section('\n', -1).split(' ');
   return {words.value(1).toInt(), words.value(3).toInt()};
 }
 
@@ -340,6 +344,24 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
   }
 }
 
+// A copy killed between two renames of its change, and another copy reads: the reading
+// completes the change as the start does, and tells no file missing.
+TEST(TwoCopies, AReadingAfterACopyKilledInsideItsChangeFindsNoFileMissing) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  restore(folder, startState());
+  const Steps steps = stepsOf(drive(folder, {"add", "1", "3", "--steps"}));
+  ASSERT_GT(steps.renames.size(), 1u);
+  for (const int k : steps.renames | std::views::drop(1)) {
+    restore(folder, startState());
+    ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(k)}).killed);
+    const Outcome reading = drive(folder, {"read"});
+    EXPECT_FALSE(reading.output.contains("mancante")) << "killed at " << k << ": " << reading.output.toStdString();
+    EXPECT_TRUE(reading.output.endsWith(QString("estrazioni %1 date %1\n").arg(kDraws + 1)))
+        << "killed at " << k << ": " << reading.output.toStdString();
+  }
+}
+
 // A copy stopped inside a change, after its first rename (a frozen process, a computer put
 // to sleep), keeps the lock, and its change's folder keeps it too when the lock file is
 // removed meanwhile: another copy's add and its reading are refused after a moment, saying
@@ -375,12 +397,14 @@ TEST(TwoCopies, ACopyStoppedInAChangeKeepsTheOthersAddAndReadingOutUntilItGoesOn
 }
 
 // Copy A inside an add, before its first new file takes its place, holding the lock; the
-// lock file is taken away (a user, a cleaning tool, a sync client) and copy B adds; A goes
-// on. Each is told as it is: both adds told done are in the files, and no file is missing.
+// lock file is taken away (a user, a cleaning tool, a sync client), with the change's own
+// lock too, and copy B adds; A goes on. Each is told as it is: both adds told done are in
+// the files, and no file is missing.
 TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
   struct Row {
     const char* what;
     std::function<void(const QByteArray& lock)> make;
+    bool checked = false;  // A paused once it has checked its lock, at its first rename
   };
   const Row rows[] = {
       {"removed", [](const QByteArray& lock) { ::unlink(lock); }},
@@ -395,6 +419,12 @@ TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
          ::unlink(lock);
          ::symlink("altrove", lock);
        }},
+      {"removed with the change's own lock, once checked",
+       [](const QByteArray& lock) {
+         ::unlink(lock);
+         ::unlink(QFileInfo(QString::fromLocal8Bit(lock)).dir().filePath(".modifica/blocco").toLocal8Bit());
+       },
+       true},
   };
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
@@ -404,8 +434,8 @@ TEST(LockFileTakenAway, WhileACopyHoldsItEveryAddToldDoneIsInTheFiles) {
     SCOPED_TRACE(row.what);
     restore(folder, startState());
     QProcess first;
-    // Paused at the last flush before the first rename, the lock held.
-    startPausedAdd(first, folder, firstRename - 1);
+    // Paused at the last flush before the first rename, the lock held, or at that rename.
+    startPausedAdd(first, folder, row.checked ? firstRename : firstRename - 1);
     row.make(QFile::encodeName(QDir(folder).filePath("archivio.lock")));
     const Outcome second = drive(folder, {"add", "1", "4"});
     ASSERT_TRUE(first.waitForFinished(60000));
@@ -436,6 +466,147 @@ TEST(LockFileTakenAway, RemovedInALoopWhileTwoCopiesAddEveryAddToldDoneIsInTheFi
   EXPECT_FALSE(told.contains("mancante")) << told.toStdString();
   EXPECT_EQ(drive(folder, {"start"}).output, "");
   expectEveryAddTold(told, snapshot(folder), 60);
+}
+
+namespace {
+
+// A national draw put into the national file by hand (downloaded from a web site).
+void nationalDrawByHand(const QString& folder) {
+  QFile national(QDir(folder).filePath("ruotanazionale.dat"));
+  ASSERT_TRUE(national.open(QIODevice::Append));
+  national.write(QByteArray::fromStdString(qv::formatNationalLine({77, 2, 3, 4, 5}) + "\r\n"));
+}
+
+// The folder copied file by file without the files' times (a file manager, cp), the lock
+// file last.
+void copiedFileByFile(const QString& folder) {
+  const QString lock = QDir(folder).filePath("archivio.lock");
+  QFile held(lock);
+  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+  const QByteArray lockBytes = held.readAll();
+  const Snapshot files = snapshot(folder);
+  restore(folder, files);
+  QFile copy(lock);
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write(lockBytes);
+}
+
+// The record in the lock file, changed by `change`, written back over it in place.
+void rewriteRecord(const QString& folder, const std::function<void(qv::ChangeRecord&)>& change) {
+  QFile lock(QDir(folder).filePath("archivio.lock"));
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  std::optional<qv::ChangeRecord> record = qv::parseRecord(lock.read(qv::kRecordBytes).toStdString());
+  ASSERT_TRUE(record);
+  change(*record);
+  lock.seek(0);
+  lock.write(QByteArray::fromStdString(qv::recordText(*record)));
+}
+
+// Files moved by hand back onto the versions the last add replaced, their times kept (the
+// user undoing that add).
+void movedBackByHand(const QString& folder) {
+  const QDir dir(folder);
+  for (const auto& [generation, file] : {std::pair{"arcena2.sl1", "arcena.sl1"}, {"datelista.bak", "datelista.txt"}})
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath(generation)), QFile::encodeName(dir.filePath(file))), 0);
+}
+
+}  // namespace
+
+// The states the record of the last change may be found in, each after an add that wrote
+// it: none keeps an add or a national add out. A file changed by hand is taken at once; a
+// version the last change replaced, its time kept, is taken within a minute, and the user
+// is told once; no draw told added is lost.
+TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
+  struct State {
+    const char* what;
+    std::function<void(const QString& folder)> make;
+    bool addDelayed;  // the draws' files are a version the last change replaced
+  };
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma");
+  const QByteArray lock = QFile::encodeName(QDir(folder).filePath("archivio.lock"));
+  const State states[] = {
+      {"the folder copied file by file, the lock file last, after a national draw put in by hand",
+       [](const QString& f) {
+         nationalDrawByHand(f);
+         copiedFileByFile(f);
+       },
+       false},
+      {"the lock file's time an hour ahead, then a national draw put in by hand",
+       [&](const QString& f) {
+         const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 3600, 0}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, lock, times, 0), 0);
+         nationalDrawByHand(f);
+       },
+       false},
+      {"a record from one change earlier, written again now",
+       [&](const QString& f) {
+         QFile held(QString::fromLocal8Bit(lock));
+         ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+         const QByteArray earlier = held.readAll();
+         held.close();
+         ASSERT_EQ(drive(f, {"add", "1", "4"}).status, 0);
+         ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+         held.write(earlier);
+       },
+       false},
+      {"a record claiming sizes no file has",
+       [](const QString& f) {
+         rewriteRecord(f, [](qv::ChangeRecord& record) {
+           for (auto& [name, mark] : record.files) mark = qv::FileMark{mark ? mark->size + 7 : 7, 1};
+         });
+       },
+       false},
+      {"the files moved back onto the versions the last add replaced, within the minute", movedBackByHand, true},
+      {"the same a minute later",
+       [](const QString& f) {
+         movedBackByHand(f);
+         rewriteRecord(f, [](qv::ChangeRecord& record) {
+           for (qv::ReplacedVersion& version : record.replaced) version.replacedAt -= 120'000'000'000LL;
+         });
+       },
+       false},
+  };
+  for (const State& state : states) {
+    for (const QStringList& change : {QStringList{"add", "1", "5"}, QStringList{"nadd", "44"}}) {
+      SCOPED_TRACE(std::string(state.what) + ", " + change.join(' ').toStdString());
+      restore(folder, startState());
+      ASSERT_EQ(drive(folder, {"add", "1", "3"}).status, 0);
+      state.make(folder);
+      const Snapshot before = snapshot(folder);
+      const bool national = change[0] == "nadd";
+      const Outcome made = drive(folder, change);
+      const Snapshot after = snapshot(folder);
+      if (state.addDelayed && !national) {
+        EXPECT_EQ(made.status, 2) << made.output.toStdString();
+        EXPECT_TRUE(made.output.contains("Riprova tra qualche istante")) << made.output.toStdString();
+        EXPECT_TRUE(after == before) << "nothing changed";
+        continue;
+      }
+      EXPECT_EQ(made.status, 0) << made.output.toStdString();
+      const size_t nationalBefore = qv::parseNationalFile(before.at("ruotanazionale.dat")).draws.size();
+      EXPECT_EQ(qv::parseNationalFile(after.at("ruotanazionale.dat")).draws.size(), nationalBefore + national);
+      const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(after.at("arcena.sl1"));
+      EXPECT_EQ(qv::dateLineCount(after.at("datelista.txt")), draws.size());
+      if (!national) EXPECT_EQ(std::count(draws.begin(), draws.end(), qvtest::driverRecord(5, 0)), 1);
+      if (national) continue;
+      // Told once that the files were taken as they are, when they were a replaced version.
+      const bool taken = std::string_view(state.what).starts_with("the same a minute later");
+      EXPECT_EQ(made.output.contains("presi così come sono"), taken) << made.output.toStdString();
+      EXPECT_FALSE(drive(folder, {"add", "1", "6"}).output.contains("presi così come sono"));
+    }
+  }
+  // The repairs at start are never refused for it: the draws file alone moved back within the
+  // minute, the start cuts the date the draws no longer have.
+  restore(folder, startState());
+  ASSERT_EQ(drive(folder, {"add", "1", "3"}).status, 0);
+  ASSERT_EQ(::rename(QFile::encodeName(QDir(folder).filePath("arcena2.sl1")),
+                     QFile::encodeName(QDir(folder).filePath("arcena.sl1"))),
+            0);
+  const Outcome start = drive(folder, {"start"});
+  EXPECT_EQ(start.status, 0) << start.output.toStdString();
+  EXPECT_FALSE(start.output.contains("mostra ancora")) << start.output.toStdString();
+  EXPECT_EQ(readCounts(folder), std::pair(kDraws, kDraws)) << start.output.toStdString();
 }
 
 namespace {
@@ -512,6 +683,83 @@ TEST(TwoComputers, ThroughASharedViewALinkOrAPipeAtTheLockFileIsSetAside) {
     EXPECT_EQ(::lstat(lock + ".riparazione", &aside), 0) << "set aside";
     EXPECT_FALSE(S_ISREG(aside.st_mode));
   }
+}
+
+// Through the shared view, which answers for a held file by its name: copy A has read the
+// files and planned its add when the lock file is removed on the folder and copy B adds
+// there; A goes on. Every add told done is in the files after the next start.
+TEST(TwoComputers, ThroughASharedViewACopyWhoseLockFileWasRemovedKeepsTheOthersAdd) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma"), shared = work.filePath("condivisa");
+  restore(folder, startState());
+  const int beforeChange = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).changeFolder;
+  ASSERT_GT(beforeChange, 0);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    restore(folder, startState());
+    const SharedView view(folder, shared);
+    if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(archiveDriver(), {shared, "add", "1", "3", "--pause-at", QString::number(beforeChange)});
+    while (!first.readAll().contains("in pausa")) ASSERT_TRUE(first.waitForReadyRead(60000));
+    ASSERT_EQ(::unlink(QFile::encodeName(QDir(folder).filePath("archivio.lock"))), 0);
+    const Outcome second = drive(folder, {"add", "1", "4"});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    const QString told = QString::fromUtf8(first.readAll()) + second.output;
+    EXPECT_EQ(drive(folder, {"start"}).status, 0);
+    expectEveryAddTold(told, snapshot(folder), static_cast<int>(told.count("aggiunta ")));
+    EXPECT_TRUE(told.contains("aggiunta 4 0")) << told.toStdString();
+  }
+}
+
+// Adds through the shared view leave nothing in the folder but the archive's files, their
+// generations and the lock file: one made just after the lock file was removed on the
+// folder goes through, and one killed between two renames is completed by the start,
+// which tells nothing of things the program did not make.
+TEST(TwoComputers, AddsThroughASharedViewLeaveNothingBehind) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma"), shared = work.filePath("condivisa");
+  restore(folder, startState());
+  const int rename = stepsOf(drive(folder, {"add", "1", "3", "--steps"})).renames.at(1);
+  restore(folder, startState());
+  const SharedView view(folder, shared);
+  if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+  const Outcome added = drive(shared, {"add", "3", "3"});
+  EXPECT_EQ(added.status, 0) << added.output.toStdString();
+  ASSERT_EQ(::unlink(QFile::encodeName(QDir(folder).filePath("archivio.lock"))), 0);
+  const Outcome next = drive(shared, {"add", "1", "4"});
+  EXPECT_EQ(next.status, 0) << next.output.toStdString();
+  ASSERT_TRUE(drive(shared, {"add", "1", "5", "--kill-at", QString::number(rename)}).killed);
+  const Outcome start = drive(shared, {"start"});
+  EXPECT_TRUE(start.output.contains("è stata completata")) << start.output.toStdString();
+  EXPECT_FALSE(start.output.contains("non ha creato")) << start.output.toStdString();
+  expectEveryAddTold(added.output + next.output + "aggiunta 5 0\n", snapshot(folder), 5);
+  QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  left.removeAll("files");
+  EXPECT_EQ(left, QStringList({"arcena.sl1", "arcena2.sl1", "archivio.lock", "datelista.bak", "datelista.txt",
+                               "ruotanazionale.dat", "ruotanazionale2.dat"}));
+}
+
+// A hard link at the lock file (a letter of the user's linked there): an add leaves the
+// linked file byte for byte.
+TEST(LockFileNotItsOwn, AnAddLeavesAFileLinkedAtTheLockFileByteForByte) {
+  QTemporaryDir work;
+  const QString folder = work.filePath("programma"), letter = work.filePath("lettera.txt");
+  restore(folder, startState());
+  QByteArray text;
+  for (int line = 1; line <= 40; ++line) text += "Cara Maria, ti scrivo la riga " + QByteArray::number(line) + ".\n";
+  QFile written(letter);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write(text);
+  written.close();
+  ASSERT_EQ(::link(QFile::encodeName(letter), QFile::encodeName(QDir(folder).filePath("archivio.lock"))), 0);
+  const Outcome add = drive(folder, {"add", "2", "3"});
+  EXPECT_EQ(add.status, 0) << add.output.toStdString();
+  expectEveryAddTold(add.output, snapshot(folder), 2);
+  QFile read(letter);
+  ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+  EXPECT_EQ(read.readAll(), text);
 }
 
 // A file system that keeps no locks: every change is refused, saying so, and the folder
@@ -607,6 +855,15 @@ TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndALockFileItCannotWriteKe
        "nella cartella del programma \"" + folder + "\" la cartella \".modifica\", che Quadrivento usa durante una "
        "modifica dell'archivio, appartiene all'utente root e non si può leggere",
        true},
+      {"its own change folder, cut short and made unreadable",
+       [&] {
+         ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(rename)}).killed);
+         for (const QString& name : {QString(".modifica"), QString(".modifica/blocco"), QString(".modifica/giornale"),
+                                     QString(".modifica/arcena.sl1"), QString(".modifica/datelista.txt")})
+           ASSERT_EQ(::chown(QFile::encodeName(QDir(folder).filePath(name)), kOther, kOther), 0) << name.toStdString();
+         ASSERT_EQ(::chmod(QFile::encodeName(QDir(folder).filePath(".modifica")), 0), 0);
+       },
+       "", false},
       {"a lock file of root made by a run as root", [&] { ASSERT_EQ(drive(folder, {"read"}).status, 0); }, "", false},
       {"a lock file of root, 0600", [&] { lockFile(0600, 0); }, "", false},
       {"its own lock file, read-only", [&] { lockFile(0444, kOther); }, "", false},
@@ -631,7 +888,7 @@ TEST(AnotherUser, WhatItCannotWriteIsToldWithItsOwnerAndALockFileItCannotWriteKe
     const Outcome start = drive(folder, {"start"}, kOther);
     EXPECT_EQ(start.output.contains("Errore: " + c.told), c.atStart) << start.output.toStdString();
     const Outcome add = drive(folder, {"add", "1", "4"}, kOther);
-    EXPECT_TRUE(drive(folder, {"read"}, kOther).output.startsWith("estrazioni ")) << "the archive is read";
+    EXPECT_TRUE(drive(folder, {"read"}, kOther).output.contains("estrazioni ")) << "the archive is read";
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     if (!c.told.isEmpty()) {
       EXPECT_TRUE(add.output.contains("errore: Errore: " + c.told)) << add.output.toStdString();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 #include <cerrno>
@@ -206,77 +207,97 @@ TEST(JournalText, ReadsBackWholeAndNeverCut) {
   EXPECT_FALSE(qv::parseJournal(qv::journalText({{"arcena.sl1", std::string(qv::kMaxNewFileBytes + 1, 'x'), {}}})));
 }
 
-// What the last change left is recorded in the lock file, always as long: a change that
-// reads older files than the record (a share showing them late) is refused after a while;
-// files changed by hand since, no record and a garbled one are taken as they are, and the
-// next change writes the record anew.
-TEST(ChangeRecord, AChangeIsBuiltOnlyOnTheFilesTheLastChangeLeftOrOnesChangedSince) {
+// What the last change left is recorded in the lock file, always as long: each file the
+// change read or wrote, and the versions it replaced (the oldest left out where they do not
+// fit). A file changed by hand since, no record, a garbled one, one of an earlier version
+// and one a minute old are taken as they are at once, and the next change writes the
+// record anew; a change that looks at the national files alone records them alone.
+TEST(ChangeRecord, TheRecordKeepsNoChangeOutAndHoldsOnlyWhatTheChangeLookedAt) {
   qvtest::ProgramFolder folder;
   folder.write("arcena.sl1", "vecchio");
   folder.write("datelista.txt", "date");
-  const auto change = [](const std::string& dates) {
+  folder.write("ruotanazionale.dat", "nazionale");
+  const auto change = [](const QString& file, const std::string& bytes) {
     try {
       qv::changeArchive("Nessuna modifica.", [&] {
-        qv::readPair();
-        return qv::PlannedChange{{{"datelista.txt", dates, std::nullopt}}, "prova"};
+        if (file == "ruotanazionale.dat") qv::readNationalPair();
+        else qv::readPair();
+        return qv::PlannedChange{{{file.toStdString(), bytes, std::nullopt}}, "prova"};
       });
     } catch (const qv::Refusal& e) {
       return std::string(e.what());
     }
     return std::string();
   };
-  ASSERT_EQ(change("date 1"), "");
-  const std::string text = folder.read(qv::kArchiveLockName);
-  const auto record = qv::parseRecord(text);
-  ASSERT_TRUE(record);
+  const auto record = [&] { return qv::parseRecord(folder.read(qv::kArchiveLockName)); };
+  // The mark recorded for the file (nullopt inside: recorded as not there); nullopt: none.
+  const auto mark = [](const qv::ChangeRecord& r, const std::string& name) {
+    std::optional<std::optional<qv::FileMark>> found;
+    for (const auto& [file, m] : r.files)
+      if (file == name) found = m;
+    return found;
+  };
+  ASSERT_EQ(change("datelista.txt", "date 1"), "");
+  const std::optional<qv::ChangeRecord> first = record();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->changes, 1u);
+  EXPECT_EQ(mark(*first, "arcena.sl1"), std::make_optional(std::optional(qv::markOf("vecchio"))));
+  EXPECT_EQ(mark(*first, "datelista.txt"), std::make_optional(std::optional(qv::markOf("date 1"))));
+  EXPECT_EQ(mark(*first, "arcena2.sl1"), std::make_optional(std::optional<qv::FileMark>()));
+  EXPECT_FALSE(mark(*first, "ruotanazionale.dat")) << "not looked at";
+  ASSERT_EQ(first->replaced.size(), 1u);
+  EXPECT_EQ(first->replaced[0].name, "datelista.txt");
+  EXPECT_EQ(first->replaced[0].mark, qv::markOf("date"));
+  const std::string text = qv::recordText(*first);
   EXPECT_EQ(text.size(), qv::kRecordBytes);
-  EXPECT_EQ(record->changes, 1u);
-  const auto mark = [&](const std::string& name) {
-    for (const auto& [file, m] : record->files)
-      if (file == name) return m;
-    return std::optional<qv::FileMark>(qv::FileMark{0, 1});
-  };
-  EXPECT_EQ(mark("arcena.sl1"), qv::markOf("vecchio"));
-  EXPECT_EQ(mark("datelista.txt"), qv::markOf("date 1"));
-  EXPECT_EQ(mark("arcena2.sl1"), std::nullopt);
-  EXPECT_EQ(qv::recordText(*record), text);
+  EXPECT_EQ(qv::parseRecord(text), first);
   for (size_t cut = 0; cut + 1 < text.find("\n\n"); ++cut) EXPECT_FALSE(qv::parseRecord(text.substr(0, cut))) << cut;
+  qv::ChangeRecord crowded = *first;
+  crowded.replaced.assign(100, first->replaced[0]);
+  for (size_t i = 0; i < crowded.replaced.size(); ++i) crowded.replaced[i].replacedAt = static_cast<long long>(i);
+  const std::optional<qv::ChangeRecord> kept = qv::parseRecord(qv::recordText(crowded));
+  ASSERT_TRUE(kept);
+  EXPECT_GT(kept->replaced.size(), 20u);
+  EXPECT_TRUE(std::equal(kept->replaced.begin(), kept->replaced.end(), crowded.replaced.begin())) << "the newest kept";
 
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-    bool refused;
-  };
+  ASSERT_EQ(change("ruotanazionale.dat", "nazionale 1"), "");
+  const std::optional<qv::ChangeRecord> national = record();
+  ASSERT_TRUE(national);
+  EXPECT_EQ(national->files.size(), 2u) << "the national file and its generation alone";
+  EXPECT_FALSE(mark(*national, "arcena.sl1"));
+  EXPECT_EQ(national->replaced.size(), 2u) << "the date list's version of the last minute kept";
+
   const auto recordSaying = [&](const std::string& draws) {
-    qv::ChangeRecord said = *record;
+    qv::ChangeRecord said = *first;
     for (auto& [file, m] : said.files)
       if (file == "arcena.sl1") m = qv::markOf(draws);
-    return qv::recordText(said);
+    return said;
   };
-  const Case cases[] = {
-      {"the files as recorded", [] {}, false},
-      {"a file changed by hand since, at once", [&] { folder.write("arcena.sl1", "a mano"); }, false},
-      {"a file put back by hand", [&] { folder.write("arcena.sl1", "vecchio"); }, false},
-      {"no record", [&] { folder.write(qv::kArchiveLockName, ""); }, false},
-      {"a garbled record",
-       [&] { folder.write(qv::kArchiveLockName, recordSaying("x").replace(60, 4, "????")); },
-       false},
-      {"an older file than the record",
-       [&] {
-         QThread::msleep(20);  // the record written later
-         folder.write(qv::kArchiveLockName, recordSaying("più nuovo"));
-       },
-       true},
+  // A record of an earlier version: 512 bytes, no replaced versions.
+  std::string earlier = qv::recordText(recordSaying("altro"));
+  earlier = earlier.substr(0, earlier.find("\n\n") + 1);
+  earlier.resize(512, '\n');
+  qv::ChangeRecord aMinuteOld = *first;
+  aMinuteOld.replaced[0].replacedAt -= 120'000'000'000LL;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"the files as recorded", [] {}},
+      {"a file changed by hand since", [&] { folder.write("arcena.sl1", "a mano"); }},
+      {"a version the last change replaced, put back by hand", [&] { folder.write("datelista.txt", "date"); }},
+      {"no record", [&] { folder.write(qv::kArchiveLockName, ""); }},
+      {"a garbled record", [&] { folder.write(qv::kArchiveLockName, qv::recordText(recordSaying("x")).replace(60, 4, "????")); }},
+      {"a record of an earlier version, then zeros", [&] { folder.write(qv::kArchiveLockName, earlier + std::string(3584, '\0') + "segno"); }},
+      {"a record claiming a size no file has", [&] { folder.write(qv::kArchiveLockName, qv::recordText(recordSaying("più lungo"))); }},
+      {"a record a minute old", [&] { folder.write(qv::kArchiveLockName, qv::recordText(aMinuteOld)); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.make();
-    const std::string before = folder.read("datelista.txt");
-    const std::string refusal = change(std::string("date di ") + c.what);
-    EXPECT_EQ(refusal.find("mostra ancora copie più vecchie dei file dell'archivio") != std::string::npos, c.refused)
-        << refusal;
-    EXPECT_EQ(folder.read("datelista.txt"), c.refused ? before : std::string("date di ") + c.what);
-    if (!c.refused) EXPECT_TRUE(qv::parseRecord(folder.read(qv::kArchiveLockName))) << "written again";
+  EXPECT_TRUE(qv::parseRecord(earlier));
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    const std::string dates = std::string("date di ") + what;
+    EXPECT_EQ(change("datelista.txt", dates), "");
+    EXPECT_EQ(folder.read("datelista.txt"), dates);
+    EXPECT_TRUE(record()) << "written again";
+    EXPECT_EQ(qv::takeArchiveNotice(), "");
   }
 }
 
@@ -499,14 +520,19 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
 }
 
 // What a setting aside of the lock file cut short left goes at start, unless a process
-// holds it or it holds something; the check whether an update runs makes no lock file.
+// holds it or it holds something, and so does the update's lock file an earlier version
+// left; the check whether an update runs makes no lock file. A link set aside from the lock
+// file's name takes the place of one set aside before.
 TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
   qvtest::ProgramFolder folder;
   qvtest::writeSampleArchive(folder, kDraws, 5);
-  for (const char* name : {"archivio.lock.Ab12Cd.tmp", "archivio.lock.Held12.tmp"}) {
+  for (const char* name : {"archivio.lock.Ab12Cd.tmp", "archivio.lock.Held12.tmp", "aggiornamento.lock"}) {
     folder.write(name, "");
     folder.age(name);
   }
+  symlinkTo("altrove", "archivio.lock.Link12.tmp");
+  ASSERT_EQ(::mkfifo("archivio.lock.Pipe12.tmp", 0644), 0);
+  symlinkTo("adesso", "archivio.lock");
   const int held = ::open("archivio.lock.Held12.tmp", O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   QDir().mkdir("archivio.lock.riparazione");
@@ -515,12 +541,20 @@ TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
   qv::startArchive([](const std::string& q, bool) { return ADD_FAILURE() << q, false; },
                    [&](const std::string& text, qv::BoxIcon) { told += text; });
   EXPECT_EQ(told, "");
-  EXPECT_FALSE(qv::entryExists("archivio.lock.Ab12Cd.tmp"));
+  for (const char* gone : {"archivio.lock.Ab12Cd.tmp", "archivio.lock.Link12.tmp", "archivio.lock.Pipe12.tmp"})
+    EXPECT_FALSE(qv::entryExists(gone)) << gone;
   EXPECT_TRUE(qv::entryExists("archivio.lock.Held12.tmp")) << "another process holds it";
-  EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione"));
   EXPECT_TRUE(qv::entryExists("archivio.lock.riparazione2/nota"));
   EXPECT_FALSE(qv::entryExists(qv::kUpdateLockName));
   ::close(held);
+  // The empty folder went, and the link at the lock file's name took its name; the next
+  // link takes the same.
+  EXPECT_EQ(QFileInfo("archivio.lock.riparazione").symLinkTarget(), QDir::current().filePath("adesso"));
+  ::unlink("archivio.lock");
+  symlinkTo("ancora", "archivio.lock");
+  qv::readPair();
+  EXPECT_EQ(QFileInfo("archivio.lock.riparazione").symLinkTarget(), QDir::current().filePath("ancora"));
+  EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione3"));
 }
 
 // The causes of a change that cannot be made are told as they are, naming the folder;

@@ -91,6 +91,7 @@ TEST_F(Update, ALargerArchiveReplacesBothFilesAndIsShownWhole) {
   EXPECT_EQ(folder.read("datelista.txt"), newDates);
   EXPECT_FALSE(folder.exists("arcena3.sl1"));
   EXPECT_FALSE(folder.exists("datelista2.txt"));
+  EXPECT_FALSE(folder.exists("aggiornamento.lock")) << "the update's lock goes with it";
   // The files before the update stay, for the user to put back by hand.
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
   EXPECT_EQ(folder.read("datelista.bak"), dates);

@@ -260,6 +260,8 @@ TEST(CompanionTables, Numerology) {
   EXPECT_EQ(qv::dateNumber("1", "1", "200").refusal, "Attenzione il campo dell'anno deve essere compilato con 4 cifre");
   EXPECT_THROW(qv::dateNumber("1", "1", "20a0"), qv::ConversionError);
   EXPECT_THROW(qv::dateNumber("x", "1", "2000"), qv::ConversionError);
+  // A negative sum folds to its minus sign, however far below 0 the typed day and month lie.
+  EXPECT_THROW(qv::dateNumber("-2147483648", "-2147483648", "2000"), qv::ConversionError);
 
   struct NameCase {
     const char *name, *surname;

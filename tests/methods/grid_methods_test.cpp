@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 namespace {
@@ -68,6 +69,9 @@ TEST(GridMethods, CabalisticNumbersFoldAndBlankRepeats) {
        {100, 2, 3, 4, 5, 0, 0, 0, 0}},
       {"above 90 folded once on a wheel", 0, grid({{3, 150}, {48, 2}, {11, 3}, {13, 4}, {15, 5}, {1, 50}}), "Su Bari",
        {110, 52, 53, 54, 55, 0, 0, 0, 0}},
+      {"the largest typed cells: sums taken whole, held at the largest", 0,
+       grid({{3, INT_MAX}, {48, 2}, {11, 3}, {13, 4}, {15, 5}, {1, INT_MAX}}), "Su Bari",
+       {INT_MAX, 2147483559, 2147483560, 2147483561, 2147483562, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(cabalistic(c.method, c.cells, c.wheel), c.expected) << c.what;
 }
@@ -104,6 +108,10 @@ TEST(GridMethods, FortuneNumbersFromComplements) {
       {"four 45s", 0, quadrato(45, 45, 45, 45), "Su Tutte le Ruote", {90, 90, 90, 90}},
       {"a typed wheel that is no item counts as all", 0, quadrato(10, 20, 30, 40), "Bari", {10, 60, 60, 40}},
       {"cells above 90: negative results stay", 0, quadrato(95, 95, 95, 95), "Su Tutte le Ruote", {-20, -20, -10, -10}},
+      {"the smallest typed cells: sums taken whole, held at the largest", 0, quadrato(INT_MIN, INT_MIN, INT_MIN, INT_MIN),
+       "Su Tutte le Ruote", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
+      {"the largest typed cells on Bari: held at the smallest", 0, quadrato(INT_MAX, INT_MAX, INT_MAX, INT_MAX),
+       "Su Bari", {INT_MIN, INT_MIN, -2147483467, -2147483467}},
       {"a wheel not drawn has complement 90", 4, grid({{1, 10}, {16, 0}, {31, 30}, {46, 40}}), "Su Tutte le Ruote",
        {50, 60, 80, 60}},
       {"and its first extract adds nothing", 4, grid({{1, 10}, {16, 0}, {31, 30}, {46, 40}}), "Su Genova",
@@ -120,7 +128,8 @@ TEST(GridMethods, OwnMethodCombinesAndFolds) {
   };
   const Case cases[] = {{45, 45, "+", 90}, {46, 45, "+", 1}, {1, 1, "-", 90},     {1, 90, "-", 1},
                         {90, 90, "+", 90}, {0, 90, "-", 0},  {0, 0, "+", 90},     {0, 0, "-", 90},
-                        {150, 150, "+", 210}, {30, 10, "x", 20}, {30, 10, "", 20}, {30, 10, "+ ", 20}};
+                        {150, 150, "+", 210}, {30, 10, "x", 20}, {30, 10, "", 20}, {30, 10, "+ ", 20},
+                        {INT_MAX, 1, "+", 2147483558}, {INT_MIN, 1, "-", -2147483559}};
   for (const Case& c : cases) EXPECT_EQ(qv::ownCombine(c.x, c.y, c.sign), c.expected) << c.x << c.sign << c.y;
 
   std::array<int, 16> slots{};

@@ -413,7 +413,6 @@ TEST(Files, ALockTellsWhenItsNameNoLongerLeadsToItsFileAndHandsOnWhatItsHolderWr
     {
       const qv::SystemLock next("blocco", qv::SystemLock::Exclusive, 0, true);
       EXPECT_EQ(next.readHeld(64), what);
-      EXPECT_GT(next.writtenAt(), 0);
       take();
       EXPECT_FALSE(next.stillNamed());
     }

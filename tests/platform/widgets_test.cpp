@@ -9,7 +9,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/widgets.h"
 #include "support/test_platform.h"
@@ -196,6 +199,53 @@ TEST_F(Widgets, GuardShowsAnyErrorOnceAndGoesOn) {
   EXPECT_EQ(platform.errors, (QStringList{"Errore: impossibile aprire il file \"x\"", "altro",
                                           "Attenzione: un'altra copia sta modificando l'archivio."}));
   EXPECT_EQ(platform.errorIcons, (QList{qv::BoxIcon::Error, qv::BoxIcon::Error, qv::BoxIcon::Warning}));
+}
+
+// The program's application object guards every event the loop hands out: an error that
+// leaves a handler outside the controls' own guards (a key filter, a timer, a queued call, a
+// close or paint event) shows the box of its kind and ends that event alone.
+TEST_F(Widgets, TheEventLoopShowsTheErrorOfAnyHandlerAndGoesOn) {
+  struct Failing : QLineEdit {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress) throw qv::ConversionError("1e3");
+      return false;
+    }
+    void paintEvent(QPaintEvent* event) override {
+      if (!failPaint) return QLineEdit::paintEvent(event);
+      failPaint = false;
+      throw qv::Damage("Attenzione: il file \"x\" non si legge.");
+    }
+    void closeEvent(QCloseEvent*) override { throw qv::FileError("Errore: impossibile scrivere il file \"x\""); }
+    bool failPaint = false;
+  } box;
+  box.installEventFilter(&box);
+  box.show();
+  QTest::qWait(1);
+  ASSERT_TRUE(dynamic_cast<qv::Application*>(QCoreApplication::instance()));
+  const std::function<void()> events[] = {
+      [&] { QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier)); },
+      [] { QTimer::singleShot(0, [] { throw qv::Refusal("Attenzione: un'altra copia sta modificando l'archivio."); }); },
+      [&] { QMetaObject::invokeMethod(&box, [] { throw std::runtime_error("altro"); }, Qt::QueuedConnection); },
+      [&] {
+        box.failPaint = true;
+        box.update();
+      },
+      [&] { box.close(); },
+  };
+  for (const auto& event : events) {
+    event();
+    QTest::qWait(1);
+  }
+  EXPECT_EQ(platform.errors, (QStringList{"'1e3' is not a valid integer value",
+                                          "Attenzione: un'altra copia sta modificando l'archivio.", "altro",
+                                          "Attenzione: il file \"x\" non si legge.",
+                                          "Errore: impossibile scrivere il file \"x\""}));
+  EXPECT_EQ(platform.errorIcons, (QList{qv::BoxIcon::Error, qv::BoxIcon::Warning, qv::BoxIcon::Error,
+                                        qv::BoxIcon::Warning, qv::BoxIcon::Error}));
+  bool answered = false;
+  QMetaObject::invokeMethod(&box, [&] { answered = true; }, Qt::QueuedConnection);
+  QTest::qWait(1);
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(Widgets, MemoKeepsLinesAsATextFileDoes) {

@@ -1,9 +1,9 @@
-// Test main for the window tests: one application object, offscreen, on a screen of a
-// laptop's size (1366x768, tests/support/laptop-screen.json) unless another platform is asked for.
+// Test main for the window tests: one application object, the program's own (every event
+// behind its guard), offscreen, on a screen of a laptop's size (1366x768,
+// tests/support/laptop-screen.json) unless another platform is asked for.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+#include "platform/application.h"
 #include "support/paths.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   if (platform.isEmpty() || platform == "offscreen")
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile=" + QByteArray::fromStdString(qvtest::sourceDir()) + "/tests/support/laptop-screen.json");
-  QApplication app(argc, argv);
+  qv::Application app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

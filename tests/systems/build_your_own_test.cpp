@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 
@@ -327,6 +328,13 @@ TEST(Reduction, BlockCombosCompleteToSix) {
   combos.values[2] = 4;
   EXPECT_TRUE(qv::changeBlockCombo(combos, 2));
   EXPECT_EQ(combos.values, (std::array<int, 3>{1, 1, 4}));
+
+  // A value typed far below 0 is taken whole: the completion is held at the largest whole number.
+  combos = {};
+  combos.values = {1, INT_MIN, 2};
+  qv::changeBlockCombo(combos, 0);
+  EXPECT_TRUE(qv::changeBlockCombo(combos, 1));
+  EXPECT_EQ(combos.values, (std::array<int, 3>{1, INT_MIN, INT_MAX}));
 }
 
 // --- Costs ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace {
@@ -107,6 +108,7 @@ TEST(SystemTrend, DelaysAndAveragesOfAKnownArchive) {
   EXPECT_EQ(all, (qv::TrendResult{3, 7, 10 / 3, 10}));  // two ambi in draw 7 count twice
   EXPECT_EQ(qv::checkTrend(archive, line, {1, 10}, 8), (qv::TrendResult{3, 10, 10, 0}));  // Roma: no terno
   EXPECT_EQ(qv::checkTrend(archive, line, {1, 7}, 1).amboDelay, 0) << "an outing in the last draw";
+  EXPECT_EQ(qv::checkTrend(archive, line, {2, INT_MIN}, 1), qv::TrendResult{}) << "ends typed far apart: empty";
 }
 
 TEST(SystemTrend, NumbersOfALineByTheirColumns) {
