@@ -44,8 +44,9 @@ class ArchiveDisagreement : public Refusal {
 };
 
 // What keeps the writers (the add, the edit of a draw or of a date, the update) from
-// changing the archive, as the user reads it: which file holds the longer history or
-// what does not read. nullopt when the files agree.
+// changing the archive, as the user reads it: which file holds the longer history, what
+// does not read, or a draw or a date that only a generation holds whole. nullopt when the
+// files agree.
 std::optional<std::string> pairFault(const StoredPair& files);
 // Tells whether the files disagree only as the update can mend: the date list holds
 // the dates of draws that the draws file lacks, and both read whole.
