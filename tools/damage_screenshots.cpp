@@ -176,7 +176,7 @@ void writeFiles(const QDir& dir, const std::optional<std::string>& archive, cons
   if (national) writeAll(dir.filePath("ruotanazionale.dat"), *national);
 }
 
-std::vector<State> states() {
+std::vector<State> states(const Files& files) {
   // The add of a draw through "Aggiungi Estrazione", with the date the window proposes
   // unless one is given.
   const auto openAdd = [] { Form1->BitBtn12->press(); };
@@ -225,6 +225,24 @@ std::vector<State> states() {
     };
   };
   const auto last = [] { Form1->BitBtn4->press(); };
+  // The archive with byte `k` of draw `d` changed to `value`.
+  const auto withByte = [](int d, int k, int value, bool generation) {
+    return [=](const Files& f, const QDir& dir) {
+      std::string archive = f.archive;
+      archive[kHeader + kRecord * (d - 1) + k] = static_cast<char>(value);
+      writeFiles(dir, archive, f.dates, f.national);
+      if (generation) writeAll(dir.filePath("arcena2.sl1"), f.archive);
+    };
+  };
+  // The list with line `d` dated `day`/`month`/`year`, with its own weekday.
+  const auto redated = [](int d, int day, int month, int year) {
+    return [=](const Files& f, const QDir& dir) {
+      std::vector<std::string> lines = linesOf(f.dates);
+      lines[d - 1] = qv::formatDateLine(d, qv::weekdayOf(day, month, year), day, month, year);
+      writeFiles(dir, f.archive, textOf(lines), f.national);
+    };
+  };
+  const auto add2208 = addWithDate("22", "08", "2026", "sabato");
   // Line 7381 of the list with "x7" for its day.
   const auto x7 = [](const Files& f) {
     std::string dates = f.dates;
@@ -269,7 +287,7 @@ std::vector<State> states() {
        {},
        {}},
       {"08-estrazione-illeggibile", badDraw10, {}, {{"modifica-estrazione", editShown}, {"aggiungi", openAdd}}},
-      {"09-riportato-a-9", badDraw10, {true},
+      {"09-illeggibile-aggiunta", badDraw10, {},
        {{"aggiungi", openAdd}, {"aggiungi-22-08-2026", addWithDate("22", "08", "2026", "sabato")},
         {"aggiungi-proposta",
          [=] {
@@ -425,6 +443,92 @@ std::vector<State> states() {
        },
        {},
        {{"estrazione-7100", show(7100)}}},
+      {"35-datelista-una-riga-corta",
+       [](const Files& f, const QDir& d) { writeFiles(d, f.archive, firstLines(f.dates, draws(f.archive) - 1), f.national); },
+       {},
+       {{"ultima", last}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      {"36-datelista-tre-righe-corte",
+       [](const Files& f, const QDir& d) { writeFiles(d, f.archive, firstLines(f.dates, draws(f.archive) - 3), f.national); },
+       {},
+       {{"ultima", last}}},
+      {"37-datelista-vuota-copia-corta",
+       [](const Files& f, const QDir& d) {
+         writeFiles(d, f.archive, "", f.national);
+         writeAll(d.filePath("datelista.bak"), firstLines(f.dates, draws(f.archive) - 1));
+       },
+       {},
+       {{"ultima", last}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      // Draw 7300 with a 0 among the numbers of Bari, then a number twice on Roma.
+      {"38-zero-su-bari", withByte(7300, 1, 0, false), {},
+       {{"estrazione-7300", show(7300)}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      {"39-zero-su-bari-copia", withByte(7300, 1, 0, true), {}, {{"estrazione-7300", show(7300)}}},
+      {"40-numero-ripetuto",
+       [](const Files& f, const QDir& d) {
+         std::string archive = f.archive;
+         archive[kHeader + kRecord * 7299 + 36] = archive[kHeader + kRecord * 7299 + 35];
+         writeFiles(d, archive, f.dates, f.national);
+       },
+       {},
+       {{"estrazione-7300", show(7300)}}},
+      {"41-numero-ripetuto-copia",
+       [](const Files& f, const QDir& d) {
+         std::string archive = f.archive;
+         archive[kHeader + kRecord * 7299 + 36] = archive[kHeader + kRecord * 7299 + 35];
+         writeFiles(d, archive, f.dates, f.national);
+         writeAll(d.filePath("arcena2.sl1"), f.archive);
+       },
+       {},
+       {{"estrazione-7300", show(7300)}}},
+      {"42-riga-7000-persa-copia-rovinata",
+       [](const Files& f, const QDir& d) {
+         std::vector<std::string> lines = linesOf(f.dates);
+         lines.erase(lines.begin() + 6999);
+         writeFiles(d, f.archive, textOf(lines), f.national);
+         std::vector<std::string> copy = linesOf(f.dates);
+         copy.erase(copy.begin() + 3300);
+         writeAll(d.filePath("datelista.bak"), textOf(copy));
+       },
+       {},
+       {{"estrazione-7000", show(7000)}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      {"43-datelista-bom",
+       [](const Files& f, const QDir& d) { writeFiles(d, f.archive, "\xEF\xBB\xBF" + f.dates, f.national); }, {},
+       {{"estrazione-7000", show(7000)}}},
+      {"44-datelista-utf16",
+       [](const Files& f, const QDir& d) {
+         std::string utf16 = "\xFF\xFE";
+         for (const char c : f.dates) (utf16 += c) += '\0';
+         writeFiles(d, f.archive, f.dates.empty() ? "" : utf16, f.national);
+       },
+       {},
+       {{"estrazione-7000", show(7000)}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      // Draw 5000 with 91 on Palermo and no copy: the right number typed over the "?".
+      {"45-numero-91-modifica", withByte(5000, 30, 91, false), {},
+       {{"estrazione-5000", show(5000)},
+        {"modifica-estrazione-senza-numero", editShown},
+        {"modifica-estrazione",
+         [number = static_cast<unsigned char>(files.archive[kHeader + kRecord * 4999 + 30])] {
+           Form1->caselle[30]->setText(QString::number(number));
+           Form1->BitBtn26->press();
+         },
+         {true}}}},
+      {"46-data-2030", redated(7000, 18, 10, 2030), {},
+       {{"estrazione-7000", show(7000)},
+        {"modifica-data", openDateEdit},
+        {"data-7000", editDate("venerdì", "18", "10", "2024"), {true}}}},
+      {"47-ultima-un-anno-avanti", redated(7384, 20, 8, 2027), {},
+       {{"aggiungi", openAdd},
+        {"aggiungi-22-08-2026", add2208},
+        {"ultima", [] {
+           Form7->close();
+           Form1->BitBtn4->press();
+         }},
+        {"modifica-data", openDateEdit},
+        {"data-7384", editDate("venerdì", "21", "08", "2026"), {true}},
+        {"aggiungi-di-nuovo", [=] {
+           openAdd();
+           typeDraw("sabato", "22", "08", "2026");
+           Form7->BitBtn1->press();
+         }}}},
   };
 }
 
@@ -452,7 +556,7 @@ int main(int argc, char** argv) {
   qv::TestPlatform quiet;
   qv::setDialogs(nullptr);
   QTimer::singleShot(0, [&] {
-    for (const State& state : states()) {
+    for (const State& state : states(files)) {
       if (!only.isEmpty() && !only.contains(state.name)) continue;
       QTemporaryDir folder;
       state.prepare(files, QDir(folder.path()));

@@ -38,6 +38,84 @@ std::array<int, 5> recordWheel(const DrawRecord& record, int wheel) {
   return five;
 }
 
+const std::string& wheelName(int wheel) {
+  static const std::string names[] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+                                      "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
+  return names[wheel - 1];
+}
+
+namespace {
+
+// Whether wheel w (from 0) of a record reads: the check every stored wheel passes.
+bool wheelReads(const unsigned char* numbers, int w) {
+  const std::array<int, 5> five{numbers[5 * w], numbers[5 * w + 1], numbers[5 * w + 2], numbers[5 * w + 3],
+                                numbers[5 * w + 4]};
+  return !wheelFault(five);
+}
+
+}  // namespace
+
+std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw) {
+  std::vector<UnreadNumber> found;
+  const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
+  for (int w = 0; w < kWheels; ++w) {
+    if (wheelReads(numbers, w)) continue;
+    const unsigned char* wheel = numbers + 5 * w;
+    const bool drawn = std::any_of(wheel, wheel + 5, [](unsigned char n) { return n >= 1 && n <= 90; });
+    for (int i = 0; i < 5; ++i) {
+      const int v = wheel[i];
+      const bool twice = std::count(wheel, wheel + 5, wheel[i]) > 1;
+      if (v > 90 || (drawn && (v == 0 || twice))) found.push_back({draw, 5 * w + i + 1, v});
+    }
+  }
+  return found;
+}
+
+bool recordReads(std::string_view record) {
+  const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
+  for (int w = 0; w < kWheels; ++w)
+    if (!wheelReads(numbers, w)) return false;
+  return true;
+}
+
+DrawRecord shownRecord(std::string_view record) {
+  DrawRecord shown{};
+  std::copy_n(record.begin(), kRecordSize, shown.begin());
+  for (const UnreadNumber& n : unreadNumbers(record)) shown[n.position - 1] = 0;
+  return shown;
+}
+
+std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why) {
+  const auto wheelOf = [](const UnreadNumber& n) { return (n.position - 1) / 5 + 1; };
+  std::vector<std::string> parts;
+  bool onlyAbove = true;
+  for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+    const auto same = [&](const UnreadNumber& m) { return wheelOf(m) == wheelOf(*it) && m.value == it->value; };
+    // A number found more than once in a wheel is named once, with how many times.
+    if (it->value <= 90 && std::any_of(numbers.begin(), it, same)) continue;
+    const auto times = std::count_if(numbers.begin(), numbers.end(), same);
+    static const char* const kTimes[] = {"", "", " due volte", " tre volte", " quattro volte", " cinque volte"};
+    const std::string twice = it->value > 90 ? "" : kTimes[times];
+    parts.push_back(std::to_string(it->value) + twice + " su " + wheelName(wheelOf(*it)) +
+                    (it->value == 0 ? " tra i numeri estratti" : ""));
+    onlyAbove = onlyAbove && it->value > 90;
+  }
+  std::string text = parts.size() == 1 ? "il numero " : "i numeri ";
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
+  if (!why) return text;
+  return text + (parts.size() == 1 ? ", che non si legge" : ", che non si leggono") +
+         (onlyAbove ? " (i numeri vanno da 1 a 90)" : " (una ruota estratta ha cinque numeri diversi da 1 a 90)");
+}
+
+std::string unreadNumberText(const UnreadNumber& number) {
+  const std::string value = std::to_string(number.value);
+  if (number.value > 90) return "il numero " + value + ", che non si legge (i numeri vanno da 1 a 90)";
+  if (number.value == 0) return "uno 0 tra i numeri estratti della ruota, che non si legge (una ruota estratta ha "
+                                "cinque numeri da 1 a 90)";
+  return "il numero " + value + ", che sulla ruota compare più di una volta e non si legge (i cinque numeri di una "
+         "ruota sono diversi)";
+}
+
 namespace {
 
 ArchiveFile readArchive(std::string_view bytes, std::string_view fileName, bool strict) {
@@ -54,20 +132,14 @@ ArchiveFile readArchive(std::string_view bytes, std::string_view fileName, bool 
   }
   file.draws.resize(records);
   for (size_t d = 0; d < records; ++d) {
-    const char* record = bytes.data() + kHeaderSize + d * kRecordSize;
-    for (int k = 0; k < kRecordSize; ++k) {
-      const auto value = static_cast<std::uint8_t>(record[k]);
-      if (value > 90 && !strict) {
-        file.unread.push_back({static_cast<int>(d) + 1, k + 1, value});
-        continue;
-      }
-      if (value > 90) {
-        throw Damage("Attenzione: il file " + name + " non è valido: l'estrazione n° " +
-                    std::to_string(d + 1) + " contiene il numero " + std::to_string(value) +
-                    " (i numeri vanno da 1 a 90). Il file non è stato caricato.");
-      }
-      file.draws[d][k] = value;
+    const std::string_view record = bytes.substr(kHeaderSize + d * kRecordSize, kRecordSize);
+    const std::vector<UnreadNumber> unread = unreadNumbers(record, static_cast<int>(d) + 1);
+    if (strict && !unread.empty()) {
+      throw Damage("Attenzione: il file " + name + " non è valido: l'estrazione n° " + std::to_string(d + 1) + " ha " +
+                   unreadNumbersText(unread) + ". Il file non è stato caricato.");
     }
+    file.draws[d] = shownRecord(record);
+    file.unread.insert(file.unread.end(), unread.begin(), unread.end());
   }
   if (const size_t rest = body % kRecordSize; rest != 0) {
     file.warning = "Attenzione: l'ultima estrazione del file " + name + " (n° " +

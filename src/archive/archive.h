@@ -58,11 +58,32 @@ std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers);
 // The five numbers of wheel 1..10 of a record.
 std::array<int, 5> recordWheel(const DrawRecord& record, int wheel);
 
-// A number of a draws file that does not read: above 90.
+// The name of wheel 1..10 ("Bari" .. "Venezia").
+const std::string& wheelName(int wheel);
+
+// A number of a draws file that does not read: above 90, a 0 among the numbers of a drawn
+// wheel (one that holds a number from 1 to 90), or a number found twice or more in one
+// wheel (each time). A wheel of five zeros is a wheel not drawn, which reads.
 struct UnreadNumber {
   int draw = 0, position = 0;  // draw 1.., archive position 1..50
   int value = 0;               // the byte as found
 };
+// The numbers of record `record` (50 bytes) of draw `draw` that do not read, by position.
+std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw = 0);
+// The numbers of one draw that do not read as the messages name them, each with its wheel,
+// then (`why`) why: "il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90)",
+// "il numero 0 su Bari tra i numeri estratti, ...", "il numero 17 due volte su Roma, ...".
+std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why = true);
+// Why one number of a record does not read, for the box that shows it: "il numero 200,
+// che non si legge (i numeri vanno da 1 a 90)".
+std::string unreadNumberText(const UnreadNumber& number);
+// Whether every number of a record reads.
+bool recordReads(std::string_view record);
+inline std::string_view recordView(const DrawRecord& record) {
+  return {reinterpret_cast<const char*>(record.data()), record.size()};
+}
+// A record as the main window shows it: a number that does not read taken as not drawn (0).
+DrawRecord shownRecord(std::string_view record);
 
 struct ArchiveFile {
   std::array<std::uint8_t, kHeaderSize> header{};
@@ -71,13 +92,13 @@ struct ArchiveFile {
   std::vector<UnreadNumber> unread;    // by readShownArchive: numbers taken as not drawn
 };
 
-// Reads the draws file. Throws qv::Error, naming the draw, when a number is above
-// 90, and when the file holds more draws than the archive can take; a partial last
-// record is ignored with a warning. `fileName` names the file in the messages.
+// Reads the draws file. Throws qv::Error, naming the draw, when a number does not read,
+// and when the file holds more draws than the archive can take; a partial last record is
+// ignored with a warning. `fileName` names the file in the messages.
 ArchiveFile parseArchiveFile(std::string_view bytes, std::string_view fileName = "arcena.sl1");
 // Reads the draws file as the main window shows it: every draw, a number that does not
-// read (above 90) stored as 0, not drawn, and listed in `unread`. Throws only when the file
-// holds more draws than the archive can take.
+// read stored as 0, not drawn, and listed in `unread`. Throws only when the file holds
+// more draws than the archive can take.
 ArchiveFile readShownArchive(std::string_view bytes);
 std::string serializeArchiveFile(const ArchiveFile& file);
 

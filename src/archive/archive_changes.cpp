@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <array>
+#include <cstdint>
 
 #include "archive/draw_entry.h"
 #include "archive/file_set.h"
 #include "archive/leftover_files.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/registry.h"
 
 namespace qv {
 namespace {
@@ -57,7 +60,7 @@ StartRepair repairAtStart(const PairRepair& repair) {
   } catch (const FileError& e) {
     return {failedRepairMessage(repair, e.what()), BoxIcon::Error, false};
   }
-  const bool mended = !repair.files.empty() && repair.options.empty();
+  const bool mended = !repair.files.empty() && repair.options.empty() && !repair.damageLeft;
   return {repair.message, mended ? BoxIcon::Information : BoxIcon::Warning, !repair.options.empty()};
 }
 
@@ -66,6 +69,29 @@ PairRepair planned(bool national) {
   const RepairFolder folder{QDir::toNativeSeparators(QDir::currentPath()).toStdString(), fileTaken};
   if (!national) return planPairRepair(readPair(), folder);
   return planNationalRepair(readNationalPair(), [] { return readPair().dateList.value_or(""); }, folder);
+}
+
+// Today's date, as the computer's clock gives it.
+DateRow todayRow() {
+  const QDate now = today();
+  return {0, now.dayOfWeek(), now.day(), now.month(), now.year()};
+}
+
+// The dates out of order are told once: the start keeps in the user's settings a mark of
+// the folder and of what it told, and tells it again only when that changes.
+constexpr const char* kToldKey = "Software\\Quadrivento\\Archivio";
+constexpr const char* kToldOutOfOrder = "dateFuoriOrdine";
+
+std::optional<std::string> toTellOnce(const std::optional<std::string>& notice) {
+  const std::string told = QDir::currentPath().toStdString() + "\n" + notice.value_or("");
+  // FNV-1a: the same mark from one run to the next.
+  std::uint32_t mark = 2166136261u;
+  for (const char c : told) mark = (mark ^ static_cast<unsigned char>(c)) * 16777619u;
+  Registry& settings = registry();
+  const int value = notice ? static_cast<int>(mark & 0x7FFFFFFF) : 0;
+  if (settings.readInteger(kToldKey, kToldOutOfOrder).value_or(0) == value) return std::nullopt;
+  settings.writeInteger(kToldKey, kToldOutOfOrder, value);
+  return notice;
 }
 
 }  // namespace
@@ -143,6 +169,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
     // The usual start finds nothing to complete or to mend alone, and only reads: on a
     // folder that cannot be written or locked it starts as on any other.
     std::array<PairRepair, 2> repairs;
+    std::optional<std::string> outOfOrder;
     bool writes = false;
     {
       const ArchiveReadLock reading(true, outcome, false);
@@ -151,6 +178,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
         repairs[national] = planned(national);
         writes = writes || !repairs[national].files.empty();
       }
+      outOfOrder = outOfOrderNotice(readPair(), todayRow());
     }
     std::optional<ArchiveLock> lock;
     if (writes) {
@@ -164,6 +192,9 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
       choices = choices || repair.choices;
       damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information && !plan.onlyCutRecord);
     }
+    // The dates as the repairs left them, read under the lock the start holds.
+    if (lock) outOfOrder = outOfOrderNotice(readPair(), todayRow());
+    if (const auto notice = toTellOnce(outOfOrder)) messages.emplace_back(*notice, BoxIcon::Warning);
   } catch (const Refusal& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);
   } catch (const Error& e) {

@@ -17,8 +17,8 @@ struct ArchiveState {
   std::vector<qv::DateRow> dateestrazioni = std::vector<qv::DateRow>(qv::kMaxDraws);
   // Lines of the date list at its last parse; an added draw's line is numbered quantedate + 1.
   int quantedate = 0;
-  // The last loads read the draws file and the date list whole, and the two agree: what
-  // is loaded is the archive the files hold.
+  // The last loads read the draws file (a number that does not read taken as not drawn)
+  // and the date list, and the files agree: what is loaded is the archive the files hold.
   bool readWhole = false;
 };
 extern ArchiveState archiveState;

@@ -9,26 +9,22 @@
 namespace qv::repair {
 namespace {
 
-// The line a repair gives a draw past the calendar whose date no file holds, so that the
-// lines after it keep their places: its number alone, which dates nothing.
-std::string undatedLine(int n) { return formatDateLine(n, 0, 0, 0, 0).substr(0, 4); }
-
 // The draw number a line of the date list carries in its first four columns, read as the
 // load reads it.
 std::optional<int> lineNumber(std::string_view line) {
   return line.size() < 4 ? std::nullopt : tryStrToInt(line.substr(0, 4));
 }
 
-// Where the lines of a date list a repair writes come from: datelista.bak, when it agrees
-// with the list on the dates both hold (but for one, a date edit), else up to the
-// calendar's last draw the calendar.
+// Where the lines of a date list a repair writes come from: the line of datelista.bak that
+// carries the draw's number and reads, else up to the calendar's last draw the calendar,
+// past it the draw's number alone.
 class LineSource {
  public:
-  LineSource(Pair& p, const Items& list) : p_(p), copyAgrees_(disagreements(list, p.backup) <= 1) {}
+  explicit LineSource(Pair& p) : p_(p) {}
 
   // The line of datelista.bak that dates draw d.
   std::optional<std::string_view> copied(int d) {
-    if (!copyAgrees_ || !p_.backup.itemReads(d - 1)) return std::nullopt;
+    if (!p_.backup.itemReads(d - 1)) return std::nullopt;
     fromCopy.push_back(d);
     return p_.backup.items[d - 1];
   }
@@ -36,8 +32,15 @@ class LineSource {
   std::string_view dating(int d) {
     if (const auto kept = copied(d)) return *kept;
     fromCalendar.push_back(d);
-    const DateRow row = calendarRow(d);
-    return p_.madeLine(formatDateLine(d, row.weekday, row.day, row.month, row.year));
+    return p_.madeLine(missingDateLine(d));
+  }
+  // Any draw's line: up to the calendar's last dating(d), past it datelista.bak's or the
+  // number alone.
+  std::string_view line(int d) {
+    if (d <= kLastCalendarDraw) return dating(d);
+    if (const auto kept = copied(d)) return *kept;
+    undated.push_back(d);
+    return p_.madeLine(numberOnlyLine(d));
   }
   // What was written and where from: "la data dell'estrazione n° 3693 del 12/03/1994, che
   // mancava o non si leggeva, è stata scritta dal calendario del programma" (`why` after the
@@ -54,14 +57,27 @@ class LineSource {
     // The date named is the one written: the copy's.
     part(fromCopy, DrawDates{{p_.backup}, 0, true}, " è stata presa dalla copia datelista.bak",
          " sono state prese dalla copia datelista.bak");
+    if (!undated.empty())
+      parts.push_back(undated.size() == 1
+                          ? "nessun file ha la data dell'estrazione " + numbersText(undated, "n°") +
+                                ": la sua riga ha ora solo il numero"
+                          : "nessun file ha le date delle estrazioni " + numbersText(undated, "n°") +
+                                ": le loro righe hanno ora solo il numero");
     return parts;
   }
+  // What the user can do of the draws without a date.
+  std::string undatedAdvice() const {
+    if (undated.empty()) return "";
+    return std::string(undated.size() == 1 ? " La finestra principale mostra \"data mancante\" su quell'estrazione"
+                                           : " La finestra principale mostra \"data mancante\" su quelle estrazioni") +
+           ": \"Aggiornamento Rapido\" porta le date che mancano, e se conosci una data puoi scriverla con \"Modifica "
+           "Data Estr.\".";
+  }
 
-  std::vector<int> fromCopy, fromCalendar;
+  std::vector<int> fromCopy, fromCalendar, undated;
 
  private:
   Pair& p_;
-  bool copyAgrees_;
 };
 
 // The lines past the calendar (by number, from 1) that date their draw with a weekday that
@@ -79,12 +95,62 @@ std::vector<int> wrongWeekdays(const Items& list) {
   return wrong;
 }
 
+// The line of each draw number 1..most among `lines` (its index), by the number the line
+// carries in its first four columns: of several, the one in its place, or the first of
+// copies alike; none where they differ and none is in its place.
+struct OwnLines {
+  std::vector<std::optional<size_t>> of;  // by draw number
+  int last = 0;                           // the largest number that has its line
+  int taken = 0, repeated = 0;            // lines taken as their draw's, and copies of them left
+};
+OwnLines ownLines(const std::vector<std::string_view>& lines, int most) {
+  std::vector<std::vector<size_t>> placesOf(static_cast<size_t>(most) + 1);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (const auto n = lineNumber(lines[i]); n && *n >= 1 && *n <= most) placesOf[static_cast<size_t>(*n)].push_back(i);
+  OwnLines own{std::vector<std::optional<size_t>>(static_cast<size_t>(most) + 1)};
+  for (int d = 1; d <= most; ++d) {
+    const std::vector<size_t>& at = placesOf[static_cast<size_t>(d)];
+    if (at.empty()) continue;
+    const bool alike = std::all_of(at.begin(), at.end(), [&](size_t i) { return lines[i] == lines[at[0]]; });
+    const auto home = std::find(at.begin(), at.end(), static_cast<size_t>(d - 1));
+    if (home != at.end() || alike) {
+      own.of[static_cast<size_t>(d)] = home != at.end() ? *home : at[0];
+      own.last = d;
+      ++own.taken;
+      if (alike) own.repeated += static_cast<int>(at.size()) - 1;
+    }
+  }
+  return own;
+}
+
+// The lines of a list's items and of what follows them.
+std::vector<std::string_view> allLines(const Items& list) {
+  std::vector<std::string_view> lines = list.items;
+  lines.insert(lines.end(), list.rest.begin(), list.rest.end());
+  return lines;
+}
+
 }  // namespace
+
+Items placedByNumber(const Items& list) {
+  // The usual copy: every line in its place.
+  if (list.unreadable || !list.present || list.count() > kMaxDraws || (linesInPlace(list) && list.rest.empty()))
+    return list;
+  const std::vector<std::string_view> lines = allLines(list);
+  const OwnLines own = ownLines(lines, kMaxDraws);
+  Items placed = itemsOf(list.name, true);
+  for (int d = 1; d <= own.last; ++d) {
+    const auto i = own.of[static_cast<size_t>(d)];
+    placed.items.push_back(i ? lines[*i] : std::string_view());
+    placed.reads.push_back(i && datesDraw(lines[*i], static_cast<size_t>(d)));
+  }
+  return placed;
+}
 
 std::string lineFault(std::string_view text, int n) {
   const std::string line = "la riga " + std::to_string(n) + " del file datelista.txt";
   if (text.empty()) return line + " è vuota";
-  if (text == undatedLine(n)) return "l'estrazione n° " + std::to_string(n) + " non ha una data";
+  if (text == numberOnlyLine(n)) return "l'estrazione n° " + std::to_string(n) + " non ha una data";
   if (const auto row = readDateLine(text))
     return line + " porta il numero " + std::to_string(row->number) + ": è la riga di un'altra estrazione, fuori posto";
   return line + " non si legge (\"" + cp1252ToUtf8(text.substr(0, 30)) + (text.size() > 30 ? "..." : "") + "\")";
@@ -114,7 +180,7 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan) {
   plan.said.push_back(
       capitalized(named(cut, dated, true)) + ", che il file arcena.sl1 non contiene, " +
       (one ? "è stata tolta" : "sono state tolte") + " dal file datelista.txt." +
-      keptSentence(kept, found, "tutte le sue " + dates(found.count())) +
+      keptSentence(kept, found, true) +
       (one ? " Aggiungi di nuovo l'estrazione di quella data" : " Aggiungi di nuovo le estrazioni di quelle date") +
       " o usa \"Aggiornamento Rapido\".");
 }
@@ -129,60 +195,30 @@ void placeDateLines(Pair& p, Plan& plan) {
     inPlace = lineNumber(list.items[i]) == i + 1 && (i >= calendarDrawn || list.reads[i]);
   if (inPlace) return;
   const Items found = list;
-  std::vector<std::string_view> lines = found.items;
-  lines.insert(lines.end(), found.rest.begin(), found.rest.end());
+  const std::vector<std::string_view> lines = allLines(found);
   const int filled = static_cast<int>(
       std::count_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); }));
   const int most = std::min(kMaxDraws, filled + kMostDrawsOfOneChange);
-  // The places (from 0) of the lines of each draw number.
-  std::vector<std::vector<size_t>> placesOf(static_cast<size_t>(most) + 1);
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (const auto n = lineNumber(lines[i]); n && *n >= 1 && *n <= most) placesOf[static_cast<size_t>(*n)].push_back(i);
-  // The line of each draw: the one of its number; of several, the one in its place, or
-  // the first of copies alike.
-  std::vector<std::optional<size_t>> own(static_cast<size_t>(most) + 1);
-  int last = 0, taken = 0, repeated = 0;
-  for (int d = 1; d <= most; ++d) {
-    const std::vector<size_t>& at = placesOf[static_cast<size_t>(d)];
-    if (at.empty()) continue;
-    const bool alike = std::all_of(at.begin(), at.end(), [&](size_t i) { return lines[i] == lines[at[0]]; });
-    const auto home = std::find(at.begin(), at.end(), static_cast<size_t>(d - 1));
-    if (home != at.end() || alike) {
-      own[static_cast<size_t>(d)] = home != at.end() ? *home : at[0];
-      last = d;
-      ++taken;
-      if (alike) repeated += static_cast<int>(at.size()) - 1;
-    }
-  }
-  Items ownItems = itemsOf(kDateListName, true);
-  for (int d = 1; d <= last; ++d) {
-    const auto i = own[static_cast<size_t>(d)];
-    ownItems.items.push_back(i ? lines[*i] : std::string_view());
-    ownItems.reads.push_back(i && datesDraw(lines[*i], static_cast<size_t>(d)));
-  }
-  LineSource source(p, ownItems);
+  const OwnLines own = ownLines(lines, most);
+  LineSource source(p);
   std::vector<std::string_view> placed;
-  std::vector<int> moved, undated;
-  for (int d = 1; d <= last; ++d) {
-    const auto i = own[static_cast<size_t>(d)];
-    if (i && (ownItems.reads[static_cast<size_t>(d) - 1] || d > calendarDrawn)) {
+  std::vector<int> moved;
+  for (int d = 1; d <= own.last; ++d) {
+    const auto i = own.of[static_cast<size_t>(d)];
+    if (i && (datesDraw(lines[*i], static_cast<size_t>(d)) || d > calendarDrawn)) {
       placed.push_back(lines[*i]);
       if (*i != static_cast<size_t>(d - 1)) moved.push_back(d);
-    } else if (d <= kLastCalendarDraw) {
-      placed.push_back(source.dating(d));
-    } else if (const auto kept = source.copied(d)) {
-      placed.push_back(*kept);
     } else {
-      placed.push_back(p.madeLine(undatedLine(d)));
-      undated.push_back(d);
+      placed.push_back(source.line(d));
     }
   }
   if (placed == found.items) return;
   // An empty line where the lines after it are the draws' own, one place on: one too many.
   int inserted = 0;
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].empty() && i + 1 < own.size() && own[i + 1] && *own[i + 1] != i) ++inserted;
-  const int strays = filled - taken - repeated;
+    if (lines[i].empty() && i + 1 < own.of.size() && own.of[i + 1] && *own.of[i + 1] != i) ++inserted;
+  const int strays = filled - own.taken - own.repeated;
+  const int repeated = own.repeated;
 
   p.dates = dateItemsOf(kDateListName, std::move(placed));
   const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
@@ -197,26 +233,16 @@ void placeDateLines(Pair& p, Plan& plan) {
                                        : " erano fuori posto e sono state rimesse ognuna sulla riga della sua estrazione"));
   for (const std::string& part : source.told(dated, ", che mancava o non si leggeva,", ", che mancavano o non si leggevano,"))
     parts.push_back(part);
-  if (!undated.empty())
-    parts.push_back(undated.size() == 1
-                        ? "nessun file ha la data dell'estrazione " + numbersText(undated, "n°") +
-                              ": la sua riga ha ora solo il numero"
-                        : "nessun file ha le date delle estrazioni " + numbersText(undated, "n°") +
-                              ": le loro righe hanno ora solo il numero");
   if (repeated > 0)
     parts.push_back(repeated == 1 ? "una riga ripetuta è stata tolta"
                                   : std::to_string(repeated) + " righe ripetute sono state tolte");
   if (strays > 0)
     parts.push_back(strays == 1 ? "una riga che non è la data di nessuna estrazione è stata tolta"
                                 : std::to_string(strays) + " righe che non sono la data di nessuna estrazione sono state tolte");
-  std::string done = capitalized(sentences(parts, "; ")) +
-                     ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha preso la data di "
-                     "un'altra.";
-  if (!undated.empty())
-    done += std::string(undated.size() == 1 ? " La finestra principale mostra \"data mancante\" su quell'estrazione"
-                                            : " La finestra principale mostra \"data mancante\" su quelle estrazioni") +
-            ": se conosci la data, scrivila con \"Modifica Data Estr.\".";
-  plan.said.push_back(done + keptSentence(kept, found, "le sue " + dates(found.count())));
+  const std::string done = capitalized(sentences(parts, "; ")) +
+                           ". Ora ogni data è sulla riga della sua estrazione, e nessuna estrazione ha preso la data "
+                           "di un'altra." + source.undatedAdvice();
+  plan.said.push_back(done + keptSentence(kept, found));
 }
 
 void mendWeekdays(Pair& p, Plan& plan) {
@@ -245,23 +271,22 @@ void mendWeekdays(Pair& p, Plan& plan) {
                 "n° " + std::to_string(n) + " e quella della n° " + std::to_string(wrong.back()) +
                 " avevano un giorno della settimana che non è il loro: il giorno è stato corretto, le date sono "
                 "rimaste le stesse.";
-  plan.said.push_back(text + keptSentence(kept, found, "le sue " + dates(found.count())));
+  plan.said.push_back(text + keptSentence(kept, found));
 }
 
-void fillCalendarLines(Pair& p, Plan& plan) {
+void fillMissingLines(Pair& p, Plan& plan) {
   const Items found = p.dates;
-  const int upTo = p.archive.count();
-  if (!linesInPlace(found) || found.count() >= upTo || upTo > kLastCalendarDraw || !p.archive.whole())
-    return;
-  LineSource source(p, found);
+  const int upTo = std::min(p.archive.count(), kLastNumberedDraw);
+  if (!linesInPlace(found) || found.count() >= upTo || p.archive.unreadable) return;
+  LineSource source(p);
   std::vector<std::string_view> lines = found.items;
-  for (int d = found.count() + 1; d <= upTo; ++d) lines.push_back(source.dating(d));
+  for (int d = found.count() + 1; d <= upTo; ++d) lines.push_back(source.line(d));
   p.dates = dateItemsOf(kDateListName, std::move(lines));
   const std::string kept = plan.replace(found, kDatesKept, linesText(p.dates));
   // What the list lacked, the finding has said.
-  plan.said.push_back(capitalized(sentences(source.told(DrawDates{{p.dates}}, "", ""), " e ")) +
-                      ". Sono le date che il programma mostra per quelle estrazioni." +
-                      keptSentence(kept, found, "le sue " + dates(found.count())));
+  plan.said.push_back(capitalized(sentences(source.told(DrawDates{{p.dates}}, "", ""), "; ")) + "." +
+                      (upTo <= kLastCalendarDraw ? " Sono le date che il programma mostra per quelle estrazioni." : "") +
+                      source.undatedAdvice() + keptSentence(kept, found));
 }
 
 std::vector<int> changedDates(const Items& before, const Items& after) {

@@ -46,9 +46,9 @@ void cutDatesWithoutDraws(Pair& p, Plan& plan);
 // Puts every line of the date list at the place its draw number says, for a list whose
 // lines were moved (an empty line inserted, lines swapped, a line lost): no draw takes
 // another draw's date, and no line that dates its draw is lost or changed. A place that no
-// line of the list dates takes the line of datelista.bak; up to the calendar's last draw,
-// else the calendar's date; past it, the draw's number alone, which dates nothing, so that
-// the lines after it keep their places. Lines that date no draw (a number no draw has, a
+// line of the list dates takes the line of datelista.bak of its number; up to the
+// calendar's last draw, else the calendar's date; past it, the draw's number alone, which
+// dates nothing, so that the lines after it keep their places. Lines that date no draw (a number no draw has, a
 // second line of a draw with another date where neither is in its place) stay in the file
 // set aside. Nothing changes for a list whose lines are all in their places.
 void placeDateLines(Pair& p, Plan& plan);
@@ -56,12 +56,18 @@ void placeDateLines(Pair& p, Plan& plan);
 // Gives every line whose weekday is not its date's own the date's weekday: the date stays.
 void mendWeekdays(Pair& p, Plan& plan);
 
-// Writes the lines that the list lacks at its end (a list missing, emptied or cut short)
-// of an archive whose draws all take their dates from the calendar: from datelista.bak
-// when it has them, else the calendar's dates. The draw's date is the calendar's in either
-// case; the add needs them. (Draws past the calendar without a date are the update's to
-// date: a list filled up to the calendar's last would look like an add cut short.)
-void fillCalendarLines(Pair& p, Plan& plan);
+// Writes the lines that the list lacks at its end (a list missing, emptied or cut short):
+// a draw never leaves the archive for want of its date. Each takes the line of
+// datelista.bak of its number when it reads, else up to the calendar's last draw the
+// calendar's date (the one shown), past it the draw's number alone ("data mancante"),
+// which "Aggiornamento Rapido" or "Modifica Data Estr." fills.
+void fillMissingLines(Pair& p, Plan& plan);
+
+// A copy of the list (datelista.bak) read by the numbers its lines carry: each line at the
+// place of its number, however the others were moved or garbled (of several lines of one
+// number, the one in its place or the first of copies alike); a place no line takes is
+// empty.
+Items placedByNumber(const Items& list);
 
 // The dates shown (past the calendar) that an action changes into others, by number.
 std::vector<int> changedDates(const Items& before, const Items& after);

@@ -127,8 +127,49 @@ std::optional<int> weekdayCode(std::string_view name) {
   return std::nullopt;
 }
 
-DateList parseDateList(std::string_view text) {
-  if (text.size() > kMaxDateListBytes) throw Error(oversizeRefusal(kDateListName, text.size(), kMaxDateListBytes));
+std::string_view dateListText(std::string_view bytes, std::string& decoded) {
+  constexpr std::string_view utf8Mark = "\xEF\xBB\xBF", littleEndian = "\xFF\xFE", bigEndian = "\xFE\xFF";
+  if (bytes.starts_with(utf8Mark)) return bytes.substr(utf8Mark.size());
+  const bool little = bytes.starts_with(littleEndian);
+  if (!little && !bytes.starts_with(bigEndian)) return bytes;
+  // UTF-16 to UTF-8, then to the list's encoding; a unit that is no character reads as '?'.
+  std::string utf8;
+  const auto unit = [&](size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return little ? char32_t(a | b << 8) : char32_t(a << 8 | b);
+  };
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = '?';
+    }
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | c >> 6);
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | c >> 12);
+      utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xF0 | c >> 18);
+      utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  decoded = utf8ToCp1252(utf8);
+  return decoded;
+}
+
+DateList parseDateList(std::string_view bytes) {
+  if (bytes.size() > kMaxDateListBytes) throw Error(oversizeRefusal(kDateListName, bytes.size(), kMaxDateListBytes));
+  std::string decoded;
+  const std::string_view text = dateListText(bytes, decoded);
   const std::vector<std::string_view> lines = leadingLines(text, kMaxDraws + 1);
   DateList list;
   list.count = countFilledLines(lines, kMaxDraws + 1);
@@ -149,7 +190,11 @@ DateList parseDateList(std::string_view text) {
   return list;
 }
 
-int dateLineCount(std::string_view text) { return countFilledLines(leadingLines(text, kMaxDraws + 1), kMaxDraws + 1); }
+int dateLineCount(std::string_view bytes) {
+  std::string decoded;
+  const std::string_view text = dateListText(bytes, decoded);
+  return countFilledLines(leadingLines(text, kMaxDraws + 1), kMaxDraws + 1);
+}
 
 std::optional<DateRow> readDateLine(std::string_view line) {
   if (line.size() < 18) return std::nullopt;
@@ -181,10 +226,19 @@ std::string formatDateLine(int number, int weekday, int day, int month, int year
   return buf;
 }
 
-std::string firstDateLines(std::string_view text, int count) {
-  const std::vector<std::string_view> found = leadingLines(text, static_cast<size_t>(count));
+std::string numberOnlyLine(int d) { return formatDateLine(d, 0, 0, 0, 0).substr(0, 4); }
+
+std::string missingDateLine(int d) {
+  if (d > kLastCalendarDraw) return numberOnlyLine(d);
+  const DateRow row = calendarRow(d);
+  return formatDateLine(d, row.weekday, row.day, row.month, row.year);
+}
+
+std::string firstDateLines(std::string_view bytes, int count) {
+  std::string decoded;
+  const std::vector<std::string_view> found = leadingLines(dateListText(bytes, decoded), static_cast<size_t>(count));
   std::vector<std::string> lines(found.begin(), found.end());
-  lines.resize(static_cast<size_t>(count));
+  for (int d = static_cast<int>(lines.size()) + 1; d <= count; ++d) lines.push_back(missingDateLine(d));
   return joinLinesCrlf(lines);
 }
 

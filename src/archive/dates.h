@@ -27,6 +27,12 @@ struct DateList {
   std::vector<int> unread;     // the lines (from 1) that give no date, in order
 };
 
+// The text of a date list as its lines are read: a UTF-8 byte-order mark left out, and a
+// list saved in UTF-16 (with its byte-order mark) decoded into `decoded` in the list's own
+// encoding, Windows-1252. A view of `bytes` or of `decoded`. Every reader of a list reads
+// it through this.
+std::string_view dateListText(std::string_view bytes, std::string& decoded);
+
 // Counts the non-empty lines of the text among its first 10001 and parses that many
 // lines by their columns, each in its place: a line that does not read gives its draw no
 // date (a row of day 0, numbered as its first four columns read, else 0) and costs no
@@ -44,8 +50,16 @@ std::optional<DateRow> readDateLine(std::string_view line);
 // A date list line: "6732 06 08 07 2023".
 std::string formatDateLine(int number, int weekday, int day, int month, int year);
 
-// The date list cut to its first `count` lines, each ended by CR LF: the dates of an
-// archive of `count` draws. A list that holds more lines than draws keeps only theirs.
+// The line of the list of a draw whose date no file holds: its number alone, which dates
+// nothing ("data mancante" on show) and keeps the lines after it in their places.
+std::string numberOnlyLine(int d);
+// The line a list gives a draw it lacks: up to the calendar's last draw the calendar's date
+// (the one shown), past it numberOnlyLine.
+std::string missingDateLine(int d);
+
+// The date list cut or completed to its first `count` lines, each ended by CR LF: the
+// dates of an archive of `count` draws. A list that holds more lines than draws keeps only
+// theirs; a line it lacks is missingDateLine's.
 std::string firstDateLines(std::string_view text, int count);
 
 // A date as the messages write it: "02/01/2020".

@@ -46,6 +46,7 @@ std::optional<std::string> calendarFault(const DateRow& date) {
 struct DateFault {
   std::string text;
   const char* advice = "controlla il giorno, il mese e l'anno";
+  int after = 0;  // the earlier draw whose date it comes before, when that is the fault
 };
 
 std::string dateRefusal(const DateFault& fault) { return "Attenzione: " + fault.text + ": " + fault.advice + "."; }
@@ -59,12 +60,9 @@ using EveningOf = std::function<std::optional<int>(const DateRow&)>;
 
 // The faults of newDateFault: a date that is not a real one, a weekday that is not the
 // date's own, a draw on the evening of another (`eveningOf` finds it among the earlier
-// ones) or out of their order. `previous` is the date of draw n-1 and `next` that of draw
-// `nextDraw` (n+1 when 0).
-std::optional<DateFault> dateFaultOf(int n, const DateRow& date, const DrawDate& previous,
-                                     const std::optional<DrawDate>& next, const EveningOf& eveningOf = {},
-                                     int nextDraw = 0) {
-  if (nextDraw == 0) nextDraw = n + 1;
+// ones) or out of their order: after `previous` (draw 0: none) and before `next`.
+std::optional<DateFault> dateFaultOf(const DateRow& date, const DatedDraw& previous,
+                                     const std::optional<DatedDraw>& next, const EveningOf& eveningOf = {}) {
   if (auto fault = calendarFault(date)) return DateFault{*fault};
   if (const int own = weekdayOf(date.day, date.month, date.year); date.weekday != own) {
     const std::string right = weekdayNames()[own - 1];
@@ -77,17 +75,21 @@ std::optional<DateFault> dateFaultOf(int n, const DateRow& date, const DrawDate&
     return DateFault{"c'è già l'estrazione n° " + std::to_string(k) + " " +
                      formatDate("del", date.day, date.month, date.year) + " (un'estrazione per sera)"};
   };
-  if (n > 1 && sameEvening(date, previous)) return taken(n - 1);
-  if (n > 1 && day < std::tie(previous.year, previous.month, previous.day)) {
+  const DrawDate& before = previous.date;
+  if (previous.draw > 0 && sameEvening(date, before)) return taken(previous.draw);
+  if (previous.draw > 0 && day < std::tie(before.year, before.month, before.day)) {
     if (const auto other = eveningOf ? eveningOf(date) : std::nullopt) return taken(*other);
     return DateFault{"la data " + formatDate(date.day, date.month, date.year) +
-                     " viene prima di quella dell'estrazione n° " + std::to_string(n - 1) + " (" +
-                     formatDate(previous.day, previous.month, previous.year) + ")"};
+                         " viene prima di quella dell'estrazione n° " + std::to_string(previous.draw) + " (" +
+                         formatDate(before.day, before.month, before.year) + ")",
+                     "controlla il giorno, il mese e l'anno", previous.draw};
   }
-  if (next && sameEvening(date, *next)) return taken(nextDraw);
-  if (next && day > std::tie(next->year, next->month, next->day)) {
+  if (!next) return std::nullopt;
+  const DrawDate& after = next->date;
+  if (sameEvening(date, after)) return taken(next->draw);
+  if (day > std::tie(after.year, after.month, after.day)) {
     return DateFault{"la data " + formatDate(date.day, date.month, date.year) + " viene dopo quella dell'estrazione n° " +
-                     std::to_string(nextDraw) + " (" + formatDate(next->day, next->month, next->year) + ")"};
+                     std::to_string(next->draw) + " (" + formatDate(after.day, after.month, after.year) + ")"};
   }
   return std::nullopt;
 }
@@ -121,16 +123,7 @@ const std::string& present(const std::optional<std::string>& file, const char* n
   return *file;
 }
 
-// The number of complete records of a draws file, after checking that it reads.
-int recordCount(std::string_view archive) { return static_cast<int>(parseArchiveFile(archive).draws.size()); }
-
 }  // namespace
-
-const std::string& wheelName(int wheel) {
-  static const std::string names[] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
-                                      "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
-  return names[wheel - 1];
-}
 
 std::optional<std::string> drawFault(std::span<const int, kPositions> numbers, bool undrawnWheels) {
   for (int w = 1; w <= kWheels; ++w) {
@@ -149,15 +142,18 @@ std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheel
   return drawFault(numbers, undrawnWheels);
 }
 
-std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous,
-                                        const std::optional<DrawDate>& next) {
-  if (auto fault = dateFaultOf(n, date, previous, next)) return fault->text;
+std::optional<std::string> newDateFault(const DateRow& date, const DatedDraw& previous,
+                                        const std::optional<DatedDraw>& next) {
+  if (auto fault = dateFaultOf(date, previous, next)) return fault->text;
   return std::nullopt;
 }
 
-DrawDate previousDrawDate(int n, const std::vector<DateRow>& dates) {
+DatedDraw previousDatedDraw(int n, const std::vector<DateRow>& dates) {
+  int d = n - 1;
+  while (d > kLastCalendarDraw && (d > static_cast<int>(dates.size()) || dates[d - 1].day == 0)) --d;
+  if (d < 1) return {};
   std::string walk;
-  return drawDate(n - 1, dates, walk);
+  return {d, drawDate(d, dates, walk)};
 }
 
 Checked<DrawRecord> readTypedDraw(const DrawTexts& boxes, bool undrawnWheels) {
@@ -204,19 +200,13 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   const std::string& archive = present(files.archive, kArchiveName, outcome);
   const std::string& dateList = present(files.dateList, kDateListName, outcome);
   refuseDisagreement(files, outcome);
-  const int count = recordCount(archive);
+  const int count = wholeRecords(archive);
   if (count >= kLastNumberedDraw) {
     throw Error("Attenzione: l'archivio contiene già " + std::to_string(count) +
                 " estrazioni: il file datelista.txt numera le estrazioni con quattro cifre e non può contenerne "
                 "altre. L'estrazione non è stata aggiunta.");
   }
   const DateList dates = parseDateList(dateList);
-  if (dates.count < count) {
-    throw Error("Attenzione: il file datelista.txt contiene " + std::to_string(dates.count) +
-                " date ma l'archivio contiene " + std::to_string(count) +
-                " estrazioni: l'estrazione non è stata aggiunta. Aggiorna l'archivio con "
-                "\"Aggiornamento Rapido\" e riprova.");
-  }
   Checked<FileWrites> plan;
   const int number = count + 1;
   if (number <= kLastCalendarDraw) {
@@ -224,10 +214,12 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
       plan.refusal = *refusal;
       return plan;
     }
-  } else if (const auto fault =
-                 dateFaultOf(number, date, previousDrawDate(number, dates.rows), std::nullopt,
-                             [&](const DateRow& evening) { return drawOfEvening(evening, dates.rows, count); })) {
-    plan.refusal = dateRefusal(*fault);
+  } else if (auto fault = dateFaultOf(date, previousDatedDraw(number, dates.rows), std::nullopt,
+                                      [&](const DateRow& evening) { return drawOfEvening(evening, dates.rows, count); })) {
+    // Either date may be the wrong one: the earlier draw's is corrected with the date edit.
+    const std::string advice = std::string(fault->advice) + "; se invece è sbagliata la data dell'estrazione n° " +
+                               std::to_string(fault->after) + ", correggila prima con \"Modifica Data Estr.\"";
+    plan.refusal = fault->after ? "Attenzione: " + fault->text + ": " + advice + "." : dateRefusal(*fault);
     return plan;
   }
   // The header as it is (two zero bytes for a file too short to have one), the
@@ -251,7 +243,8 @@ Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecor
   refuseDisagreement(files, outcome);
   std::string edited = replaceDraw(archive, d, record);
   Checked<FileWrites> plan;
-  if (recordBytes(archive, d) != std::string_view(reinterpret_cast<const char*>(shown.data()), shown.size())) {
+  // As the window showed it: a number that does not read as not drawn.
+  if (shownRecord(recordBytes(archive, d)) != shown) {
     plan.refusal = "Attenzione: i numeri dell'estrazione n° " + std::to_string(d) +
                    " sono stati modificati da un'altra copia di Quadrivento dopo che li hai visti: l'estrazione non è "
                    "stata modificata. Ora sono mostrati i numeri salvati; se serve, ripeti la modifica.";
@@ -276,15 +269,11 @@ std::string sameDateText(int d, const DateRow& date) {
 std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date) {
   // The dates around it: the nearest before and after it that the list gives (a missing
   // one says nothing of the order).
-  std::optional<DrawDate> next;
-  int after = d;
-  while (!next && after < static_cast<int>(rows.size()))
-    if (const DateRow& row = rows[after++]; row.day != 0) next = DrawDate{std::nullopt, row.day, row.month, row.year};
-  // Draw `before` - 1 is the nearest earlier one with a date.
-  int before = d;
-  while (before - 1 > kLastCalendarDraw && before - 2 < static_cast<int>(rows.size()) && rows[before - 2].day == 0)
-    --before;
-  const auto fault = dateFaultOf(before, date, previousDrawDate(before, rows), next, {}, after);
+  std::optional<DatedDraw> next;
+  for (int after = d + 1; !next && after <= static_cast<int>(rows.size()); ++after)
+    if (const DateRow& row = rows[after - 1]; row.day != 0)
+      next = DatedDraw{after, DrawDate{std::nullopt, row.day, row.month, row.year}};
+  const auto fault = dateFaultOf(date, previousDatedDraw(d, rows), next);
   return fault ? std::optional(dateRefusal(*fault)) : std::nullopt;
 }
 
@@ -325,8 +314,7 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::opti
 }
 
 std::string replaceDraw(std::string_view archive, int d, const DrawRecord& record) {
-  const int count = recordCount(archive);
-  if (d < 1 || d > count) {
+  if (d < 1 || d > wholeRecords(archive)) {
     throw Error("Attenzione: l'estrazione n° " + std::to_string(d) +
                 " non è nel file arcena.sl1: l'estrazione non è stata modificata.");
   }
@@ -336,11 +324,15 @@ std::string replaceDraw(std::string_view archive, int d, const DrawRecord& recor
 }
 
 std::string replaceDateLine(std::string_view dateList, int d, const DateRow& date) {
-  std::vector<std::string> lines = splitLines(dateList);
-  if (d < 1 || d > static_cast<int>(lines.size())) {
-    throw Error("Attenzione: il file datelista.txt non ha la riga dell'estrazione n° " + std::to_string(d) +
+  std::string decoded;
+  std::vector<std::string> lines = splitLines(dateListText(dateList, decoded));
+  if (d < 1 || d > kLastNumberedDraw) {
+    throw Error("Attenzione: il file datelista.txt non può avere la riga dell'estrazione n° " + std::to_string(d) +
                 ": la data non è stata modificata.");
   }
+  // The lines a list cut short lacks before it.
+  for (int n = static_cast<int>(lines.size()) + 1; n < d; ++n) lines.push_back(missingDateLine(n));
+  if (d > static_cast<int>(lines.size())) lines.emplace_back();
   lines[d - 1] = formatDateLine(d, date.weekday, date.day, date.month, date.year);
   return joinLinesCrlf(lines);
 }

@@ -21,9 +21,6 @@ namespace qv {
 // The texts of the 50 number boxes, archive positions 1..50.
 using DrawTexts = std::array<std::string, kPositions>;
 
-// The name of wheel 1..10 ("Bari" .. "Venezia").
-const std::string& wheelName(int wheel);
-
 // The fault of a draw's numbers as the messages tell it ("sulla ruota di Bari il numero
 // 0 non è valido: i numeri vanno da 1 a 90."), the first reading the wheels from Bari to
 // Venezia with qv::wheelFault; nullopt when there is none. Every wheel of a new draw is
@@ -31,15 +28,21 @@ const std::string& wheelName(int wheel);
 std::optional<std::string> drawFault(std::span<const int, kPositions> numbers, bool undrawnWheels);
 std::optional<std::string> drawFault(const DrawRecord& record, bool undrawnWheels);
 
-// The fault of the date of draw n as the messages tell it ("la data 31/04/2024 non
-// esiste"), or nullopt: a real date of a year from 1939 to 9999, not before `previous`,
-// the date of draw n-1 (qv::previousDrawDate; not looked at for the first draw), and not
-// after `next`, the date of draw n+1 when there is one. The weekday is not looked at.
-std::optional<std::string> newDateFault(int n, const DateRow& date, const DrawDate& previous,
-                                        const std::optional<DrawDate>& next = std::nullopt);
-// The date of draw n-1 as the viewer shows it: from row n-2 of `dates` above draw 6731,
-// from the built-in calendar up to it.
-DrawDate previousDrawDate(int n, const std::vector<DateRow>& dates);
+// A draw and its date as the viewer shows it; draw 0 for none.
+struct DatedDraw {
+  int draw = 0;
+  DrawDate date;
+};
+// The nearest draw before n that has a date, as the viewer shows it: the built-in calendar
+// up to its last draw, past it row d-1 of `dates` for draw d (a row of day 0 holds none).
+DatedDraw previousDatedDraw(int n, const std::vector<DateRow>& dates);
+
+// The fault of a new date of a draw as the messages tell it ("la data 31/04/2024 non
+// esiste"), or nullopt: a real date of a year from 1939 to 9999 whose weekday is its own,
+// after that of `previous` (qv::previousDatedDraw; draw 0: none) and before that of `next`
+// when there is one.
+std::optional<std::string> newDateFault(const DateRow& date, const DatedDraw& previous,
+                                        const std::optional<DatedDraw>& next = std::nullopt);
 
 // Reads the 50 boxes with the standard integer conversion (a text that is not a
 // whole number throws ConversionError) and checks them with qv::drawFault.
@@ -64,16 +67,19 @@ FileWrites keptDateList(const StoredPair& files);
 
 // Appends a draw: its record after the last complete record of the draws file (the
 // header kept, a partial last record left behind), and its date line, numbered by the
-// new draw count, after the line of the last draw. A draw up to 6731 takes the built-in
+// new draw count, after the line of the last draw (the lines a list cut short lacks
+// before it written by qv::firstDateLines). A draw up to 6731 takes the built-in
 // calendar's date (qv::calendarRow), which the viewer shows: any other is refused, naming
-// it; a later one is refused when qv::newDateFault refuses its date. Throws also when
-// the date list lacks the line of a draw and when the archive already holds the last
-// draw a date line can number.
+// it; a later one is refused when qv::newDateFault refuses its date after the nearest
+// earlier one, the refusal saying that a wrong date of that draw is corrected with
+// "Modifica Data Estr.". Throws also when the archive already holds the last draw a date
+// line can number.
 Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, const DateRow& date);
 
-// Replaces the record of draw d, which the window showed as `shown`. Refuses when the
-// draws file holds other numbers for it now: another copy of the program changed it
-// since, and its change stays.
+// Replaces the record of draw d, which the window showed as `shown` (qv::shownRecord: a
+// number that does not read as 0), whether it reads or not. Refuses when the draws file
+// holds other numbers for it now: another copy of the program changed it since, and its
+// change stays.
 Checked<FileWrites> planDrawEdit(const StoredPair& files, int d, const DrawRecord& shown, const DrawRecord& record);
 
 // Replaces the date line of draw d, whose date the window showed as `shown` (nullopt: as
@@ -98,11 +104,12 @@ std::string sameDateText(int d, const DateRow& date);
 std::optional<std::string> dateEditRefusal(const std::vector<DateRow>& rows, int d, const DateRow& date);
 
 // The draws file with the record of draw `d` replaced; every other byte kept.
-// Throws qv::Error when the file does not read or holds no draw `d`.
+// Throws qv::Error when the file holds no draw `d`.
 std::string replaceDraw(std::string_view archive, int d, const DrawRecord& record);
 
-// The date list with line `d` replaced by `date`, numbered `d`; the other lines
-// kept. Throws qv::Error when the list has no line `d`.
+// The date list with line `d` replaced by `date`, numbered `d`; the other lines kept, and
+// the lines a list cut short lacks before it written (qv::missingDateLine). Throws
+// qv::Error for a draw no line can number.
 std::string replaceDateLine(std::string_view dateList, int d, const DateRow& date);
 
 }  // namespace qv

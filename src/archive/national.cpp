@@ -33,7 +33,8 @@ NationalFile parseNationalFile(std::string_view text) {
   file.draws.reserve(file.count);
   for (int i = 0; i < file.count; ++i) {
     const std::string_view line = i < static_cast<int>(lines.size()) ? lines[i] : std::string_view();
-    const std::string where = "Attenzione: la riga " + std::to_string(i + 1) + " del file ruotanazionale.dat ";
+    const std::string where = "Attenzione: la riga " + std::to_string(i + 1) + " del file ruotanazionale.dat, quella "
+                              "dell'estrazione n° " + std::to_string(i + 1 + kNationalOffset) + ", ";
     if (line.size() < 14) {
       file.error = where + "è incompleta: \"" + cp1252ToUtf8(line) + "\"";
       return file;
@@ -210,13 +211,14 @@ NationalChange planNationalUpdate(const StoredNational& files, std::string_view 
   for (const auto& [n, draw] : heldNationalDraws(files.file.value_or(""))) {
     const auto found = downloaded.find(n);
     if (found != downloaded.end() && found->second == draw) continue;
-    const std::string number = std::to_string(n);
-    return refused("Attenzione: nel file scaricato l'Estrazione N° " + number + " della Ruota Nazionale " +
+    // Named as the main window numbers it.
+    const std::string number = std::to_string(n + kNationalOffset);
+    return refused("Attenzione: nel file scaricato la Ruota Nazionale dell'estrazione n° " + number + " " +
                    (found == downloaded.end() ? "manca" : "è " + formatNationalLine(found->second)) +
                    ", nel file in uso è " + formatNationalLine(draw) +
-                   ". La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, correggi "
-                   "l'Estrazione N° " + number + " con \"Modifica Estrazione\" della Ruota Nazionale e ripeti "
-                   "l'aggiornamento.");
+                   ". La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, mostra "
+                   "l'estrazione n° " + number + ", correggi la sua Ruota Nazionale con \"Modifica Estrazione\" "
+                   "della finestra della Ruota Nazionale e ripeti l'aggiornamento.");
   }
   return keepingGeneration(files, std::string(download));
 }

@@ -35,9 +35,8 @@ std::optional<std::string> nationalFaultOf(const NationalState& n) {
   if (f.present && f.count() > kMaxDraws)
     return "Attenzione: il file ruotanazionale.dat contiene più di " + std::to_string(kMaxDraws) + " righe";
   if (!f.whole()) {
-    return "Attenzione: la riga " + std::to_string(f.firstUnread()) +
-           " del file ruotanazionale.dat (l'estrazione n° " + std::to_string(f.firstUnread()) +
-           " della Ruota Nazionale) non si legge";
+    return "Attenzione: la riga " + std::to_string(f.firstUnread()) + " del file ruotanazionale.dat, quella "
+           "dell'estrazione n° " + std::to_string(f.firstUnread() + kNationalOffset) + ", non si legge";
   }
   if (n.generation.count() > f.count()) {
     return "Attenzione: il file ruotanazionale2.dat (la copia della Ruota Nazionale di prima dell'ultima modifica) "
@@ -54,7 +53,7 @@ DrawDates datesOf(const NationalState& n) { return {{n.dateList}, kNationalOffse
 
 const WithGeneration<NationalState> kNationalPair{
     &NationalState::file, &NationalState::generation, kNationalKept, kNationalGenerationKept, linesText,
-    "le estrazioni", false, draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
+    "le estrazioni", false, false, draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
     RepairOption::MendDraws, RepairOption::PutBackDraws};
 
 void repairNationalAlone(NationalState& n, Plan& plan) {
@@ -97,7 +96,9 @@ std::vector<RepairOption> nationalOptionsFor(const NationalState& n, const Repai
       [&f](const NationalState& q) {
         return f.unreadable || q.file.count() == 0
                    ? std::string("metta da parte il file ruotanazionale.dat e ne cominci uno vuoto")
-                   : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) + ", quelle che si leggono";
+                   : "tenga del file ruotanazionale.dat le prime " + draws(q.file.count()) +
+                         ", quelle che si leggono, fino all'estrazione n° " +
+                         std::to_string(q.file.count() + kNationalOffset);
       });
 }
 

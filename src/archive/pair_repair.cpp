@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "archive/archive.h"
 #include "archive/date_list_repair.h"
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "archive/repair_choices.h"
 #include "archive/repair_items.h"
 #include "archive/repair_texts.h"
@@ -15,14 +17,21 @@ namespace qv {
 namespace repair {
 namespace {
 
-// The files as the repair sees them; `withBackup` false leaves datelista.bak aside,
-// which only the repair reads (the checks of the writers need the other three).
-Pair pairOf(const StoredPair& files, bool withBackup = true) {
-  static const std::optional<std::string> none;
-  // The items are views of the files: of `files`' own strings, never of a copy.
-  Pair pair{drawsItems(kArchiveName, files.archive), dateItems(kDateListName, files.dateList),
-            drawsItems(kArchiveBackupName, files.backupArchive),
-            dateItems(kDateListBackupName, withBackup ? files.backupDateList : none)};
+// The files as the repair sees them, datelista.bak read by the numbers its lines carry.
+Pair pairOf(const StoredPair& files) {
+  Pair pair;
+  // The items are views of the files: of `files`' own strings, never of a copy, but for a
+  // list that reads only decoded (qv::dateListText), kept with the pair.
+  const auto list = [&](const char* name, const std::optional<std::string>& bytes) {
+    if (!bytes) return dateItems(name, std::nullopt);
+    std::string decoded;
+    const std::string_view text = dateListText(*bytes, decoded);
+    return dateItems(name, text.data() == decoded.data() ? pair.madeLine(std::move(decoded)) : text);
+  };
+  pair.archive = drawsItems(kArchiveName, files.archive);
+  pair.dates = list(kDateListName, files.dateList);
+  pair.generation = drawsItems(kArchiveBackupName, files.backupArchive);
+  pair.backup = placedByNumber(list(kDateListBackupName, files.backupDateList));
   for (Items* file : {&pair.archive, &pair.dates, &pair.generation, &pair.backup}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
       file->present = true;
@@ -32,23 +41,49 @@ Pair pairOf(const StoredPair& files, bool withBackup = true) {
   return pair;
 }
 
-// The draws that take their date from the list: those past the calendar.
-int datedDraws(const Pair& p) { return std::min(p.archive.count(), std::max(p.dates.count(), kLastCalendarDraw)); }
+// The dates the pair holds: the calendar's up to its last draw, then the lines that date
+// their draws; a line with its draw's number alone, or one that does not read, dates nothing.
+int heldDates(const Pair& p) {
+  int held = std::min(p.dates.count(), kLastCalendarDraw);
+  for (int i = kLastCalendarDraw; i < p.dates.count(); ++i) held += p.dates.reads[i];
+  return held;
+}
+
+// The first draw of arcena.sl1 (from 1) that does not read where that keeps the writers
+// out: past the most the archive holds, or held whole only by arcena2.sl1, which the next
+// change replaces; 0 when none. Any other costs its own numbers alone.
+int firstUnreadHeld(const Pair& p) {
+  const Items& a = p.archive;
+  for (int i = 0; i < a.count(); ++i)
+    if (!a.reads[i] && (i >= kMaxDraws || p.generation.itemReads(i))) return i + 1;
+  return 0;
+}
+
+// The first draw past the calendar (from 1) whose line in the list, in its place, gives no
+// date that datelista.bak gives, which the next change of the dates replaces; 0 when none.
+int firstDateOnlyInCopy(const Pair& p) {
+  const Items& l = p.dates;
+  for (int i = kLastCalendarDraw; i < l.count(); ++i)
+    if (!l.reads[i] && p.backup.itemReads(i)) return i + 1;
+  return 0;
+}
 
 std::optional<std::string> faultOf(const Pair& p) {
   const Items& a = p.archive;
   const Items& l = p.dates;
   for (const Items* file : {&a, &l})
     if (file->unreadable) return "Attenzione: il file " + file->name + " non si può leggere. " + *file->unreadable;
-  if (!a.whole()) {
-    if (a.firstUnread() > kMaxDraws)
-      return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
-    return "Attenzione: l'estrazione n° " + std::to_string(a.firstUnread()) + " del file arcena.sl1 ha " +
-           unreadNumbers(a.items[a.firstUnread() - 1]);
+  if (const int d = firstUnreadHeld(p)) {
+    if (d > kMaxDraws) return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
+    return "Attenzione: l'estrazione n° " + std::to_string(d) + " del file arcena.sl1 ha " + unreadText(a.items[d - 1]) +
+           ", e solo la copia arcena2.sl1 la contiene intera";
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
   if (const int line = firstOutOfPlace(l)) return "Attenzione: " + lineFault(l.items[line - 1], line);
+  if (const int d = firstDateOnlyInCopy(p))
+    return "Attenzione: il file datelista.txt non ha la data dell'estrazione n° " + std::to_string(d) +
+           DrawDates{{p.backup}}.of(d) + ", che ha solo la copia datelista.bak";
   if (l.count() > a.count()) {
     return "Attenzione: il file datelista.txt contiene " + dates(l.count()) + " ma il file arcena.sl1 " +
            lessIn(a, "solo " + draws(a.count())) +
@@ -71,87 +106,70 @@ std::string shortList(const Pair& p) {
          lessIn(p.dates, "solo " + dates(p.dates.count()));
 }
 
-// What the files lack that an update brings: the dates of draws past the calendar, and
-// (`linesToo`, after a repair) the lines of calendar draws, without which the add cannot
-// number its line. Not damage that keeps the writers from the archive, but the user is told.
-std::optional<std::string> noticeOf(const Pair& p, bool linesToo) {
-  const int dated = datedDraws(p), drawn = p.archive.count();
-  if (dated >= drawn && !(linesToo && p.dates.count() < drawn)) return std::nullopt;
-  std::string text = shortList(p);
-  if (dated < drawn) {
-    std::vector<int> undated(static_cast<size_t>(drawn - dated));
-    for (int d = dated + 1; d <= drawn; ++d) undated[d - dated - 1] = d;
-    text += undated.size() == 1 ? ": l'estrazione " + numbersText(undated, "n°") + " non ha una data"
-                                : ": le estrazioni " + numbersText(undated, "n°") + " non hanno una data";
-  }
-  return text + ". Usa \"Aggiornamento Rapido\", che porta le date che mancano: finché mancano, le estrazioni non "
-                "si possono aggiungere a mano.";
+// Draws of arcena.sl1 that do not read and that no file holds whole: each costs its own
+// numbers alone, shown "?" and counted as not drawn; the user is told what to do.
+std::optional<std::string> unreadNotice(const Items& a) {
+  std::vector<int> unread;
+  for (int i = 0; i < std::min(a.count(), kMaxDraws); ++i)
+    if (!a.reads[i]) unread.push_back(i + 1);
+  if (unread.empty()) return std::nullopt;
+  constexpr size_t kNamed = 3;
+  std::vector<std::string> named;
+  for (size_t i = 0; i < std::min(unread.size(), kNamed); ++i)
+    named.push_back("l'estrazione n° " + std::to_string(unread[i]) + " ha " + unreadText(a.items[unread[i] - 1]));
+  if (unread.size() > kNamed)
+    named.push_back("altre " + std::to_string(unread.size() - kNamed) + " estrazioni, fino alla n° " +
+                    std::to_string(unread.back()) + ", hanno numeri che non si leggono");
+  const bool one = unread.size() == 1;
+  return "Attenzione: nel file arcena.sl1 " + sentences(named, "; ") +
+         (one ? ". La finestra principale mostra con \"?\" quello che non si legge e lo conta come non estratto: "
+                "nessun file ha quell'estrazione intera. Se conosci i numeri giusti, mostra l'estrazione, scrivili al "
+                "posto dei \"?\" e premi \"Modifica Estrazione\""
+              : ". La finestra principale mostra con \"?\" quello che non si legge e lo conta come non estratto: "
+                "nessun file ha quelle estrazioni intere. Se conosci i numeri giusti, mostra ogni estrazione, scrivili "
+                "al posto dei \"?\" e premi \"Modifica Estrazione\"");
 }
 
 // The draws file, the date list and the national file with their generations.
 const WithGeneration<Pair> kDrawsPair{&Pair::archive, &Pair::generation, kArchiveKept, kGenerationKept, drawsBytes,
-                                      "le estrazioni", false, draws,
+                                      "le estrazioni", false, true, draws,
                                       "la copia dell'archivio di prima dell'ultima modifica", "l'archivio",
                                       RepairOption::MendDraws, RepairOption::PutBackDraws};
-const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le date", true, dates,
+const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le date", true, true,
+                                      dates,
                                       "la copia di prima dell'ultima modifica delle date", "",
                                       RepairOption::MendDates, RepairOption::PutBackDates};
 
-// Draws after the last that has a date, of one change cut short.
-void cutDrawsWithoutDates(Pair& p, Plan& plan, int dated) {
-  const Items found = p.archive;
-  const Items& g = p.generation;
-  const bool one = found.count() - dated == 1;
-  const std::string out =
-      one ? "l'estrazione n° " + std::to_string(found.count()) + ", che non ha una data, è stata tolta dall'archivio."
-          : "le estrazioni dalla n° " + std::to_string(dated + 1) + " alla n° " + std::to_string(found.count()) +
-                ", che non hanno una data, sono state tolte dall'archivio.";
-  const std::string done = g.whole() && sameItems(first(found, dated), g)
-                               ? "È stata rimessa la copia precedente dell'archivio (arcena2.sl1, " + draws(dated) +
-                                     "), che ha un'estrazione per ogni data: " + out
-                               : capitalized(out);
-  p.archive = first(found, dated);
-  const std::string kept = plan.replace(found, kArchiveKept, drawsBytes(p.archive));
-  plan.said.push_back(
-      done + keptSentence(kept, found, "tutte le sue " + draws(found.count())) +
-      (one ? " Aggiungi di nuovo l'estrazione che manca" : " Aggiungi di nuovo le estrazioni che mancano") +
-      " o usa \"Aggiornamento Rapido\".");
-}
-
 // What the repair does alone: it mends from the generations, losing nothing the files
-// read (but the items after one that does not read, of one change at most), and takes
-// out what one change cut short leaves.
+// read (but the items after one that does not read, of one change at most), takes out
+// the dates one change left ahead of their draws, and writes the lines the list lacks.
 void repairAlone(Pair& p, Plan& plan) {
   if (p.archive.unreadable || p.dates.unreadable) return;
   const bool datesAhead = p.dates.count() > p.archive.count();
-  if ((!p.archive.whole() || datesAhead || p.archive.count() == 0) && p.generation.count() > 0 &&
+  if ((firstUnreadHeld(p) || datesAhead || p.archive.count() == 0) && p.generation.count() > 0 &&
       disagreements(p.archive, p.generation) <= 1) {
-    const Mend mend = mended(p.archive, p.generation);
+    const Mend mend = mended(p.archive, p.generation, true);
     // Alone it only adds: a draw the file holds, readable or not, goes only at the user's word.
     if (!sameItems(mend.file, p.archive) && mend.file.count() >= p.archive.count())
       mendFromGeneration(p, kDrawsPair, plan, mend);
   }
   placeDateLines(p, plan);
   if (linesInPlace(p.dates)) mendWeekdays(p, plan);
-  const bool undated = datedDraws(p) < p.archive.count();
-  if ((!p.dates.whole() || undated) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws &&
-      disagreements(p.dates, p.backup) <= 1) {
-    const Mend mend = mended(p.dates, p.backup, true);
+  // Every line of datelista.bak that dates its own draw fills a place the list gives no
+  // date, up to the list's last line or the last draw.
+  if (linesInPlace(p.dates) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws) {
+    const Items copy = first(p.backup, std::max(p.dates.count(), p.archive.count()));
+    const Mend mend = mended(p.dates, copy, true);
     if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
       mendFromGeneration(p, kDatesPair, plan, mend);
   }
-  if (p.archive.whole() && linesInPlace(p.dates) && p.dates.present) {
-    const int dated = datedDraws(p);
+  if (!firstUnreadHeld(p) && linesInPlace(p.dates) && p.dates.present) {
     const int drawn = p.archive.count(), listed = p.dates.count();
-    if (dated < drawn && drawn - listed <= kMostDrawsOfOneChange) {
-      cutDrawsWithoutDates(p, plan, dated);
-    } else if (listed > drawn) {
-      const Items& b = p.backup;
-      const bool backupAgrees = b.whole() && b.count() == drawn && sameItems(first(p.dates, drawn), first(b, drawn));
-      if (listed - drawn <= kMostDrawsOfOneChange || backupAgrees) cutDatesWithoutDraws(p, plan);
-    }
+    const Items& b = p.backup;
+    const bool backupAgrees = b.whole() && b.count() == drawn && sameItems(first(p.dates, drawn), first(b, drawn));
+    if (listed > drawn && (listed - drawn <= kMostDrawsOfOneChange || backupAgrees)) cutDatesWithoutDraws(p, plan);
   }
-  fillCalendarLines(p, plan);
+  fillMissingLines(p, plan);
 }
 
 Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
@@ -170,13 +188,13 @@ Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
                                        {&before.generation, &after.generation}});
   std::string holds = (after.archive.count() + after.dates.count() == 0
                            ? "L'archivio sarà vuoto"
-                           : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(after.dates.count())) +
+                           : "L'archivio avrà " + draws(after.archive.count()) + " e " + dates(heldDates(after))) +
                       changedText(changed, before.dates, after.dates);
   for (const int n : drawsLost)
     if (n <= before.archive.count() && !before.archive.reads[n - 1])
       holds += ". L'estrazione n° " + std::to_string(n) + " ha " +
-               unreadNumbers(before.archive.items[n - 1]);
-  return {lossText(holds, lost, plan, "Aggiornamento Rapido", datedDraws(after) < after.archive.count() || unread),
+               unreadText(before.archive.items[n - 1]);
+  return {lossText(holds, lost, plan, "Aggiornamento Rapido", heldDates(after) < after.archive.count() || unread),
           !lost.empty() || unread || !changed.empty()};
 }
 
@@ -261,31 +279,32 @@ std::optional<std::string> faultText(const Pair& p) {
   return fault ? std::optional(*fault + ".") : std::nullopt;
 }
 
-std::optional<std::string> pairFault(const StoredPair& files) { return faultText(pairOf(files, false)); }
+std::optional<std::string> pairFault(const StoredPair& files) { return faultText(pairOf(files)); }
 
 namespace {
 
-// The files disagree only in their dates: the draws file reads whole, holds at least
-// as many draws as its generation, and the date list reads (maybe not all of it).
+// The files disagree only in their dates: the draws file reads (but for draws that cost
+// only themselves), holds at least as many draws as its generation, and the date list
+// reads (maybe not all of it).
 bool onlyDatesAmiss(const Pair& p) {
-  return !p.archive.unreadable && !p.dates.unreadable && p.archive.whole() &&
+  return !p.archive.unreadable && !p.dates.unreadable && !firstUnreadHeld(p) &&
          p.generation.count() <= p.archive.count() && p.dates.count() <= kMaxDraws;
 }
 
 }  // namespace
 
 bool onlyDatesAhead(const StoredPair& files) {
-  const Pair p = pairOf(files, false);
+  const Pair p = pairOf(files);
   return onlyDatesAmiss(p) && linesInPlace(p.dates) && p.dates.count() > p.archive.count();
 }
 
 void refuseDisagreement(const StoredPair& files, std::string_view outcome, const std::function<StoredPair()>& mends) {
-  const Pair before = pairOf(files, false);
+  const Pair before = pairOf(files);
   const auto fault = faultText(before);
   if (!fault) return;
   // A change that leaves the files agreeing may go on where they disagree only in their
   // dates: nothing of the draws or of the generation is at stake.
-  if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(mends(), false))) return;
+  if (mends && onlyDatesAmiss(before) && !faultOf(pairOf(mends()))) return;
   throw ArchiveDisagreement(*fault + " " + std::string(outcome));
 }
 
@@ -314,18 +333,19 @@ PairRepair planRepairOf(const StoredPair& files, const RepairFolder& folder) {
   PairRepair repair;
   Pair p = pairOf(files);
   const auto fault = faultOf(p);
-  const bool undated = datedDraws(p) < p.archive.count();
   const bool shortOnly = !fault && p.dates.count() < p.archive.count();
   Plan plan(folder);
   repairAlone(p, plan);
   repair.files = plan.files;
-  if (!fault && !undated && plan.said.empty()) return repair;
+  const auto left = faultOf(p);
+  // Draws that cost only themselves, told after what was done.
+  const auto unread = left ? std::nullopt : unreadNotice(p.archive);
+  repair.damageLeft = unread.has_value();
   if (!fault && plan.said.empty()) {
-    repair.finding = shortList(p);
-    repair.message = *noticeOf(p, false);
+    repair.finding = unread.value_or("");
+    repair.message = unread ? *unread + "." : "";
     return repair;
   }
-  const auto left = faultOf(p);
   if (fault || shortOnly) {
     repair.finding = fault.value_or(shortList(pairOf(files)));
     // What was found, then what was done: a warning only while the files still disagree.
@@ -341,8 +361,8 @@ PairRepair planRepairOf(const StoredPair& files, const RepairFolder& folder) {
     if (!plan.said.empty() && *left != fault) repair.message += " " + *left + ".";
     repair.message += optionsIntro(repair.options);
     if (plan.files.empty()) repair.message += " L'archivio non è stato modificato.";
-  } else if (const auto notice = noticeOf(p, true)) {
-    repair.message += " " + *notice;
+  } else if (unread) {
+    repair.message += " " + *unread + ".";
   }
   return repair;
 }
@@ -356,6 +376,51 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
     repair.message = causeFirst(*cause, repair.message);
   }
   return repair;
+}
+
+std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateRow& today) {
+  if (!files.dateList) return std::nullopt;
+  std::vector<DateRow> rows;
+  try {
+    rows = parseDateList(*files.dateList).rows;
+  } catch (const Error&) {
+    return std::nullopt;  // the check of the files tells it
+  }
+  const int last = std::min(wholeRecords(files.archive.value_or("")), static_cast<int>(rows.size()));
+  const auto day = [](const DateRow& row) { return std::tie(row.year, row.month, row.day); };
+  const auto named = [](const DateRow& row) {
+    return weekdayNames()[weekdayOf(row.day, row.month, row.year) - 1] + " " + formatDate(row.day, row.month, row.year);
+  };
+  std::vector<std::string> found;
+  int count = 0;
+  std::optional<DateRow> next;  // the nearest later draw's date
+  int nextDraw = 0;
+  for (int d = last; d > kLastCalendarDraw; --d) {
+    const std::optional<DateRow> held = heldDate(rows, d);
+    if (!held) continue;
+    std::string why;
+    if (next && day(*held) > day(*next))
+      why = "viene dopo quella dell'estrazione n° " + std::to_string(nextDraw) + " (" + named(*next) + ")";
+    else if (day(*held) > day(today))
+      why = "viene dopo la data di oggi (" + formatDate(today.day, today.month, today.year) + ")";
+    if (!why.empty()) {
+      ++count;
+      found.insert(found.begin(), "la data dell'estrazione n° " + std::to_string(d) + ", " + named(*held) + ", " + why);
+    }
+    next = held;
+    nextDraw = d;
+  }
+  if (found.empty()) return std::nullopt;
+  constexpr size_t kNamed = 3;
+  if (found.size() > kNamed) {
+    found.resize(kNamed);
+    found.push_back("altre " + std::to_string(count - static_cast<int>(kNamed)) + " date non sono in ordine");
+  }
+  return "Attenzione: nel file datelista.txt " + sentences(found, "; ") +
+         (count == 1 ? ". Il programma la mostra com'è: se è sbagliata, mostra l'estrazione e correggila con "
+                       "\"Modifica Data Estr.\"."
+                     : ". Il programma le mostra come sono: se una è sbagliata, mostra l'estrazione e correggila con "
+                       "\"Modifica Data Estr.\".");
 }
 
 std::string failedRepairMessage(const PairRepair& repair, std::string_view cause) {

@@ -1,9 +1,11 @@
 #pragma once
-// The archive's files agree when the draws file and the date list read whole, every
-// draw has its date (the draws up to 6731 from the built-in calendar, the later ones
-// from the list's line of the same number) and the list holds no date of a draw the
-// draws file lacks; and the kept generation arcena2.sl1, which every change replaces,
-// holds no more draws than the draws file. The national file agrees with its
+// The archive's files agree when the draws file and the date list read, each line of the
+// list is in the place of its draw (the draws up to 6731 take their dates from the built-in
+// calendar, the later ones from the list's line of the same number), the list holds no
+// date of a draw the draws file lacks, and the kept generations arcena2.sl1 and
+// datelista.bak, which the changes replace, hold no more draws than the draws file and no
+// draw or date whole that the live files lack. A draw or a date line that does not read,
+// and that no other file holds whole, costs only itself. The national file agrees with its
 // generation ruotanazionale2.dat when it reads whole and holds every draw number the
 // generation holds.
 //
@@ -11,11 +13,13 @@
 // program's own doing: it is damage from outside (a file cut, emptied, removed, a byte
 // changed, an old copy put back). At start the repair mends what the generations can
 // mend, filling from arcena2.sl1 and datelista.bak (the files before the last change)
-// what the live files lack or cannot read while keeping all they read, and takes out
-// what one change cut short can leave. What it cannot mend alone it reports, with the
-// actions the program can take (each saying what the archive will then lack), and
-// while the files disagree no change is made to them. Every file a repair replaces or
-// sets aside is kept whole under a name of its own, which no later change touches.
+// what the live files lack or cannot read while keeping all they read, writes the lines
+// the list lacks (a draw never leaves the archive for want of its date), and takes out the
+// dates one change cut short can leave ahead of their draws. What it cannot mend alone it
+// reports, with the actions the program can take (each saying what the archive will then
+// lack), and while the files disagree no change is made to them. Every file a repair
+// replaces or sets aside is kept whole under a name of its own, which no later change
+// touches.
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,13 +27,14 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/dates.h"
 #include "archive/stored_files.h"
 #include "platform/errors.h"
 
 namespace qv {
 
-// The most draws one change can leave without their dates, or dates without their
-// draws: what an update brings when made within five weeks of the last one.
+// The most dates one change can leave without their draws: what an update brings when
+// made within five weeks of the last one.
 inline constexpr int kMostDrawsOfOneChange = 25;
 
 // A change refused because the files disagree: the windows offer the repair.
@@ -39,8 +44,9 @@ class ArchiveDisagreement : public Refusal {
 };
 
 // What keeps the writers (the add, the edit of a draw or of a date, the update) from
-// changing the archive, as the user reads it: which file holds the longer history or
-// what does not read. nullopt when the files agree.
+// changing the archive, as the user reads it: which file holds the longer history, what
+// does not read, or a draw or a date that only a generation holds whole. nullopt when the
+// files agree.
 std::optional<std::string> pairFault(const StoredPair& files);
 // Tells whether the files disagree only as the update can mend: the date list holds
 // the dates of draws that the draws file lacks, and both read whole.
@@ -89,6 +95,8 @@ struct PairRepair {
   // The message tells only a last record of the draws file cut short, which the loads leave
   // out without a word at start: what they cannot read is still told.
   bool onlyCutRecord = false;
+  // Draws that do not read are left as they are, no file holding them whole: damage told.
+  bool damageLeft = false;
 };
 
 // The repair of the draws file and the date list at start (see above).
@@ -99,6 +107,12 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder);
 // repair) dates the national draws it names.
 PairRepair planNationalRepair(const StoredNational& files, const std::function<std::string()>& dateList,
                               const RepairFolder& folder);
+
+// What the start tells of the dates of the list out of order, past the calendar: a date
+// later than that of the next draw with a date, or later than `today` (a draw is not
+// dated ahead); nullopt when there is none. Such a date is kept as stored, and
+// "Modifica Data Estr." corrects it.
+std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateRow& today);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

@@ -32,6 +32,7 @@ struct WithGeneration {
   std::string (*bytes)(const Items&);
   const char* items;            // what the files hold: "le estrazioni", "le date"
   bool ofDates;                 // the items are the dates of the draws of their numbers
+  bool keepUnread;              // an item that does not read costs itself alone (qv::repair::mended)
   std::string (*counted)(int);  // so many of them: "6740 estrazioni", "6740 date"
   const char* generationIs;  // "la copia di prima dell'ultima modifica"
   const char* keptAsItIs;    // what stays as it is when the generation is set aside
@@ -58,7 +59,7 @@ void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, co
     done += " Del file trovato non " + std::string(agreed(dropped, "è", "sono")) + " più nell'archivio " +
             named(mend.dropped, dated, w.ofDates) + ", che " + agreed(dropped, "viene", "vengono") +
             " dopo una che non si legge.";
-  plan.said.push_back(done + keptSentence(kept, found, "le sue " + w.counted(found.count())));
+  plan.said.push_back(done + keptSentence(kept, found));
 }
 
 // The draws of a live file, and of its generation past its end, that the two no longer
@@ -82,12 +83,12 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
   const std::string file = live.name, copy = generation.name;
   // Completing keeps every item of the file: one that would leave some out is the cut back.
   if (!live.unreadable && generation.count() > 0 && lacking &&
-      mended(live, generation, w.ofDates).file.count() >= live.count())
+      mended(live, generation, w.keepUnread).file.count() >= live.count())
     out.push_back({w.mend,
                    "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
                        ") che mancano o non si leggono, tenendo tutte quelle che si leggono",
                    "Il file " + file + " è stato completato con la copia " + copy + ".", [w](State& q, Plan& plan) {
-                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.ofDates));
+                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.keepUnread));
                    }});
   if (generation.whole() && generation.count() > 0 && !sameItems(live, generation))
     out.push_back({w.putBack,

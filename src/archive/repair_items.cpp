@@ -42,9 +42,7 @@ Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
   for (int d = 1; d <= wholeRecords(*bytes); ++d) {
     const std::string_view record = recordBytes(*bytes, d);
     file.items.push_back(record);
-    file.reads.push_back(d <= kMaxDraws && std::all_of(record.begin(), record.end(), [](char c) {
-                           return static_cast<unsigned char>(c) <= 90;
-                         }));
+    file.reads.push_back(d <= kMaxDraws && recordReads(record));
   }
   return file;
 }

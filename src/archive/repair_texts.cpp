@@ -47,7 +47,8 @@ std::string DrawDates::of(int number) const {
 }
 
 std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool datesOf) {
-  const auto one = [&](int n) { return "n° " + std::to_string(n) + dates.of(n); };
+  // National draw k is named as the viewer numbers it, k + offset.
+  const auto one = [&](int n) { return "n° " + std::to_string(n + dates.offset) + dates.of(n); };
   const int first = numbers.front(), last = numbers.back();
   if (numbers.size() == 1) return std::string(datesOf ? "la data dell'estrazione " : "l'estrazione ") + one(first);
   if (last - first + 1 == static_cast<int>(numbers.size()))
@@ -61,22 +62,28 @@ std::string lessIn(const Items& file, const std::string& holds) {
   return !file.present ? "manca" : file.count() == 0 ? "è vuoto" : holds;
 }
 
-std::string keptSentence(const std::string& kept, const Items& found, const std::string& what) {
+std::string keptSentence(const std::string& kept, const Items& found, bool all) {
   if (kept.empty()) return "";
-  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + what) +
+  const std::string its = all ? "tutte le sue " : "le sue ";
+  std::string held;
+  if (found.name == kDateListName || found.name == kDateListBackupName) {
+    // Its dates are the lines that read, wherever they stand; the others are told as lines.
+    int read = 0, unread = 0;
+    for (const auto* lines : {&found.items, &found.rest})
+      for (const std::string_view line : *lines)
+        (readDateLine(line) ? read : unread) += !line.empty();
+    held = its + dates(read) + (unread == 0 ? "" : unread == 1 ? " e una riga che non si legge"
+                                                               : " e " + std::to_string(unread) + " righe che non si leggono");
+  } else {
+    const auto unread = std::count(found.reads.begin(), found.reads.end(), false);
+    held = its + draws(found.count()) + (unread == 0 ? "" : unread == 1 ? " (una delle quali non si legge)"
+                                                                        : " (" + std::to_string(unread) + " delle quali non si leggono)");
+  }
+  return " Il file " + found.name + " trovato, " + (found.count() == 0 ? std::string("che è vuoto") : "con " + held) +
          ", è stato conservato come " + kept + ".";
 }
 
-std::string unreadNumbers(std::string_view record) {
-  std::vector<std::string> found;
-  for (int k = 0; k < kRecordSize; ++k)
-    if (const auto value = static_cast<unsigned char>(record[static_cast<size_t>(k)]); value > 90)
-      found.push_back("il " + std::to_string(value) + " su " + wheelName(k / 5 + 1));
-  std::string text = found.size() == 1 ? "il numero " : "i numeri ";
-  for (size_t i = 0; i < found.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == found.size() ? " e " : ", ") + found[i].substr(3);
-  return text + (found.size() == 1 ? ", che non si legge" : ", che non si leggono") + " (i numeri vanno da 1 a 90)";
-}
+std::string unreadText(std::string_view record) { return unreadNumbersText(unreadNumbers(record)); }
 
 std::string sentences(const std::vector<std::string>& parts, const char* between) {
   std::string text;

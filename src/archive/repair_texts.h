@@ -48,12 +48,13 @@ std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool 
 // estrazioni"), or that it is empty or missing.
 std::string lessIn(const Items& file, const std::string& holds);
 
-// The file found, with `what` it held, kept under the name `kept` (when not empty).
-std::string keptSentence(const std::string& kept, const Items& found, const std::string& what);
+// The file found, with what it held ("le sue 6740 date", `all`: "tutte le sue ..."; the items
+// that do not read told as such), kept under the name `kept` (when not empty).
+std::string keptSentence(const std::string& kept, const Items& found, bool all = false);
 
 // The numbers of a record that do not read, as the messages name them: "il numero 200 su
 // Bari, che non si legge (i numeri vanno da 1 a 90)".
-std::string unreadNumbers(std::string_view record);
+std::string unreadText(std::string_view record);
 
 // The parts joined with `between`.
 std::string sentences(const std::vector<std::string>& parts, const char* between);

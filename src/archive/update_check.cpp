@@ -42,14 +42,26 @@ std::string layoutFault(std::string_view line) {
          "giorno, mese e anno)";
 }
 
-// The fault of date line `line` of new draw d, of the layout already, given the date of draw d-1.
-std::optional<std::string> newLineFault(int d, std::string_view line, const DrawDate& previous) {
+// The fault of date line `line` of new draw d, of the layout already, given the nearest
+// earlier draw with a date.
+std::optional<std::string> newLineFault(int d, std::string_view line, const DatedDraw& previous) {
   if (digits(line, 0, 4) != d) return "il numero dell'estrazione è " + std::string(line.substr(0, 4));
   const DateRow row{d, digits(line, 5, 2), digits(line, 8, 2), digits(line, 11, 2), digits(line, 14, 4)};
   if (row.weekday < 1 || row.weekday > 7)
     return "il giorno della settimana " + std::string(line.substr(5, 2)) +
            " non è valido (da 01, lunedì, a 07, domenica)";
-  return newDateFault(d, row, previous);
+  return newDateFault(row, previous);
+}
+
+// A downloaded draw brings one the archive holds when it is the same, or when the
+// archive's does not read, the download's does and the numbers of it that read are the
+// download's.
+bool bringsDraw(std::string_view downloaded, std::string_view held) {
+  if (downloaded == held) return true;
+  if (recordReads(held) || !recordReads(downloaded)) return false;
+  DrawRecord shown = shownRecord(held);
+  for (const UnreadNumber& n : unreadNumbers(held)) shown[n.position - 1] = downloaded[n.position - 1];
+  return recordView(shown) == downloaded;
 }
 
 }  // namespace
@@ -73,18 +85,16 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
                     " byte)." + kUnchanged;
     return check;
   }
-  std::vector<DrawRecord> draws;
-  try {
-    draws = parseArchiveFile(archive, "arcena.sl1 scaricato").draws;
-  } catch (const Error& e) {
-    check.problem = e.what();
+  const int count = wholeRecords(archive);
+  if (count > kMaxDraws) {
+    check.problem = "Attenzione: il file arcena.sl1 scaricato contiene " + std::to_string(count) + " estrazioni, più delle " +
+                    std::to_string(kMaxDraws) + " che l'archivio può contenere." + kUnchanged;
     return check;
   }
-  const int count = static_cast<int>(draws.size());
   check.draws = count;
-  // The draws the archive holds stay as they are.
+  // The draws the archive holds stay as they are; one that does not read takes the download's.
   for (int d = 1; d <= liveDraws; ++d) {
-    if (recordBytes(archive, d) != recordBytes(liveArchive, d)) {
+    if (!bringsDraw(recordBytes(archive, d), recordBytes(liveArchive, d))) {
       const std::string n = std::to_string(d);
       check.problem = "Attenzione: il file arcena.sl1 scaricato cambia l'estrazione n° " + n +
                       ", che l'archivio contiene già con altri numeri: l'aggiornamento aggiunge estrazioni, ma non "
@@ -97,7 +107,9 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
   // history, some of them with wheels that were not drawn (the first draws, and the
   // spring of 2020): an archive that stops before them takes them as they were.
   for (int d = liveDraws + 1; d <= count; ++d) {
-    if (const auto fault = drawFault(draws[d - 1], d <= kLastCalendarDraw)) {
+    DrawRecord record{};
+    std::copy_n(recordBytes(archive, d).begin(), kRecordSize, record.begin());
+    if (const auto fault = drawFault(record, d <= kLastCalendarDraw)) {
       check.problem = "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° " +
                       std::to_string(d) + " " + *fault + kUnchanged;
       return check;
@@ -108,8 +120,9 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
   std::vector<DateRow> rows;
   std::vector<std::string> liveLines;
   if (live.dateList) {
+    std::string decoded;
     rows = parseDateList(*live.dateList).rows;
-    liveLines = splitLines(*live.dateList);
+    liveLines = splitLines(dateListText(*live.dateList, decoded));
   }
   const int held = static_cast<int>(rows.size());
   // The dates the lines of draws up to the calendar's last come after, in one walk.
@@ -145,8 +158,8 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
         return check;
       }
     }
-    const DrawDate previous = d - 1 <= kLastCalendarDraw ? (d > 1 ? calendar[d - 2] : DrawDate{})
-                                                         : previousDrawDate(d, rows);
+    const DatedDraw previous = d - 1 <= kLastCalendarDraw ? DatedDraw{d - 1, d > 1 ? calendar[d - 2] : DrawDate{}}
+                                                          : previousDatedDraw(d, rows);
     if (const auto fault = newLineFault(d, line, previous)) {
       check.problem = "Attenzione: il file datelista.txt scaricato non è valido: nella riga dell'estrazione n° " + n +
                       " (\"" + std::string(line) + "\") " + *fault + "." + kUnchanged;

@@ -25,12 +25,14 @@ struct DownloadCheck {
 // Checks a downloaded draws file and date list against the live files (a missing live
 // file holds nothing). The download is newer when it is larger than the live draws
 // file; it is taken when it is a file of 2 + 50n bytes that holds every draw of the live
-// file unchanged, whose every further draw passes the add's check of a new draw
+// file unchanged (a live draw that does not read may take the download's, when the numbers
+// of it that read are the download's), whose every further draw passes the add's check of a new draw
 // (qv::drawFault: five different numbers 1..90 on every wheel, or five zeros for a
 // wheel not drawn up to the calendar's last draw), and with a date list of
 // at least n lines of the date list's layout, which holds every date line of the live
 // list past the calendar unchanged and whose further lines, each numbered by its draw,
-// pass the add's check of a new date (qv::newDateFault). The files put in place: the
+// pass the add's check of a new date (qv::newDateFault) after the nearest earlier dated
+// draw. The files put in place: the
 // live draws file kept as arcena2.sl1 and the live date list as datelista.bak, the date
 // list (the live lines, then the downloaded lines of the new draws), the draws file.
 // Throws qv::Error while the live files disagree (qv::pairFault).

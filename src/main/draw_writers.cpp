@@ -4,6 +4,7 @@
 // typed, has the archive make the change as one transaction from the files as they are
 // then (an add or an edit keeps the draws file before it as "arcena2.sl1", a change of
 // the dates the list before it as "datelista.bak"), then reloads what it changed.
+#include <algorithm>
 #include <tuple>
 
 #include "archive/add_draw_window.h"
@@ -57,11 +58,16 @@ void TForm1::pulisciTabelloneInserimento() { Form7->svuota(); }
 
 void TForm1::BitBtn26Click() {
   if (refuseWithoutDraw()) return;
+  qv::DrawTexts texts;
+  for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
+  // A number that does not read is shown "?": the edit writes the number typed over it.
+  if (const auto unread = std::find(texts.begin(), texts.end(), "?"); unread != texts.end())
+    return qv::showRefusal(QString::fromStdString(
+        "Attenzione: sulla ruota di " + qv::wheelName(static_cast<int>(unread - texts.begin()) / 5 + 1) +
+        " c'è ancora un \"?\", un numero che non si legge: scrivi al suo posto il numero giusto."));
   if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + numberAndDate(qv::toInt(tot->text())) +
                     " con i numeri attualmente impostati. Continuare?"))
     return;
-  qv::DrawTexts texts;
-  for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
   const auto draw = qv::readTypedDraw(texts, true);
   if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());

@@ -695,23 +695,26 @@ void TForm1::refuseMissing(const QString& name, const QString& what) {
                    name.toStdString() + ": " + what.toStdString());
 }
 
-QString TForm1::unreadDraws() const {
-  std::vector<int> draws;
-  for (const auto& [at, value] : unreadNumbers_)
-    if (draws.empty() || draws.back() != at.first) draws.push_back(at.first);
-  if (draws.empty()) return {};
-  if (draws.size() == 1) return "l'estrazione n° " + num(draws[0]) + " ha numeri che non si leggono";
-  return "le estrazioni " + (draws.size() == 2 ? "n° " + num(draws[0]) + " e n° " + num(draws[1])
-                                               : "dalla n° " + num(draws.front()) + " alla n° " + num(draws.back()) +
-                                                     " (" + num(static_cast<int>(draws.size())) + ")") +
+QString TForm1::unreadDraws(bool why) const {
+  std::map<int, std::vector<qv::UnreadNumber>> byDraw;
+  for (const auto& [at, value] : unreadNumbers_) byDraw[at.first].push_back({at.first, at.second, value});
+  if (byDraw.empty()) return {};
+  if (byDraw.size() == 1) {
+    const auto& [d, numbers] = *byDraw.begin();
+    return "l'estrazione n° " + num(d) + " ha " + QString::fromStdString(qv::unreadNumbersText(numbers, why));
+  }
+  return "le estrazioni " + (byDraw.size() == 2 ? "n° " + num(byDraw.begin()->first) + " e n° " + num(byDraw.rbegin()->first)
+                                                : "dalla n° " + num(byDraw.begin()->first) + " alla n° " +
+                                                      num(byDraw.rbegin()->first) + " (" +
+                                                      num(static_cast<int>(byDraw.size())) + ")") +
          " hanno numeri che non si leggono";
 }
 
 QString TForm1::shownArchive() const {
   const int drawn = archiveState.ultimaestrazione;
   QString text = drawn == 0 ? "nessuna estrazione" : "le estrazioni dalla n° 1 alla n° " + num(drawn);
-  if (const QString unread = unreadDraws(); !unread.isEmpty())
-    text += " (" + unread + ", contati come non estratti)";
+  if (const QString unread = unreadDraws(false); !unread.isEmpty())
+    text += " (" + unread + (unreadNumbers_.size() == 1 ? ", contato come non estratto)" : ", contati come non estratti)");
   // The draws past the calendar's last that the list does not date.
   std::vector<int> undated;
   for (int d = qv::kLastCalendarDraw + 1; d <= drawn; ++d)
@@ -720,7 +723,9 @@ QString TForm1::shownArchive() const {
   else if (!undated.empty()) text += ", con le loro date tranne " + num(static_cast<int>(undated.size())) + " che mancano";
   const qv::Archive& archivio = archiveState.archivio;
   if (!archivio.nationalLoaded) return text + ", e nessuna estrazione della Ruota Nazionale";
-  if (nationalUnread_) return text + ", e la Ruota Nazionale fino all'estrazione n° " + num(*nationalUnread_ - 1);
+  if (nationalUnread_ && *nationalUnread_ == 1) return text + ", e nessuna estrazione della Ruota Nazionale";
+  if (nationalUnread_)
+    return text + ", e la Ruota Nazionale fino all'estrazione n° " + num(*nationalUnread_ - 1 + qv::kNationalOffset);
   return text + ", e la Ruota Nazionale";
 }
 
@@ -748,7 +753,8 @@ void TForm1::leggiArchivio(const qv::ShownFiles& files) {
   state.estrazionecorrente = state.archivio.count();
   state.ultimaestrazione = state.estrazionecorrente;
   showNumbers(state.ultimaestrazione);
-  drawsRead_ = unreadNumbers_.empty();
+  // Every draw is loaded: one with numbers that do not read costs those numbers alone.
+  drawsRead_ = true;
   // A last record cut short: the start's check of the files tells it, before what it did.
   if (file.warning && !startFaults_) qv::showRefusal(QString::fromStdString(*file.warning));
 }
@@ -859,14 +865,20 @@ void TForm1::showArchiveState() {
   bool& whole = archiveState.readWhole;
   whole = drawsRead_ && datesRead_ && checked_ && checked_->second;
   const QString unread = unreadDraws();
-  archiveNotice->setText(whole ? "L'archivio non contiene estrazioni."
-                               : "Attenzione: " +
-                                     (unread.isEmpty() ? QString("l'archivio non si è potuto leggere per intero.")
-                                                       : unread + ": sono mostrati con \"?\" e contati come non "
-                                                                  "estratti.") +
-                                     " Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di "
-                                     "nuovo come rimediare.");
-  archiveNotice->setVisible(!whole || archiveState.ultimaestrazione == 0);
+  const bool one = unreadNumbers_.size() == 1;
+  const QString shown = one ? ": è mostrato con \"?\" e contato come non estratto."
+                            : ": sono mostrati con \"?\" e contati come non estratti.";
+  // Numbers that do not read and that no file holds whole are the user's to correct.
+  const QString remedy = whole ? QString(one ? " Se conosci il numero giusto, scrivilo al posto del \"?\" e premi "
+                                               "\"Modifica Estrazione\"."
+                                             : " Se conosci i numeri giusti, scrivili al posto dei \"?\" e premi "
+                                               "\"Modifica Estrazione\".")
+                               : QString(" Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di "
+                                         "nuovo come rimediare.");
+  archiveNotice->setText(whole && unread.isEmpty() ? "L'archivio non contiene estrazioni."
+                         : unread.isEmpty()        ? "Attenzione: l'archivio non si è potuto leggere per intero." + remedy
+                                                   : "Attenzione: " + unread + shown + remedy);
+  archiveNotice->setVisible(!whole || !unread.isEmpty() || archiveState.ultimaestrazione == 0);
 }
 
 void TForm1::caricarn() {
@@ -902,9 +914,13 @@ void TForm1::caricarn(const qv::ShownFiles& files) {
   }
   archivio.nationalLoaded = true;
   nationalUnread_ = file.error ? std::optional(static_cast<int>(file.draws.size()) + 1) : std::nullopt;
-  mostraAvvisoNazionale(nationalUnread_ ? std::optional("La Ruota Nazionale si legge solo fino all'estrazione n° " +
-                                                        num(*nationalUnread_ - 1) + ": per riaverla intera " +
-                                                        update + ".")
+  // The national draws named by the viewer's numbers, as everywhere.
+  const QString readUpTo = nationalUnread_ == 1 ? QString("La Ruota Nazionale non si legge dalla sua prima estrazione, la n° ") +
+                                                      num(qv::kNationalOffset + 1)
+                                                : "La Ruota Nazionale si legge solo fino all'estrazione n° " +
+                                                      num(nationalUnread_.value_or(1) - 1 + qv::kNationalOffset);
+  mostraAvvisoNazionale(nationalUnread_ ? std::optional(readUpTo + ": per riaverla intera " +
+                                              update + ".")
                                         : std::nullopt);
   // A complete load replaces the national wheel, so a shorter file leaves no stale draws.
   if (!file.error) {
@@ -956,8 +972,9 @@ void TForm1::showNumbers(int d) {
     const auto unread = unreadNumbers_.find({d, p});
     box->setToolTip(unread == unreadNumbers_.end()
                         ? QString()
-                        : "Il file arcena.sl1 ha qui il numero " + num(unread->second) +
-                              ", che non si legge (i numeri vanno da 1 a 90): le statistiche lo contano come non estratto.");
+                        : "Il file arcena.sl1 ha qui " +
+                              QString::fromStdString(qv::unreadNumberText({d, p, unread->second})) +
+                              ": le statistiche lo contano come non estratto.");
   }
   tot->setText(held ? num(d) : QString());
   ricordaMostrata();

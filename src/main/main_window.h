@@ -303,7 +303,7 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // taken as not drawn (0) by everything else.
   std::map<std::pair<int, int>, int> unreadNumbers_;
   // "l'estrazione n° 7384 ha numeri che non si leggono"; empty when all read.
-  QString unreadDraws() const;
+  QString unreadDraws(bool why = true) const;
   // The text of position p (1..50) of draw d in the viewer.
   QString numberText(int p, int d) const;
   std::optional<int> nationalUnread_;  // the national draw the last load stopped at, when it did

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
@@ -73,10 +74,27 @@ std::string archiveOf(int n, int changed = 0) {
 
 std::string datesOf(int n) { return historyDates().substr(0, 20 * static_cast<size_t>(n)); }
 
-// The archive with a number of draw `d` (21 unless said) out of range.
-std::string damaged(std::string archive, int d = 21) {
-  archive[2 + 50 * static_cast<size_t>(d - 1) + 7] = static_cast<char>(200);
+// The archive with a number of draw `d` (21 unless said) out of range, or (`value`) a 0
+// among the drawn numbers, or the number before it again.
+enum class Bad { Above90, Zero, Twice };
+std::string damaged(std::string archive, int d = 21, Bad value = Bad::Above90) {
+  char& number = archive[2 + 50 * static_cast<size_t>(d - 1) + 7];
+  number = value == Bad::Above90 ? static_cast<char>(200) : value == Bad::Zero ? '\0' : (&number)[-1];
   return archive;
+}
+
+// The list with line `d` dated `day`/`month`/`year`, its weekday the date's own.
+std::string redated(const std::string& dates, int d, int day, int month, int year) {
+  std::vector<std::string> list = qv::splitLines(dates);
+  list[static_cast<size_t>(d) - 1] = qv::formatDateLine(d, qv::weekdayOf(day, month, year), day, month, year);
+  return qv::joinLinesCrlf(list);
+}
+
+// The list saved in UTF-16 with its byte-order mark, as an editor may save it.
+std::string utf16(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (const char c : text) (out += c) += '\0';
+  return out;
 }
 
 // The list with the weekday of line `d` not its date's.
@@ -109,7 +127,7 @@ bool write(Folder& folder, Writer writer) {
       if (plan.ok()) putInPlace(folder, plan.value);
     } else if (writer == Writer::Edit) {
       const int last = qv::wholeRecords(live.archive.value_or(""));
-      const std::vector<qv::DrawRecord> draws = qv::parseArchiveFile(live.archive.value_or("")).draws;
+      const std::vector<qv::DrawRecord> draws = qv::readShownArchive(live.archive.value_or("")).draws;
       const auto plan = qv::planDrawEdit(live, last, last > 0 ? draws[last - 1] : qv::DrawRecord{}, historyRecord(9001));
       if (plan.ok()) putInPlace(folder, plan.value);
     } else {
@@ -131,7 +149,11 @@ Items draws(const std::string& bytes) {
   for (int d = 1; d <= qv::wholeRecords(bytes); ++d) out.emplace_back(qv::recordBytes(bytes, d));
   return out;
 }
-Items lines(const std::string& text) { return qv::splitLines(text); }
+// A date list's lines as the program reads them (qv::dateListText).
+Items lines(const std::string& text) {
+  std::string decoded;
+  return qv::splitLines(qv::dateListText(text, decoded));
+}
 
 // What the repairs keep of a file: the files named from its stem ("arcena" for arcena.sl1
 // and arcena2.sl1) and ".riparazione".
@@ -193,9 +215,7 @@ void expectPlainItalian(const std::string& text, const std::string& what) {
   }
 }
 
-bool recordReads(const std::string& record) {
-  return std::all_of(record.begin(), record.end(), [](char c) { return static_cast<unsigned char>(c) <= 90; });
-}
+bool recordReads(const std::string& record) { return qv::recordReads(record); }
 bool lineReads(const std::string& line) { return qv::readDateLine(line).has_value(); }
 
 std::string fileIn(const Folder& folder, const char* name) {
@@ -284,34 +304,41 @@ std::string damagedLine(const std::string& dates, int d, LineDamage damage) {
 }
 
 // Every draw the main window shows keeps its own date or says it has none: the list read
-// as the load reads it (by place, up to a line that does not read) dates each draw past the
-// calendar by the history or not at all.
-void expectOwnDates(const Folder& folder, const std::string& what) {
+// as the load reads it dates each draw past the calendar with a date a file of `start`
+// held for it (a line of its number, in the list or in its copy) or not at all.
+void expectOwnDates(const Folder& start, const Folder& folder, const std::string& what) {
   if (!folder.contains(qv::kDateListName)) return;
+  std::map<int, std::set<std::tuple<int, int, int>>> held;
+  for (const char* list : {qv::kDateListName, qv::kDateListBackupName})
+    for (const std::string& line : lines(fileIn(start, list)))
+      if (const auto row = qv::readDateLine(line)) held[row->number].insert({row->day, row->month, row->year});
   const qv::DateList list = qv::parseDateList(folder.at(qv::kDateListName));
   const int drawn = qv::wholeRecords(fileIn(folder, qv::kArchiveName));
-  const std::vector<std::string> history = lines(historyDates());
   for (int d = qv::kLastCalendarDraw + 1; d <= std::min(drawn, static_cast<int>(list.rows.size())); ++d) {
     const qv::DateRow& row = list.rows[static_cast<size_t>(d) - 1];
-    const auto own = qv::readDateLine(history[static_cast<size_t>(d) - 1]);
-    ASSERT_TRUE(row.day == 0 || std::tie(row.day, row.month, row.year) == std::tie(own->day, own->month, own->year))
+    ASSERT_TRUE(row.day == 0 || held[d].contains({row.day, row.month, row.year}))
         << what << ": draw " << d << " shows " << qv::formatDate(row.day, row.month, row.year);
   }
 }
 
-// Every date the list of `before` gives a draw past the calendar, on the line of its number,
-// the main window shows in `after`.
+// Every date a file of `before` gives a draw past the calendar the main window shows in
+// `after`: the list's line of its number in its place, else a line of datelista.bak that
+// carries its number and reads, wherever it is.
 void expectDatesShown(const Folder& before, const Folder& after, const std::string& what) {
   const Items was = lines(fileIn(before, qv::kDateListName));
+  std::map<int, qv::DateRow> copy;
+  for (const std::string& line : lines(fileIn(before, qv::kDateListBackupName)))
+    if (const auto row = qv::readDateLine(line)) copy.emplace(row->number, *row);
   const qv::DateList now = qv::parseDateList(fileIn(after, qv::kDateListName));
   const int drawn = qv::wholeRecords(fileIn(after, qv::kArchiveName));
-  for (int d = qv::kLastCalendarDraw + 1; d <= std::min(drawn, static_cast<int>(was.size())); ++d) {
-    const auto row = qv::readDateLine(was[static_cast<size_t>(d) - 1]);
-    if (!row || row->number != d) continue;
+  for (int d = qv::kLastCalendarDraw + 1; d <= drawn; ++d) {
     const size_t i = static_cast<size_t>(d) - 1;
+    auto row = i < was.size() ? qv::readDateLine(was[i]) : std::nullopt;
+    if (!row || row->number != d) row = copy.contains(d) ? std::optional(copy.at(d)) : std::nullopt;
+    if (!row) continue;
     EXPECT_TRUE(i < now.rows.size() && std::tie(now.rows[i].day, now.rows[i].month, now.rows[i].year) ==
                                            std::tie(row->day, row->month, row->year))
-        << what << ": the date of draw " << d << " is no longer shown";
+        << what << ": the date of draw " << d << " is not shown";
   }
 }
 
@@ -348,17 +375,23 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"agree, generation damaged", archiveOf(n), datesOf(n), damaged(archiveOf(n - 1)), {}, Start::Nothing, true,
        true, true},
       {"agree, generation an empty file", archiveOf(n), datesOf(n), "", {}, Start::Nothing, true, true, true},
+      // A draw never leaves the archive for want of its date: its line has its number alone.
       {"one draw without a date, generation equal to the dated", archiveOf(n + 1), datesOf(n), archiveOf(n), {},
-       Start::Repair, true, true, true},
+       Start::Repair, true, true, true, true},
       {"one draw without a date, generation missing", archiveOf(n + 1), datesOf(n), {}, {}, Start::Repair, true, true,
-       true},
+       true, true},
       {"one draw without a date, generation different in one draw", archiveOf(n + 1), datesOf(n), archiveOf(n, 5000),
-       {}, Start::Repair, true, true, true},
+       {}, Start::Repair, true, true, true, true},
+      {"the list three lines short", archiveOf(n), datesOf(n - 3), archiveOf(n - 1), {}, Start::Repair, true, true,
+       true, true},
       {"draws of one change without dates, generation equal to the dated", archiveOf(n), datesOf(n - 5),
-       archiveOf(n - 5), {}, Start::Repair, true, true, true},
-      {"many draws without dates", archiveOf(n), datesOf(n - 40), archiveOf(n - 1), {}, Start::Tell, false, true, true},
+       archiveOf(n - 5), {}, Start::Repair, true, true, true, true},
+      {"many draws without dates", archiveOf(n), datesOf(n - 40), archiveOf(n - 1), {}, Start::Repair, true, true, true,
+       true},
       {"many draws without dates, the list before them kept", archiveOf(n), datesOf(n - 40), archiveOf(n - 1),
-       datesOf(n), Start::Repair, true, true, true},
+       datesOf(n), Start::Repair, true, true, true, true},
+      {"the list emptied, its copy one line short", archiveOf(n), "", archiveOf(n - 1), datesOf(n - 1), Start::Repair,
+       true, true, true, true},
       {"one date without a draw, generation equal", archiveOf(n), datesOf(n + 1), archiveOf(n), {}, Start::Repair,
        true, true, true},
       {"one date without a draw, generation missing", archiveOf(n), datesOf(n + 1), {}, {}, Start::Repair, true, true,
@@ -377,8 +410,9 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"cut to 100 draws, generation missing", archiveOf(100), datesOf(n), {}, {}, Start::Ask, false, false, true},
       {"cut to 100 draws, generation different in a shared draw", archiveOf(100), datesOf(n), archiveOf(n, 50), {},
        Start::Repair, true, true, true},
-      {"cut to 100 draws, generation newer", archiveOf(100), datesOf(n), archiveOf(n + 2), {}, Start::Ask, false,
-       false, false},
+      // Every draw of the generation comes back, the two the list does not date with their number alone.
+      {"cut to 100 draws, generation newer", archiveOf(100), datesOf(n), archiveOf(n + 2), {}, Start::Repair, true,
+       true, true, true},
       {"cut to 100 draws, generation older", archiveOf(100), datesOf(n), archiveOf(n - 1), {}, Start::Repair, true,
        true, true},
       {"cut to 100 draws, generation damaged", archiveOf(100), datesOf(n), damaged(archiveOf(n)), {}, Start::Repair,
@@ -386,8 +420,9 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"missing, generation whole", {}, datesOf(n), archiveOf(n), {}, Start::Repair, true, true, true},
       {"a draw that does not read, generation whole", damaged(archiveOf(n)), datesOf(n), archiveOf(n - 1), {},
        Start::Repair, true, true, true},
-      {"a draw that does not read, no generation", damaged(archiveOf(n)), datesOf(n), {}, {}, Start::Ask, false, false,
-       false},
+      // No file holds it whole: it costs its own numbers, and every change goes through.
+      {"a draw that does not read, no generation", damaged(archiveOf(n)), datesOf(n), {}, {}, Start::Tell, true, true,
+       true, false, true},
       {"a partial record, agree", archiveOf(n) + partial, datesOf(n), archiveOf(n - 1), {}, Start::Tell, true, true,
        true},
       {"a partial record after a cut, generation holds the dated", archiveOf(n - 40) + partial, datesOf(n),
@@ -395,7 +430,7 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"an empty draws file, generation holds the dated", "", datesOf(n), archiveOf(n), {}, Start::Repair, true, true,
        true},
       {"an empty draws file, generation missing", "", datesOf(n), {}, {}, Start::Ask, false, false, true},
-      {"an empty date list", archiveOf(n), "", archiveOf(n - 1), {}, Start::Tell, false, true, true},
+      {"an empty date list", archiveOf(n), "", archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
       {"a date line that does not read, the list before kept", archiveOf(n), unreadableLine(datesOf(n)),
        archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true, true},
       // A date that does not read costs its draw's date alone: nothing to repair.
@@ -420,13 +455,25 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        Start::Repair, true, true, true, true},
       // A draw the file holds goes only at the user's word, readable or not.
       {"the last draw does not read, generation without it", damaged(archiveOf(n), n), datesOf(n), archiveOf(n - 1),
-       {}, Start::Ask, false, false, false, false, true},
-      {"the last draw does not read, no generation", damaged(archiveOf(n), n), datesOf(n), {}, {}, Start::Ask, false,
-       false, false, false, true},
+       {}, Start::Tell, true, true, true, false, true},
+      {"the last draw does not read, no generation", damaged(archiveOf(n), n), datesOf(n), {}, {}, Start::Tell, true,
+       true, true, false, true},
       {"a draw in the middle does not read, generation with it", damaged(archiveOf(n), 6735), datesOf(n),
        archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
-      {"a draw in the middle does not read, no generation", damaged(archiveOf(n), 6735), datesOf(n), {}, {}, Start::Ask,
-       false, false, false, false, true},
+      {"a draw in the middle does not read, no generation", damaged(archiveOf(n), 6735), datesOf(n), {}, {},
+       Start::Tell, true, true, true, false, true},
+      {"a 0 in a drawn wheel, generation with it", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), archiveOf(n - 1),
+       {}, Start::Repair, true, true, true, true},
+      {"a 0 in a drawn wheel, no generation", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), {}, {}, Start::Tell,
+       true, true, true, false, true},
+      {"a number twice, generation with it", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), archiveOf(n - 1), {},
+       Start::Repair, true, true, true, true},
+      {"a number twice, no generation", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), {}, {}, Start::Tell, true,
+       true, true, false, true},
+      // A generation of another history holding it whole: only the user's word replaces it.
+      {"a 0 in a drawn wheel, generation of another history with it", damaged(archiveOf(n), 6735, Bad::Zero),
+       datesOf(n), archiveOf(n, 100).replace(2 + 50 * 199, 50, qv::recordBytes(archiveOf(n, 200), 200)), {},
+       Start::Ask, false, false, false, false, true},
       {"two lines swapped", archiveOf(n), damagedLine(datesOf(n), 6735, LineDamage::Swapped), {}, {}, Start::Repair,
        true, true, true, true},
       {"two lines of calendar draws swapped", archiveOf(n), damagedLine(datesOf(n), 100, LineDamage::Swapped), {}, {},
@@ -435,6 +482,21 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        Start::Repair, true, true, true, true},
       {"the date list missing, only calendar draws, the whole history in the copies", archiveOf(206), {},
        archiveOf(n), datesOf(n), Start::Ask, false, false, false, true},
+      // Each line of the copy that carries its draw's number dates it, however garbled the rest.
+      {"the line of draw 6735 lost, the copy garbled elsewhere", archiveOf(n),
+       damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1),
+       damagedLine(damagedLine(datesOf(n), 3000, LineDamage::Lost), 4000, LineDamage::EmptyBefore), Start::Repair,
+       true, true, true, true},
+      {"a list with a byte-order mark", archiveOf(n), "\xEF\xBB\xBF" + datesOf(n), archiveOf(n - 1), {},
+       Start::Nothing, true, true, true, true},
+      {"a list in UTF-16", archiveOf(n), utf16(datesOf(n)), archiveOf(n - 1), utf16(datesOf(n - 1)), Start::Nothing,
+       true, true, true, true},
+      // Dates out of order are kept as stored; the add refuses an evening before the last
+      // draw's, which "Modifica Data Estr." corrects.
+      {"a date of 2030 in the middle", archiveOf(n), redated(datesOf(n), 6735, 18, 10, 2030), archiveOf(n - 1), {},
+       Start::Nothing, true, true, false, true},
+      {"the last draw dated a year ahead", archiveOf(n), redated(datesOf(n), n, 21, 7, 2024), archiveOf(n - 1), {},
+       Start::Nothing, false, true, false, true},
   };
   for (const State& state : states) {
     const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
@@ -450,7 +512,7 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
     putInPlace(started, repair.files);
     expectInvariant(start, started, std::string(state.what) + ", start");
     // Every question answered No: what the start made alone.
-    expectOwnDates(started, std::string(state.what) + ", start");
+    expectOwnDates(start, started, std::string(state.what) + ", start");
     if (state.keepsDraws || state.keepsOnNo) {
       EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
       expectDatesShown(start, started, std::string(state.what) + ", start");
@@ -472,6 +534,11 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       Folder folder = started;
       EXPECT_EQ(write(folder, writer), goesThrough) << what;
       expectInvariant(start, folder, what);
+      // The next evening's add keeps every draw and every date the files held.
+      if (writer == Writer::Add && goesThrough && (state.keepsDraws || state.keepsOnNo)) {
+        EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
+        expectDatesShown(start, folder, what);
+      }
     }
     // Each action offered, once taken, leaves files that agree, from which an add goes through.
     for (const qv::RepairOption& option : repair.options) {
@@ -479,7 +546,7 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       Folder folder = started;
       putInPlace(folder, option.files);
       expectInvariant(start, folder, what);
-      expectOwnDates(folder, what);
+      expectOwnDates(start, folder, what);
       // Every question answered Yes: the first action offered is made.
       if (state.keepsDraws && &option == &repair.options.front()) {
         EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";

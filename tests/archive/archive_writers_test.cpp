@@ -199,7 +199,8 @@ TEST_F(ArchiveWriters, AddRefusesTheEveningOfADraw) {
        "e l'anno."},
       {{"mercoledì", "19", "07", "2023"},
        "Attenzione: la data 19/07/2023 viene prima di quella dell'estrazione n° 6740 (21/07/2023): controlla il "
-       "giorno, il mese e l'anno."}};
+       "giorno, il mese e l'anno; se invece è sbagliata la data dell'estrazione n° 6740, correggila prima con "
+       "\"Modifica Data Estr.\"."}};
   for (const auto& [date, refusal] : refused) {
     platform.clearRecords();
     typeDraw(qvtest::sampleRecord(0), date[0], date[1], date[2], date[3]);
@@ -430,17 +431,17 @@ TEST_F(ArchiveWriters, ACopyOnTheLastDrawFollowsAnotherCopysAdd) {
   EXPECT_EQ(Form1->tot->text(), "6700");
 }
 
-TEST_F(ArchiveWriters, AddRefusesWhenTheDateListIsOutOfStepWithTheArchive) {
+// A list cut short meanwhile costs no draw: the add writes the line it lacks with the
+// draw's number alone, then its own.
+TEST_F(ArchiveWriters, AListCutShortMeanwhileCostsNoDrawAtTheAdd) {
   const std::string shorter = qvtest::dateListText(kDraws - 1);
   folder.write("datelista.txt", shorter);
   typeDraw(qvtest::sampleRecord(3), "giovedì", "7", "11", "2024");
   Form7->BitBtn1->click();
-  EXPECT_EQ(platform.errors,
-            QStringList{"Attenzione: il file datelista.txt contiene 6739 date ma l'archivio contiene 6740 estrazioni: "
-                        "l'estrazione non è stata aggiunta. Aggiorna l'archivio con \"Aggiornamento Rapido\" e riprova."});
-  EXPECT_EQ(folder.read("arcena.sl1"), archive);
-  EXPECT_EQ(folder.read("datelista.txt"), shorter);
-  EXPECT_FALSE(folder.exists("arcena2.sl1"));
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(3)));
+  EXPECT_EQ(folder.read("datelista.txt"), shorter + "6740\r\n6741 04 07 11 2024\r\n");
+  EXPECT_EQ(folder.read("datelista.bak"), shorter);
 }
 
 TEST_F(ArchiveWriters, EditRewritesTheShownDrawAndShowsItAgain) {
@@ -881,55 +882,46 @@ class CutShortChange : public qvtest::WindowsTest {
   std::string before, dates, longer;
 };
 
-TEST_F(CutShortChange, TheKeptGenerationIsPutBackAndTheUserTold) {
+// The draw stays, its line with its number alone: told once, and the add goes on after it.
+TEST_F(CutShortChange, TheDrawWithoutADateIsKeptWithItsNumberAloneAndTheUserTold) {
   folder.write("arcena2.sl1", before);
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].startsWith("Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt "
-                                              "solo 6740 date"))
-      << platform.messages[0].toStdString();
-  EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione."))
-      << platform.messages[0].toStdString();
-  EXPECT_TRUE(platform.messages[0].endsWith("Il file conservato è nella cartella " + shownFolder(folder) + "."))
-      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messages[0],
+            "Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. Nessun file ha la data "
+            "dell'estrazione n° 6741: la sua riga ha ora solo il numero. La finestra principale mostra \"data mancante\" "
+            "su quell'estrazione: \"Aggiornamento Rapido\" porta le date che mancano, e se conosci una data puoi "
+            "scriverla con \"Modifica Data Estr.\". Il file datelista.txt trovato, con le sue 6740 date, è stato "
+            "conservato come datelista.riparazione. Il file conservato è nella cartella " + shownFolder(folder) + ".");
   EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Information}) << "a repair done";
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
-  EXPECT_EQ(folder.read("arcena.sl1"), before);
+  EXPECT_EQ(folder.read("arcena.sl1"), longer);
   EXPECT_EQ(folder.read("arcena2.sl1"), before) << "the generation is not the repair's to overwrite";
-  EXPECT_EQ(folder.read("arcena.riparazione"), longer);
-  EXPECT_EQ(Form1->tot->text(), "6740");
-  EXPECT_EQ(shownDate(), "venerdì 21/7/2023") << "the last draw has its date";
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741\r\n");
+  EXPECT_EQ(folder.read("datelista.riparazione"), dates);
+  EXPECT_EQ(Form1->tot->text(), "6741");
+  EXPECT_EQ(Form1->giornoo->text(), "data mancante");
 
   typeDraw(qvtest::sampleRecord(9), "martedì", "3", "1", "2034");
   Form7->BitBtn1->click();
-  EXPECT_EQ(folder.read("arcena.sl1"), longer) << "the draw can be added again";
-  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741 02 03 01 2034\r\n");
-  EXPECT_EQ(folder.read("arcena.riparazione"), longer) << "no add touches what the repair kept";
-}
-
-TEST_F(CutShortChange, WithoutAKeptGenerationTheDrawWithoutADateGoes) {
-  startProgram();
-  ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].contains("L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."));
-  EXPECT_EQ(folder.read("arcena.sl1"), before);
-  EXPECT_FALSE(folder.exists("arcena2.sl1"));
-  EXPECT_EQ(folder.read("arcena.riparazione"), longer);
-  EXPECT_EQ(archiveState.ultimaestrazione, kDraws);
+  EXPECT_EQ(folder.read("arcena.sl1"), longer + bytesOf(qvtest::sampleRecord(9)));
+  EXPECT_EQ(folder.read("datelista.txt"), dates + "6741\r\n6742 02 03 01 2034\r\n");
+  EXPECT_EQ(folder.read("datelista.riparazione"), dates) << "no add touches what the repair kept";
 }
 
 TEST_F(CutShortChange, AnEarlierRepairsFileIsKeptAndTheNextNameTaken) {
-  folder.write("arcena.riparazione", "riparazione precedente");
+  folder.write("datelista.riparazione", "riparazione precedente");
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].contains("conservato come arcena.riparazione2."))
+  EXPECT_TRUE(platform.messages[0].contains("conservato come datelista.riparazione2."))
       << platform.messages[0].toStdString();
-  EXPECT_EQ(folder.read("arcena.riparazione"), "riparazione precedente");
-  EXPECT_EQ(folder.read("arcena.riparazione2"), longer);
-  EXPECT_EQ(folder.read("arcena.sl1"), before);
+  EXPECT_EQ(folder.read("datelista.riparazione"), "riparazione precedente");
+  EXPECT_EQ(folder.read("datelista.riparazione2"), dates);
+  EXPECT_EQ(folder.read("arcena.sl1"), longer);
 }
 
 TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
-  qvtest::DiskFault full(qv::WriteStep::Write, ENOSPC, qv::kChangeFolder + "/arcena.sl1");
+  qvtest::DiskFault full(qv::WriteStep::Write, ENOSPC, qv::kChangeFolder + "/datelista.txt");
   startProgram();
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
@@ -941,8 +933,8 @@ TEST_F(CutShortChange, ARepairThatFailsSaysSoAndTheProgramRunsOn) {
                 "riparazione sarà fatta all'avvio."));
   EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Error}) << "a failure";
   EXPECT_EQ(folder.read("arcena.sl1"), longer);
-  EXPECT_FALSE(folder.exists("arcena2.sl1")) << "put back as it was";
-  EXPECT_FALSE(folder.exists("arcena.riparazione")) << "put back as it was";
+  EXPECT_EQ(folder.read("datelista.txt"), dates) << "put back as it was";
+  EXPECT_FALSE(folder.exists("datelista.riparazione")) << "put back as it was";
   EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
 }
 
@@ -1118,12 +1110,12 @@ TEST_F(RealArchiveCutShort, TheGenerationGivesTheHistoryBackAndTheAddKeepsIt) {
   EXPECT_EQ(folder.read("datelista.txt"), realDates + std::to_string(count + 1) + " 06 22 08 2026\r\n");
 }
 
-// A date list emptied by a full disk is damage, not a change cut short: nothing is cut,
-// the user is told that the update brings the dates back, and the add is refused until
-// then, so the generation too stays as it was.
+// A date list emptied by a full disk is damage, not a change cut short: no draw is cut, the
+// list is written again, the calendar's dates up to its last draw and the later draws with
+// their number alone, and the add goes on.
 class DamagedDateList : public qvtest::WindowsTest {};
 
-TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
+TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveKeepsEveryDrawAndTheAddGoesOn) {
   qvtest::writeSampleArchive(folder, 7383, 1);
   const std::string generation = folder.read("arcena.sl1");
   qvtest::writeSampleArchive(folder, 7384, 1);
@@ -1131,21 +1123,22 @@ TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveChangesNothing) {
   folder.write("arcena2.sl1", generation);
   folder.write("datelista.txt", "");
   startProgram();
-  EXPECT_EQ(platform.messages,
-            QStringList{"Attenzione: il file arcena.sl1 contiene 7384 estrazioni ma il file datelista.txt è vuoto: "
-                        "le estrazioni dalla n° 6732 alla n° 7384 non hanno una data. Usa \"Aggiornamento Rapido\", "
-                        "che porta le date che mancano: finché mancano, le estrazioni non si possono aggiungere a "
-                        "mano."});
-  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning}) << "damage left";
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith(
+      "Il file arcena.sl1 contiene 7384 estrazioni ma il file datelista.txt è vuoto. Le date delle estrazioni dalla "
+      "n° 1 del 07/01/1939 alla n° 6731 del 06/07/2023 sono state scritte dal calendario del programma; nessun file ha "
+      "le date delle estrazioni dalla n° 6732 alla n° 7384: le loro righe hanno ora solo il numero."))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Information});
   EXPECT_EQ(folder.read("arcena.sl1"), archive);
   EXPECT_EQ(folder.read("arcena2.sl1"), generation);
-  EXPECT_FALSE(folder.exists("arcena.riparazione"));
+  EXPECT_EQ(folder.read("datelista.txt"), qvtest::dateListOf(6731) + qvtest::numberOnlyLines(6732, 7384));
   EXPECT_EQ(archiveState.ultimaestrazione, 7384);
 
   platform.clearRecords();
   typeDraw(qvtest::sampleRecord(9), "sabato", "3", "1", "2026");
   Form7->BitBtn1->click();
-  EXPECT_EQ(platform.errors.size(), 1);
-  EXPECT_EQ(folder.read("arcena.sl1"), archive);
-  EXPECT_EQ(folder.read("arcena2.sl1"), generation);
+  EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
+  EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(9)));
+  EXPECT_EQ(folder.read("arcena2.sl1"), archive);
 }

@@ -160,3 +160,23 @@ TEST(DateList, FirstLinesAreTheDatesOfAnArchiveOfThatSize) {
   EXPECT_EQ(qv::firstDateLines(list, 3), "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n0003 06 21 01 1939\r\n");
   EXPECT_EQ(qv::firstDateLines(list, 0), "");
 }
+
+// A list saved by an editor with a byte-order mark, or in UTF-16, reads as the list it is.
+TEST(DateList, ReadsAListWithAByteOrderMarkOrInUtf16) {
+  const std::string list = "0001 06 07 01 1939\r\n0002 06 14 01 1939\r\n";
+  // UTF-16 of ASCII text and of one "ì" (U+00EC), little or big endian.
+  const auto utf16 = [](const std::string& ascii, bool little) {
+    std::string text = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii + "\xEC") text += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return text;
+  };
+  for (const std::string& bytes : {"\xEF\xBB\xBF" + list, utf16(list, true), utf16(list, false)}) {
+    const qv::DateList read = qv::parseDateList(bytes);
+    ASSERT_GE(read.count, 2);
+    EXPECT_EQ(read.rows[0].number, 1);
+    EXPECT_EQ(read.rows[1].day, 14);
+    EXPECT_EQ(qv::firstDateLines(bytes, 2), list);
+  }
+  std::string decoded;
+  EXPECT_EQ(qv::dateListText(utf16(list, false), decoded), list + "\xEC") << "in the list's own encoding";
+}

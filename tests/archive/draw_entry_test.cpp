@@ -195,13 +195,7 @@ TEST(AddDraw, RefusesFilesThatDoNotMatch) {
     }
     return std::string("accepted");
   };
-  EXPECT_EQ(message(archiveOf({1, 2, 3}), datesOf(2)),
-            "Attenzione: il file datelista.txt contiene 2 date ma l'archivio contiene 3 estrazioni: l'estrazione "
-            "non è stata aggiunta. Aggiorna l'archivio con \"Aggiornamento Rapido\" e riprova.");
   EXPECT_NE(message(archiveOf({1, 2}), datesOf(1) + "\r\n" + datesOf(1)), "accepted") << "a blank line inside";
-  std::string bad = archiveOf({1, 2});
-  bad[30] = static_cast<char>(91);
-  EXPECT_NE(message(bad, datesOf(2)), "accepted");
 
   // Draw 10000 would need a five-digit date line, which reads back as another draw's date.
   std::string full(2, '\0');
@@ -214,6 +208,20 @@ TEST(AddDraw, RefusesFilesThatDoNotMatch) {
   const auto last = qv::planAdd({full.substr(0, full.size() - 50), dates, std::nullopt}, record(1), date);
   ASSERT_TRUE(last.ok()) << last.refusal;
   EXPECT_TRUE(written(last.value).at("datelista.txt").ends_with("\r\n9999 02 05 03 2024\r\n"));
+}
+
+// A list cut short costs no draw: the add writes the lines it lacks before its own, and a
+// draw with a number that does not read, which no other file holds, keeps no add out.
+TEST(AddDraw, AListCutShortOrADrawThatDoesNotReadKeepsNoAddOut) {
+  std::string archive = archiveOf({});
+  for (int d = 1; d <= 6733; ++d) archive += archiveOf({d}).substr(2);
+  archive[2 + 50 * 6700 + 3] = static_cast<char>(91);
+  const qv::StoredPair live{archive, qvtest::dateListOf(6730), std::nullopt};
+  const auto added = qv::planAdd(live, record(1), qvtest::drawEvening(6734));
+  ASSERT_TRUE(added.ok()) << added.refusal;
+  EXPECT_EQ(written(added.value).at("datelista.txt"),
+            qvtest::dateListOf(6731) + "6732\r\n6733\r\n" + qvtest::dateLineOf(6734) + "\r\n")
+      << "the calendar's line, then the lines of draws without a date";
 }
 
 TEST(AddDraw, DatesBeyondTheArchiveAreRefusedNotCut) {
@@ -262,7 +270,9 @@ TEST(NewDates, OneDrawAnEveningEachWithItsOwnWeekday) {
       {6734, {0, 5, 7, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6732 del 07/07/2023 (un'estrazione per sera)" + check},
       {6734, {0, 4, 6, 7, 2023}, "Attenzione: c'è già l'estrazione n° 6731 del 06/07/2023 (un'estrazione per sera)" + check},
       {6734, {0, 3, 5, 7, 2023},
-       "Attenzione: la data 05/07/2023 viene prima di quella dell'estrazione n° 6733 (08/07/2023)" + check},
+       "Attenzione: la data 05/07/2023 viene prima di quella dell'estrazione n° 6733 (08/07/2023): controlla il "
+       "giorno, il mese e l'anno; se invece è sbagliata la data dell'estrazione n° 6733, correggila prima con "
+       "\"Modifica Data Estr.\"."},
       {6734, {0, 1, 9, 7, 2023}, "Attenzione: il 09/07/2023 è domenica, non lunedì" + weekday},
       {6734, {0, 3, 11, 7, 2023}, "Attenzione: l'11/07/2023 è martedì, non mercoledì" + weekday},
       {6734, {0, 7, 9, 7, 2023}, ""},
@@ -379,12 +389,8 @@ TEST(ReplaceDateLine, RewritesThatLineNumberedByTheDraw) {
   const std::string dates = "0001 06 07 01 1939\r\n9999 06 14 01 1939\r\n0003 06 21 01 1939\r\n";
   EXPECT_EQ(qv::replaceDateLine(dates, 2, {0, 3, 15, 1, 1939}),
             "0001 06 07 01 1939\r\n0002 03 15 01 1939\r\n0003 06 21 01 1939\r\n");
-  try {
-    qv::replaceDateLine(dates, 4, {0, 3, 15, 1, 1939});
-    ADD_FAILURE();
-  } catch (const qv::Error& e) {
-    EXPECT_STREQ(e.what(),
-                 "Attenzione: il file datelista.txt non ha la riga dell'estrazione n° 4: la data non è stata "
-                 "modificata.");
-  }
+  // A list cut short gets the lines it lacks before the one written.
+  EXPECT_EQ(qv::replaceDateLine(dates, 5, {0, 3, 15, 1, 1939}),
+            dates + "0004 06 28 01 1939\r\n0005 03 15 01 1939\r\n");
+  EXPECT_THROW(qv::replaceDateLine(dates, qv::kLastNumberedDraw + 1, {0, 3, 15, 1, 1939}), qv::Error);
 }

@@ -362,11 +362,13 @@ TEST_F(NationalUpdate, AHostileHostChangesNothing) {
   const std::string invalid =
       "Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. La Ruota Nazionale non è "
       "stata modificata.";
+  // National draw n named as the main window numbers it, n + 3892.
   auto differs = [](int n, const char* held, const char* downloaded) {
-    return QString("Attenzione: nel file scaricato l'Estrazione N° %1 della Ruota Nazionale è %2, nel file in uso è "
-                   "%3. La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, correggi "
-                   "l'Estrazione N° %1 con \"Modifica Estrazione\" della Ruota Nazionale e ripeti l'aggiornamento.")
-        .arg(n)
+    return QString("Attenzione: nel file scaricato la Ruota Nazionale dell'estrazione n° %1 è %2, nel file in uso è "
+                   "%3. La Ruota Nazionale non è stata modificata: se il file scaricato è quello giusto, mostra "
+                   "l'estrazione n° %1, correggi la sua Ruota Nazionale con \"Modifica Estrazione\" della finestra "
+                   "della Ruota Nazionale e ripeti l'aggiornamento.")
+        .arg(n + qv::kNationalOffset)
         .arg(downloaded, held);
   };
   struct Case {

@@ -23,7 +23,7 @@ TEST(NationalFile, StopsAtALineThatDoesNotRead) {
   struct Case { const char* text; const char* inError; };
   const Case cases[] = {{"05 17 33 48 90\r\n05 17 33\r\n", "riga 2"},
                         {"05 17 33 48 90\r\n05 17 x3 48 90\r\n",
-                         "la riga 2 del file ruotanazionale.dat non si legge: «x3» non è un numero."},
+                         "la riga 2 del file ruotanazionale.dat, quella dell'estrazione n° 3894, non si legge: «x3» non è un numero."},
                         {"05 17 33 48 90\r\n05 17 99 48 90\r\n", "numero 99"},
                         {"05 17 33 48 90\r\n\r\n05 17 33 48 90\r\n", "riga 2"}};
   for (const auto& c : cases) {
@@ -149,11 +149,12 @@ TEST(NationalFile, HoldsEveryLineThatReadsAtItsNumber) {
 TEST(NationalUpdate, InstallsOnlyAFileThatKeepsEveryDrawHeld) {
   const std::string live = nationalOf(6);
   const std::string notNeeded = "Aggiornamento non necessario o non ancora disponibile";
+  // The draw is named as the main window numbers it: national draw 4 is draw 3896.
   const auto differs = [](const std::string& number, const std::string& downloaded, const std::string& held) {
-    return "Attenzione: nel file scaricato l'Estrazione N° " + number + " della Ruota Nazionale " + downloaded +
+    return "Attenzione: nel file scaricato la Ruota Nazionale dell'estrazione n° " + number + " " + downloaded +
            ", nel file in uso è " + held + ". La Ruota Nazionale non è stata modificata: se il file scaricato è "
-           "quello giusto, correggi l'Estrazione N° " + number + " con \"Modifica Estrazione\" della Ruota "
-           "Nazionale e ripeti l'aggiornamento.";
+           "quello giusto, mostra l'estrazione n° " + number + ", correggi la sua Ruota Nazionale con \"Modifica "
+           "Estrazione\" della finestra della Ruota Nazionale e ripeti l'aggiornamento.";
   };
   struct Case {
     const char* what;
@@ -172,7 +173,7 @@ TEST(NationalUpdate, InstallsOnlyAFileThatKeepsEveryDrawHeld) {
        "Attenzione: il file scaricato non è un archivio valido della Ruota Nazionale. La Ruota Nazionale non è "
        "stata modificata."},
       {"draws 4 and 5 changed", live, nationalOf(8, {{4, "04 81 82 83 85"}, {5, "05 81 82 83 85"}}),
-       differs("4", "è 04 81 82 83 85", "04 81 82 83 84")},
+       differs("3896", "è 04 81 82 83 85", "04 81 82 83 84")},
   };
   for (const Case& c : cases) {
     const qv::NationalChange change = qv::planNationalUpdate({c.file, std::nullopt, {}}, c.download);

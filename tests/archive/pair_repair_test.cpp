@@ -4,6 +4,7 @@
 #include <set>
 
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "archive/national.h"
 #include "archive/folder_map.h"
 #include "archive/pair_repair.h"
@@ -14,9 +15,13 @@ namespace {
 
 constexpr int kDraws = 6740;  // past the calendar's last draw: the later ones take their dates from the list
 
-// Record d of the test archives: every byte d % 80 + 1, or `other` for an archive of
-// another history.
-std::string recordOf(int d, int other = 0) { return std::string(50, static_cast<char>((d + other) % 80 + 1)); }
+// Record d of the test archives, each wheel five different numbers from (d + other) % 80 + 1
+// on; `other` for an archive of another history.
+std::string recordOf(int d, int other = 0) {
+  std::string record;
+  for (int k = 0; k < 50; ++k) record += static_cast<char>((d + other + k) % 90 + 1);
+  return record;
+}
 
 std::string archiveOf(int draws, std::set<int> others = {}) {
   std::string bytes(2, '\0');
@@ -72,28 +77,28 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"no draw past the calendar, list missing, its copy kept",
        {archiveOf(206), std::nullopt, archiveOf(205), qvtest::dateListOf(200)}, {{"datelista.txt", qvtest::dateListOf(206)}},
        {},
-       "Il file arcena.sl1 contiene 206 estrazioni ma il file datelista.txt manca. Le date delle estrazioni dalla n° 201 "
-       "del 07/11/1942 alla n° 206 del 12/12/1942 sono state scritte dal calendario del programma e le date delle "
-       "estrazioni dalla n° 1 del 07/01/1939 alla n° 200 del 31/10/1942 sono state prese dalla copia datelista.bak."},
+       "Il file arcena.sl1 contiene 206 estrazioni ma il file datelista.txt manca. Il file datelista.txt mancava: è "
+       "stato rimesso dalla copia datelista.bak (la copia di prima dell'ultima modifica delle date): ora contiene 200 "
+       "date. Le date delle estrazioni dalla n° 201 del 07/11/1942 alla n° 206 del 12/12/1942 sono state scritte dal "
+       "calendario del programma. Sono le date che il programma mostra per quelle estrazioni."},
+      // A draw never leaves the archive for want of its date: its line has its number alone.
       {"one draw without a date, the generation holds the dated", {archiveOf(n + 1), dates, whole},
-       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
-       "Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. È stata "
-       "rimessa la copia precedente dell'archivio (arcena2.sl1, 6740 estrazioni), che ha un'estrazione per ogni "
-       "data: l'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio. Il file arcena.sl1 trovato, con "
-       "tutte le sue 6741 estrazioni, è stato conservato come arcena.riparazione. Aggiungi di nuovo l'estrazione che "
-       "manca o usa \"Aggiornamento Rapido\". Il file conservato è nella cartella /home/giocatore/Quadrivento."},
-      {"one draw without a date, no generation", {archiveOf(n + 1), dates, std::nullopt},
-       {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(n + 1)}}, {},
-       "L'estrazione n° 6741, che non ha una data, è stata tolta dall'archivio."},
+       {{"datelista.txt", dates + "6741\r\n"}, {"datelista.riparazione", dates}}, {},
+       "Il file arcena.sl1 contiene 6741 estrazioni ma il file datelista.txt solo 6740 date. Nessun file ha la data "
+       "dell'estrazione n° 6741: la sua riga ha ora solo il numero. La finestra principale mostra \"data mancante\" su "
+       "quell'estrazione: \"Aggiornamento Rapido\" porta le date che mancano, e se conosci una data puoi scriverla con "
+       "\"Modifica Data Estr.\". Il file datelista.txt trovato, con le sue 6740 date, è stato conservato come "
+       "datelista.riparazione. Il file conservato è nella cartella /home/giocatore/Quadrivento."},
       {"draws without dates back to the calendar", {whole, datesOf(6720), std::nullopt},
-       {{"arcena.sl1", archiveOf(6731)}, {"arcena.riparazione", whole},
-        {"datelista.txt", datesOf(6720) + qvtest::dateLinesOf(6721, 6731)}, {"datelista.riparazione", datesOf(6720)}},
+       {{"datelista.txt", datesOf(6720) + qvtest::dateLinesOf(6721, 6731) + qvtest::numberOnlyLines(6732, 6740)},
+        {"datelista.riparazione", datesOf(6720)}},
        {},
-       "Le estrazioni dalla n° 6732 alla n° 6740, che non hanno una data, sono state tolte dall'archivio."},
-      {"more draws without dates than one change leaves", {archiveOf(n + 26), dates, std::nullopt}, {}, {},
-       "Attenzione: il file arcena.sl1 contiene 6766 estrazioni ma il file datelista.txt solo 6740 date: le "
-       "estrazioni dalla n° 6741 alla n° 6766 non hanno una data. Usa \"Aggiornamento Rapido\", che porta le date "
-       "che mancano: finché mancano, le estrazioni non si possono aggiungere a mano."},
+       "Le date delle estrazioni dalla n° 6721 del 13/06/2023 alla n° 6731 del 06/07/2023 sono state scritte dal "
+       "calendario del programma; nessun file ha le date delle estrazioni dalla n° 6732 alla n° 6740: le loro righe "
+       "hanno ora solo il numero."},
+      {"more draws without dates than one change leaves", {archiveOf(n + 26), dates, std::nullopt},
+       {{"datelista.txt", dates + qvtest::numberOnlyLines(6741, 6766)}, {"datelista.riparazione", dates}}, {},
+       "Nessun file ha le date delle estrazioni dalla n° 6741 alla n° 6766"},
       {"one date without a draw", {archiveOf(n - 1), dates, archiveOf(n - 1)},
        {{"datelista.txt", datesOf(n - 1)}, {"datelista.riparazione", dates}}, {},
        "La data dell'estrazione n° 6740 del 01/01/2020, che il file arcena.sl1 non contiene, è stata tolta dal file "
@@ -126,13 +131,14 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        "Il file arcena.sl1 mancava: è stato rimesso dalla copia arcena2.sl1"},
       {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
        {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
-       "L'estrazione n° 10 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90). Il "
-       "file arcena.sl1 è stato completato con la copia arcena2.sl1"},
-      // The generation lacks it: taking it out is the user's to say.
-      {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {},
-       {K::PutBackDraws},
-       "Attenzione: l'estrazione n° 6740 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno "
-       "da 1 a 90). Finché i file non vanno d'accordo"},
+       "L'estrazione n° 10 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90), e "
+       "solo la copia arcena2.sl1 la contiene intera. Il file arcena.sl1 è stato completato con la copia arcena2.sl1"},
+      // No file holds it whole: it costs its own numbers, told with what the user can do.
+      {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {}, {},
+       "Attenzione: nel file arcena.sl1 l'estrazione n° 6740 ha il numero 200 su Bari, che non si legge (i numeri "
+       "vanno da 1 a 90). La finestra principale mostra con \"?\" quello che non si legge e lo conta come non "
+       "estratto: nessun file ha quell'estrazione intera. Se conosci i numeri giusti, mostra l'estrazione, scrivili "
+       "al posto dei \"?\" e premi \"Modifica Estrazione\"."},
       {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}, {"datelista.txt", dates},
         {"datelista.riparazione", datesOf(n + 1)}},
@@ -144,7 +150,8 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {{"arcena.sl1", archiveOf(n, {50})}, {"arcena.riparazione", archiveOf(100, {50})}}, {}, "ora contiene 6740"},
       {"cut, the generation of another history", {archiveOf(100, {50, 60}), dates, whole}, {},
        {K::MendDraws, K::PutBackDraws, K::CutBack}, "L'archivio non è stato modificato."},
-      {"a generation longer than the pair", {whole, dates, archiveOf(n + 2)}, {}, {K::SetAsideGeneration},
+      {"a generation longer than the pair", {whole, dates, archiveOf(n + 2)}, {},
+       {K::PutBackDraws, K::SetAsideGeneration},
        "Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima dell'ultima modifica) contiene 6742 "
        "estrazioni, più del file arcena.sl1, che ne contiene 6740: la prossima modifica sostituirebbe il file "
        "arcena2.sl1, e con esso le estrazioni che il file arcena.sl1 non contiene."},
@@ -178,24 +185,40 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
   }
 }
 
-// A draw that does not read is the archive's as much as one that does: taking it out is a
-// question whose default is No, naming it and the numbers that do not read.
-TEST(PairRepair, TakingOutADrawThatDoesNotReadIsAskedWithNoAsDefault) {
-  for (const bool generation : {true, false}) {
-    const qv::StoredPair files{damaged(archiveOf(kDraws), kDraws), datesOf(kDraws),
-                               generation ? std::optional(archiveOf(kDraws - 1)) : std::nullopt};
-    const qv::PairRepair repair = qv::planPairRepair(files, kFolder);
-    EXPECT_TRUE(repair.files.empty()) << generation;
-    ASSERT_EQ(repair.options.size(), 1u) << generation;
-    const qv::RepairOption& option = repair.options[0];
-    EXPECT_TRUE(option.loses) << option.question;
-    EXPECT_NE(option.question.find("Non ci sarà più l'estrazione n° 6740 del 01/01/2020, con la sua data"),
-              std::string::npos)
-        << option.question;
-    EXPECT_NE(option.question.find("L'estrazione n° 6740 ha il numero 200 su Bari, che non si legge (i numeri vanno "
-                                   "da 1 a 90). Non ci sarà più"),
-              std::string::npos)
-        << option.question;
+// A number above 90, a 0 among the drawn numbers, a number twice: a draw that no file holds
+// whole costs those numbers alone, named with their wheels, and nothing is asked; one that
+// only arcena2.sl1 holds whole keeps the changes out until it is mended from it.
+TEST(PairRepair, ADrawThatDoesNotReadCostsItsNumbersAloneUnlessACopyHoldsItWhole) {
+  const auto withBytes = [](std::string archive, int d, std::initializer_list<std::pair<int, int>> bytes) {
+    for (const auto& [k, value] : bytes) archive[2 + 50 * static_cast<size_t>(d - 1) + k] = static_cast<char>(value);
+    return archive;
+  };
+  const std::string whole = archiveOf(kDraws);
+  const int first = static_cast<unsigned char>(whole[2 + 50 * 6739 + 45]);  // Venezia's first number
+  struct Case {
+    std::string archive, text;
+  };
+  const Case cases[] = {
+      {withBytes(whole, 6740, {{33, 91}}), "l'estrazione n° 6740 ha il numero 91 su Palermo, che non si legge (i "
+                                           "numeri vanno da 1 a 90)."},
+      {withBytes(whole, 6740, {{1, 0}}), "l'estrazione n° 6740 ha il numero 0 su Bari tra i numeri estratti, che non "
+                                         "si legge (una ruota estratta ha cinque numeri diversi da 1 a 90)."},
+      {withBytes(whole, 6740, {{46, first}}),
+       "l'estrazione n° 6740 ha il numero " + std::to_string(first) +
+           " due volte su Venezia, che non si legge (una ruota estratta ha cinque numeri diversi da 1 a 90)."},
+      {withBytes(whole, 6740, {{5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}), ""},  // Cagliari not drawn: it reads
+  };
+  for (const Case& c : cases) {
+    const qv::PairRepair repair = qv::planPairRepair({c.archive, datesOf(kDraws), archiveOf(kDraws - 1)}, kFolder);
+    EXPECT_TRUE(repair.files.empty() && repair.options.empty()) << c.text;
+    EXPECT_EQ(repair.damageLeft, !c.text.empty()) << c.text;
+    EXPECT_NE(repair.message.find(c.text), std::string::npos) << repair.message;
+    EXPECT_FALSE(qv::pairFault({c.archive, datesOf(kDraws), archiveOf(kDraws - 1)})) << c.text;
+    // Held whole by the generation alone, the draw keeps the writers out until it is mended.
+    const qv::StoredPair held{c.archive, datesOf(kDraws), whole};
+    EXPECT_EQ(qv::pairFault(held).has_value(), !c.text.empty()) << c.text;
+    if (!c.text.empty())
+      EXPECT_EQ(qvtest::after(held, qv::planPairRepair(held, kFolder).files).at("arcena.sl1"), whole) << c.text;
   }
 }
 
@@ -307,8 +330,8 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
   EXPECT_EQ(repair.files[0].name, "ruotanazionale.riparazione");
   EXPECT_EQ(repair.files[1].bytes, lines(3492));
   EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat (la "
-                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del "
-                                "07/01/2006 alla n° 3492 del 01/01/2020, che mancavano o non si leggevano"),
+                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 3993 del "
+                                "07/01/2006 alla n° 7384 del 01/01/2020, che mancavano o non si leggevano"),
             std::string::npos)
       << repair.message;
 
@@ -318,11 +341,46 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
   repair = qv::planNationalRepair({other, lines(3492), {}}, dateList, kFolder);
   EXPECT_TRUE(repair.files.empty());
   EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::SetAsideGeneration}));
-  EXPECT_NE(repair.options[0].question.find("Non ci saranno più 2 estrazioni tra la n° 5 del 18/05/2005 e la n° 10 del "
-                                            "04/06/2005"),
+  EXPECT_NE(repair.options[0].question.find("Non ci saranno più 2 estrazioni tra la n° 3897 del 18/05/2005 e la n° 3902 "
+                                            "del 04/06/2005"),
             std::string::npos)
       << repair.options[0].question;
   EXPECT_TRUE(repair.options[0].loses && repair.options[1].loses);
   EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, dateList, kFolder).message.size());
   EXPECT_TRUE(qv::nationalFault({lines(100), lines(3492), {}}));
+}
+
+// A date later than the next draw's, or than today's, is named, kept as stored, and
+// "Modifica Data Estr." corrects it; the next evening's add after a last draw dated ahead
+// is refused, saying which date to correct, until it is.
+TEST(OutOfOrderDates, AreNamedKeptAndCorrectedByTheDateEdit) {
+  std::vector<std::string> lines = qv::splitLines(qvtest::dateListOf(kDraws));
+  const auto redated = [&](int d, int day, int month, int year) {
+    lines[static_cast<size_t>(d) - 1] = qv::formatDateLine(d, qv::weekdayOf(day, month, year), day, month, year);
+  };
+  redated(6735, 18, 10, 2030);
+  redated(kDraws, 21, 7, 2027);
+  Folder folder = after({archiveOf(kDraws), qv::joinLinesCrlf(lines), std::nullopt}, {});
+  const qv::DateRow today{0, 2, 15, 12, 2026};
+  EXPECT_EQ(qv::outOfOrderNotice(qvtest::storedOf(folder), today),
+            "Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, venerdì 18/10/2030, viene dopo quella "
+            "dell'estrazione n° 6736 (venerdì 14/07/2023); la data dell'estrazione n° 6740, mercoledì 21/07/2027, viene "
+            "dopo la data di oggi (15/12/2026). Il programma le mostra come sono: se una è sbagliata, mostra "
+            "l'estrazione e correggila con \"Modifica Data Estr.\".");
+  EXPECT_TRUE(qv::planPairRepair(qvtest::storedOf(folder), kFolder).files.empty()) << "kept as stored";
+
+  const qv::DrawRecord next{};
+  EXPECT_EQ(qv::planAdd(qvtest::storedOf(folder), next, qvtest::drawEvening(kDraws + 1)).refusal,
+            "Attenzione: la data 22/07/2023 viene prima di quella dell'estrazione n° 6740 (21/07/2027): controlla il "
+            "giorno, il mese e l'anno; se invece è sbagliata la data dell'estrazione n° 6740, correggila prima con "
+            "\"Modifica Data Estr.\".");
+  for (const int d : {6735, kDraws}) {
+    const qv::StoredPair files = qvtest::storedOf(folder);
+    const auto shown = qv::heldDate(qv::parseDateList(*files.dateList).rows, d);
+    const auto edit = qv::planDateEdit(files, d, shown, qvtest::drawEvening(d));
+    ASSERT_TRUE(edit.ok()) << edit.refusal;
+    qvtest::putInPlace(folder, edit.value);
+  }
+  EXPECT_FALSE(qv::outOfOrderNotice(qvtest::storedOf(folder), today));
+  EXPECT_TRUE(qv::planAdd(qvtest::storedOf(folder), next, qvtest::drawEvening(kDraws + 1)).ok());
 }

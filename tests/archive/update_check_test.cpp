@@ -73,8 +73,8 @@ TEST(DownloadCheck, TakesOnlyASoundLongerArchive) {
       {"<html>Not found</html>" + std::string(500, ' '), datesOf(11), qv::DownloadCheck::Invalid,
        "Attenzione: il file arcena.sl1 scaricato è incompleto (522 byte)." + kUnchanged},
       {withBigNumber, datesOf(12), qv::DownloadCheck::Invalid,
-       "Attenzione: il file arcena.sl1 scaricato non è valido: l'estrazione n° 12 contiene il numero 91 (i numeri "
-       "vanno da 1 a 90). Il file non è stato caricato."},
+       "Attenzione: il file arcena.sl1 scaricato non è valido: nell'estrazione n° 12 sulla ruota di Bari il numero 91 "
+       "non è valido: i numeri vanno da 1 a 90 (tutti 0 per una ruota non estratta)." + kUnchanged},
       {archiveOf(12), datesOf(11), qv::DownloadCheck::Invalid,
        "Attenzione: il file datelista.txt scaricato contiene 11 date per 12 estrazioni." + kUnchanged},
       {archiveOf(12), datesOf(5) + "rotto\r\n" + datesOf(7), qv::DownloadCheck::Invalid,

@@ -346,14 +346,14 @@ TEST_F(Update, NothingIsInstalledWhileTheFilesDisagree) {
   const std::string longer = archiveOf(kDraws + 1);
   folder.write("arcena2.sl1", longer);
   serve(archiveOf(kDraws + 2), qvtest::dateListText(kDraws + 2));
-  platform.confirmAnswers = {false};
+  platform.confirmAnswers = {false, false};
   Form70->BitBtn1->click();
-  ASSERT_EQ(platform.messages.size(), 1);
+  ASSERT_EQ(platform.messages.size(), 1) << platform.allBoxes().join("\n").toStdString();
   EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: il file arcena2.sl1 (la copia dell'archivio di prima "
                                               "dell'ultima modifica) contiene 6741 estrazioni"))
       << platform.messages[0].toStdString();
   EXPECT_TRUE(platform.messages[0].endsWith(" L'archivio non è stato modificato."));
-  EXPECT_EQ(platform.questions.size(), 1) << "the generation may be set aside";
+  EXPECT_EQ(platform.questions.size(), 2) << "the generation may be put back, or set aside";
   EXPECT_TRUE(server.requested.isEmpty()) << "nothing is downloaded";
   expectLiveFilesUnchanged();
   EXPECT_EQ(folder.read("arcena2.sl1"), longer);

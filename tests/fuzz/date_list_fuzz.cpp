@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line carrying another draw's number: the repair puts it back first.
     return 0;
   }
-  const qv::DrawDate before = qv::previousDrawDate(next, list.rows);
+  const qv::DrawDate before = qv::previousDatedDraw(next, list.rows).date;
   require(added.ok() || (next > qv::kLastCalendarDraw && std::tie(before.year, before.month, before.day) >=
                                                                std::tie(dated.year, dated.month, dated.day)),
           "an add after the last draw's evening is taken");

@@ -59,10 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(check.draws > liveDraws, "a newer archive has more draws");
   require(qvfuzz::writes(check.files, "arcena.sl1", archive) && qvfuzz::moves(check.files, "arcena.sl1", "arcena2.sl1"),
           "the download goes in place, the live file is kept");
-  const qv::ArchiveFile file = qv::parseArchiveFile(archive);
+  const qv::ArchiveFile file = qv::readShownArchive(archive);
   require(!file.warning && static_cast<int>(file.draws.size()) == check.draws, "a newer archive is whole");
   for (int d = 1; d <= check.draws; ++d) {
-    if (d <= liveDraws) require(qv::recordBytes(archive, d) == qv::recordBytes(liveArchive, d), "a held draw stays");
+    if (d <= liveDraws)
+      require(qv::recordBytes(archive, d) == qv::recordBytes(liveArchive, d) || !qv::recordReads(qv::recordBytes(liveArchive, d)),
+              "a held draw stays, unless it does not read");
     else
       require(!qv::drawFault(file.draws[d - 1], d <= qv::kLastCalendarDraw),
               "a new draw is one the add would take (a wheel of the calendar's years may not have been drawn)");
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(held.rows[i].day == 0 || lines[i] == liveLines[i], "a held date line stays");
   for (int d = static_cast<int>(held.rows.size()) + 1; d <= check.draws; ++d)
     require(list.rows[d - 1].number == d &&
-                !qv::newDateFault(d, list.rows[d - 1], qv::previousDrawDate(d, list.rows)),
+                !qv::newDateFault(list.rows[d - 1], qv::previousDatedDraw(d, list.rows)),
             "a new date line is one the add would write");
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "main/finestre.h"
 #include "main/main_window.h"
 #include "methods/biorhythm_window.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "play/slip_printer_window.h"
@@ -35,8 +36,11 @@ class LeftoverFiles : public qvtest::WindowsTest {
     qv::setDownloadHost(server.base());
     qvtest::writeSampleArchive(folder, kDraws, 0);
     folder.write("ruotanazionale.dat", "01 81 82 83 84\r\n02 81 82 83 84\r\n");
-    // A draw without its date: the repair at start keeps the draws file it finds.
-    folder.write("arcena.sl1", folder.read("arcena.sl1") + std::string(50, '\1'));
+    // A draw without its date: the repair at start gives it a line with its number alone.
+    const qv::DrawRecord undated = qvtest::sampleRecord(5);
+    folder.write("arcena.sl1", folder.read("arcena.sl1") + std::string(reinterpret_cast<const char*>(undated.data()), 50));
+    // The draws added are dated 2034: none is after today.
+    qv::setToday(QDate(2034, 12, 31));
   }
   void TearDown() override {
     qv::setWriteFault({});
@@ -58,11 +62,13 @@ class LeftoverFiles : public qvtest::WindowsTest {
     Form87->BitBtn1->click();
 
     const std::string draws = folder.read("arcena.sl1");
-    const std::string dates = folder.read("datelista.txt");
+    // The host's list dates the draw without a date too.
+    std::string dates = folder.read("datelista.txt");
+    dates.replace(dates.find("6741\r\n"), 4, "6741 06 22 07 2023");
     const qv::DrawRecord next = qvtest::sampleRecord(11);
     server.replies["/arcena.sl1"] = {
         200, QByteArray::fromStdString(draws + std::string(reinterpret_cast<const char*>(next.data()), next.size()))};
-    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6742 02 10 01 2034\r\n")};
+    server.replies["/datelista.txt"] = {200, QByteArray::fromStdString(dates + "6743 02 10 01 2034\r\n")};
     Form70->BitBtn1->click();
 
     Form1->BitBtn74->click();  // the national wheel

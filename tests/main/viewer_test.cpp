@@ -8,13 +8,16 @@
 #include <functional>
 
 #include "archive/archive_state.h"
+#include "archive/date_edit_window.h"
 #include "archive/dates.h"
 #include "archive/file_set.h"
 #include "archive/national.h"
 #include "main/finestre.h"
 #include "main/main_window.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "shared/state.h"
+#include "shared/text.h"
 #include "statistics/national_wheel_window.h"
 #include "support/large_texts.h"
 #include "support/program_folder.h"
@@ -175,37 +178,53 @@ class StartFaults : public qvtest::WindowsTest {};
 
 }  // namespace
 
-// A number above 90, the repair declined: every draw is shown, that number as "?", and the
-// computations take it as not drawn.
-TEST_F(StartFaults, ANumberAboveNinetyIsShownAsUnreadableAndTakenAsNotDrawn) {
+// A number above 90 that no other file holds whole: the start names it with its wheel and
+// asks nothing, every draw is shown, that number as "?", the computations take it as not
+// drawn, and "Modifica Estrazione" with the right number typed mends it.
+TEST_F(StartFaults, ANumberAboveNinetyIsShownAsUnreadableTakenAsNotDrawnAndMendedByTheEdit) {
   std::vector<qv::DrawRecord> draws(5, qvtest::sampleRecord(1));
   draws[3][12] = 200;
   folder.write("arcena.sl1", qvtest::archiveBytes(draws));
   folder.write("datelista.txt", qvtest::dateListText(5));
   folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n");
-  platform.confirmAnswers = {false};  // the archive is not cut back to draw 3
   startProgram();
-  EXPECT_EQ(platform.questions.size(), 1);
-  // The start names the draw; once the repair is declined, one warning says what is shown.
+  EXPECT_TRUE(platform.questions.isEmpty()) << platform.questions.join("\n").toStdString();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
-  ASSERT_EQ(platform.messages.size(), 2);
-  EXPECT_TRUE(platform.messages[0].contains("estrazione n° 4")) << platform.messages[0].toStdString();
-  EXPECT_EQ(platform.messages[1],
-            "Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra solo quello che "
-            "si legge: le estrazioni dalla n° 1 alla n° 5 (l'estrazione n° 4 ha numeri che non si leggono, contati come non "
-            "estratti), e la Ruota Nazionale. Quando aggiungerai, modificherai o aggiornerai le estrazioni, o al "
-            "prossimo avvio, il programma ti proporrà di nuovo come ripararli.");
-  EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(2, qv::BoxIcon::Warning));
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: nel file arcena.sl1 l'estrazione n° 4 ha il numero 200 su "
+                                              "Firenze, che non si legge (i numeri vanno da 1 a 90)."))
+      << platform.messages[0].toStdString();
+  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning});
   EXPECT_EQ(archiveState.ultimaestrazione, 5);
   EXPECT_EQ(Form1->tot->text(), "5");
   EXPECT_EQ(Form1->archiveNotice->text(),
-            "Attenzione: l'estrazione n° 4 ha numeri che non si leggono: sono mostrati con \"?\" e contati come non "
-            "estratti. Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di nuovo come rimediare.");
+            "Attenzione: l'estrazione n° 4 ha il numero 200 su Firenze, che non si legge (i numeri vanno da 1 a 90): è "
+            "mostrato con \"?\" e contato come non estratto. Se conosci il numero giusto, scrivilo al posto del \"?\" e "
+            "premi \"Modifica Estrazione\".");
   Form1->Edit7->write("4");
   EXPECT_EQ(Form1->caselle[12]->text(), "?");
+  EXPECT_TRUE(Form1->caselle[12]->toolTip().contains("il numero 200, che non si legge"));
   EXPECT_EQ(Form1->caselle[11]->text(), QString::number(qvtest::sampleRecord(1)[11]));
   EXPECT_EQ(archiveState.archivio.cell(13, 4), 0);
   EXPECT_EQ(Form1->estrazioneMostrata().caselle[12], "0") << "the other windows take it as not drawn";
+
+  // The "?" left as it is names its wheel, before anything is asked; typed over, the edit
+  // writes the numbers.
+  platform.clearRecords();
+  platform.confirmAnswers = {true};
+  Form1->BitBtn26->click();
+  EXPECT_TRUE(platform.questions.isEmpty());
+  ASSERT_EQ(platform.messages.size(), 1);
+  EXPECT_EQ(platform.messages[0], "Attenzione: sulla ruota di Firenze c'è ancora un \"?\", un numero che non si legge: "
+                                  "scrivi al suo posto il numero giusto.");
+  const std::string before = folder.read("arcena.sl1");
+  Form1->caselle[12]->setText(QString::number(qvtest::sampleRecord(1)[12]));
+  Form1->BitBtn26->click();
+  EXPECT_EQ(folder.read("arcena.sl1"), qvtest::archiveBytes(std::vector<qv::DrawRecord>(5, qvtest::sampleRecord(1))))
+      << "every draw kept, draw 4 mended";
+  EXPECT_EQ(folder.read("arcena2.sl1"), before);
+  EXPECT_EQ(Form1->caselle[12]->text(), QString::number(qvtest::sampleRecord(1)[12]));
+  EXPECT_FALSE(Form1->archiveNotice->isVisible());
 }
 
 namespace {
@@ -247,8 +266,9 @@ TEST_F(StartFaults, TheMainWindowShowsOnlyWhatTheFilesHold) {
   };
   const Case cases[] = {
       {"a draw that does not read", sampleWith(badDraw), "6740", "venerdì 21 7 2023",
-       "Attenzione: l'estrazione n° 4 ha numeri che non si leggono: sono mostrati con \"?\" e contati come non "
-       "estratti. Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di nuovo come rimediare.",
+       "Attenzione: l'estrazione n° 4 ha il numero 200 su Firenze, che non si legge (i numeri vanno da 1 a 90): è "
+       "mostrato con \"?\" e contato come non estratto. Se conosci il numero giusto, scrivilo al posto del \"?\" e "
+       "premi \"Modifica Estrazione\".",
        "Attenzione, si sta per modificare l'estrazione n° 6740 del 21/07/2023 con i numeri attualmente impostati. Continuare?",
        true},
       {"an archive of no draw", empty, "", "", "L'archivio non contiene estrazioni.",
@@ -398,32 +418,75 @@ TEST_F(StartFaults, ANationalFileReadInPartIsToldOnceAndTheNationalRowSaysWhy) {
   startProgram();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   ASSERT_EQ(platform.messages.size(), 2) << platform.messages.join("\n").toStdString();
-  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: la riga 3 del file ruotanazionale.dat"));
+  // One numbering of the national wheel, the viewer's: national line 3 is draw 3895's.
+  EXPECT_TRUE(platform.messages[0].startsWith(
+      "Attenzione: la riga 3 del file ruotanazionale.dat, quella dell'estrazione n° 3895, non si legge."))
+      << platform.messages[0].toStdString();
   EXPECT_EQ(platform.messages[1],
             "Attenzione: i file dell'archivio non sono stati riparati, e la finestra principale mostra solo quello che "
-            "si legge: le estrazioni dalla n° 1 alla n° 3900, e la Ruota Nazionale fino all'estrazione n° 2. Quando "
+            "si legge: le estrazioni dalla n° 1 alla n° 3900, e la Ruota Nazionale fino all'estrazione n° 3894. Quando "
             "aggiungerai, modificherai o aggiornerai le estrazioni, o al prossimo avvio, il programma ti proporrà di "
             "nuovo come ripararli.");
   EXPECT_EQ(platform.messageIcons, QList<qv::BoxIcon>(2, qv::BoxIcon::Warning));
   EXPECT_TRUE(Form1->nationalNotice->isVisible());
-  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale si legge solo fino all'estrazione n° 2: per riaverla "
-                                           "intera usa \"Aggiornamento Rapido Ruota Nazionale\".");
+  EXPECT_EQ(Form1->nationalNotice->text(), "La Ruota Nazionale si legge solo fino all'estrazione n° 3894: per "
+                                           "riaverla intera usa \"Aggiornamento Rapido Ruota Nazionale\".");
   Form1->Edit7->write("3894");
   EXPECT_EQ(Form1->rn[0]->text(), "6");
   Form1->Edit7->write("3895");
   EXPECT_EQ(Form1->rn[0]->text(), "") << "no national draw past the line that does not read";
 }
 
-// Damage the start told with its way forward ("Aggiornamento Rapido" brings the dates): the
-// load that meets it says nothing more.
-TEST_F(StartFaults, WhatTheStartToldIsNotToldAgainByTheLoad) {
+// A date list missing: the start writes it, the draws it cannot date with their number
+// alone, and tells it once; the load says nothing more, nor does the next start.
+TEST_F(StartFaults, WhatTheStartToldIsNotToldAgainByTheLoadNorByTheNextStart) {
   qvtest::writeSampleArchive(folder, 6740, 1);
   QFile::remove(QDir(folder.path()).filePath("datelista.txt"));
   startProgram();
   EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
   ASSERT_EQ(platform.messages.size(), 1) << platform.messages.join("\n").toStdString();
-  EXPECT_TRUE(platform.messages[0].contains("le estrazioni dalla n° 6732 alla n° 6740 non hanno una data"));
+  EXPECT_TRUE(platform.messages[0].contains("nessun file ha le date delle estrazioni dalla n° 6732 alla n° 6740: le "
+                                            "loro righe hanno ora solo il numero"))
+      << platform.messages[0].toStdString();
   EXPECT_EQ(Form1->giornoo->text(), "data mancante");
+  EXPECT_EQ(archiveState.ultimaestrazione, 6740) << "every draw kept";
+  distruggiFinestre();
+  platform.clearRecords();
+  startProgram();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(Form1->giornoo->text(), "data mancante");
+}
+
+// A date out of order is named at start once, kept as stored, and corrected with the date edit.
+TEST_F(StartFaults, ADateOutOfOrderIsNamedOnceAndCorrectedWithTheDateEdit) {
+  qvtest::writeSampleArchive(folder, 6740, 1);
+  const std::string dates = folder.read("datelista.txt");
+  std::vector<std::string> lines = qv::splitLines(dates);
+  lines[6734] = "6735 05 18 10 2030";
+  folder.write("datelista.txt", qv::joinLinesCrlf(lines));
+  qv::setToday(QDate(2026, 12, 15));
+  startProgram();
+  ASSERT_EQ(platform.messages.size(), 1) << platform.allBoxes().join("\n").toStdString();
+  EXPECT_EQ(platform.messages[0],
+            "Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, venerdì 18/10/2030, viene dopo quella "
+            "dell'estrazione n° 6736 (venerdì 14/07/2023). Il programma la mostra com'è: se è sbagliata, mostra "
+            "l'estrazione e correggila con \"Modifica Data Estr.\".");
+  Form1->Edit7->write("6735");
+  EXPECT_EQ(Form1->aa->text(), "2030") << "kept as stored";
+  distruggiFinestre();
+  platform.clearRecords();
+  startProgram();
+  EXPECT_TRUE(platform.allBoxes().isEmpty()) << "told once: " << platform.allBoxes().join("\n").toStdString();
+
+  Form1->Edit7->write("6735");
+  Form1->BitBtn35->click();
+  Form87->ComboBox1->write("giovedì");
+  Form87->Edit51->setText("13");
+  Form87->Edit52->setText("07");
+  Form87->Edit53->setText("2023");
+  platform.confirmAnswers = {true};
+  Form87->BitBtn1->click();
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
 }
 
 TEST_F(StartFaults, WithoutTheNationalFileTheNationalCellsAreEmptyAndTheNationalWheelSaysSo) {

@@ -68,6 +68,13 @@ inline std::string dateLinesOf(int from, int to) {
   return text;
 }
 
+// The lines of draws `from` to `to` whose date no file holds: each its number alone.
+inline std::string numberOnlyLines(int from, int to) {
+  std::string text;
+  for (int d = from; d <= to; ++d) text += qv::numberOnlyLine(d) + "\r\n";
+  return text;
+}
+
 // The date list of an archive of `count` draws.
 inline std::string dateListOf(int count) { return dateLinesOf(1, count); }
 
