@@ -24,10 +24,14 @@ std::optional<NationalDraw> Archive::nationalOf(int d) const {
 }
 
 std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers) {
-  if (std::all_of(numbers.begin(), numbers.end(), [](int n) { return n == 0; })) return std::nullopt;
-  for (auto it = numbers.begin(); it != numbers.end(); ++it) {
-    if (*it < 1 || *it > 90) return WheelFault{WheelFault::OutOfRange, *it};
-    if (std::find(numbers.begin(), it, *it) != it) return WheelFault{WheelFault::Repeated, *it};
+  // Every record of every reading passes here: plain loops and a table of the numbers seen.
+  const int* n = numbers.data();
+  if ((n[0] | n[1] | n[2] | n[3] | n[4]) == 0) return std::nullopt;
+  bool seen[91] = {};
+  for (int i = 0; i < 5; ++i) {
+    if (n[i] < 1 || n[i] > 90) return WheelFault{WheelFault::OutOfRange, n[i]};
+    if (seen[n[i]]) return WheelFault{WheelFault::Repeated, n[i]};
+    seen[n[i]] = true;
   }
   return std::nullopt;
 }

@@ -346,21 +346,89 @@ bool setsAside(const qv::FileWrites& files) {
   return std::any_of(files.begin(), files.end(), [](const qv::FileWrite& f) { return f.movedFrom.has_value(); });
 }
 
+// One start state: the files found, what the start does, which writers go through after it.
+struct State {
+  const char* what;
+  std::optional<std::string> archive, dateList, generation, backup;
+  Start start;
+  bool add, edit, update;  // which writers go through after the start, no action taken
+  // Damage to the date list alone: no draw that reads leaves the archive, and no date that
+  // reads in its place, whatever the user answers.
+  bool keepsDraws = false;
+  // Only the user's Yes takes out a draw or a date: every question answered No keeps them.
+  bool keepsOnNo = false;
+};
+
+// Checks the invariant from one start state: the start, each writer after it, and each
+// action the start offers followed by an add.
+void expectHoldsFrom(const State& state) {
+  const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
+
+  Folder started = start;
+  const qv::RepairFolder programFolder{kProgramFolder, [&](const std::string& name) { return started.contains(name); }};
+  const qv::PairRepair repair = qv::planPairRepair(storedOf(start), programFolder);
+  const Start outcome = !repair.options.empty() ? Start::Ask
+                        : !repair.files.empty()  ? Start::Repair
+                        : !repair.message.empty() ? Start::Tell
+                                                  : Start::Nothing;
+  EXPECT_EQ(outcome, state.start) << state.what << ": " << repair.message;
+  putInPlace(started, repair.files);
+  expectInvariant(start, started, std::string(state.what) + ", start");
+  // Every question answered No: what the start made alone.
+  expectOwnDates(start, started, std::string(state.what) + ", start");
+  if (state.keepsDraws || state.keepsOnNo) {
+    EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
+    expectDatesShown(start, started, std::string(state.what) + ", start");
+  }
+  expectPlainItalian(repair.message, state.what);
+  expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
+  if (outcome == Start::Repair) {
+    EXPECT_FALSE(qv::pairFault(storedOf(started))) << state.what << ": the repair leaves files that disagree";
+    EXPECT_TRUE(qv::planPairRepair(storedOf(started), programFolder).files.empty())
+        << state.what << ": a second start repairs again";
+  }
+
+  const std::pair<Writer, bool> writers[] = {
+      {Writer::Add, state.add}, {Writer::Edit, state.edit}, {Writer::Update, state.update}};
+  for (const auto& [writer, goesThrough] : writers) {
+    const std::string what = std::string(state.what) + (writer == Writer::Add    ? ", add"
+                                                        : writer == Writer::Edit ? ", edit"
+                                                                                 : ", update");
+    Folder folder = started;
+    EXPECT_EQ(write(folder, writer), goesThrough) << what;
+    expectInvariant(start, folder, what);
+    // The next evening's add keeps every draw and every date the files held.
+    if (writer == Writer::Add && goesThrough && (state.keepsDraws || state.keepsOnNo)) {
+      EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
+      expectDatesShown(start, folder, what);
+    }
+  }
+  // Each action offered, once taken, leaves files that agree, from which an add goes through.
+  for (const qv::RepairOption& option : repair.options) {
+    const std::string what = std::string(state.what) + ", " + option.question.substr(0, 60);
+    Folder folder = started;
+    putInPlace(folder, option.files);
+    expectInvariant(start, folder, what);
+    expectOwnDates(start, folder, what);
+    // Every question answered Yes: the first action offered is made.
+    if (state.keepsDraws && &option == &repair.options.front()) {
+      EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
+      expectDatesShown(start, folder, what);
+    }
+    const Lost lost = lostBetween(started, folder);
+    EXPECT_EQ(option.loses, lost.any()) << what << ": No is the default exactly when Yes loses draws or dates";
+    expectPlainItalian(option.question + " " + option.done, what);
+    expectNamed(option.question, lost, setsAside(option.files), {&started}, what);
+    if (setsAside(option.files)) EXPECT_NE(option.done.find(kProgramFolder), std::string::npos) << what;
+    EXPECT_FALSE(qv::pairFault(storedOf(folder))) << what;
+    EXPECT_TRUE(write(folder, Writer::Add)) << what;
+    expectInvariant(start, folder, what + ", add");
+  }
+}
+
 }  // namespace
 
-TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
-  const std::string partial = std::string(10, '\x07');
-  struct State {
-    const char* what;
-    std::optional<std::string> archive, dateList, generation, backup;
-    Start start;
-    bool add, edit, update;  // which writers go through after the start, no action taken
-    // Damage to the date list alone: no draw that reads leaves the archive, and no date that
-    // reads in its place, whatever the user answers.
-    bool keepsDraws = false;
-    // Only the user's Yes takes out a draw or a date: every question answered No keeps them.
-    bool keepsOnNo = false;
-  };
+TEST(ArchiveInvariant, HoldsFromTheFilesInStepWhateverTheGenerations) {
   const int n = kDraws;
   const State states[] = {
       {"agree, generation older", archiveOf(n), datesOf(n), archiveOf(n - 1), datesOf(n - 1), Start::Nothing, true,
@@ -375,6 +443,13 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"agree, generation damaged", archiveOf(n), datesOf(n), damaged(archiveOf(n - 1)), {}, Start::Nothing, true,
        true, true},
       {"agree, generation an empty file", archiveOf(n), datesOf(n), "", {}, Start::Nothing, true, true, true},
+  };
+  for (const State& state : states) expectHoldsFrom(state);
+}
+
+TEST(ArchiveInvariant, HoldsFromDrawsAndDatesOutOfStep) {
+  const int n = kDraws;
+  const State states[] = {
       // A draw never leaves the archive for want of its date: its line has its number alone.
       {"one draw without a date, generation equal to the dated", archiveOf(n + 1), datesOf(n), archiveOf(n), {},
        Start::Repair, true, true, true, true},
@@ -403,6 +478,14 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"30 dates ahead, nothing kept", archiveOf(n), datesOf(n + 30), {}, {}, Start::Ask, false, false, true},
       {"dates of one change without draws, generation holds them", archiveOf(n - 20), datesOf(n), archiveOf(n), {},
        Start::Repair, true, true, true},
+  };
+  for (const State& state : states) expectHoldsFrom(state);
+}
+
+TEST(ArchiveInvariant, HoldsFromTheDrawsFileCutEmptiedOrMissing) {
+  const std::string partial = std::string(10, '\x07');
+  const int n = kDraws;
+  const State states[] = {
       {"cut to 100 draws, generation holds them", archiveOf(100), datesOf(n), archiveOf(n), {}, Start::Repair, true,
        true, true},
       {"cut to 100 draws after an add, generation one draw shorter than the dated", archiveOf(100), datesOf(n + 1),
@@ -418,11 +501,6 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"cut to 100 draws, generation damaged", archiveOf(100), datesOf(n), damaged(archiveOf(n)), {}, Start::Repair,
        true, true, true},
       {"missing, generation whole", {}, datesOf(n), archiveOf(n), {}, Start::Repair, true, true, true},
-      {"a draw that does not read, generation whole", damaged(archiveOf(n)), datesOf(n), archiveOf(n - 1), {},
-       Start::Repair, true, true, true},
-      // No file holds it whole: it costs its own numbers, and every change goes through.
-      {"a draw that does not read, no generation", damaged(archiveOf(n)), datesOf(n), {}, {}, Start::Tell, true, true,
-       true, false, true},
       {"a partial record, agree", archiveOf(n) + partial, datesOf(n), archiveOf(n - 1), {}, Start::Tell, true, true,
        true},
       {"a partial record after a cut, generation holds the dated", archiveOf(n - 40) + partial, datesOf(n),
@@ -430,6 +508,46 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"an empty draws file, generation holds the dated", "", datesOf(n), archiveOf(n), {}, Start::Repair, true, true,
        true},
       {"an empty draws file, generation missing", "", datesOf(n), {}, {}, Start::Ask, false, false, true},
+  };
+  for (const State& state : states) expectHoldsFrom(state);
+}
+
+TEST(ArchiveInvariant, HoldsFromDrawsThatDoNotRead) {
+  const int n = kDraws;
+  const State states[] = {
+      {"a draw that does not read, generation whole", damaged(archiveOf(n)), datesOf(n), archiveOf(n - 1), {},
+       Start::Repair, true, true, true},
+      // No file holds it whole: it costs its own numbers, and every change goes through.
+      {"a draw that does not read, no generation", damaged(archiveOf(n)), datesOf(n), {}, {}, Start::Tell, true, true,
+       true, false, true},
+      // A draw the file holds goes only at the user's word, readable or not.
+      {"the last draw does not read, generation without it", damaged(archiveOf(n), n), datesOf(n), archiveOf(n - 1),
+       {}, Start::Tell, true, true, true, false, true},
+      {"the last draw does not read, no generation", damaged(archiveOf(n), n), datesOf(n), {}, {}, Start::Tell, true,
+       true, true, false, true},
+      {"a draw in the middle does not read, generation with it", damaged(archiveOf(n), 6735), datesOf(n),
+       archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
+      {"a draw in the middle does not read, no generation", damaged(archiveOf(n), 6735), datesOf(n), {}, {},
+       Start::Tell, true, true, true, false, true},
+      {"a 0 in a drawn wheel, generation with it", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), archiveOf(n - 1),
+       {}, Start::Repair, true, true, true, true},
+      {"a 0 in a drawn wheel, no generation", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), {}, {}, Start::Tell,
+       true, true, true, false, true},
+      {"a number twice, generation with it", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), archiveOf(n - 1), {},
+       Start::Repair, true, true, true, true},
+      {"a number twice, no generation", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), {}, {}, Start::Tell, true,
+       true, true, false, true},
+      // A generation of another history holding it whole: only the user's word replaces it.
+      {"a 0 in a drawn wheel, generation of another history with it", damaged(archiveOf(n), 6735, Bad::Zero),
+       datesOf(n), archiveOf(n, 100).replace(2 + 50 * 199, 50, qv::recordBytes(archiveOf(n, 200), 200)), {},
+       Start::Ask, false, false, false, false, true},
+  };
+  for (const State& state : states) expectHoldsFrom(state);
+}
+
+TEST(ArchiveInvariant, HoldsFromDateListLinesDamaged) {
+  const int n = kDraws;
+  const State states[] = {
       {"an empty date list", archiveOf(n), "", archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
       {"a date line that does not read, the list before kept", archiveOf(n), unreadableLine(datesOf(n)),
        archiveOf(n - 1), datesOf(n - 1), Start::Repair, true, true, true},
@@ -453,27 +571,6 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
        damagedLine(datesOf(n), 6735, LineDamage::Lost), archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
       {"a stored weekday not its date's", archiveOf(n), wrongWeekday(datesOf(n), 6736), archiveOf(n - 1), {},
        Start::Repair, true, true, true, true},
-      // A draw the file holds goes only at the user's word, readable or not.
-      {"the last draw does not read, generation without it", damaged(archiveOf(n), n), datesOf(n), archiveOf(n - 1),
-       {}, Start::Tell, true, true, true, false, true},
-      {"the last draw does not read, no generation", damaged(archiveOf(n), n), datesOf(n), {}, {}, Start::Tell, true,
-       true, true, false, true},
-      {"a draw in the middle does not read, generation with it", damaged(archiveOf(n), 6735), datesOf(n),
-       archiveOf(n - 1), {}, Start::Repair, true, true, true, true},
-      {"a draw in the middle does not read, no generation", damaged(archiveOf(n), 6735), datesOf(n), {}, {},
-       Start::Tell, true, true, true, false, true},
-      {"a 0 in a drawn wheel, generation with it", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), archiveOf(n - 1),
-       {}, Start::Repair, true, true, true, true},
-      {"a 0 in a drawn wheel, no generation", damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), {}, {}, Start::Tell,
-       true, true, true, false, true},
-      {"a number twice, generation with it", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), archiveOf(n - 1), {},
-       Start::Repair, true, true, true, true},
-      {"a number twice, no generation", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), {}, {}, Start::Tell, true,
-       true, true, false, true},
-      // A generation of another history holding it whole: only the user's word replaces it.
-      {"a 0 in a drawn wheel, generation of another history with it", damaged(archiveOf(n), 6735, Bad::Zero),
-       datesOf(n), archiveOf(n, 100).replace(2 + 50 * 199, 50, qv::recordBytes(archiveOf(n, 200), 200)), {},
-       Start::Ask, false, false, false, false, true},
       {"two lines swapped", archiveOf(n), damagedLine(datesOf(n), 6735, LineDamage::Swapped), {}, {}, Start::Repair,
        true, true, true, true},
       {"two lines of calendar draws swapped", archiveOf(n), damagedLine(datesOf(n), 100, LineDamage::Swapped), {}, {},
@@ -498,68 +595,5 @@ TEST(ArchiveInvariant, HoldsFromEveryStartStateThroughEachWriter) {
       {"the last draw dated a year ahead", archiveOf(n), redated(datesOf(n), n, 21, 7, 2024), archiveOf(n - 1), {},
        Start::Nothing, false, true, false, true},
   };
-  for (const State& state : states) {
-    const Folder start = qvtest::folderOf({state.archive, state.dateList, state.generation, state.backup});
-
-    Folder started = start;
-    const qv::RepairFolder programFolder{kProgramFolder, [&](const std::string& name) { return started.contains(name); }};
-    const qv::PairRepair repair = qv::planPairRepair(storedOf(start), programFolder);
-    const Start outcome = !repair.options.empty() ? Start::Ask
-                          : !repair.files.empty()  ? Start::Repair
-                          : !repair.message.empty() ? Start::Tell
-                                                    : Start::Nothing;
-    EXPECT_EQ(outcome, state.start) << state.what << ": " << repair.message;
-    putInPlace(started, repair.files);
-    expectInvariant(start, started, std::string(state.what) + ", start");
-    // Every question answered No: what the start made alone.
-    expectOwnDates(start, started, std::string(state.what) + ", start");
-    if (state.keepsDraws || state.keepsOnNo) {
-      EXPECT_TRUE(lostBetween(start, started).draws.empty()) << state.what << ": draws removed";
-      expectDatesShown(start, started, std::string(state.what) + ", start");
-    }
-    expectPlainItalian(repair.message, state.what);
-    expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
-    if (outcome == Start::Repair) {
-      EXPECT_FALSE(qv::pairFault(storedOf(started))) << state.what << ": the repair leaves files that disagree";
-      EXPECT_TRUE(qv::planPairRepair(storedOf(started), programFolder).files.empty())
-          << state.what << ": a second start repairs again";
-    }
-
-    const std::pair<Writer, bool> writers[] = {
-        {Writer::Add, state.add}, {Writer::Edit, state.edit}, {Writer::Update, state.update}};
-    for (const auto& [writer, goesThrough] : writers) {
-      const std::string what = std::string(state.what) + (writer == Writer::Add    ? ", add"
-                                                          : writer == Writer::Edit ? ", edit"
-                                                                                   : ", update");
-      Folder folder = started;
-      EXPECT_EQ(write(folder, writer), goesThrough) << what;
-      expectInvariant(start, folder, what);
-      // The next evening's add keeps every draw and every date the files held.
-      if (writer == Writer::Add && goesThrough && (state.keepsDraws || state.keepsOnNo)) {
-        EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
-        expectDatesShown(start, folder, what);
-      }
-    }
-    // Each action offered, once taken, leaves files that agree, from which an add goes through.
-    for (const qv::RepairOption& option : repair.options) {
-      const std::string what = std::string(state.what) + ", " + option.question.substr(0, 60);
-      Folder folder = started;
-      putInPlace(folder, option.files);
-      expectInvariant(start, folder, what);
-      expectOwnDates(start, folder, what);
-      // Every question answered Yes: the first action offered is made.
-      if (state.keepsDraws && &option == &repair.options.front()) {
-        EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
-        expectDatesShown(start, folder, what);
-      }
-      const Lost lost = lostBetween(started, folder);
-      EXPECT_EQ(option.loses, lost.any()) << what << ": No is the default exactly when Yes loses draws or dates";
-      expectPlainItalian(option.question + " " + option.done, what);
-      expectNamed(option.question, lost, setsAside(option.files), {&started}, what);
-      if (setsAside(option.files)) EXPECT_NE(option.done.find(kProgramFolder), std::string::npos) << what;
-      EXPECT_FALSE(qv::pairFault(storedOf(folder))) << what;
-      EXPECT_TRUE(write(folder, Writer::Add)) << what;
-      expectInvariant(start, folder, what + ", add");
-    }
-  }
+  for (const State& state : states) expectHoldsFrom(state);
 }
