@@ -36,18 +36,30 @@ if [ -f "$repo/data/cabala.dat" ]; then
   { echo abete; head -c 6000 "$repo/data/cabala.dat"; } >"$work/seeds/dream_dictionary/shipped"
 fi
 
-status=0
-for t in "${targets[@]}"; do
-  log=$work/$t.log
-  corpus=("$work/found/$t" "$work/seeds/$t")
+# One target: its line of runs, or its last lines and where its crash is kept.
+fuzz() {
+  local t=$1 log=$work/$1.log
+  local corpus=("$work/found/$t" "$work/seeds/$t")
   [ -d "$repo/tests/fuzz/corpus/$t" ] && corpus+=("$repo/tests/fuzz/corpus/$t")
   if "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=1024 \
        -artifact_prefix="$work/crashes/$t-" "${corpus[@]}" >"$log" 2>&1; then
     echo "fuzz_$t: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" || echo done)"
   else
-    status=1
     tail -n 40 "$log"
     echo "fuzz_$t FAILED: the input is in $work/crashes/; fix the fault and keep the input in tests/fuzz/corpus/$t/"
+    return 1
   fi
+}
+
+# As many targets at once as there are cores, each on one; their reports in the order above.
+status=0
+for ((first = 0; first < ${#targets[@]}; first += $(nproc))); do
+  pids=()
+  for t in "${targets[@]:first:$(nproc)}"; do
+    fuzz "$t" >"$work/$t.report" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 done
+for t in "${targets[@]}"; do cat "$work/$t.report"; done
 exit $status
