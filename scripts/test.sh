@@ -27,11 +27,12 @@ ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
 # The README's first command as a new user meets it, with the program just built.
 "$repo/scripts/check-start.sh" "$repo/build-tests/src/quadrivento"
 
-# Unoptimised with line tables only: the cheapest build whose reports still name files and lines.
-# The windows and their tests stay out of it: under the sanitizers they were three quarters of
-# its compile time.
+# Optimised a little with line tables only: its reports still name files and lines, and the
+# program's code runs under the sanitizers twice as fast as unoptimised for about the same
+# compile time. The windows and their tests stay out of it: under the sanitizers they were three
+# quarters of its compile time.
 cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "${cached[@]}" \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   -DQV_BUILD_FUZZ=ON -DQV_BUILD_BENCH=OFF -DQV_BUILD_TOOLS=OFF -DQV_BUILD_GUI=OFF
 cmake --build "$repo/build-asan"
 export ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1

@@ -23,18 +23,27 @@ std::optional<NationalDraw> Archive::nationalOf(int d) const {
   return national[k - 1];
 }
 
-std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers) {
-  // Every record of every reading passes here: plain loops and a table of the numbers seen.
-  const int* n = numbers.data();
+namespace {
+
+// The fault of five numbers, of a wheel typed (int) or stored (unsigned char). Every record
+// of every reading passes here: plain loops over the five numbers, nothing copied.
+template <class Number>
+std::optional<WheelFault> faultOf(const Number* n) {
   if ((n[0] | n[1] | n[2] | n[3] | n[4]) == 0) return std::nullopt;
-  bool seen[91] = {};
   for (int i = 0; i < 5; ++i) {
     if (n[i] < 1 || n[i] > 90) return WheelFault{WheelFault::OutOfRange, n[i]};
-    if (seen[n[i]]) return WheelFault{WheelFault::Repeated, n[i]};
-    seen[n[i]] = true;
+    for (int j = 0; j < i; ++j)
+      if (n[j] == n[i]) return WheelFault{WheelFault::Repeated, n[i]};
   }
   return std::nullopt;
 }
+
+// Whether wheel w (from 0) of a record reads: the check every stored wheel passes.
+bool wheelReads(const unsigned char* numbers, int w) { return !faultOf(numbers + 5 * w); }
+
+}  // namespace
+
+std::optional<WheelFault> wheelFault(std::span<const int, 5> numbers) { return faultOf(numbers.data()); }
 
 std::array<int, 5> recordWheel(const DrawRecord& record, int wheel) {
   std::array<int, 5> five{};
@@ -47,17 +56,6 @@ const std::string& wheelName(int wheel) {
                                       "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
   return names[wheel - 1];
 }
-
-namespace {
-
-// Whether wheel w (from 0) of a record reads: the check every stored wheel passes.
-bool wheelReads(const unsigned char* numbers, int w) {
-  const std::array<int, 5> five{numbers[5 * w], numbers[5 * w + 1], numbers[5 * w + 2], numbers[5 * w + 3],
-                                numbers[5 * w + 4]};
-  return !wheelFault(five);
-}
-
-}  // namespace
 
 std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw) {
   std::vector<UnreadNumber> found;
