@@ -108,7 +108,7 @@ class TypedCount : public qvtest::WindowsTest {
 };
 
 // A target outside the archive shows its nearer end, as the search does for a draw past the last.
-TEST_F(TypedCount, TheMainWindowsMovesByTheLargestCountsStopAtTheEnds) {
+TEST_F(TypedCount, MovesOfTheMainWindowByTheLargestCountsStopAtTheEnds) {
   struct Move {
     qv::Button* button;
     const char* count;
