@@ -25,8 +25,10 @@ std::string hex(std::uint64_t value) {
   return std::string(buffer, end);
 }
 
-std::optional<std::uint64_t> number(std::string_view text, int base) {
-  std::uint64_t value = 0;
+// The whole text as a number of type T, or nothing.
+template <class T = std::uint64_t>
+std::optional<T> number(std::string_view text, int base) {
+  T value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
@@ -163,13 +165,6 @@ namespace {
 
 constexpr std::string_view kRecordFirstLine = "Quadrivento: ultima modifica dell'archivio\n";
 
-std::optional<long long> signedNumber(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 // A file's mark on a line: its size and hash, or "-" for no file.
 std::string markText(const std::optional<FileMark>& mark) {
   return mark ? std::to_string(mark->size) + "\t" + hex(mark->hash) : "-";
@@ -241,8 +236,8 @@ std::optional<ChangeRecord> parseRecord(std::string_view text) {
     // A replaced version: its time when there was a file, then when it was replaced.
     const size_t times = mark->first ? 2 : 1;
     if (line[0] != "prima" || line.size() != after + times) return std::nullopt;
-    const auto modified = mark->first ? signedNumber(line[after]) : std::optional(0LL);
-    const auto replacedAt = signedNumber(line.back());
+    const auto modified = mark->first ? number<long long>(line[after], 10) : std::optional(0LL);
+    const auto replacedAt = number<long long>(line.back(), 10);
     if (!modified || !replacedAt) return std::nullopt;
     record.replaced.push_back({std::string(line[1]), mark->first, *modified, *replacedAt});
   }
