@@ -58,36 +58,4 @@ std::optional<Journal> parseJournal(std::string_view text);
 // Tells whether `bytes` are the file the step records.
 bool holdsFile(const JournalStep& step, std::string_view bytes);
 
-// A file by its size and hash.
-struct FileMark {
-  std::uint64_t size = 0, hash = 0;
-  bool operator==(const FileMark&) const = default;
-};
-FileMark markOf(std::string_view bytes);
-// A version of an archive file that a change replaced, as the change read it: what a
-// share's cache may go on showing in the file's place for a while (a minute at most).
-struct ReplacedVersion {
-  std::string name;
-  std::optional<FileMark> mark;  // nullopt: no file was there
-  long long modified = 0;        // the version's last write (nanoseconds), as it was read
-  long long replacedAt = 0;      // when it was replaced, on the clock of the computer that did it
-  bool operator==(const ReplacedVersion&) const = default;
-};
-// What the last change left, as it writes it into the lock file it held: how many changes
-// the record has seen, each archive file the change read or wrote as it left it (nullopt:
-// none there), and the versions the last changes replaced, newest first.
-struct ChangeRecord {
-  std::uint64_t changes = 0;
-  std::vector<std::pair<std::string, std::optional<FileMark>>> files;
-  std::vector<ReplacedVersion> replaced;
-  bool operator==(const ChangeRecord&) const = default;
-};
-// The record's text is always this long: the lock file keeps its size from one record to
-// the next. The oldest replaced versions that do not fit are left out.
-inline constexpr std::size_t kRecordBytes = 4096;
-std::string recordText(const ChangeRecord& record);
-// The record, or nullopt when the bytes are not a whole one (none written yet, garbled).
-// A record of an earlier version (512 bytes, no replaced versions) reads as one.
-std::optional<ChangeRecord> parseRecord(std::string_view text);
-
 }  // namespace qv

@@ -11,6 +11,7 @@
 
 #include "archive/archive.h"
 #include "archive/change_journal.h"
+#include "archive/change_record.h"
 #include "archive/dates.h"
 #include "archive/national.h"
 
@@ -27,6 +28,10 @@ const QString kJournal = kChangeFolder + "/giornale";
 const QString kChangeLock = kChangeFolder + "/blocco";
 // Where a change's folder that holds what no change made is set aside.
 const std::string kChangeFolderAside = "modifica.riparazione";
+// Where a change's folder is set aside whose files a share keeps under hidden names while
+// another process has them open (a backup, an indexer): a later change or start removes it
+// once nothing holds them.
+const QString kHeldChangeFolder = ".modifica.trattenuta";
 int lockWait = 5000;
 
 QString staged(const std::string& name) { return kChangeFolder + "/" + QString::fromStdString(name); }
@@ -46,13 +51,6 @@ ArchiveIdentities archiveIdentities() {
   return found;
 }
 
-// What a change read of an archive file under the lock: its mark (nullopt: not there) and
-// its last write.
-struct ReadMark {
-  std::optional<FileMark> mark;
-  long long modified = 0;
-};
-
 // The archive's lock as this process holds it: once, however many of its changes and
 // readings are inside one another.
 struct HeldLock {
@@ -60,6 +58,8 @@ struct HeldLock {
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
   ArchiveIdentities files;  // the files as found once the lock was had
+  // Whether the program folder is on a share, whose cache may show a file late.
+  bool onShare = false;
   // What the last change recorded in the lock file.
   std::optional<ChangeRecord> record;
   // The archive's files as read under the lock.
@@ -125,9 +125,13 @@ std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait, boo
   auto lock = std::make_unique<SystemLock>(kArchiveLockName, mode, static_cast<int>(deadline.remainingTime()));
   if (!lock->held() && (mode == SystemLock::Exclusive || lock->busy())) return lock;
   if (auto live = liveChange(deadline)) return live;
-  heldLock = {lock->held() ? std::move(lock) : nullptr, mode, 1, {}, std::nullopt, {}, false, false};
+  heldLock = {};
+  heldLock.lock = lock->held() ? std::move(lock) : nullptr;
+  heldLock.mode = mode;
+  heldLock.depth = 1;
   heldLock.files = archiveIdentities();
   if (heldLock.lock) {
+    heldLock.onShare = onShare(".");
     heldLock.record = parseRecord(heldLock.lock->readHeld(kRecordBytes));
     if (mode == SystemLock::Exclusive) heldLock.lock->sign(kTokenAt);
   }
@@ -305,17 +309,31 @@ std::string setChangeFolderAside(const std::string& found, const char* moved = "
                 : "puoi eliminare " + kept + ".");
 }
 
+// Tells whether the entry is a file that a share hides under a name of its own while a
+// process has it open (".fuse_hidden...", ".nfs..."): it goes once that process closes it.
+bool hiddenByShare(const QFileInfo& entry) {
+  return hiddenByTheShare(entry.fileName()) && entry.isFile() && !entry.isSymLink();
+}
+
+// Sets aside the change's folder that holds nothing but files a share hides while another
+// process has them open: the next change makes a folder of its own.
+void setHeldFolderAside() {
+  renameFile(kChangeFolder, QString::fromStdString(repairFileName(kHeldChangeFolder.toStdString(), fileTaken)));
+}
+
 // Removes the change's folder with what a change puts there and what holds nothing: files,
 // links and pipes (the journal, then the folder's lock, last: while the journal is there,
 // the change can still be completed), empty folders. The lock `own` this process holds on
 // it is let go before its file is removed, so that no share keeps the file, still open,
-// under a hidden name. What else is there (a folder holding something), or what cannot be
-// removed, stays in the folder, which is set aside: the sentence for the user then. Hidden
-// names that a share gives the files of another copy that still has them open go once it
-// closes them: the folder is left to the next change or start, which removes it.
+// under a hidden name. What else is there (a folder of any name holding something), or what
+// cannot be removed, stays in the folder, which is set aside: the sentence for the user
+// then. Files a share hides while another process has them open (the journal a backup is
+// reading) go once it closes them: waited for a moment, then the folder is set aside whole
+// for a later change or start to remove, and no change waits for them.
 std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
   QDir folder(kChangeFolder);
-  QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  QStringList entries = folder.entryList(filter);
   std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "giornale"; });
   std::stable_partition(entries.begin(), entries.end(), [](const QString& name) { return name != "blocco"; });
   try {
@@ -325,23 +343,28 @@ std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
       try {
         if (entry.isDir() && !entry.isSymLink()) removeFolder(entry.filePath());
         else removeFile(entry.filePath());
-      } catch (const FileError&) {
-        // What a share hides goes once the process that has it open closes it.
-        if (!hiddenByTheShare(name)) throw;
+      } catch (const FileError& e) {
+        // An NFS client refuses to remove the name it hides an open file under.
+        if (e.code() != EBUSY || !hiddenByShare(entry)) throw;
       }
     }
     if (own) own->reset();
     // Not flushed: a journal that comes back after a power cut finds its change complete,
     // or undone, and is removed again.
+    Waiting pauses;
     for (int tries = 0;; ++tries) {
       try {
         removeFolder(kChangeFolder);
         return {};
       } catch (const FileError& e) {
-        const QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        if (e.code() != ENOTEMPTY || !std::all_of(left.begin(), left.end(), hiddenByTheShare)) throw;
-        if (tries == 20) return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const QFileInfoList left = folder.entryInfoList(filter);
+        if (e.code() != ENOTEMPTY || !std::all_of(left.begin(), left.end(), hiddenByShare)) throw;
+        if (tries == 20) {
+          // Unless another copy began a change there meanwhile (see below).
+          if (!liveChange(QDeadlineTimer(0))) setHeldFolderAside();
+          return {};
+        }
+        pauses.pause(5);
       }
     }
   } catch (const FileError& e) {
@@ -355,26 +378,19 @@ std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
   }
 }
 
-// How long a share's cache may show a file as it was before a change (an NFS client keeps
-// what it fetched 60 s at most): past it, a version a change replaced is no late view.
-constexpr long long kShareCacheNs = 60'000'000'000LL;
-// How long a reading that finds a version a recent change replaced reads it again.
+// How long a reading that finds a version a recent change replaced reads it again, and how
+// long it pauses between two readings.
 constexpr auto kLateView = std::chrono::milliseconds(2500);
-// The files read since the reading began that are a version a change replaced: within
-// the time a share may show it late, or past it.
-std::vector<std::string> lateFiles, staleFiles;
+constexpr qint64 kLateViewPauseMs = 25;
+// The files read since the reading began that are a version a change replaced: one a share
+// may still show late, or one taken as it is.
+std::vector<std::string> lateFiles, takenLateFiles;
+LateViews lateViews;
 
 // This computer's clock, in nanoseconds.
 long long clockNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-// Tells whether a version replaced at `replacedAt` may still be shown by a share's cache at
-// `now`: within the time a share keeps what it fetched, either way (the clocks of two
-// computers may differ a little).
-bool withinShareCache(long long replacedAt, long long now) {
-  return replacedAt >= now - kShareCacheNs && replacedAt <= now + kShareCacheNs;
 }
 
 // The marks of the archive's files as this process last read or wrote them, by the file's
@@ -395,10 +411,7 @@ const KnownMark& markOfRead(const QString& name, const std::string& bytes) {
   return known;
 }
 
-// Notes the file as read under the lock, and whether it may be a share's late view of it:
-// it is not what the last change left, but a version that one of the last changes
-// replaced, whose time has not moved since. Any other difference is a change by hand,
-// taken as it is.
+// Notes the file as read under the lock, and whether it may be a share's late view of it.
 void compareWithRecord(const QString& name, const std::optional<std::string>& bytes) {
   const std::string file = name.toStdString();
   ReadMark& read = heldLock.read[file];
@@ -407,15 +420,11 @@ void compareWithRecord(const QString& name, const std::optional<std::string>& by
     const KnownMark& known = markOfRead(name, *bytes);
     read = {known.mark, known.identity.modified};
   }
-  if (!heldLock.record) return;
-  const auto& files = heldLock.record->files;
-  const auto recorded = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
-  if (recorded != files.end() && recorded->second == read.mark) return;
-  for (const ReplacedVersion& version : heldLock.record->replaced) {
-    if (version.name != file || version.mark != read.mark || (read.mark && version.modified != read.modified))
-      continue;
-    (withinShareCache(version.replacedAt, clockNow()) ? lateFiles : staleFiles).push_back(file);
-    return;
+  const ChangeRecord* record = heldLock.record ? &*heldLock.record : nullptr;
+  switch (lateViews.judge(record, file, read, heldLock.onShare, clockNow(), std::chrono::steady_clock::now())) {
+    case ReadStanding::Late: lateFiles.push_back(file); break;
+    case ReadStanding::TakenLate: takenLateFiles.push_back(file); break;
+    case ReadStanding::Taken: break;
   }
 }
 
@@ -444,16 +453,18 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
   return bytes;
 }
 
-// Runs `read` until the files it reads are no version a recent change replaced, or for a
-// short while: past it, a change is refused for now (a reading, and the start's repairs, go
-// on with what they read). A version replaced longer ago than a share keeps it is taken as
-// it is: the user is told once, and the record written again.
+// Runs `read` until the files it reads are no version a recent change replaced that a share
+// may still show, or for a short while, the windows kept alive: past it, a change is refused
+// for now (a reading, and the start's repairs, go on with what they read). Such a version
+// past the time a share may show it is taken as it is: the user is told once, and the record
+// written again.
 void readAsRecorded(const std::function<void()>& read) {
   const auto until = std::chrono::steady_clock::now() + kLateView;
   const QDeadlineTimer wait(lockWait);
+  Waiting pauses;
   for (;;) {
     lateFiles.clear();
-    staleFiles.clear();
+    takenLateFiles.clear();
     read();
     if (readingTorn() && !wait.hasExpired()) {
       // A change is planned again under the lock; a reading waits for the other copy's
@@ -464,7 +475,7 @@ void readAsRecorded(const std::function<void()>& read) {
       continue;
     }
     if (lateFiles.empty() || std::chrono::steady_clock::now() >= until) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pauses.pause(kLateViewPauseMs);
   }
   if (heldLock.mode != SystemLock::Exclusive) return;
   const std::string folder = quoted(programFolder());
@@ -475,13 +486,12 @@ void readAsRecorded(const std::function<void()>& read) {
                   "modificato. Riprova tra qualche istante: entro un minuto Quadrivento prenderà i file come la "
                   "cartella li mostra.");
   }
-  if (const std::vector<std::string>& stale = staleFiles; !stale.empty() && !heldLock.recordAgain) {
+  if (const std::vector<std::string>& taken = takenLateFiles; !taken.empty() && !heldLock.recordAgain) {
     heldLock.recordAgain = true;
     if (heldLock.delayed)
-      notice = "Attenzione: nella cartella del programma " + folder + " alcuni file dell'archivio (tra cui " +
-             quoted(stale.front()) + ") sono da più di un minuto quelli che l'ultima modifica aveva sostituito, "
-             "rimessi al loro posto a mano o mostrati ancora da una cartella condivisa: Quadrivento li ha presi così "
-             "come sono.";
+      notice = "Attenzione: nella cartella condivisa " + folder + " alcuni file dell'archivio (tra cui " +
+             quoted(taken.front()) + ") sono ancora quelli che una delle ultime modifiche aveva sostituito, mostrati "
+             "così dalla cartella o rimessi al loro posto a mano: Quadrivento li ha presi così come sono.";
   }
 }
 
@@ -491,41 +501,9 @@ void readAsRecorded(const std::function<void()>& read) {
 // lock file cannot be written, the next change takes the files as they are.
 void writeRecord(const std::string& journal) {
   if (!heldLock.lock) return;
-  const long long now = clockNow();
-  std::map<std::string, std::optional<FileMark>> left;
-  for (const auto& [name, read] : heldLock.read) left[name] = read.mark;
-  std::vector<ReplacedVersion> replaced;
-  // The version this change read at `name`, replaced now.
-  const auto replacing = [&](const std::string& name) {
-    if (const auto read = heldLock.read.find(name); read != heldLock.read.end())
-      replaced.push_back({name, read->second.mark, read->second.modified, now});
-  };
-  const std::optional<Journal> change = parseJournal(journal);
-  for (const JournalStep& step : change ? change->steps : std::vector<JournalStep>{}) {
-    replacing(step.name);
-    if (step.movedFrom) {
-      replacing(*step.movedFrom);
-      left[*step.movedFrom] = std::nullopt;
-    }
-    if (step.recorded) left[step.name] = FileMark{step.size, step.hash};
-    else left.erase(step.name);
-  }
-  ChangeRecord record{heldLock.record ? heldLock.record->changes + 1 : 1, {}, {}};
-  for (const QString& name : kArchiveFiles)
-    if (const auto found = left.find(name.toStdString()); found != left.end()) record.files.push_back(*found);
-  if (heldLock.record) {
-    for (const ReplacedVersion& version : heldLock.record->replaced)
-      if (withinShareCache(version.replacedAt, now)) replaced.push_back(version);
-  }
-  // A version is kept once, and not while a file holds it again.
-  for (const ReplacedVersion& version : replaced) {
-    const auto held = left.find(version.name);
-    const auto same = [&](const ReplacedVersion& kept) {
-      return kept.name == version.name && kept.mark == version.mark && kept.modified == version.modified;
-    };
-    if ((held == left.end() || held->second != version.mark) && std::none_of(record.replaced.begin(), record.replaced.end(), same))
-      record.replaced.push_back(version);
-  }
+  std::vector<std::string> order;
+  for (const QString& name : kArchiveFiles) order.push_back(name.toStdString());
+  const ChangeRecord record = nextRecord(heldLock.record, heldLock.read, parseJournal(journal), clockNow(), order);
   if (!heldLock.lock->writeHeld(recordText(record))) return;
   for (const auto& [name, mark] : record.files) {
     const FileIdentity identity = fileIdentity(named(name));
@@ -652,12 +630,12 @@ std::string afterFailedRename(const std::vector<JournalStep>& steps, std::unique
   }
 }
 
-// Tells whether the change's folder holds nothing but its lock and what a share hides.
+// Tells whether the change's folder holds nothing but its lock and files a share hides.
 bool changeFolderEmpty() {
-  const QStringList entries =
-      QDir(kChangeFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QFileInfoList entries =
+      QDir(kChangeFolder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   return std::all_of(entries.begin(), entries.end(),
-                     [](const QString& name) { return name == "blocco" || hiddenByTheShare(name); });
+                     [](const QFileInfo& entry) { return entry.fileName() == "blocco" || hiddenByShare(entry); });
 }
 
 // Removes the folder of a change that did not take effect, when this process still holds
@@ -677,16 +655,67 @@ bool folderTaken(const std::unique_ptr<SystemLock>& own) {
   return own && (own->held() ? !own->stillNamed() : own->error() == ENOENT);
 }
 
+// Completes or undoes the change left in the change's folder (see finishUnfinishedChange):
+// what was done, for the user, and whether a file of the folder was set aside, or a new
+// file left out, on the way (`setAside`).
+std::string finishChange(bool& setAside) {
+  if (!entryExists(kChangeFolder)) return {};
+  const QFileInfo found(kChangeFolder);
+  if (found.isSymLink() || !(found.isDir() || found.isFile())) {
+    // A link or a pipe holds nothing anyone can need.
+    removeFile(kChangeFolder);
+    return {};
+  }
+  if (!found.isDir()) {
+    setAside = true;
+    return setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
+                                "durante una modifica dell'archivio",
+                                "è stato spostato");
+  }
+  giveBackPermissions();
+  if (const QFileInfo folder(kChangeFolder);
+      !folder.isReadable() || !folder.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
+    throw FileError(unreadableChange(), EACCES);
+  // Held until the folder is gone. Where no lock file can be made in it, no change can be
+  // in the making there either.
+  auto own = std::make_unique<SystemLock>(kChangeLock, SystemLock::Exclusive, lockWait);
+  if (own->busy() || liveChange(QDeadlineTimer(0), true))
+    throw ArchiveBusy(lockLost("L'archivio non è stato modificato."));
+  std::string message;
+  const std::optional<Journal> journal = wholeJournal();
+  if (journal && stepsDone(journal->steps).second) {
+    const std::string told = completeSteps(journal->steps);
+    setAside = !told.empty();
+    message = changeName(journal->what) +
+              " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
+              "completata." + told;
+  } else if (!changeFolderEmpty()) {
+    message = changeName(journal ? journal->what : std::string()) +
+              " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
+              "modifica. Se ti serve, falla di nuovo.";
+  }
+  if (const std::string aside = removeChangeFolder(&own); !aside.empty()) {
+    setAside = true;
+    message += (message.empty() ? "" : " ") + aside;
+  }
+  return message;
+}
+
 // A change cut short between its renames by a copy that ended, completed under the lock as
-// the start does, for a reading that finds it; one that had not begun to take effect leaves
-// the files as they were, and anything else at `.modifica` is the next change's or start's,
-// which tells it. Where the lock cannot be had within the wait, the reading goes on as it
-// can.
+// the start does, for a reading that finds it: silently, unless a file was set aside on the
+// way, which the user is told as the start tells it. One that had not begun to take effect
+// leaves the files as they were, and anything else at `.modifica` is the next change's or
+// start's, which tells it. Where the lock cannot be had within the wait, the reading goes on
+// as it can.
 void completeCutShortChange(const QDeadlineTimer& wait) {
   if (takeArchiveLock(SystemLock::Exclusive, static_cast<int>(wait.remainingTime()))) return;
   try {
     const std::optional<Journal> journal = QFileInfo(kChangeFolder).isDir() ? wholeJournal() : std::nullopt;
-    if (journal && stepsDone(journal->steps).second) finishUnfinishedChange();
+    bool setAside = false;
+    if (journal && stepsDone(journal->steps).second) {
+      const std::string done = finishChange(setAside);
+      if (setAside) notice = done;
+    }
   } catch (const Error&) {
   }
   letArchiveLockGo();
@@ -827,40 +856,8 @@ void commitFiles(const FileWrites& files, std::string_view what) {
 }
 
 std::string finishUnfinishedChange() {
-  if (!entryExists(kChangeFolder)) return {};
-  const QFileInfo found(kChangeFolder);
-  if (found.isSymLink() || !(found.isDir() || found.isFile())) {
-    // A link or a pipe holds nothing anyone can need.
-    removeFile(kChangeFolder);
-    return {};
-  }
-  if (!found.isDir()) {
-    return setChangeFolderAside("c'era un file di nome \".modifica\", il nome della cartella che Quadrivento usa "
-                                "durante una modifica dell'archivio",
-                                "è stato spostato");
-  }
-  giveBackPermissions();
-  if (const QFileInfo folder(kChangeFolder);
-      !folder.isReadable() || !folder.isExecutable() || (entryExists(kJournal) && !QFileInfo(kJournal).isReadable()))
-    throw FileError(unreadableChange(), EACCES);
-  // Held until the folder is gone. Where no lock file can be made in it, no change can be
-  // in the making there either.
-  auto own = std::make_unique<SystemLock>(kChangeLock, SystemLock::Exclusive, lockWait);
-  if (own->busy() || liveChange(QDeadlineTimer(0), true))
-    throw ArchiveBusy(lockLost("L'archivio non è stato modificato."));
-  std::string message;
-  const std::optional<Journal> journal = wholeJournal();
-  if (journal && stepsDone(journal->steps).second) {
-    message = changeName(journal->what) +
-              " si era interrotta (il programma si è chiuso prima della fine, o il disco era pieno): è stata "
-              "completata." + completeSteps(journal->steps);
-  } else if (!changeFolderEmpty()) {
-    message = changeName(journal ? journal->what : std::string()) +
-              " si era interrotta prima di essere salvata e non è stata fatta: l'archivio è com'era prima di quella "
-              "modifica. Se ti serve, falla di nuovo.";
-  }
-  if (const std::string aside = removeChangeFolder(&own); !aside.empty()) message += (message.empty() ? "" : " ") + aside;
-  return message;
+  bool setAside = false;
+  return finishChange(setAside);
 }
 
 void changeArchive(std::string_view outcome, const std::function<PlannedChange()>& plan) {
@@ -869,10 +866,13 @@ void changeArchive(std::string_view outcome, const std::function<PlannedChange()
     try {
       ArchiveLock lock(outcome);
       try {
-        finishUnfinishedChange();
+        // Done silently, unless something was set aside on the way, which the user is told.
+        bool setAside = false;
+        if (std::string done = finishChange(setAside); setAside) notice = std::move(done);
       } catch (const FileError& e) {
         throw FileError(std::string(e.what()) + " " + std::string(outcome), e.code());
       }
+      removeHeldChangeFolders();
       heldLock.files = archiveIdentities();
       heldLock.delayed = true;
       const PlannedChange change = plan();
@@ -883,6 +883,18 @@ void changeArchive(std::string_view outcome, const std::function<PlannedChange()
       // Planned again from the files as the copy that took the lock meanwhile leaves them.
       if (heldLock.depth > 0 || deadline.hasExpired()) throw ArchiveBusy(lockLost(outcome));
     }
+  }
+}
+
+void removeHeldChangeFolders() {
+  for (const QString& held : QDir().entryList({kHeldChangeFolder + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+    for (const QFileInfo& entry : QDir(held).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      try {
+        if (hiddenByShare(entry)) removeFile(entry.filePath());
+      } catch (const FileError&) {
+      }
+    }
+    QDir().rmdir(held);
   }
 }
 

@@ -28,7 +28,8 @@ inline const QString kDateListDownload = "datelista2.txt";
 // The folder of a change in progress: its new files and its journal, before they take
 // effect. It is made for a change and removed at its end; the change holds a lock of its
 // own in it ("blocco") all the while, so no other copy takes a live change for one cut
-// short, whatever became of the archive's lock file meanwhile.
+// short, whatever became of the archive's lock file meanwhile. A folder whose files a share
+// keeps hidden while another process has them open is set aside, and removed later.
 inline const QString kChangeFolder = ".modifica";
 
 // A change that another copy of the program keeps from being made now.
@@ -105,12 +106,13 @@ void removeUpdateLockLeft();
 // How long a lock is waited for (tests shorten it).
 void setLockWait(int milliseconds);
 
-// The files of the draws' pair read afresh, as a change under the lock sees them: read
-// again for a moment while one of them is a version that one of the last changes replaced,
-// its time unchanged (a share showing it late), after which a change is refused for now;
-// past the minute a share may show a file late, the files are taken as they are, and
-// the user told once (takeArchiveNotice). Any other difference from what the last change
-// left is a change by hand, taken as it is.
+// The files of the draws' pair read afresh, as a change under the lock sees them. On a
+// share, while one of them is a version that one of the last changes replaced, its time
+// unchanged (the share showing it late), they are read again for a moment, the windows kept
+// alive, after which a change is refused for now; a minute after this copy first saw it,
+// the files are taken as they are, and the user told once (takeArchiveNotice). Any other
+// difference from what the last change left, and every one on a disk of this computer, is
+// a change by hand, taken as it is.
 StoredPair readPair();
 // The national file and its generation, read afresh.
 StoredNational readNationalPair();
@@ -139,6 +141,10 @@ void commitFiles(const FileWrites& files, std::string_view what = {});
 // refusing every change meanwhile. The caller holds the archive lock. Returns what was
 // done, for the user; empty when no change was left.
 std::string finishUnfinishedChange();
+
+// Removes the change folders set aside while a share kept their files open for another
+// process (see kChangeFolder), once nothing holds those files.
+void removeHeldChangeFolders();
 
 // One change of the archive: takes the lock (ArchiveBusy, followed by `outcome`),
 // finishes a change left unfinished, then puts in place what `plan` returns; `plan`

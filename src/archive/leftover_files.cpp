@@ -24,6 +24,7 @@ void removeLeftoverFiles() {
   removeAbandonedTemporaries(kArchiveLockName);
   for (const QString& aside : QDir().entryList({kArchiveLockName + ".riparazione*"}, QDir::Dirs | QDir::Hidden))
     QDir().rmdir(aside);
+  removeHeldChangeFolders();
 }
 
 }  // namespace qv

@@ -622,6 +622,10 @@ std::optional<qv::ShownFiles> TForm1::readShown(int files, bool wait) {
   archiveBusy->setVisible(unread_ != 0);
   if (unread_) retry_->start();
   else retry_->stop();
+  // What the reading did on the way (a change another copy left cut short, completed, that
+  // set a file aside).
+  if (const std::string notice = qv::takeArchiveNotice(); !notice.empty())
+    qv::showMessage(QString::fromStdString(notice), qv::BoxIcon::Warning);
   return read;
 }
 

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -102,29 +103,6 @@ LockWaitHook& lockWaitHook() {
 }
 bool inLockWait = false;
 
-// The pauses of one wait for a lock: the windows' hook runs at each, unless the wait is
-// inside another (an event the outer wait let run), which only sleeps.
-class LockWait {
- public:
-  ~LockWait() {
-    if (!outer_) return;
-    inLockWait = false;
-    if (lockWaitHook()) lockWaitHook()(false);
-  }
-  void pause(qint64 milliseconds) {
-    if (!paused_) {
-      paused_ = true;
-      outer_ = !inLockWait;
-      inLockWait = true;
-    }
-    QThread::usleep(static_cast<unsigned long>(std::max<qint64>(milliseconds, 0) * 1000));
-    if (outer_ && lockWaitHook()) lockWaitHook()(true);
-  }
-
- private:
-  bool paused_ = false, outer_ = false;
-};
-
 // The status of the open file (`name`: "") or of the entry `name`, asked of the file system
 // itself: a FUSE view or a network client otherwise answers from what it fetched a moment
 // ago, an older size of a file another computer changed.
@@ -150,17 +128,44 @@ bool stillNamed(int fd, const QByteArray& name) {
          held.st_ino == named.st_ino;
 }
 
-// The first name "<name>.riparazione", "<name>.riparazione2"... that nothing has; for
-// what holds nothing (a link, a pipe), the first name that holds nothing either, which it
-// takes in place of what is there: a loop that keeps setting such things aside leaves one.
-QByteArray asideName(const QByteArray& name, bool holdsNothing = false) {
-  QByteArray aside = name + ".riparazione";
-  struct stat found {};
-  for (int n = 2; ::lstat(aside.constData(), &found) == 0; ++n) {
-    if (holdsNothing && !S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) break;
-    aside = name + ".riparazione" + QByteArray::number(n);
+// The n-th name of what is set aside from `name`: "<name>.riparazione", then
+// "<name>.riparazione2"...
+QByteArray asideName(const QByteArray& name, int n) {
+  return name + ".riparazione" + (n > 1 ? QByteArray::number(n) : QByteArray());
+}
+
+// The name a link or a pipe set aside from `name` takes: the first of those names that is
+// free or holds nothing (a link, a pipe, an empty folder, which goes), so that a loop that
+// keeps setting such things aside leaves one.
+QByteArray emptyAsideName(const QByteArray& name) {
+  for (int n = 1;; ++n) {
+    const QByteArray aside = asideName(name, n);
+    struct stat found {};
+    if (::lstat(aside.constData(), &found) != 0) return aside;
+    if (S_ISDIR(found.st_mode) ? ::rmdir(aside.constData()) == 0 : !S_ISREG(found.st_mode)) return aside;
   }
-  return aside;
+}
+
+// Sets the folder `name` aside onto the first of those names that is free or holds nothing
+// (an empty folder, a link, a pipe): always onto a folder, made for it where there is none,
+// which a regular file cannot take, so a lock file another copy has just made at `name`
+// stays where it is.
+void setFolderAside(const QByteArray& name) {
+  for (int n = 1; n <= 100; ++n) {
+    const QByteArray aside = asideName(name, n);
+    struct stat found {};
+    const bool there = ::lstat(aside.constData(), &found) == 0;
+    // A file set aside before holds something; a link or a pipe goes.
+    if (there && S_ISREG(found.st_mode)) continue;
+    if (there && !S_ISDIR(found.st_mode) && ::unlink(aside.constData()) != 0) continue;
+    const bool made = !there || !S_ISDIR(found.st_mode);
+    if (made && ::mkdir(aside.constData(), 0700) != 0) return;
+    if (::rename(name.constData(), aside.constData()) == 0) return;
+    const int error = errno;
+    if (made) ::rmdir(aside.constData());
+    // A folder set aside before that holds something: the next name.
+    if (error != ENOTEMPTY && error != EEXIST) return;
+  }
 }
 
 // Tells whether the open file is this user's own with a single name: a regular file with
@@ -171,17 +176,12 @@ bool ownFile(int fd) {
 }
 
 // Puts a regular file at `name` in place of what is there and is not one (`found`), which
-// is kept under a name of its own. Two processes may do it at once, and neither moves a
-// regular file (a lock file another holds) away for good: a folder is moved onto an empty
-// folder made for it, which a file cannot take; anything else is swapped in one step with
+// is kept under the name of what is set aside from it. Two processes may do it at once, and
+// neither moves a regular file (a lock file another holds) away for good: a folder is moved
+// onto an empty folder, which a file cannot take; anything else is swapped in one step with
 // a new file held locked, and swapped back when what came out is a regular file after all.
 void replaceOddEntry(const QByteArray& name, const struct stat& found) {
-  if (S_ISDIR(found.st_mode)) {
-    const QByteArray aside = asideName(name);
-    if (::mkdir(aside.constData(), 0700) != 0) return;
-    if (::rename(name.constData(), aside.constData()) != 0) ::rmdir(aside.constData());
-    return;
-  }
+  if (S_ISDIR(found.st_mode)) return setFolderAside(name);
   const QByteArray made = temporaryName(name);
   const int fd = ::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return;
@@ -193,7 +193,7 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
     // Where the file system cannot swap two names (FUSE), what is there is moved aside by
     // its name, and back when it is a regular file after all (one another copy just made,
     // whose change then finds its lock file gone before its first rename).
-    const QByteArray aside = asideName(name, true);
+    const QByteArray aside = emptyAsideName(name);
     if (::rename(name.constData(), aside.constData()) == 0 && ::lstat(aside.constData(), &out) == 0 &&
         S_ISREG(out.st_mode))
       ::rename(aside.constData(), name.constData());
@@ -203,7 +203,7 @@ void replaceOddEntry(const QByteArray& name, const struct stat& found) {
     ::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
     ::unlink(made.constData());
   } else {
-    ::rename(made.constData(), asideName(name, true).constData());
+    ::rename(made.constData(), emptyAsideName(name).constData());
   }
 }
 
@@ -501,7 +501,7 @@ SystemLock::SystemLock(const QString& name, Mode mode, int wait, bool existing) 
   const QByteArray& file = name_;
   const int operation = (mode == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   const QDeadlineTimer deadline(wait);
-  LockWait pauses;
+  Waiting pauses;
   bool readOnly = false;
   for (;;) {
     if (fd_ < 0 && (fd_ = openLockFile(file, mode, existing, readOnly)) < 0) {
@@ -595,6 +595,54 @@ void SystemLock::removeAndLetGo() {
 void setLockWaitHook(LockWaitHook hook) { lockWaitHook() = std::move(hook); }
 
 bool waitingForLock() { return inLockWait; }
+
+Waiting::~Waiting() {
+  if (!outer_) return;
+  inLockWait = false;
+  if (lockWaitHook()) lockWaitHook()(false);
+}
+
+void Waiting::pause(qint64 milliseconds) {
+  if (!paused_) {
+    paused_ = true;
+    outer_ = !inLockWait;
+    inLockWait = true;
+  }
+  QThread::usleep(static_cast<unsigned long>(std::max<qint64>(milliseconds, 0) * 1000));
+  if (outer_ && lockWaitHook()) lockWaitHook()(true);
+}
+
+bool onShare(const QString& folder) {
+  struct statfs found {};
+  if (::statfs(path(folder).constData(), &found) != 0) return true;
+  // The file systems of a disk of this computer, or of its memory.
+  static constexpr unsigned long kLocal[] = {
+      0xEF53,      // ext2, ext3, ext4
+      0x9123683E,  // btrfs
+      0x58465342,  // xfs
+      0x4d44,      // FAT
+      0x2011BAB0,  // exFAT
+      0x5346544e,  // NTFS
+      0x01021994,  // tmpfs
+      0x858458f6,  // ramfs
+      0x794c7630,  // overlayfs
+      0xF2F52010,  // f2fs
+      0x3153464a,  // jfs
+      0x52654973,  // reiserfs
+      0x2fc12fc1,  // zfs
+      0xca451a4e,  // bcachefs
+      0x3434,      // nilfs
+      0x482b,      // HFS+
+      0x4244,      // HFS
+      0x15013346,  // UDF
+      0x9660,      // ISO 9660
+      0x73717368,  // squashfs
+      0xE0F5E1E2,  // erofs
+      0xf15f,      // ecryptfs
+  };
+  const auto type = static_cast<unsigned long>(found.f_type);
+  return std::find(std::begin(kLocal), std::end(kLocal), type) == std::end(kLocal);
+}
 
 bool hiddenByTheShare(const QString& name) {
   const QString file = QFileInfo(name).fileName();

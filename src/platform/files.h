@@ -153,14 +153,34 @@ class SystemLock {
   int error_ = 0;
   bool othersReading_ = false, unopened_ = false;
 };
-// The windows' part in a wait for a lock: `hook(true)` runs at each pause between the
-// tries (the windows repaint, the busy cursor shows), `hook(false)` once the wait is over.
-// The program's windows register it; without it a wait only sleeps.
+// The windows' part in a wait for what another process holds (a lock, a file a share still
+// shows as it was): `hook(true)` runs at each pause between the tries (the windows repaint,
+// the busy cursor shows), `hook(false)` once the wait is over. The program's windows register
+// it; without it a wait only sleeps.
 using LockWaitHook = std::function<void(bool waiting)>;
 void setLockWaitHook(LockWaitHook hook);
-// Tells whether this process is inside a wait for a lock: what the events run within it
-// must not read or change the archive, but wait for its end.
+// Tells whether this process is inside such a wait: what the events run within it must not
+// read or change the archive, but wait for its end.
 bool waitingForLock();
+// The pauses of one such wait, while it lives: the windows' hook runs after each, unless the
+// wait is inside another (an event the outer wait let run), which only sleeps.
+class Waiting {
+ public:
+  Waiting() = default;
+  ~Waiting();
+  Waiting(const Waiting&) = delete;
+  Waiting& operator=(const Waiting&) = delete;
+  void pause(qint64 milliseconds);
+
+ private:
+  bool paused_ = false, outer_ = false;
+};
+
+// Tells whether the folder is on a shared folder of a file server, or on a file system the
+// program does not know (NFS, SMB, FUSE, 9p...), rather than on a disk of this computer
+// (ext4, btrfs, xfs, FAT, exFAT, NTFS, tmpfs...), by its type as the system gives it: only
+// a share's cache can show a file late.
+bool onShare(const QString& folder);
 
 // A file written piece by piece: the pieces go to a new file beside `name`, which
 // commit() flushes to the disk, checks and only then puts in place of `name`. Until

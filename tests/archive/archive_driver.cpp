@@ -18,7 +18,9 @@
 // layer's writes, before it is made; --pause-at N, it waits there 1.5 s, the change half
 // done; --read-only-at N, the disk turns read-only there (every write step from the N-th
 // on fails as on a disk remounted read-only); --no-locks, the file system refuses every
-// lock; --wait M, it waits M ms for another copy's lock (a minute unless told); --steps,
+// lock; --wait M, it waits M ms for another copy's lock (a minute unless told); --again M,
+// a change refused for now ("Riprova tra qualche istante") is made again, as a user presses
+// again, until it goes through or M ms have passed since the first try; --steps,
 // it prints how many steps the change took and which of them are renames
 // ("passi 20 rinomine 14 15 16 17"), then the step that makes the change's folder
 // ("cartella 4").
@@ -47,7 +49,7 @@ constexpr const char* kUsage =
     "uso: qv_archive_driver <cartella> start | add <quante> <segno> | edit <estrazione> <segno> |\n"
     "       showedit <estrazione> <segno> | date <estrazione> <giorno> <mese> <anno> |\n"
     "       update <arcena> <datelista> | nadd <segno> | nedit <numero> <segno> | nupdate <ruota> | read\n"
-    "     [--kill-at N] [--pause-at N] [--read-only-at N] [--wait MS] [--no-locks] [--steps]\n";
+    "     [--kill-at N] [--pause-at N] [--read-only-at N] [--wait MS] [--again MS] [--no-locks] [--steps]\n";
 
 // The archive read as the main window reads it, each file of it that is not there told.
 qv::StoredPair readAsAWindow() {
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
     return 64;
   }
   std::vector<std::string> args(argv + 2, argv + argc);
-  int steps = 0, killAt = 0, pauseAt = 0, readOnlyAt = 0;
+  int steps = 0, killAt = 0, pauseAt = 0, readOnlyAt = 0, again = 0;
   bool count = false, noLocks = false;
   // A copy waits long for another's change: a disk that other processes keep busy can
   // make one last seconds.
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
       (option == "--kill-at"        ? killAt
        : option == "--pause-at"     ? pauseAt
        : option == "--read-only-at" ? readOnlyAt
+       : option == "--again"        ? again
                                     : wait) = std::stoi(args.back());
       args.resize(args.size() - 2);
     } else if (!args.empty() && (args.back() == "--steps" || args.back() == "--no-locks")) {
@@ -181,11 +184,23 @@ int main(int argc, char** argv) {
   });
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
   int status = 0;
+  const auto firstTry = std::chrono::steady_clock::now();
+  const auto tryAgain = [&](const std::string& refusal) {
+    return refusal.find("Riprova tra qualche istante") != std::string::npos &&
+           std::chrono::steady_clock::now() - firstTry < std::chrono::milliseconds(again);
+  };
   try {
-    status = run(args);
-  } catch (const qv::Refusal& e) {
-    std::cout << "rifiutato: " << e.what() << "\n";
-    status = 2;
+    for (;;) {
+      try {
+        status = run(args);
+        break;
+      } catch (const qv::Refusal& e) {
+        std::cout << "rifiutato: " << e.what() << "\n" << std::flush;
+        status = 2;
+        if (!tryAgain(e.what())) break;
+        QThread::msleep(100);
+      }
+    }
   } catch (const qv::Error& e) {
     std::cout << "errore: " << e.what() << "\n";
     status = 3;

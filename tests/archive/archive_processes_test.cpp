@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,15 +25,18 @@
 #include <thread>
 #include <tuple>
 
-#include "archive/change_journal.h"
+#include "archive/change_record.h"
 #include "archive/dates.h"
 #include "archive/driver_draws.h"
 #include "archive/national.h"
 #include "shared/text.h"
 #include "support/draw_evenings.h"
 #include "support/program_folder.h"
+#include "support/shared_view.h"
 
 namespace {
+
+using qvtest::SharedView;
 
 // The driver is built beside the test program.
 QString archiveDriver() { return QCoreApplication::applicationDirPath() + "/qv_archive_driver"; }
@@ -345,7 +349,8 @@ TEST(TwoCopies, ACopyReadingDuringAnotherCopysChangeReadsAWholeState) {
 }
 
 // A copy killed between two renames of its change, and another copy reads: the reading
-// completes the change as the start does, and tells no file missing.
+// completes the change as the start does, and tells no file missing; where a file the change
+// was still to move was changed by hand since, the reading sets it aside and tells it.
 TEST(TwoCopies, AReadingAfterACopyKilledInsideItsChangeFindsNoFileMissing) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
@@ -360,6 +365,22 @@ TEST(TwoCopies, AReadingAfterACopyKilledInsideItsChangeFindsNoFileMissing) {
     EXPECT_TRUE(reading.output.endsWith(QString("estrazioni %1 date %1\n").arg(kDraws + 1)))
         << "killed at " << k << ": " << reading.output.toStdString();
   }
+  // Killed once the date list was kept as its generation, and a draw added by hand to the
+  // draws file since, which the change was to keep as its generation.
+  restore(folder, startState());
+  ASSERT_TRUE(drive(folder, {"add", "1", "3", "--kill-at", QString::number(steps.renames.at(1))}).killed);
+  QFile draws(QDir(folder).filePath("arcena.sl1"));
+  ASSERT_TRUE(draws.open(QIODevice::Append));
+  const qv::DrawRecord byHand = qvtest::driverRecord(9, 0);
+  draws.write(reinterpret_cast<const char*>(byHand.data()), static_cast<qint64>(byHand.size()));
+  draws.close();
+  const Outcome reading = drive(folder, {"read"});
+  EXPECT_TRUE(reading.output.contains(
+      "è stata completata. Attenzione: il file \"arcena.sl1\" non era quello che la modifica doveva spostare in "
+      "\"arcena2.sl1\" e non vi è stato spostato: è stato spostato in \"arcena.sl1.riparazione\"."))
+      << reading.output.toStdString();
+  const std::vector<qv::DrawRecord> aside = qvtest::archiveDraws(snapshot(folder).at("arcena.sl1.riparazione"));
+  EXPECT_EQ(aside.back(), byHand) << "the draw added by hand kept";
 }
 
 // A copy stopped inside a change, after its first rename (a frozen process, a computer put
@@ -512,15 +533,15 @@ void movedBackByHand(const QString& folder) {
 
 }  // namespace
 
-// The states the record of the last change may be found in, each after an add that wrote
-// it: none keeps an add or a national add out. A file changed by hand is taken at once; a
-// version the last change replaced, its time kept, is taken within a minute, and the user
-// is told once; no draw told added is lost.
+// The states the record of the last change may be found in on a disk of this computer, each
+// after an add that wrote it: none keeps an add or a national add out, nor waits, nor tells
+// anything. There no cache shows a file late: the versions the last add replaced, put back
+// by hand with their times kept, or the generations it made deleted, are changes by hand,
+// taken at once. No draw told added is lost.
 TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
   struct State {
     const char* what;
     std::function<void(const QString& folder)> make;
-    bool addDelayed;  // the draws' files are a version the last change replaced
   };
   QTemporaryDir work;
   const QString folder = work.filePath("programma");
@@ -530,15 +551,13 @@ TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
        [](const QString& f) {
          nationalDrawByHand(f);
          copiedFileByFile(f);
-       },
-       false},
+       }},
       {"the lock file's time an hour ahead, then a national draw put in by hand",
        [&](const QString& f) {
          const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 3600, 0}};
          ASSERT_EQ(::utimensat(AT_FDCWD, lock, times, 0), 0);
          nationalDrawByHand(f);
-       },
-       false},
+       }},
       {"a record from one change earlier, written again now",
        [&](const QString& f) {
          QFile held(QString::fromLocal8Bit(lock));
@@ -548,24 +567,28 @@ TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
          ASSERT_EQ(drive(f, {"add", "1", "4"}).status, 0);
          ASSERT_TRUE(held.open(QIODevice::WriteOnly));
          held.write(earlier);
-       },
-       false},
+       }},
       {"a record claiming sizes no file has",
        [](const QString& f) {
          rewriteRecord(f, [](qv::ChangeRecord& record) {
            for (auto& [name, mark] : record.files) mark = qv::FileMark{mark ? mark->size + 7 : 7, 1};
          });
-       },
-       false},
-      {"the files moved back onto the versions the last add replaced, within the minute", movedBackByHand, true},
-      {"the same a minute later",
+       }},
+      {"the files moved back onto the versions the last add replaced, their times kept", movedBackByHand},
+      {"the same, the record's time of the replacement a minute ahead",
        [](const QString& f) {
          movedBackByHand(f);
          rewriteRecord(f, [](qv::ChangeRecord& record) {
-           for (qv::ReplacedVersion& version : record.replaced) version.replacedAt -= 120'000'000'000LL;
+           for (qv::ReplacedVersion& version : record.replaced) version.replacedAt += 60'000'000'000LL;
          });
-       },
-       false},
+       }},
+      {"both generations the last add made deleted by hand",
+       [](const QString& f) {
+         const QDir dir(f);
+         for (const char* generation : {"arcena2.sl1", "datelista.bak"}) QFile::remove(dir.filePath(generation));
+         ASSERT_EQ(drive(f, {"add", "1", "4"}).status, 0);
+         for (const char* generation : {"arcena2.sl1", "datelista.bak"}) QFile::remove(dir.filePath(generation));
+       }},
   };
   for (const State& state : states) {
     for (const QStringList& change : {QStringList{"add", "1", "5"}, QStringList{"nadd", "44"}}) {
@@ -575,29 +598,22 @@ TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
       state.make(folder);
       const Snapshot before = snapshot(folder);
       const bool national = change[0] == "nadd";
+      QElapsedTimer took;
+      took.start();
       const Outcome made = drive(folder, change);
-      const Snapshot after = snapshot(folder);
-      if (state.addDelayed && !national) {
-        EXPECT_EQ(made.status, 2) << made.output.toStdString();
-        EXPECT_TRUE(made.output.contains("Riprova tra qualche istante")) << made.output.toStdString();
-        EXPECT_TRUE(after == before) << "nothing changed";
-        continue;
-      }
+      EXPECT_LT(took.elapsed(), 2000) << "no wait";
       EXPECT_EQ(made.status, 0) << made.output.toStdString();
+      EXPECT_FALSE(made.output.contains("Attenzione")) << "nothing told: " << made.output.toStdString();
+      const Snapshot after = snapshot(folder);
       const size_t nationalBefore = qv::parseNationalFile(before.at("ruotanazionale.dat")).draws.size();
       EXPECT_EQ(qv::parseNationalFile(after.at("ruotanazionale.dat")).draws.size(), nationalBefore + national);
       const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(after.at("arcena.sl1"));
       EXPECT_EQ(qv::dateLineCount(after.at("datelista.txt")), draws.size());
       if (!national) EXPECT_EQ(std::count(draws.begin(), draws.end(), qvtest::driverRecord(5, 0)), 1);
-      if (national) continue;
-      // Told once that the files were taken as they are, when they were a replaced version.
-      const bool taken = std::string_view(state.what).starts_with("the same a minute later");
-      EXPECT_EQ(made.output.contains("presi così come sono"), taken) << made.output.toStdString();
-      EXPECT_FALSE(drive(folder, {"add", "1", "6"}).output.contains("presi così come sono"));
     }
   }
-  // The repairs at start are never refused for it: the draws file alone moved back within the
-  // minute, the start cuts the date the draws no longer have.
+  // The repairs at start are never refused for it: the draws file alone moved back, the start
+  // cuts the date the draws no longer have.
   restore(folder, startState());
   ASSERT_EQ(drive(folder, {"add", "1", "3"}).status, 0);
   ASSERT_EQ(::rename(QFile::encodeName(QDir(folder).filePath("arcena2.sl1")),
@@ -609,38 +625,54 @@ TEST(ChangeRecordStates, NoneKeepsAnAddOrANationalAddOut) {
   EXPECT_EQ(readCounts(folder), std::pair(kDraws, kDraws)) << start.output.toStdString();
 }
 
-namespace {
-
-// The program folder seen through a file system of its own (FUSE) that passes every lock on
-// to the folder, as a file server does for the computers that use a shared folder; while
-// it lives. Where it cannot be made (no FUSE device, no rights), why.
-class SharedView {
- public:
-  SharedView(const QString& folder, const QString& view) : view_(view) {
-    QDir().mkpath(view);
-    QProcess bindfs;
-    bindfs.setProcessChannelMode(QProcess::MergedChannels);
-    bindfs.start("bindfs", {"--multithreaded", "--enable-lock-forwarding", folder, view});
-    if (!bindfs.waitForFinished(20000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0) {
-      why_ = "bindfs could not show the folder through FUSE (" +
-             (bindfs.error() == QProcess::FailedToStart ? QString("bindfs is not installed")
-                                                        : QString::fromLocal8Bit(bindfs.readAll()).trimmed()) +
-             ")";
-    }
+// Through a shared folder, whose cache may show a file late, the versions the last add
+// replaced put back with their times kept keep an add waiting: refused for now, saying so,
+// and made when pressed again within a minute of the first try, whatever the time the record
+// gives the replacement (here a minute ahead, which once made it two), and the user told,
+// without a time the copy cannot know. Both cases at once, each through a view of its own.
+TEST(ChangeRecordStates, ThroughASharedViewAReplacedVersionDelaysAnAddAMinuteAtMost) {
+  QTemporaryDir work;
+  const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+      {"as the record says", [](const QString&) {}},
+      {"the record's time a minute ahead",
+       [](const QString& f) {
+         rewriteRecord(f, [](qv::ChangeRecord& record) {
+           for (qv::ReplacedVersion& version : record.replaced) version.replacedAt += 60'000'000'000LL;
+         });
+       }},
+  };
+  std::vector<std::unique_ptr<SharedView>> views;
+  QProcess copies[std::size(cases)];
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const QString folder = work.filePath(QString("programma%1").arg(i)), shared = work.filePath(QString("vista%1").arg(i));
+    restore(folder, startState());
+    ASSERT_EQ(drive(folder, {"add", "1", "3"}).status, 0);
+    movedBackByHand(folder);
+    cases[i].second(folder);
+    views.push_back(std::make_unique<SharedView>(folder, shared));
+    if (!views.back()->why().isEmpty()) GTEST_SKIP() << views.back()->why().toStdString();
+    copies[i].setProcessChannelMode(QProcess::MergedChannels);
+    copies[i].start(archiveDriver(), {shared, "add", "1", "5", "--again", "120000"});
   }
-  ~SharedView() {
-    if (!why_.isEmpty()) return;
-    for (const char* unmount : {"fusermount3", "fusermount"})
-      if (QProcess::execute(unmount, {"-u", view_}) == 0) return;
+  QElapsedTimer took;
+  took.start();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    ASSERT_TRUE(copies[i].waitForFinished(150000));
+    const QString told = QString::fromUtf8(copies[i].readAll());
+    EXPECT_EQ(copies[i].exitCode(), 0) << told.toStdString();
+    EXPECT_LT(took.elapsed(), 65000) << "within a minute of the first try";
+    EXPECT_TRUE(told.contains("rifiutato: Attenzione: la cartella condivisa")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Riprova tra qualche istante: entro un minuto")) << told.toStdString();
+    EXPECT_TRUE(told.contains("aggiunta 5 0\nAttenzione: nella cartella condivisa")) << told.toStdString();
+    EXPECT_TRUE(told.contains("presi così come sono")) << told.toStdString();
+    EXPECT_FALSE(told.contains("minuto quelli")) << told.toStdString();
+    const Snapshot after = snapshot(work.filePath(QString("programma%1").arg(i)));
+    const std::vector<qv::DrawRecord> draws = qvtest::archiveDraws(after.at("arcena.sl1"));
+    EXPECT_EQ(draws.size(), kDraws + 1u) << "the add on the files put back";
+    EXPECT_EQ(draws.back(), qvtest::driverRecord(5, 0));
   }
-  // Why it could not be made; empty when it was.
-  const QString& why() const { return why_; }
-
- private:
-  QString view_, why_;
-};
-
-}  // namespace
+}
 
 // Two computers on one shared folder: one copy adds through the shared view (its names and
 // sizes cached as a file server's client caches them) while another adds on the folder
@@ -716,7 +748,9 @@ TEST(TwoComputers, ThroughASharedViewACopyWhoseLockFileWasRemovedKeepsTheOthersA
 // Adds through the shared view leave nothing in the folder but the archive's files, their
 // generations and the lock file: one made just after the lock file was removed on the
 // folder goes through, and one killed between two renames is completed by the start,
-// which tells nothing of things the program did not make.
+// which tells nothing of things the program did not make, though another process holds the
+// change's journal open (the view hides it under a name of its own until it is closed):
+// the next add through the view is made at its first try.
 TEST(TwoComputers, AddsThroughASharedViewLeaveNothingBehind) {
   QTemporaryDir work;
   const QString folder = work.filePath("programma"), shared = work.filePath("condivisa");
@@ -731,10 +765,18 @@ TEST(TwoComputers, AddsThroughASharedViewLeaveNothingBehind) {
   const Outcome next = drive(shared, {"add", "1", "4"});
   EXPECT_EQ(next.status, 0) << next.output.toStdString();
   ASSERT_TRUE(drive(shared, {"add", "1", "5", "--kill-at", QString::number(rename)}).killed);
+  auto reader = std::make_unique<QFile>(QDir(shared).filePath(".modifica/giornale"));
+  ASSERT_TRUE(reader->open(QIODevice::ReadOnly));
   const Outcome start = drive(shared, {"start"});
   EXPECT_TRUE(start.output.contains("è stata completata")) << start.output.toStdString();
   EXPECT_FALSE(start.output.contains("non ha creato")) << start.output.toStdString();
-  expectEveryAddTold(added.output + next.output + "aggiunta 5 0\n", snapshot(folder), 5);
+  const Outcome whileHeld = drive(shared, {"add", "1", "6", "--wait", "3000"});
+  EXPECT_EQ(whileHeld.status, 0) << whileHeld.output.toStdString();
+  reader.reset();
+  const Outcome last = drive(shared, {"add", "1", "7"});
+  EXPECT_EQ(last.status, 0) << last.output.toStdString();
+  expectEveryAddTold(added.output + next.output + "aggiunta 5 0\n" + whileHeld.output + last.output, snapshot(folder),
+                     7);
   QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   left.removeAll("files");
   EXPECT_EQ(left, QStringList({"arcena.sl1", "arcena2.sl1", "archivio.lock", "datelista.bak", "datelista.txt",

@@ -3,6 +3,8 @@
 // compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -34,6 +38,7 @@
 #include "support/disk_fault.h"
 #include "support/draw_evenings.h"
 #include "support/program_folder.h"
+#include "support/shared_view.h"
 
 namespace {
 
@@ -392,6 +397,59 @@ TEST_F(ArchiveWriters, InputDuringAWaitForTheLockIsDroppedNotActedOnAfterIt) {
   qv::setLockWait(5000);
   presses[0].second();
   EXPECT_EQ(platform.questions.size(), 1) << "once the wait is over, a click adds";
+}
+
+// Through a shared folder whose cache still shows the files as they were before the last
+// add (here put back by hand with their times kept), an add reads them again for a moment
+// before it is refused for now: the window's events run all the while, no gap over 150 ms,
+// with the busy cursor, and what the user does meanwhile is dropped.
+TEST_F(ArchiveWriters, AWaitForASharesLateViewKeepsTheWindowAliveAndDropsInput) {
+  QTemporaryDir mount;
+  const qvtest::SharedView view(folder.path(), mount.path());
+  if (!view.why().isEmpty()) GTEST_SKIP() << view.why().toStdString();
+  const auto back = qScopeGuard([&] { QDir::setCurrent(folder.path()); });
+  QDir::setCurrent(mount.path());
+  typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
+  platform.confirmAnswers = {false};
+  Form7->BitBtn1->click();
+  ASSERT_EQ(platform.questions.size(), 1) << platform.allBoxes().join("\n").toStdString();
+  for (const auto& [generation, file] : {std::pair{"arcena2.sl1", "arcena.sl1"}, {"datelista.bak", "datelista.txt"}})
+    ASSERT_EQ(::rename(QFile::encodeName(QDir(folder.path()).filePath(generation)),
+                       QFile::encodeName(QDir(folder.path()).filePath(file))),
+              0);
+  // The main window reads the files put back as they are.
+  ASSERT_TRUE(eventually([] { return archiveState.ultimaestrazione == kDraws && !qv::waitingForLock(); }));
+  platform.clearRecords();
+
+  Form7->showWindow();
+  QApplication::setActiveWindow(Form7);
+  typeDraw(qvtest::sampleRecord(4), "mercoledì", "8", "11", "2034");
+  QTimer ticking;
+  QElapsedTimer sinceTick;
+  qint64 longest = 0;
+  bool busyCursor = false, pressedWhileWaiting = false;
+  QObject::connect(&ticking, &QTimer::timeout, [&] {
+    longest = std::max(longest, sinceTick.restart());
+    busyCursor = busyCursor || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+  });
+  QTimer::singleShot(300, [&] {
+    pressedWhileWaiting = qv::waitingForLock();
+    QTest::mouseClick(Form7->windowHandle(), Qt::LeftButton, {},
+                      Form7->BitBtn1->mapTo(Form7, Form7->BitBtn1->rect().center()));
+  });
+  ticking.start(10);
+  sinceTick.start();
+  Form7->BitBtn1->click();
+  EXPECT_LT(std::max(longest, sinceTick.elapsed()), 150) << "the window's events run while it waits";
+  ticking.stop();
+  QTest::qWait(100);
+  EXPECT_TRUE(busyCursor);
+  EXPECT_TRUE(pressedWhileWaiting);
+  ASSERT_EQ(platform.errors.size(), 1) << platform.allBoxes().join("\n").toStdString() << platform.messages.join("|").toStdString() << platform.allBoxes().join("\n").toStdString();
+  EXPECT_TRUE(platform.errors[0].startsWith("Attenzione: la cartella condivisa")) << platform.errors[0].toStdString();
+  EXPECT_TRUE(platform.questions.isEmpty()) << "the press made during the wait added the draw";
+  EXPECT_EQ(folder.read("arcena.sl1"), archive);
+  EXPECT_EQ(folder.read("datelista.txt"), dates);
 }
 
 // Another copy adds a draw: a copy showing the last draw moves to the new last draw; one

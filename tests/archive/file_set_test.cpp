@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "archive/archive_changes.h"
-#include "archive/change_journal.h"
+#include "archive/change_record.h"
 #include "archive/file_set.h"
 #include "platform/files.h"
 #include "support/disk_fault.h"
@@ -521,8 +521,8 @@ TEST(LeftInTheFolder, NothingKeepsTheStartOrAnAddFromGoingOn) {
 
 // What a setting aside of the lock file cut short left goes at start, unless a process
 // holds it or it holds something, and so does the update's lock file an earlier version
-// left; the check whether an update runs makes no lock file. A link set aside from the lock
-// file's name takes the place of one set aside before.
+// left; the check whether an update runs makes no lock file. What is set aside from the lock
+// file's name takes the place of what was set aside before and holds nothing.
 TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
   qvtest::ProgramFolder folder;
   qvtest::writeSampleArchive(folder, kDraws, 5);
@@ -555,6 +555,16 @@ TEST(LeftInTheFolder, WhatASettingAsideOfTheLockFileCutShortLeftGoesAtStart) {
   qv::readPair();
   EXPECT_EQ(QFileInfo("archivio.lock.riparazione").symLinkTarget(), QDir::current().filePath("ancora"));
   EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione3"));
+  // Folders and links put there one after the other take that name too, in turn.
+  for (int round = 0; round < 4; ++round) {
+    ::unlink("archivio.lock");
+    if (round % 2) symlinkTo("altrove", "archivio.lock");
+    else ASSERT_TRUE(QDir().mkdir("archivio.lock"));
+    qv::readPair();
+    EXPECT_EQ(QFileInfo("archivio.lock.riparazione").isSymLink(), round % 2 == 1) << round;
+  }
+  EXPECT_FALSE(qv::entryExists("archivio.lock.riparazione3"));
+  EXPECT_TRUE(qv::entryExists("archivio.lock.riparazione2/nota"));
 }
 
 // The causes of a change that cannot be made are told as they are, naming the folder;
@@ -595,4 +605,45 @@ TEST(LeftInTheFolder, AReadOnlyFolderAFullDiskAndARunningCopyAreToldAsSuch) {
   qv::setLockWait(5000);
   EXPECT_EQ(folder.read("arcena.sl1"), draws);
   EXPECT_EQ(add(), "");
+}
+
+// Nothing that stands in the change's folder keeps a change out, nor is taken for another
+// copy's change: two adds in a row, with no start before them, are both made. A folder of
+// any name there, a share's hidden name among them, is set aside with the change's folder
+// and told; a file of another name, or a share's hidden name that no process holds, goes.
+TEST(LeftInTheFolder, NothingInTheChangeFolderKeepsTwoAddsInARowOut) {
+  struct Case {
+    const char* what;
+    QString entry;      // made in the change's folder
+    bool folderInside;  // a folder holding a file, rather than a file
+  };
+  const Case cases[] = {
+      {"a folder named as NFS hides a file, holding a file", ".nfs0003", true},
+      {"a folder named as FUSE hides a file, holding a file", ".fuse_hidden0004", true},
+      {"a file of another name", "nota.txt", false},
+      {"a file named as NFS hides one, that no process holds", ".nfs000000000000000500000001", false},
+  };
+  qv::setLockWait(300);
+  for (const Case& leftover : cases) {
+    SCOPED_TRACE(leftover.what);
+    qvtest::ProgramFolder folder;
+    qvtest::writeSampleArchive(folder, kDraws, 5);
+    const QString entry = qv::kChangeFolder + "/" + leftover.entry;
+    QDir().mkpath(leftover.folderInside ? entry : qv::kChangeFolder);
+    folder.write(leftover.folderInside ? entry + "/nota" : entry, "x");
+    for (int added = 1; added <= 2; ++added) {
+      try {
+        EXPECT_EQ(qv::addDraw(qvtest::sampleRecord(added), qvtest::drawEvening(kDraws + added)), std::nullopt);
+      } catch (const qv::Error& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
+    const std::string told = qv::takeArchiveNotice();
+    EXPECT_EQ(qvtest::archiveDraws(folder.read("arcena.sl1")).size(), kDraws + 2u);
+    EXPECT_TRUE(changeFolderGone());
+    EXPECT_EQ(folder.exists("modifica.riparazione/" + leftover.entry + "/nota"), leftover.folderInside);
+    EXPECT_EQ(told.find("è stata spostata in \"modifica.riparazione\"") != std::string::npos, leftover.folderInside)
+        << told;
+  }
+  qv::setLockWait(5000);
 }
