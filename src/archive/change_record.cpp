@@ -45,6 +45,35 @@ bool sameVersion(const ReplacedVersion& version, const std::string& name, const 
   return version.name == name && version.mark == read.mark && (!read.mark || version.modified == read.modified);
 }
 
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// This computer's clock, in nanoseconds.
+long long clockNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The first sights of the late versions, for this copy's whole run.
+LateViews lateViews;
+
+// The marks of the archive's files as this process last read or wrote them, by the file's
+// identity and change time: a file read again unchanged is not hashed again.
+struct KnownMark {
+  FileIdentity identity;
+  long long changed = 0;
+  FileMark mark;
+};
+std::map<std::string, KnownMark> knownMarks;
+
+const KnownMark& markOfRead(const QString& name, const std::string& bytes) {
+  const FileIdentity identity = fileIdentity(name);
+  const long long changed = changedAt(name);
+  KnownMark& known = knownMarks[name.toStdString()];
+  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known;
+  known = {identity, changed, markOf(bytes)};
+  return known;
+}
+
 }  // namespace
 
 FileMark markOf(std::string_view bytes) { return {bytes.size(), contentHash(bytes)}; }
@@ -155,6 +184,60 @@ ChangeRecord nextRecord(const std::optional<ChangeRecord>& last, const std::map<
       record.replaced.push_back(version);
   }
   return record;
+}
+
+void RecordedFiles::begin(const SystemLock& lock) {
+  onShare_ = onShare(".");
+  record_ = parseRecord(lock.readHeld(kRecordBytes));
+}
+
+void RecordedFiles::newReading() {
+  late_.clear();
+  takenLate_.clear();
+}
+
+void RecordedFiles::noteRead(const QString& name, const std::optional<std::string>& bytes) {
+  const std::string file = name.toStdString();
+  ReadMark& read = read_[file];
+  read = {};
+  if (bytes) {
+    const KnownMark& known = markOfRead(name, *bytes);
+    read = {known.mark, known.identity.modified};
+  }
+  const ChangeRecord* record = record_ ? &*record_ : nullptr;
+  switch (lateViews.judge(record, file, read, onShare_, clockNow(), std::chrono::steady_clock::now())) {
+    case ReadStanding::Late: late_.push_back(file); break;
+    case ReadStanding::TakenLate: takenLate_.push_back(file); break;
+    case ReadStanding::Taken: break;
+  }
+}
+
+std::string RecordedFiles::lateRefusal(const std::string& folder) const {
+  return "Attenzione: la cartella condivisa " + quoted(folder) +
+         " mostra ancora copie più vecchie dei file dell'archivio di quelle lasciate dall'ultima modifica (tra cui " +
+         quoted(late_.front()) + "), forse fatta da un altro computer. Nessun file è stato modificato. Riprova tra "
+         "qualche istante: entro un minuto Quadrivento prenderà i file come la cartella li mostra.";
+}
+
+std::string RecordedFiles::takenLate(const std::string& folder) {
+  if (takenLate_.empty() || recordAgain_) return {};
+  recordAgain_ = true;
+  return "Attenzione: nella cartella condivisa " + quoted(folder) + " alcuni file dell'archivio (tra cui " +
+         quoted(takenLate_.front()) + ") sono ancora quelli che una delle ultime modifiche aveva sostituito, "
+         "mostrati così dalla cartella o rimessi al loro posto a mano: Quadrivento li ha presi così come sono.";
+}
+
+void RecordedFiles::write(const SystemLock& lock, const std::string& journal, const std::vector<std::string>& order) {
+  const ChangeRecord record = nextRecord(record_, read_, parseJournal(journal), clockNow(), order);
+  if (!lock.writeHeld(recordText(record))) return;
+  for (const auto& [name, mark] : record.files) {
+    const QString file = QString::fromStdString(name);
+    const FileIdentity identity = fileIdentity(file);
+    if (mark) knownMarks[name] = {identity, changedAt(file), *mark};
+    read_[name] = {mark, identity.modified};
+  }
+  record_ = record;
+  recordAgain_ = false;
 }
 
 }  // namespace qv

@@ -16,7 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include <QString>
+
 #include "archive/change_journal.h"
+#include "platform/files.h"
 
 namespace qv {
 
@@ -92,5 +95,39 @@ class LateViews {
 // (a time ahead counted as now), each once and none that a file holds again.
 ChangeRecord nextRecord(const std::optional<ChangeRecord>& last, const std::map<std::string, ReadMark>& read,
                         const std::optional<Journal>& change, long long now, const std::vector<std::string>& order);
+
+// The record as a holder of the archive's lock compares with it the files it reads, and
+// writes it again after its change.
+class RecordedFiles {
+ public:
+  // Begins a holding of the lock `lock`: the record its file holds, and whether the program
+  // folder is on a share.
+  void begin(const SystemLock& lock);
+  // Begins a reading of the files: what the last one found late is forgotten.
+  void newReading();
+  // Notes the archive file `name` as read (nullopt: not there), and whether a share may still
+  // be showing it late.
+  void noteRead(const QString& name, const std::optional<std::string>& bytes);
+  // Tells whether the reading found a file a share may still show late.
+  bool late() const { return !late_.empty(); }
+  // The refusal of a change that found such a file, in the program folder `folder`.
+  std::string lateRefusal(const std::string& folder) const;
+  // What the user is told, the first time, when the reading took as it is a version a share
+  // may have shown late; empty otherwise. The record is then to be written again.
+  std::string takenLate(const std::string& folder);
+  bool recordAgain() const { return recordAgain_; }
+  // Writes into the held lock file `lock` the record the change `journal` leaves (empty: no
+  // change, the files read recorded again), its files in the order of `order`. Where the lock
+  // file cannot be written, the next change takes the files as they are.
+  void write(const SystemLock& lock, const std::string& journal, const std::vector<std::string>& order);
+
+ private:
+  std::optional<ChangeRecord> record_;
+  std::map<std::string, ReadMark> read_;  // the archive's files as read under the lock
+  bool onShare_ = false, recordAgain_ = false;
+  // The files of the reading that are a version a change replaced: ones a share may still
+  // show late, and ones taken as they are.
+  std::vector<std::string> late_, takenLate_;
+};
 
 }  // namespace qv

@@ -58,17 +58,11 @@ struct HeldLock {
   SystemLock::Mode mode = SystemLock::Shared;
   int depth = 0;
   ArchiveIdentities files;  // the files as found once the lock was had
-  // Whether the program folder is on a share, whose cache may show a file late.
-  bool onShare = false;
-  // What the last change recorded in the lock file.
-  std::optional<ChangeRecord> record;
-  // The archive's files as read under the lock.
-  std::map<std::string, ReadMark> read;
+  // The files read under the lock, compared with the record of the last change.
+  RecordedFiles recorded;
   // A change that files a share may still show late keep from being made for a moment (not
   // the start's repairs, which the record never keeps out).
   bool delayed = false;
-  // Files found past the minute a share may show them late: the record is written again.
-  bool recordAgain = false;
 };
 HeldLock heldLock;
 // A copy that makes changes one after the other lets the lock go between them for longer
@@ -131,8 +125,7 @@ std::unique_ptr<SystemLock> takeArchiveLock(SystemLock::Mode mode, int wait, boo
   heldLock.depth = 1;
   heldLock.files = archiveIdentities();
   if (heldLock.lock) {
-    heldLock.onShare = onShare(".");
-    heldLock.record = parseRecord(heldLock.lock->readHeld(kRecordBytes));
+    heldLock.recorded.begin(*heldLock.lock);
     if (mode == SystemLock::Exclusive) heldLock.lock->sign(kTokenAt);
   }
   return nullptr;
@@ -382,51 +375,6 @@ std::string removeChangeFolder(std::unique_ptr<SystemLock>* own = nullptr) {
 // long it pauses between two readings.
 constexpr auto kLateView = std::chrono::milliseconds(2500);
 constexpr qint64 kLateViewPauseMs = 25;
-// The files read since the reading began that are a version a change replaced: one a share
-// may still show late, or one taken as it is.
-std::vector<std::string> lateFiles, takenLateFiles;
-LateViews lateViews;
-
-// This computer's clock, in nanoseconds.
-long long clockNow() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-// The marks of the archive's files as this process last read or wrote them, by the file's
-// identity and change time: a file read again unchanged is not hashed again.
-struct KnownMark {
-  FileIdentity identity;
-  long long changed = 0;
-  FileMark mark;
-};
-std::map<std::string, KnownMark> knownMarks;
-
-const KnownMark& markOfRead(const QString& name, const std::string& bytes) {
-  const FileIdentity identity = fileIdentity(name);
-  const long long changed = changedAt(name);
-  KnownMark& known = knownMarks[name.toStdString()];
-  if (known.identity == identity && known.changed == changed && known.mark.size == bytes.size()) return known;
-  known = {identity, changed, markOf(bytes)};
-  return known;
-}
-
-// Notes the file as read under the lock, and whether it may be a share's late view of it.
-void compareWithRecord(const QString& name, const std::optional<std::string>& bytes) {
-  const std::string file = name.toStdString();
-  ReadMark& read = heldLock.read[file];
-  read = {};
-  if (bytes) {
-    const KnownMark& known = markOfRead(name, *bytes);
-    read = {known.mark, known.identity.modified};
-  }
-  const ChangeRecord* record = heldLock.record ? &*heldLock.record : nullptr;
-  switch (lateViews.judge(record, file, read, heldLock.onShare, clockNow(), std::chrono::steady_clock::now())) {
-    case ReadStanding::Late: lateFiles.push_back(file); break;
-    case ReadStanding::TakenLate: takenLateFiles.push_back(file); break;
-    case ReadStanding::Taken: break;
-  }
-}
 
 // Tells whether what was read under the lock may be torn: the lock file this process locked
 // was removed or replaced meanwhile, and the files are no longer as they were when the lock
@@ -449,7 +397,7 @@ std::optional<std::string> readIfThere(const QString& name, std::size_t limit,
       return std::nullopt;
     }
   }
-  compareWithRecord(name, bytes);
+  heldLock.recorded.noteRead(name, bytes);
   return bytes;
 }
 
@@ -463,8 +411,7 @@ void readAsRecorded(const std::function<void()>& read) {
   const QDeadlineTimer wait(lockWait);
   Waiting pauses;
   for (;;) {
-    lateFiles.clear();
-    takenLateFiles.clear();
+    heldLock.recorded.newReading();
     read();
     if (readingTorn() && !wait.hasExpired()) {
       // A change is planned again under the lock; a reading waits for the other copy's
@@ -474,44 +421,22 @@ void readAsRecorded(const std::function<void()>& read) {
       heldLock.files = archiveIdentities();
       continue;
     }
-    if (lateFiles.empty() || std::chrono::steady_clock::now() >= until) break;
+    if (!heldLock.recorded.late() || std::chrono::steady_clock::now() >= until) break;
     pauses.pause(kLateViewPauseMs);
   }
   if (heldLock.mode != SystemLock::Exclusive) return;
-  const std::string folder = quoted(programFolder());
-  if (const std::vector<std::string>& late = lateFiles; !late.empty() && heldLock.delayed) {
-    throw Refusal("Attenzione: la cartella condivisa " + folder +
-                  " mostra ancora copie più vecchie dei file dell'archivio di quelle lasciate dall'ultima modifica "
-                  "(tra cui " + quoted(late.front()) + "), forse fatta da un altro computer. Nessun file è stato "
-                  "modificato. Riprova tra qualche istante: entro un minuto Quadrivento prenderà i file come la "
-                  "cartella li mostra.");
-  }
-  if (const std::vector<std::string>& taken = takenLateFiles; !taken.empty() && !heldLock.recordAgain) {
-    heldLock.recordAgain = true;
-    if (heldLock.delayed)
-      notice = "Attenzione: nella cartella condivisa " + folder + " alcuni file dell'archivio (tra cui " +
-             quoted(taken.front()) + ") sono ancora quelli che una delle ultime modifiche aveva sostituito, mostrati "
-             "così dalla cartella o rimessi al loro posto a mano: Quadrivento li ha presi così come sono.";
-  }
+  if (heldLock.recorded.late() && heldLock.delayed) throw Refusal(heldLock.recorded.lateRefusal(programFolder()));
+  if (std::string told = heldLock.recorded.takenLate(programFolder()); !told.empty() && heldLock.delayed)
+    notice = std::move(told);
 }
 
 // Writes into the lock file what the change of `journal` (none: no change, the files read
-// recorded again) left: each archive file it read or wrote as it left it, and the versions
-// it replaced, as it read them, with those the record kept of the last minute. Where the
-// lock file cannot be written, the next change takes the files as they are.
+// recorded again) left (see RecordedFiles::write).
 void writeRecord(const std::string& journal) {
   if (!heldLock.lock) return;
   std::vector<std::string> order;
   for (const QString& name : kArchiveFiles) order.push_back(name.toStdString());
-  const ChangeRecord record = nextRecord(heldLock.record, heldLock.read, parseJournal(journal), clockNow(), order);
-  if (!heldLock.lock->writeHeld(recordText(record))) return;
-  for (const auto& [name, mark] : record.files) {
-    const FileIdentity identity = fileIdentity(named(name));
-    if (mark) knownMarks[name] = {identity, changedAt(named(name)), *mark};
-    heldLock.read[name] = {mark, identity.modified};
-  }
-  heldLock.record = record;
-  heldLock.recordAgain = false;
+  heldLock.recorded.write(*heldLock.lock, journal, order);
 }
 
 // The change as the messages name it.
@@ -877,7 +802,7 @@ void changeArchive(std::string_view outcome, const std::function<PlannedChange()
       heldLock.delayed = true;
       const PlannedChange change = plan();
       if (!change.files.empty()) commitFiles(change.files, change.what);
-      else if (heldLock.recordAgain) writeRecord({});
+      else if (heldLock.recorded.recordAgain()) writeRecord({});
       return;
     } catch (const LockLost&) {
       // Planned again from the files as the copy that took the lock meanwhile leaves them.
