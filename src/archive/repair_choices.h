@@ -109,10 +109,9 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
                    }});
   if (!apart.empty())
     out.push_back({RepairOption::TakeCopyDraws,
-                   "prenda dalla copia " + copy + " (" + w.generationIs + ") i numeri che vi si leggono " +
-                       (apart.size() == 1 ? "dell'estrazione n° " + std::to_string(apart[0]) + datesOf(s).of(apart[0])
-                                          : "delle estrazioni " + numbersText(apart, "n°")) +
-                       ", anche dove il file " + file + " ne ha altri (" + both + ": prenderà quelli della copia)",
+                   "prenda dalla copia " + copy + " (" + w.generationIs + ") " + w.items +
+                       " che nel file mancano o non si leggono e i numeri che vi si leggono anche dove il file " + file +
+                       " ne ha altri (" + both + ": prenderà quelli della copia)",
                    "Il file " + file + " è stato completato con i numeri della copia " + copy + ".",
                    [w](State& q, Plan& plan) {
                      mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.keepUnread, true));

@@ -271,9 +271,9 @@ TEST(PairRepair, ADrawDamagedInBothFilesIsMendedFromTheTwoOrAskedWhereTheyDiffer
             std::string::npos)
       << repair.options[0].question;
   EXPECT_EQ(repair.options[1].question,
-            "Vuoi che il programma prenda dalla copia arcena2.sl1 (dell'archivio di prima dell'ultima modifica) i "
-            "numeri che vi si leggono dell'estrazione n° 6740 del 01/01/2020, anche dove il file arcena.sl1 ne ha altri "
-            "(" + both + ": prenderà quelli della copia)? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno "
+            "Vuoi che il programma prenda dalla copia arcena2.sl1 (dell'archivio di prima dell'ultima modifica) le "
+            "estrazioni che nel file mancano o non si leggono e i numeri che vi si leggono anche dove il file "
+            "arcena.sl1 ne ha altri (" + both + ": prenderà quelli della copia)? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno "
             "più i numeri di Cagliari che il file arcena.sl1 ha ora per l'estrazione n° 6740 del 01/01/2020, che "
             "restano nei file che il programma conserva: conserverà arcena.sl1 come arcena.riparazione nella cartella "
             "/home/giocatore/Quadrivento. Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.");
