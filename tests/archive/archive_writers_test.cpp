@@ -554,6 +554,7 @@ TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
   EXPECT_EQ(platform.messages.last(),
             "Attenzione: sulla ruota di Bari il numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una "
             "ruota non estratta).");
+  EXPECT_EQ(platform.questions.size(), 1) << "the numbers are checked before the question";
   Form1->caselle[3]->setText("");
   Form1->BitBtn26->click();
   EXPECT_EQ(platform.errors, QStringList{"'' is not a valid integer value"});
