@@ -96,13 +96,15 @@ namespace {
 int wheelOf(const UnreadNumber& n) { return (n.position - 1) / 5 + 1; }
 
 // The numbers as the messages name them, each once with its wheel: a number found more
-// than once in a wheel (a repeat, or more than one 0) is named once, with how many times
-// when more than twice (`repeats`: the numbers from 1 to 90, else the others).
+// than once in a wheel of a draw (a repeat, or more than one 0) is named once, with how many
+// times when more than twice (`repeats`: the numbers from 1 to 90, else the others).
 std::vector<std::string> namedNumbers(const std::vector<UnreadNumber>& numbers, bool repeats) {
   std::vector<std::string> parts;
   for (auto it = numbers.begin(); it != numbers.end(); ++it) {
     if (unknownNumber(*it) == repeats) continue;
-    const auto same = [&](const UnreadNumber& m) { return wheelOf(m) == wheelOf(*it) && m.value == it->value; };
+    const auto same = [&](const UnreadNumber& m) {
+      return m.draw == it->draw && wheelOf(m) == wheelOf(*it) && m.value == it->value;
+    };
     if (it->value <= 90 && std::any_of(numbers.begin(), it, same)) continue;
     static const char* const kTimes[] = {"", "", " due volte", " tre volte", " quattro volte", " cinque volte"};
     const auto times = it->value > 90 ? 1 : std::count_if(numbers.begin(), numbers.end(), same);

@@ -362,7 +362,9 @@ std::map<int, DateRow> fittingCopyDates(const std::vector<DateRow>& rows, const 
                                                           : !today || dayOf(*row) <= dayOf(*today);
     if (afterPrevious && beforeNext) fitting[d] = *row;
   };
+  // A date that breaks the order of the draws' dates; one only later than today is no such.
   for (const DateOutOfOrder& o : found) {
+    if (o.neighbour == 0) continue;
     fits(o.draw);
     if (o.either) fits(o.neighbour);
   }

@@ -90,9 +90,10 @@ struct DateOutOfOrder {
 // the dates later than it.
 std::vector<DateOutOfOrder> datesOutOfOrder(const std::vector<DateRow>& rows, int drawn,
                                             const std::optional<DateRow>& today);
-// Of the draws `found` names (both of a pair that cannot be told apart), the dates the copy
-// `copy` (its rows by draw) gives them that fit strictly between those of their neighbours
-// in `rows`, and up to `today` when given, with their own weekday: by draw.
+// Of the draws `found` names against another draw (both of a pair that cannot be told
+// apart; not a date only later than today), the dates the copy `copy` (its rows by draw)
+// gives them that fit strictly between those of their neighbours in `rows`, and up to
+// `today` when given, with their own weekday: by draw.
 std::map<int, DateRow> fittingCopyDates(const std::vector<DateRow>& rows, const std::vector<DateRow>& copy, int drawn,
                                         const std::vector<DateOutOfOrder>& found, const std::optional<DateRow>& today);
 

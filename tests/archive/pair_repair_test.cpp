@@ -228,6 +228,16 @@ TEST(PairRepair, ADrawThatDoesNotReadCostsItsNumbersAloneUnlessACopyHoldsItWhole
     if (!c.text.empty())
       EXPECT_EQ(qvtest::after(held, qv::planPairRepair(held, kFolder).files).at("arcena.sl1"), whole) << c.text;
   }
+  // Two draws with a 0 on Bari, no copy: two numbers to write, in two draws.
+  const std::string two = withBytes(withBytes(whole, 6739, {{1, 0}}), 6740, {{1, 0}});
+  const std::string message = qv::planPairRepair({two, datesOf(kDraws)}, kFolder).message;
+  EXPECT_NE(message.find("l'estrazione n° 6740 ha il numero 0 su Bari tra i numeri estratti, che non si legge (una "
+                         "ruota estratta ha cinque numeri diversi da 1 a 90). Nella finestra principale sono mostrati "
+                         "con \"?\" e contati come non estratti: nessun file ha quelle estrazioni intere. Se conosci i "
+                         "numeri giusti, mostra ogni estrazione, scrivili al posto dei \"?\" e premi \"Modifica "
+                         "Estrazione\"."),
+            std::string::npos)
+      << message;
 }
 
 // Both files read wheel by wheel: a draw that does not read in arcena.sl1 is mended at start
