@@ -242,6 +242,26 @@ std::vector<State> states(const Files& files) {
       writeFiles(dir, f.archive, textOf(lines), f.national);
     };
   };
+  // As `redated`, with the list before kept as datelista.bak.
+  const auto redatedKept = [redated](int d, int day, int month, int year) {
+    return [=](const Files& f, const QDir& dir) {
+      redated(d, day, month, year)(f, dir);
+      writeAll(dir.filePath("datelista.bak"), f.dates);
+    };
+  };
+  // Draw 7300 with a 0 on Bari; in arcena2.sl1 a 0 on Cagliari, or (`otherNumbers`) the
+  // numbers of draw 7299 on Cagliari.
+  const auto bothDamaged = [](bool otherNumbers) {
+    return [=](const Files& f, const QDir& dir) {
+      std::string archive = f.archive, copy = f.archive;
+      const size_t at = kHeader + kRecord * 7299;
+      archive[at + 1] = '\0';
+      if (otherNumbers) copy.replace(at + 5, 5, f.archive.substr(at - kRecord + 5, 5));
+      else copy[at + 6] = '\0';
+      writeFiles(dir, archive, f.dates, f.national);
+      writeAll(dir.filePath("arcena2.sl1"), copy);
+    };
+  };
   const auto add2208 = addWithDate("22", "08", "2026", "sabato");
   // Line 7381 of the list with "x7" for its day.
   const auto x7 = [](const Files& f) {
@@ -469,7 +489,14 @@ std::vector<State> states(const Files& files) {
          writeFiles(d, archive, f.dates, f.national);
        },
        {},
-       {{"estrazione-7300", show(7300)}}},
+       {{"estrazione-7300", show(7300)},
+        {"modifica-estrazione-senza-correggere", editShown},
+        {"modifica-estrazione",
+         [number = static_cast<unsigned char>(files.archive[kHeader + kRecord * 7299 + 36])] {
+           Form1->caselle[36]->setText(QString::number(number));
+           Form1->BitBtn26->press();
+         },
+         {true}}}},
       {"41-numero-ripetuto-copia",
        [](const Files& f, const QDir& d) {
          std::string archive = f.archive;
@@ -529,6 +556,16 @@ std::vector<State> states(const Files& files) {
            typeDraw("sabato", "22", "08", "2026");
            Form7->BitBtn1->press();
          }}}},
+      // Draw 7300 with a 0 on Bari, its copy in arcena2.sl1 with a 0 on Cagliari: mended from the two.
+      {"48-zero-su-bari-copia-zero-su-cagliari", bothDamaged(false), {},
+       {{"estrazione-7300", show(7300)}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      // The copy reads Bari but has other numbers on Cagliari: asked, both shown ("No" to all).
+      {"49-copia-diversa-su-cagliari", bothDamaged(true), {}, {{"estrazione-7300", show(7300)}}},
+      // Draw 7000 dated a year later, datelista.bak holding its date: offered, answered "No", then the add.
+      {"50-data-7000-anno-dopo-copia", redatedKept(7000, 18, 10, 2025), {},
+       {{"estrazione-7000", show(7000)}, {"aggiungi", openAdd}, {"aggiungi-22-08-2026", add2208}}},
+      // Draw 7000 dated a year earlier, no copy: the box names draw 7000, not 6999.
+      {"51-data-7000-anno-prima", redated(7000, 18, 10, 2023), {}, {{"estrazione-7000", show(7000)}}},
   };
 }
 

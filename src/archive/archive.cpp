@@ -39,7 +39,7 @@ std::optional<WheelFault> faultOf(const Number* n) {
 }
 
 // Whether wheel w (from 0) of a record reads: the check every stored wheel passes.
-bool wheelReads(const unsigned char* numbers, int w) { return !faultOf(numbers + 5 * w); }
+bool readsAt(const unsigned char* numbers, int w) { return !faultOf(numbers + 5 * w); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw) {
   std::vector<UnreadNumber> found;
   const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
   for (int w = 0; w < kWheels; ++w) {
-    if (wheelReads(numbers, w)) continue;
+    if (readsAt(numbers, w)) continue;
     const unsigned char* wheel = numbers + 5 * w;
     const bool drawn = std::any_of(wheel, wheel + 5, [](unsigned char n) { return n >= 1 && n <= 90; });
     for (int i = 0; i < 5; ++i) {
@@ -76,8 +76,12 @@ std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw) {
 bool recordReads(std::string_view record) {
   const auto* numbers = reinterpret_cast<const unsigned char*>(record.data());
   for (int w = 0; w < kWheels; ++w)
-    if (!wheelReads(numbers, w)) return false;
+    if (!readsAt(numbers, w)) return false;
   return true;
+}
+
+bool wheelReads(std::string_view record, int wheel) {
+  return readsAt(reinterpret_cast<const unsigned char*>(record.data()), wheel - 1);
 }
 
 DrawRecord shownRecord(std::string_view record) {
@@ -87,26 +91,59 @@ DrawRecord shownRecord(std::string_view record) {
   return shown;
 }
 
-std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why) {
-  const auto wheelOf = [](const UnreadNumber& n) { return (n.position - 1) / 5 + 1; };
+namespace {
+
+int wheelOf(const UnreadNumber& n) { return (n.position - 1) / 5 + 1; }
+
+// The numbers as the messages name them, each once with its wheel: a number found more
+// than once in a wheel of a draw (a repeat, or more than one 0) is named once, with how many
+// times when more than twice (`repeats`: the numbers from 1 to 90, else the others).
+std::vector<std::string> namedNumbers(const std::vector<UnreadNumber>& numbers, bool repeats) {
   std::vector<std::string> parts;
-  bool onlyAbove = true;
   for (auto it = numbers.begin(); it != numbers.end(); ++it) {
-    const auto same = [&](const UnreadNumber& m) { return wheelOf(m) == wheelOf(*it) && m.value == it->value; };
-    // A number found more than once in a wheel is named once, with how many times.
+    if (unknownNumber(*it) == repeats) continue;
+    const auto same = [&](const UnreadNumber& m) {
+      return m.draw == it->draw && wheelOf(m) == wheelOf(*it) && m.value == it->value;
+    };
     if (it->value <= 90 && std::any_of(numbers.begin(), it, same)) continue;
-    const auto times = std::count_if(numbers.begin(), numbers.end(), same);
     static const char* const kTimes[] = {"", "", " due volte", " tre volte", " quattro volte", " cinque volte"};
-    const std::string twice = it->value > 90 ? "" : kTimes[times];
-    parts.push_back(std::to_string(it->value) + twice + " su " + wheelName(wheelOf(*it)) +
-                    (it->value == 0 ? " tra i numeri estratti" : ""));
-    onlyAbove = onlyAbove && it->value > 90;
+    const auto times = it->value > 90 ? 1 : std::count_if(numbers.begin(), numbers.end(), same);
+    parts.push_back(std::to_string(it->value) + (repeats && times == 2 ? "" : kTimes[times]) + " su " +
+                    wheelName(wheelOf(*it)) + (it->value == 0 ? " tra i numeri estratti" : ""));
   }
-  std::string text = parts.size() == 1 ? "il numero " : "i numeri ";
+  return parts;
+}
+
+std::string listed(const std::vector<std::string>& parts) {
+  std::string text;
   for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
-  if (!why) return text;
-  return text + (parts.size() == 1 ? ", che non si legge" : ", che non si leggono") +
-         (onlyAbove ? " (i numeri vanno da 1 a 90)" : " (una ruota estratta ha cinque numeri diversi da 1 a 90)");
+  return text;
+}
+
+}  // namespace
+
+std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why) {
+  const std::vector<std::string> unknown = namedNumbers(numbers, false), repeated = namedNumbers(numbers, true);
+  std::string text;
+  if (!unknown.empty()) {
+    const bool onlyAbove = std::all_of(numbers.begin(), numbers.end(), [](const UnreadNumber& n) {
+      return !unknownNumber(n) || n.value > 90;
+    });
+    text = (unknown.size() == 1 ? "il numero " : "i numeri ") + listed(unknown);
+    if (why)
+      text += std::string(unknown.size() == 1 ? ", che non si legge" : ", che non si leggono") +
+              (onlyAbove ? " (i numeri vanno da 1 a 90)" : " (una ruota estratta ha cinque numeri diversi da 1 a 90)");
+  }
+  if (repeated.empty()) return text;
+  if (!text.empty()) text += why ? ", e " : " e ";
+  const bool one = repeated.size() == 1;
+  if (!why) return text + (one ? "il numero " + repeated[0] : "i numeri ripetuti " + listed(repeated));
+  return text + (one ? "il numero " : "i numeri ") + listed(repeated) +
+         (one ? ", che è ripetuto" : ", che sono ripetuti") + " (i cinque numeri di una ruota sono diversi)";
+}
+
+bool oneUnreadNumber(const std::vector<UnreadNumber>& numbers) {
+  return namedNumbers(numbers, false).size() + namedNumbers(numbers, true).size() == 1;
 }
 
 std::string unreadNumberText(const UnreadNumber& number) {
@@ -114,8 +151,34 @@ std::string unreadNumberText(const UnreadNumber& number) {
   if (number.value > 90) return "il numero " + value + ", che non si legge (i numeri vanno da 1 a 90)";
   if (number.value == 0) return "uno 0 tra i numeri estratti della ruota, che non si legge (una ruota estratta ha "
                                 "cinque numeri da 1 a 90)";
-  return "il numero " + value + ", che sulla ruota compare più di una volta e non si legge (i cinque numeri di una "
-         "ruota sono diversi)";
+  return "il numero " + value + ", che sulla ruota è ripetuto (i cinque numeri di una ruota sono diversi)";
+}
+
+std::string unreadShownText(const std::vector<UnreadNumber>& numbers) {
+  const auto unknown = std::count_if(numbers.begin(), numbers.end(), unknownNumber);
+  if (unknown == static_cast<std::ptrdiff_t>(numbers.size()))
+    return unknown == 1 ? "è mostrato con \"?\" e contato come non estratto"
+                        : "sono mostrati con \"?\" e contati come non estratti";
+  if (unknown == 0)
+    return oneUnreadNumber(numbers) ? "è mostrato com'è e contato come non estratto"
+                                    : "sono mostrati come sono e contati come non estratti";
+  return "quelli che non si leggono sono mostrati con \"?\", quelli ripetuti come sono, e tutti sono contati come "
+         "non estratti";
+}
+
+std::string correctionText(const std::vector<UnreadNumber>& numbers, int draws) {
+  // A "?" is one number to write; of a number found k times in a wheel, k - 1 are wrong.
+  const auto unknown = std::count_if(numbers.begin(), numbers.end(), unknownNumber);
+  const auto toWrite = static_cast<size_t>(unknown) + (numbers.size() - static_cast<size_t>(unknown)) -
+                       namedNumbers(numbers, true).size();
+  const bool one = toWrite == 1;
+  const std::string where =
+      unknown == static_cast<std::ptrdiff_t>(numbers.size()) ? (one ? "del \"?\"" : "dei \"?\"")
+      : unknown == 0 ? (one ? "di quello ripetuto che è sbagliato" : "di quelli ripetuti che sono sbagliati")
+                     : "dei \"?\" e dei numeri ripetuti sbagliati";
+  const std::string show = draws == 0 ? "" : draws == 1 ? "mostra l'estrazione, " : "mostra ogni estrazione, ";
+  return std::string(one ? "Se conosci il numero giusto, " : "Se conosci i numeri giusti, ") + show +
+         (one ? "scrivilo" : "scrivili") + " al posto " + where + " e premi \"Modifica Estrazione\"";
 }
 
 namespace {

@@ -70,15 +70,31 @@ struct UnreadNumber {
 };
 // The numbers of record `record` (50 bytes) of draw `draw` that do not read, by position.
 std::vector<UnreadNumber> unreadNumbers(std::string_view record, int draw = 0);
+// Whether no number from 1 to 90 stands there (a 0 among drawn numbers, or one above 90):
+// the main window shows "?". A number repeated in its wheel is shown as it is.
+inline bool unknownNumber(const UnreadNumber& number) { return number.value == 0 || number.value > 90; }
 // The numbers of one draw that do not read as the messages name them, each with its wheel,
 // then (`why`) why: "il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90)",
-// "il numero 0 su Bari tra i numeri estratti, ...", "il numero 17 due volte su Roma, ...".
+// "il numero 0 su Bari tra i numeri estratti, ...", "il numero 17 su Roma, che è ripetuto
+// (...)"; without why, "il numero 17 ripetuto su Roma".
 std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why = true);
+// Whether unreadNumbersText names one number (a number repeated in its wheel is one).
+bool oneUnreadNumber(const std::vector<UnreadNumber>& numbers);
 // Why one number of a record does not read, for the box that shows it: "il numero 200,
-// che non si legge (i numeri vanno da 1 a 90)".
+// che non si legge (i numeri vanno da 1 a 90)", "il numero 17, che sulla ruota è ripetuto".
 std::string unreadNumberText(const UnreadNumber& number);
+// How the main window shows numbers that do not read: "è mostrato con "?" e contato come
+// non estratto", a number repeated as it is.
+std::string unreadShownText(const std::vector<UnreadNumber>& numbers);
+// What the user can do about numbers that do not read: "Se conosci il numero giusto,
+// scrivilo al posto del "?" e premi "Modifica Estrazione"", one number to write for a "?"
+// and one for each repeat of a number; `draws` (when not 0) draws to show first.
+std::string correctionText(const std::vector<UnreadNumber>& numbers, int draws = 0);
 // Whether every number of a record reads.
 bool recordReads(std::string_view record);
+// Whether wheel 1..10 of a record reads: five different numbers from 1 to 90, or five
+// zeros for a wheel not drawn.
+bool wheelReads(std::string_view record, int wheel);
 inline std::string_view recordView(const DrawRecord& record) {
   return {reinterpret_cast<const char*>(record.data()), record.size()};
 }

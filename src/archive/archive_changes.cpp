@@ -60,15 +60,16 @@ StartRepair repairAtStart(const PairRepair& repair) {
   } catch (const FileError& e) {
     return {failedRepairMessage(repair, e.what()), BoxIcon::Error, false};
   }
-  const bool mended = !repair.files.empty() && repair.options.empty() && !repair.damageLeft;
+  const bool mended = !repair.files.empty() && repair.options.empty() && repair.damageLeft.empty();
   return {repair.message, mended ? BoxIcon::Information : BoxIcon::Warning, !repair.options.empty()};
 }
 
+// The program folder as the repair names it: the working directory, as the user opens it.
+RepairFolder repairFolder() { return {QDir::toNativeSeparators(QDir::currentPath()).toStdString(), fileTaken}; }
+
 PairRepair planned(bool national) {
-  // The program folder is the working directory: the messages name it as the user opens it.
-  const RepairFolder folder{QDir::toNativeSeparators(QDir::currentPath()).toStdString(), fileTaken};
-  if (!national) return planPairRepair(readPair(), folder);
-  return planNationalRepair(readNationalPair(), [] { return readPair().dateList.value_or(""); }, folder);
+  if (!national) return planPairRepair(readPair(), repairFolder());
+  return planNationalRepair(readNationalPair(), [] { return readPair().dateList.value_or(""); }, repairFolder());
 }
 
 // Today's date, as the computer's clock gives it.
@@ -77,21 +78,52 @@ DateRow todayRow() {
   return {0, now.dayOfWeek(), now.day(), now.month(), now.year()};
 }
 
-// The dates out of order are told once: the start keeps in the user's settings a mark of
-// the folder and of what it told, and tells it again only when that changes.
+// The damage the start leaves as it is (a date out of order, numbers that do not read, a
+// last record cut short) is told once: the start keeps in the user's settings a mark of the
+// folder and of what it told, one a kind, and tells it again only when that changes.
 constexpr const char* kToldKey = "Software\\Quadrivento\\Archivio";
 constexpr const char* kToldOutOfOrder = "dateFuoriOrdine";
+constexpr const char* kToldDamage = "danniLasciati";
 
-std::optional<std::string> toTellOnce(const std::optional<std::string>& notice) {
+// `notice` when it is news for this folder (its mark written), else nullopt; no notice
+// clears the mark, so the same damage found again is told again.
+std::optional<std::string> toTellOnce(const char* kind, const std::optional<std::string>& notice) {
   const std::string told = QDir::currentPath().toStdString() + "\n" + notice.value_or("");
   // FNV-1a: the same mark from one run to the next.
   std::uint32_t mark = 2166136261u;
   for (const char c : told) mark = (mark ^ static_cast<unsigned char>(c)) * 16777619u;
   Registry& settings = registry();
   const int value = notice ? static_cast<int>(mark & 0x7FFFFFFF) : 0;
-  if (settings.readInteger(kToldKey, kToldOutOfOrder).value_or(0) == value) return std::nullopt;
-  settings.writeInteger(kToldKey, kToldOutOfOrder, value);
+  if (settings.readInteger(kToldKey, kind).value_or(0) == value) return std::nullopt;
+  settings.writeInteger(kToldKey, kind, value);
   return notice;
+}
+
+// Asks `options` in turn and makes the first the user accepts, planned again under the lock
+// (`replan`: the options of the files as they are then), and tells what was done; whether
+// one was made.
+bool takeFirstAccepted(const std::vector<RepairOption>& options,
+                       const std::function<std::vector<RepairOption>()>& replan, const Ask& ask, const Tell& tell) {
+  for (const RepairOption& option : options) {
+    if (!ask(option.question, option.loses)) continue;
+    // Planned again under the lock: the files may have changed while the user read.
+    std::optional<RepairOption> still;
+    changeArchive("Il file non è stato riparato.", [&]() -> PlannedChange {
+      for (const RepairOption& now : replan())
+        if (now.kind == option.kind) still = now;
+      if (!still) return {};
+      return {still->files, kRepairName};
+    });
+    if (still) {
+      tell(still->done, BoxIcon::Information);
+    } else {
+      tell("I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non è "
+           "stato modificato.",
+           BoxIcon::Warning);
+    }
+    return still.has_value();
+  }
+  return false;
 }
 
 }  // namespace
@@ -163,6 +195,7 @@ NationalChange installNationalUpdate(std::string_view download) {
 StartLeft startArchive(const Ask& ask, const Tell& tell) {
   std::vector<std::pair<std::string, BoxIcon>> messages;
   bool choices = false, damage = false;
+  std::vector<RepairOption> datesOffered;
   const char* const outcome = "I controlli dell'archivio all'avvio non sono stati fatti: saranno fatti al prossimo avvio.";
   try {
     removeLeftoverFiles();
@@ -170,6 +203,11 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
     // folder that cannot be written or locked it starts as on any other.
     std::array<PairRepair, 2> repairs;
     std::optional<std::string> outOfOrder;
+    const auto readDates = [&] {
+      const StoredPair files = readPair();
+      outOfOrder = outOfOrderNotice(files, todayRow());
+      datesOffered = outOfOrder ? datesFromCopy(files, todayRow(), repairFolder()) : std::vector<RepairOption>();
+    };
     bool writes = false;
     {
       const ArchiveReadLock reading(true, outcome, false);
@@ -178,7 +216,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
         repairs[national] = planned(national);
         writes = writes || !repairs[national].files.empty();
       }
-      outOfOrder = outOfOrderNotice(readPair(), todayRow());
+      readDates();
     }
     std::optional<ArchiveLock> lock;
     if (writes) {
@@ -186,15 +224,21 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
       messages.emplace_back(finishUnfinishedChange(), BoxIcon::Information);
       for (const bool national : {false, true}) repairs[national] = planned(national);
     }
-    for (const PairRepair& plan : repairs) {
+    for (const bool national : {false, true}) {
+      const PairRepair& plan = repairs[national];
       const StartRepair repair = repairAtStart(plan);
-      messages.emplace_back(repair.message, repair.icon);
+      // Damage left as it is, with nothing made or asked, is told once.
+      const std::string& left = plan.damageLeft;
+      const bool news = national || toTellOnce(kToldDamage, left.empty() ? std::nullopt : std::optional(left));
+      if (news || !plan.files.empty() || !plan.options.empty()) messages.emplace_back(repair.message, repair.icon);
       choices = choices || repair.choices;
       damage = damage || (!repair.message.empty() && repair.icon != BoxIcon::Information && !plan.onlyCutRecord);
     }
     // The dates as the repairs left them, read under the lock the start holds.
-    if (lock) outOfOrder = outOfOrderNotice(readPair(), todayRow());
-    if (const auto notice = toTellOnce(outOfOrder)) messages.emplace_back(*notice, BoxIcon::Warning);
+    if (lock) readDates();
+    // A date the copy holds in order is offered after the notice, once.
+    if (const auto notice = toTellOnce(kToldOutOfOrder, outOfOrder)) messages.emplace_back(*notice, BoxIcon::Warning);
+    else datesOffered.clear();
   } catch (const Refusal& e) {
     messages.emplace_back(e.what(), BoxIcon::Warning);
   } catch (const Error& e) {
@@ -204,6 +248,7 @@ StartLeft startArchive(const Ask& ask, const Tell& tell) {
   }
   for (const auto& [message, icon] : messages)
     if (!message.empty()) tell(message, icon);
+  takeFirstAccepted(datesOffered, [] { return datesFromCopy(readPair(), todayRow(), repairFolder()); }, ask, tell);
   if (choices) return offerRepairs(ask, tell) ? StartLeft::Nothing : StartLeft::RepairDeclined;
   return damage ? StartLeft::DamageTold : StartLeft::Nothing;
 }
@@ -224,26 +269,7 @@ bool offerRepairs(const Ask& ask, const Tell& tell) {
       }
       options = repair.options;
     }
-    for (const RepairOption& option : options) {
-      if (!ask(option.question, option.loses)) continue;
-      // Planned again under the lock: the files may have changed while the user read.
-      std::optional<RepairOption> still;
-      changeArchive("Il file non è stato riparato.", [&]() -> PlannedChange {
-        for (const RepairOption& now : planned(national).options)
-          if (now.kind == option.kind) still = now;
-        if (!still) return {};
-        return {still->files, kRepairName};
-      });
-      if (still) {
-        tell(still->done, BoxIcon::Information);
-      } else {
-        tell("I file dell'archivio sono cambiati nel frattempo: la riparazione non è stata fatta. L'archivio non è "
-             "stato modificato.",
-             BoxIcon::Warning);
-      }
-      made = made || still.has_value();
-      break;
-    }
+    made = takeFirstAccepted(options, [national] { return planned(national).options; }, ask, tell) || made;
   }
   return made;
 }

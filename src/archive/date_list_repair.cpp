@@ -1,9 +1,11 @@
 #include "archive/date_list_repair.h"
 
 #include <chrono>
+#include <tuple>
 
 #include "archive/archive.h"
 #include "archive/dates.h"
+#include "archive/draw_entry.h"
 #include "shared/text.h"
 
 namespace qv::repair {
@@ -294,6 +296,79 @@ std::vector<int> changedDates(const Items& before, const Items& after) {
   for (int i = kLastCalendarDraw; i < std::min(before.count(), after.count()); ++i)
     if (before.reads[i] && after.reads[i] && before.items[i] != after.items[i]) changed.push_back(i + 1);
   return changed;
+}
+
+std::vector<DateRow> rowsByDraw(const Items& list) {
+  std::vector<DateRow> rows(static_cast<size_t>(list.count()));
+  for (int i = 0; i < list.count(); ++i)
+    if (list.reads[i]) rows[i] = *readDateLine(list.items[i]);
+  return rows;
+}
+
+namespace {
+
+auto dayOf(const DateRow& row) { return std::tie(row.year, row.month, row.day); }
+
+// The dated draws from the calendar's last to `drawn`: the calendar's date, then the rows.
+std::vector<std::pair<int, DateRow>> datedDraws(const std::vector<DateRow>& rows, int drawn) {
+  std::vector<std::pair<int, DateRow>> dated;
+  if (drawn < kLastCalendarDraw) return dated;
+  dated.emplace_back(kLastCalendarDraw, calendarRow(kLastCalendarDraw));
+  for (int d = kLastCalendarDraw + 1; d <= drawn; ++d)
+    if (const auto row = heldDate(rows, d)) dated.emplace_back(d, *row);
+  return dated;
+}
+
+}  // namespace
+
+std::vector<DateOutOfOrder> datesOutOfOrder(const std::vector<DateRow>& rows, int drawn,
+                                            const std::optional<DateRow>& today) {
+  const std::vector<std::pair<int, DateRow>> dated = datedDraws(rows, drawn);
+  std::vector<DateOutOfOrder> found;
+  const auto named = [&](int d) {
+    return std::any_of(found.begin(), found.end(), [&](const DateOutOfOrder& o) {
+      return o.draw == d || (o.either && o.neighbour == d);
+    });
+  };
+  const auto day = [&](size_t k) { return dayOf(dated[k].second); };
+  for (size_t k = 0; k + 1 < dated.size(); ++k) {
+    if (day(k) <= day(k + 1)) continue;
+    // Draw k's date is outside its neighbours' when theirs are in order, and so is k + 1's;
+    // the calendar's last draw keeps its date.
+    const bool left = k > 0 && day(k - 1) < day(k + 1);
+    const bool right = k + 2 < dated.size() ? day(k) < day(k + 2) : !today || day(k) <= dayOf(*today);
+    const int l = dated[k].first, r = dated[k + 1].first;
+    if (named(l) || named(r)) continue;
+    if (left != right) found.push_back(left ? DateOutOfOrder{l, r, true} : DateOutOfOrder{r, l, false});
+    else found.push_back({l, r, true, true});
+  }
+  for (size_t k = 1; today && k < dated.size(); ++k)
+    if (day(k) > dayOf(*today) && !named(dated[k].first)) found.push_back({dated[k].first, 0, true});
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.draw < b.draw; });
+  return found;
+}
+
+std::map<int, DateRow> fittingCopyDates(const std::vector<DateRow>& rows, const std::vector<DateRow>& copy, int drawn,
+                                        const std::vector<DateOutOfOrder>& found, const std::optional<DateRow>& today) {
+  const std::vector<std::pair<int, DateRow>> dated = datedDraws(rows, drawn);
+  std::map<int, DateRow> fitting;
+  const auto fits = [&](int d) {
+    const auto row = heldDate(copy, d);
+    if (!row || row->weekday != weekdayOf(row->day, row->month, row->year)) return;
+    const auto at = std::find_if(dated.begin(), dated.end(), [&](const auto& x) { return x.first == d; });
+    if (at == dated.begin() || at == dated.end() || dayOf(at->second) == dayOf(*row)) return;
+    const bool afterPrevious = dayOf(std::prev(at)->second) < dayOf(*row);
+    const bool beforeNext = std::next(at) != dated.end() ? dayOf(*row) < dayOf(std::next(at)->second)
+                                                          : !today || dayOf(*row) <= dayOf(*today);
+    if (afterPrevious && beforeNext) fitting[d] = *row;
+  };
+  // A date that breaks the order of the draws' dates; one only later than today is no such.
+  for (const DateOutOfOrder& o : found) {
+    if (o.neighbour == 0) continue;
+    fits(o.draw);
+    if (o.either) fits(o.neighbour);
+  }
+  return fitting;
 }
 
 }  // namespace qv::repair

@@ -4,6 +4,7 @@
 // list: its lines put back in their places, its weekdays mended, the lines of calendar
 // draws written, the dates of draws the draws file lacks taken out.
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,5 +72,29 @@ Items placedByNumber(const Items& list);
 
 // The dates shown (past the calendar) that an action changes into others, by number.
 std::vector<int> changedDates(const Items& before, const Items& after);
+
+// The rows of a list's lines by draw: row d-1 the date of draw d where the line in its place
+// gives it, else a row of day 0.
+std::vector<DateRow> rowsByDraw(const Items& list);
+
+// A date of the list past the calendar that breaks its order, each draw named once. Of two
+// draws whose dates are out of order, the one to blame is the one whose date lies outside
+// those of both its neighbours while theirs are in order; where that cannot be told, both.
+struct DateOutOfOrder {
+  int draw = 0;         // the draw whose date breaks the order
+  int neighbour = 0;    // the draw its date is named against; 0: today
+  bool later = true;    // its date is later than the neighbour's (or today's), else earlier
+  bool either = false;  // the neighbour's date may as well be the wrong one
+};
+// Of draws up to `drawn`, their dates `rows` (qv::repair::rowsByDraw), and, with `today`,
+// the dates later than it.
+std::vector<DateOutOfOrder> datesOutOfOrder(const std::vector<DateRow>& rows, int drawn,
+                                            const std::optional<DateRow>& today);
+// Of the draws `found` names against another draw (both of a pair that cannot be told
+// apart; not a date only later than today), the dates the copy `copy` (its rows by draw)
+// gives them that fit strictly between those of their neighbours in `rows`, and up to
+// `today` when given, with their own weekday: by draw.
+std::map<int, DateRow> fittingCopyDates(const std::vector<DateRow>& rows, const std::vector<DateRow>& copy, int drawn,
+                                        const std::vector<DateOutOfOrder>& found, const std::optional<DateRow>& today);
 
 }  // namespace qv::repair

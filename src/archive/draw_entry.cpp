@@ -190,7 +190,9 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
 }
 
 FileWrites keptDateList(const StoredPair& files) {
-  if (!files.dateList || (files.backupDateList && dateLineCount(*files.backupDateList) > dateLineCount(*files.dateList)))
+  if (!files.dateList ||
+      (files.backupDateList && dateLineCount(*files.backupDateList) > dateLineCount(*files.dateList)) ||
+      copyHoldsDatesInOrder(files))
     return {};
   return {keptAsGeneration(kDateListName, kDateListBackupName)};
 }

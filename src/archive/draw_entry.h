@@ -62,7 +62,7 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
 
 // The step that keeps the live date list as datelista.bak before a change of the dates;
 // none while datelista.bak holds more lines (a longer history, kept until the list is
-// as long).
+// as long) or a date that puts back the list's order (qv::copyHoldsDatesInOrder).
 FileWrites keptDateList(const StoredPair& files);
 
 // Appends a draw: its record after the last complete record of the draws file (the

@@ -53,7 +53,7 @@ DrawDates datesOf(const NationalState& n) { return {{n.dateList}, kNationalOffse
 
 const WithGeneration<NationalState> kNationalPair{
     &NationalState::file, &NationalState::generation, kNationalKept, kNationalGenerationKept, linesText,
-    "le estrazioni", false, false, draws, "la copia di prima dell'ultima modifica", "la Ruota Nazionale",
+    "le estrazioni", false, false, draws, "di prima dell'ultima modifica", "la Ruota Nazionale",
     RepairOption::MendDraws, RepairOption::PutBackDraws};
 
 void repairNationalAlone(NationalState& n, Plan& plan) {

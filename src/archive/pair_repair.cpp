@@ -17,8 +17,9 @@ namespace qv {
 namespace repair {
 namespace {
 
-// The files as the repair sees them, datelista.bak read by the numbers its lines carry.
-Pair pairOf(const StoredPair& files) {
+// The files as the repair sees them, datelista.bak read by the numbers its lines carry;
+// without `draws`, the date list and its copy alone.
+Pair pairOf(const StoredPair& files, bool draws = true) {
   Pair pair;
   // The items are views of the files: of `files`' own strings, never of a copy, but for a
   // list that reads only decoded (qv::dateListText), kept with the pair.
@@ -28,9 +29,11 @@ Pair pairOf(const StoredPair& files) {
     const std::string_view text = dateListText(*bytes, decoded);
     return dateItems(name, text.data() == decoded.data() ? pair.madeLine(std::move(decoded)) : text);
   };
-  pair.archive = drawsItems(kArchiveName, files.archive);
+  if (draws) {
+    pair.archive = drawsItems(kArchiveName, files.archive);
+    pair.generation = drawsItems(kArchiveBackupName, files.backupArchive);
+  }
   pair.dates = list(kDateListName, files.dateList);
-  pair.generation = drawsItems(kArchiveBackupName, files.backupArchive);
   pair.backup = placedByNumber(list(kDateListBackupName, files.backupDateList));
   for (Items* file : {&pair.archive, &pair.dates, &pair.generation, &pair.backup}) {
     if (const auto why = files.unreadable.find(file->name); why != files.unreadable.end()) {
@@ -49,13 +52,20 @@ int heldDates(const Pair& p) {
   return held;
 }
 
+// The wheels of draw i (from 0) of arcena.sl1 that read only in arcena2.sl1, which the next
+// change replaces.
+std::vector<int> wheelsOnlyInCopy(const Pair& p, int i) {
+  if (i >= p.generation.count()) return {};
+  return wheelsOnlyIn(p.generation.items[i], p.archive.items[i]);
+}
+
 // The first draw of arcena.sl1 (from 1) that does not read where that keeps the writers
-// out: past the most the archive holds, or held whole only by arcena2.sl1, which the next
-// change replaces; 0 when none. Any other costs its own numbers alone.
+// out: past the most the archive holds, or with wheels that read only in arcena2.sl1; 0
+// when none. Any other costs its own numbers alone.
 int firstUnreadHeld(const Pair& p) {
   const Items& a = p.archive;
   for (int i = 0; i < a.count(); ++i)
-    if (!a.reads[i] && (i >= kMaxDraws || p.generation.itemReads(i))) return i + 1;
+    if (!a.reads[i] && (i >= kMaxDraws || !wheelsOnlyInCopy(p, i).empty())) return i + 1;
   return 0;
 }
 
@@ -75,8 +85,12 @@ std::optional<std::string> faultOf(const Pair& p) {
     if (file->unreadable) return "Attenzione: il file " + file->name + " non si può leggere. " + *file->unreadable;
   if (const int d = firstUnreadHeld(p)) {
     if (d > kMaxDraws) return "Attenzione: il file arcena.sl1 contiene più di " + std::to_string(kMaxDraws) + " estrazioni";
+    const std::vector<int> apart = conflicts(a, p.generation);
     return "Attenzione: l'estrazione n° " + std::to_string(d) + " del file arcena.sl1 ha " + unreadText(a.items[d - 1]) +
-           ", e solo la copia arcena2.sl1 la contiene intera";
+           ", e i numeri " + wheelsNamed(wheelsOnlyInCopy(p, d - 1)) + " si leggono solo nella copia arcena2.sl1" +
+           (apart.empty() ? ""
+                          : ". Ma " + bothShown(a, p.generation, apart, datesOf(p)) +
+                                ": il programma non sa quali numeri sono quelli giusti");
   }
   if (l.present && l.count() > kMaxDraws)
     return "Attenzione: il file datelista.txt contiene più di " + std::to_string(kMaxDraws) + " righe";
@@ -107,11 +121,15 @@ std::string shortList(const Pair& p) {
 }
 
 // Draws of arcena.sl1 that do not read and that no file holds whole: each costs its own
-// numbers alone, shown "?" and counted as not drawn; the user is told what to do.
+// numbers alone, counted as not drawn; the user is told what to do.
 std::optional<std::string> unreadNotice(const Items& a) {
   std::vector<int> unread;
-  for (int i = 0; i < std::min(a.count(), kMaxDraws); ++i)
-    if (!a.reads[i]) unread.push_back(i + 1);
+  std::vector<UnreadNumber> numbers;
+  for (int i = 0; i < std::min(a.count(), kMaxDraws); ++i) {
+    if (a.reads[i]) continue;
+    unread.push_back(i + 1);
+    for (const UnreadNumber& n : unreadNumbers(a.items[i], i + 1)) numbers.push_back(n);
+  }
   if (unread.empty()) return std::nullopt;
   constexpr size_t kNamed = 3;
   std::vector<std::string> named;
@@ -121,23 +139,20 @@ std::optional<std::string> unreadNotice(const Items& a) {
     named.push_back("altre " + std::to_string(unread.size() - kNamed) + " estrazioni, fino alla n° " +
                     std::to_string(unread.back()) + ", hanno numeri che non si leggono");
   const bool one = unread.size() == 1;
-  return "Attenzione: nel file arcena.sl1 " + sentences(named, "; ") +
-         (one ? ". La finestra principale mostra con \"?\" quello che non si legge e lo conta come non estratto: "
-                "nessun file ha quell'estrazione intera. Se conosci i numeri giusti, mostra l'estrazione, scrivili al "
-                "posto dei \"?\" e premi \"Modifica Estrazione\""
-              : ". La finestra principale mostra con \"?\" quello che non si legge e lo conta come non estratto: "
-                "nessun file ha quelle estrazioni intere. Se conosci i numeri giusti, mostra ogni estrazione, scrivili "
-                "al posto dei \"?\" e premi \"Modifica Estrazione\"");
+  return "Attenzione: nel file arcena.sl1 " + sentences(named, "; ") + ". Nella finestra principale " +
+         (oneUnreadNumber(numbers) ? "il numero " : "") + unreadShownText(numbers) +
+         (one ? ": nessun file ha quell'estrazione intera. " : ": nessun file ha quelle estrazioni intere. ") +
+         correctionText(numbers, static_cast<int>(unread.size()));
 }
 
 // The draws file, the date list and the national file with their generations.
 const WithGeneration<Pair> kDrawsPair{&Pair::archive, &Pair::generation, kArchiveKept, kGenerationKept, drawsBytes,
                                       "le estrazioni", false, true, draws,
-                                      "la copia dell'archivio di prima dell'ultima modifica", "l'archivio",
+                                      "dell'archivio di prima dell'ultima modifica", "l'archivio",
                                       RepairOption::MendDraws, RepairOption::PutBackDraws};
 const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "", linesText, "le date", true, true,
                                       dates,
-                                      "la copia di prima dell'ultima modifica delle date", "",
+                                      "di prima dell'ultima modifica delle date", "",
                                       RepairOption::MendDates, RepairOption::PutBackDates};
 
 // What the repair does alone: it mends from the generations, losing nothing the files
@@ -146,8 +161,9 @@ const WithGeneration<Pair> kDatesPair{&Pair::dates, &Pair::backup, kDatesKept, "
 void repairAlone(Pair& p, Plan& plan) {
   if (p.archive.unreadable || p.dates.unreadable) return;
   const bool datesAhead = p.dates.count() > p.archive.count();
+  // Where the two files differ on a wheel both read of a draw to mend, the user says which is right.
   if ((firstUnreadHeld(p) || datesAhead || p.archive.count() == 0) && p.generation.count() > 0 &&
-      disagreements(p.archive, p.generation) <= 1) {
+      disagreements(p.archive, p.generation) <= 1 && conflicts(p.archive, p.generation).empty()) {
     const Mend mend = mended(p.archive, p.generation, true);
     // Alone it only adds: a draw the file holds, readable or not, goes only at the user's word.
     if (!sameItems(mend.file, p.archive) && mend.file.count() >= p.archive.count())
@@ -155,13 +171,14 @@ void repairAlone(Pair& p, Plan& plan) {
   }
   placeDateLines(p, plan);
   if (linesInPlace(p.dates)) mendWeekdays(p, plan);
+  bool datesMended = false;
   // Every line of datelista.bak that dates its own draw fills a place the list gives no
   // date, up to the list's last line or the last draw.
   if (linesInPlace(p.dates) && p.backup.count() > 0 && p.dates.count() <= kMaxDraws) {
     const Items copy = first(p.backup, std::max(p.dates.count(), p.archive.count()));
     const Mend mend = mended(p.dates, copy, true);
-    if (!sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange)
-      mendFromGeneration(p, kDatesPair, plan, mend);
+    datesMended = !sameItems(mend.file, p.dates) && static_cast<int>(mend.dropped.size()) <= kMostDrawsOfOneChange;
+    if (datesMended) mendFromGeneration(p, kDatesPair, plan, mend);
   }
   if (!firstUnreadHeld(p) && linesInPlace(p.dates) && p.dates.present) {
     const int drawn = p.archive.count(), listed = p.dates.count();
@@ -170,11 +187,26 @@ void repairAlone(Pair& p, Plan& plan) {
     if (listed > drawn && (listed - drawn <= kMostDrawsOfOneChange || backupAgrees)) cutDatesWithoutDraws(p, plan);
   }
   fillMissingLines(p, plan);
+  // What the list holds once every step is made.
+  if (datesMended) {
+    const int lines = p.dates.count();
+    const int dated = static_cast<int>(std::count(p.dates.reads.begin(), p.dates.reads.end(), true));
+    const std::string held = dated == lines ? dates(lines)
+                                            : counted(lines, "riga", "righe") + ", " + std::to_string(dated) +
+                                                  " con la data e " + std::to_string(lines - dated) + " senza";
+    plan.said.push_back("Ora il file datelista.txt contiene " + held + ".");
+  }
 }
 
 Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
   const DrawDates dated = datesOf(before);
-  const std::vector<int> drawsLost = lostDraws(before, after, &Pair::archive, &Pair::generation);
+  // A draw of arcena.sl1 that does not read and stays, losing numbers of it that read
+  // (another file's taken in their place), is told by its wheels.
+  std::vector<int> drawsLost, wheelsLost;
+  for (const int n : lostDraws(before, after, &Pair::archive, &Pair::generation)) {
+    const bool stays = n <= std::min(before.archive.count(), after.archive.count()) && !before.archive.reads[n - 1];
+    (stays ? wheelsLost : drawsLost).push_back(n);
+  }
   const std::vector<int> changed = changedDates(before.dates, after.dates);
   const std::vector<int> gone = lostItems(before.dates, {&after.dates});
   std::vector<int> datesLost;
@@ -183,6 +215,14 @@ Loss lossOf(const Pair& before, const Pair& after, const Plan& plan) {
   if (!drawsLost.empty())
     lost.push_back(named(drawsLost, dated, false) +
                    (drawsLost != datesLost ? "" : drawsLost.size() == 1 ? ", con la sua data" : ", con le loro date"));
+  for (const int n : wheelsLost) {
+    const std::string_view was = before.archive.items[n - 1], now = after.archive.items[n - 1];
+    std::vector<int> wheels = wheelsOnlyIn(was, now);
+    for (const int w : wheelsApart(was, now)) wheels.push_back(w);
+    std::sort(wheels.begin(), wheels.end());
+    lost.push_back("i numeri " + wheelsNamed(wheels) + " che il file arcena.sl1 ha ora per l'estrazione n° " +
+                   std::to_string(n) + dated.of(n));
+  }
   if (!datesLost.empty() && datesLost != drawsLost) lost.push_back(named(datesLost, dated, true));
   const bool unread = setsAsideUnread({{&before.archive, &after.archive}, {&before.dates, &after.dates},
                                        {&before.generation, &after.generation}});
@@ -340,7 +380,7 @@ PairRepair planRepairOf(const StoredPair& files, const RepairFolder& folder) {
   const auto left = faultOf(p);
   // Draws that cost only themselves, told after what was done.
   const auto unread = left ? std::nullopt : unreadNotice(p.archive);
-  repair.damageLeft = unread.has_value();
+  repair.damageLeft = unread.value_or("");
   if (!fault && plan.said.empty()) {
     repair.finding = unread.value_or("");
     repair.message = unread ? *unread + "." : "";
@@ -374,53 +414,129 @@ PairRepair planPairRepair(const StoredPair& files, const RepairFolder& folder) {
   if (const auto cause = cutRecord(drawsItems(kArchiveName, files.archive))) {
     repair.onlyCutRecord = repair.message.empty();
     repair.message = causeFirst(*cause, repair.message);
+    repair.damageLeft = *cause + ". " + repair.damageLeft;
   }
   return repair;
 }
 
+namespace {
+
+// The dates of the list out of order, with the dates of its copy that fit where the list's
+// do not (qv::repair::datesOutOfOrder, qv::repair::fittingCopyDates).
+struct DateOrder {
+  std::vector<DateOutOfOrder> found;
+  std::map<int, DateRow> fromCopy;
+};
+// Of the draws of a draws file of `drawn` draws.
+DateOrder dateOrderOf(const Pair& p, int drawn, const std::optional<DateRow>& today) {
+  if (p.dates.unreadable || !linesInPlace(p.dates)) return {};
+  const std::vector<DateRow> rows = rowsByDraw(p.dates);
+  drawn = std::min(drawn, p.dates.count());
+  DateOrder order{datesOutOfOrder(rows, drawn, today), {}};
+  if (!order.found.empty()) order.fromCopy = fittingCopyDates(rows, rowsByDraw(p.backup), drawn, order.found, today);
+  return order;
+}
+
+// "venerdì 18/10/2024": a date with the weekday of the date itself.
+std::string dayNamed(const DateRow& row) {
+  return weekdayNames()[weekdayOf(row.day, row.month, row.year) - 1] + " " + formatDate(row.day, row.month, row.year);
+}
+
+}  // namespace
+
 std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateRow& today) {
-  if (!files.dateList) return std::nullopt;
-  std::vector<DateRow> rows;
-  try {
-    rows = parseDateList(*files.dateList).rows;
-  } catch (const Error&) {
-    return std::nullopt;  // the check of the files tells it
-  }
-  const int last = std::min(wholeRecords(files.archive.value_or("")), static_cast<int>(rows.size()));
-  const auto day = [](const DateRow& row) { return std::tie(row.year, row.month, row.day); };
-  const auto named = [](const DateRow& row) {
-    return weekdayNames()[weekdayOf(row.day, row.month, row.year) - 1] + " " + formatDate(row.day, row.month, row.year);
+  const Pair p = pairOf(files, false);
+  const DateOrder order = dateOrderOf(p, wholeRecords(files.archive.value_or("")), today);
+  if (order.found.empty()) return std::nullopt;
+  const std::vector<DateRow> rows = rowsByDraw(p.dates);
+  const auto date = [&](int d) {
+    return "la data dell'estrazione n° " + std::to_string(d) + ", " + dayNamed(rows[d - 1]);
+  };
+  const auto copy = [&](int d) {
+    const auto fits = order.fromCopy.find(d);
+    return fits == order.fromCopy.end() ? std::string()
+                                        : ", e la copia datelista.bak ha per l'estrazione n° " + std::to_string(d) +
+                                              " " + dayNamed(fits->second) + ", che è in ordine";
   };
   std::vector<std::string> found;
-  int count = 0;
-  std::optional<DateRow> next;  // the nearest later draw's date
-  int nextDraw = 0;
-  for (int d = last; d > kLastCalendarDraw; --d) {
-    const std::optional<DateRow> held = heldDate(rows, d);
-    if (!held) continue;
-    std::string why;
-    if (next && day(*held) > day(*next))
-      why = "viene dopo quella dell'estrazione n° " + std::to_string(nextDraw) + " (" + named(*next) + ")";
-    else if (day(*held) > day(today))
-      why = "viene dopo la data di oggi (" + formatDate(today.day, today.month, today.year) + ")";
-    if (!why.empty()) {
-      ++count;
-      found.insert(found.begin(), "la data dell'estrazione n° " + std::to_string(d) + ", " + named(*held) + ", " + why);
-    }
-    next = held;
-    nextDraw = d;
+  for (const DateOutOfOrder& o : order.found) {
+    const std::string other =
+        o.neighbour == 0
+            ? "la data di oggi (" + formatDate(today.day, today.month, today.year) + ")"
+            : "quella dell'estrazione n° " + std::to_string(o.neighbour) + " (" + dayNamed(rows[o.neighbour - 1]) + ")";
+    found.push_back(date(o.draw) + (o.later ? ", viene dopo " : ", viene prima di ") + other +
+                    (o.either ? ": una delle due è sbagliata, ma non si può dire quale" : "") + copy(o.draw) +
+                    (o.either ? copy(o.neighbour) : ""));
   }
-  if (found.empty()) return std::nullopt;
   constexpr size_t kNamed = 3;
-  if (found.size() > kNamed) {
+  const size_t count = found.size();
+  if (count > kNamed) {
     found.resize(kNamed);
-    found.push_back("altre " + std::to_string(count - static_cast<int>(kNamed)) + " date non sono in ordine");
+    found.push_back("altre " + std::to_string(count - kNamed) + " date non sono in ordine");
   }
-  return "Attenzione: nel file datelista.txt " + sentences(found, "; ") +
-         (count == 1 ? ". Il programma la mostra com'è: se è sbagliata, mostra l'estrazione e correggila con "
-                       "\"Modifica Data Estr.\"."
-                     : ". Il programma le mostra come sono: se una è sbagliata, mostra l'estrazione e correggila con "
-                       "\"Modifica Data Estr.\".");
+  const bool either = count == 1 && order.found[0].either;
+  std::string text = "Attenzione: nel file datelista.txt " + sentences(found, "; ") +
+                     (either      ? ". Il programma le mostra come sono: controllale entrambe, mostrando ogni "
+                                    "estrazione, e correggi quella sbagliata con \"Modifica Data Estr.\"."
+                      : count == 1 ? ". Il programma la mostra com'è: se è sbagliata, mostra l'estrazione e correggila "
+                                     "con \"Modifica Data Estr.\"."
+                                   : ". Il programma le mostra come sono: se una è sbagliata, mostra l'estrazione e "
+                                     "correggila con \"Modifica Data Estr.\".");
+  if (!order.fromCopy.empty())
+    text += order.fromCopy.size() == 1 ? " Il programma ti propone ora di prendere la data della copia."
+                                       : " Il programma ti propone ora di prendere le date della copia.";
+  return text;
+}
+
+bool copyHoldsDatesInOrder(const StoredPair& files) {
+  if (!files.dateList || !files.backupDateList) return false;
+  const int drawn = wholeRecords(files.archive.value_or(""));
+  // Every change of the dates asks: a list in order is read once, its copy not at all.
+  try {
+    std::string decoded;
+    if (datesOutOfOrder(parseDateList(dateListText(*files.dateList, decoded)).rows, drawn, std::nullopt).empty())
+      return false;
+  } catch (const Error&) {
+    return false;  // the check of the files tells it
+  }
+  return !dateOrderOf(pairOf(files, false), drawn, std::nullopt).fromCopy.empty();
+}
+
+std::vector<RepairOption> datesFromCopy(const StoredPair& files, const DateRow& today, const RepairFolder& folder) {
+  if (!files.backupDateList) return {};
+  const Pair p = pairOf(files);
+  const std::map<int, DateRow> fromCopy = dateOrderOf(p, p.archive.count(), today).fromCopy;
+  if (fromCopy.empty()) return {};
+  std::vector<int> numbers;
+  for (const auto& [d, _] : fromCopy) numbers.push_back(d);
+  const std::vector<DateRow> rows = rowsByDraw(p.dates);
+  const int d = numbers.front();
+  const bool one = numbers.size() == 1;
+  const std::string copy = "copia datelista.bak (" + std::string(kDatesPair.generationIs) + ")";
+  const std::string action =
+      one ? "dia all'estrazione n° " + std::to_string(d) + " la data della " + copy + ", " + dayNamed(fromCopy.at(d)) +
+                ", che è in ordine, al posto di " + dayNamed(rows[d - 1])
+          : "dia alle estrazioni " + numbersText(numbers, "n°") + " le date della " + copy +
+                ", che sono in ordine, al posto di quelle che non lo sono";
+  Candidate<Pair> candidate{
+      RepairOption::DatesFromCopy, action,
+      one ? "L'estrazione n° " + std::to_string(d) + " ha ora la data della copia datelista.bak, " +
+                dayNamed(fromCopy.at(d)) + "."
+          : "Le estrazioni " + numbersText(numbers, "n°") + " hanno ora le date della copia datelista.bak.",
+      [numbers](Pair& q, Plan& plan) {
+        std::vector<std::string_view> lines = q.dates.items;
+        for (const int n : numbers) lines[n - 1] = q.backup.items[n - 1];
+        const Items found = q.dates;
+        q.dates = dateItemsOf(kDateListName, std::move(lines));
+        plan.replace(found, kDatesKept, linesText(q.dates));
+      }};
+  return proposed<Pair>(
+      p, {std::move(candidate)}, folder,
+      [](Pair& q, Plan& plan) {
+        repairAlone(q, plan);
+        return !faultOf(q);
+      },
+      [&p](const Pair& q, const Plan& plan) { return lossOf(p, q, plan); }, [](const Pair&) { return std::string(); });
 }
 
 std::string failedRepairMessage(const PairRepair& repair, std::string_view cause) {

@@ -76,7 +76,17 @@ struct RepairFolder {
 
 // An action the repair can take only when the user agrees to it.
 struct RepairOption {
-  enum Kind { MendDraws, PutBackDraws, MendDates, PutBackDates, CutDates, SetAsideGeneration, CutBack };
+  enum Kind {
+    MendDraws,
+    TakeCopyDraws,  // the numbers of arcena2.sl1 where the two files differ on a draw that does not read
+    PutBackDraws,
+    MendDates,
+    PutBackDates,
+    CutDates,
+    DatesFromCopy,  // the dates of datelista.bak that put back the order of the list
+    SetAsideGeneration,
+    CutBack
+  };
   Kind kind;
   std::string question;  // what it does and what the archive will lack, ending "?"
   std::string done;      // what was done, once made
@@ -95,8 +105,9 @@ struct PairRepair {
   // The message tells only a last record of the draws file cut short, which the loads leave
   // out without a word at start: what they cannot read is still told.
   bool onlyCutRecord = false;
-  // Draws that do not read are left as they are, no file holding them whole: damage told.
-  bool damageLeft = false;
+  // What the start leaves as it is, damage told once a state (a last record cut short,
+  // numbers that no file holds that do not read); empty when there is none.
+  std::string damageLeft;
 };
 
 // The repair of the draws file and the date list at start (see above).
@@ -110,9 +121,17 @@ PairRepair planNationalRepair(const StoredNational& files, const std::function<s
 
 // What the start tells of the dates of the list out of order, past the calendar: a date
 // later than that of the next draw with a date, or later than `today` (a draw is not
-// dated ahead); nullopt when there is none. Such a date is kept as stored, and
-// "Modifica Data Estr." corrects it.
+// dated ahead), naming the draw whose date lies outside both its neighbours' or, where that
+// cannot be told, both; with the date datelista.bak holds for it when that one fits; nullopt
+// when there is none. Such a date is kept as stored, and "Modifica Data Estr." corrects it.
 std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateRow& today);
+// The action that gives the draws whose dates break the list's order the dates datelista.bak
+// holds for them that fit between their neighbours' with their own weekday (the question
+// names both dates); none when there is no such date.
+std::vector<RepairOption> datesFromCopy(const StoredPair& files, const DateRow& today, const RepairFolder& folder);
+// Whether datelista.bak holds such a date: the only copy of it, which a change of the dates
+// keeps as the generation until the list holds it.
+bool copyHoldsDatesInOrder(const StoredPair& files);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

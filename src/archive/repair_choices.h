@@ -34,12 +34,13 @@ struct WithGeneration {
   bool ofDates;                 // the items are the dates of the draws of their numbers
   bool keepUnread;              // an item that does not read costs itself alone (qv::repair::mended)
   std::string (*counted)(int);  // so many of them: "6740 estrazioni", "6740 date"
-  const char* generationIs;  // "la copia di prima dell'ultima modifica"
+  const char* generationIs;  // after "la copia ruotanazionale2.dat": "di prima dell'ultima modifica"
   const char* keptAsItIs;    // what stays as it is when the generation is set aside
   RepairOption::Kind mend, putBack;
 };
 
-// Mends a live file from its generation, as the repair does alone or as an action.
+// Mends a live file from its generation, as the repair does alone or as an action. The
+// count of a date list is told once its repair is done (the lines it lacks are written after).
 template <class State>
 void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, const Mend& mend) {
   Items& live = s.*w.live;
@@ -49,12 +50,23 @@ void mendFromGeneration(State& s, const WithGeneration<State>& w, Plan& plan, co
   live = mend.file;
   const std::string copy = "copia " + (s.*w.generation).name + " (" + w.generationIs + ")";
   const size_t filled = mend.filled.size(), dropped = mend.dropped.size();
+  std::vector<std::string> taken;
+  if (filled > 0)
+    taken.push_back(named(mend.filled, dated, w.ofDates) + ", che " +
+                    agreed(filled, "mancava o non si leggeva", "mancavano o non si leggevano"));
+  if (const auto& wheels = mend.wheelsTaken; wheels.size() == 1) {
+    taken.push_back("i numeri " + wheelsNamed(wheels[0].second) + " dell'estrazione n° " +
+                    std::to_string(wheels[0].first) + dated.of(wheels[0].first) + ", che nel file non si leggevano");
+  } else if (!wheels.empty()) {
+    std::vector<int> numbers;
+    for (const auto& [number, _] : wheels) numbers.push_back(number);
+    taken.push_back("per " + named(numbers, dated, false) + ", i numeri che nel file non si leggevano");
+  }
   std::string done = !found.present ? "Il file " + found.name + " mancava: è stato rimesso dalla " + copy
-                     : filled == 0  ? "Il file " + found.name + " è stato riportato alla parte che si legge"
-                                    : "Il file " + found.name + " è stato completato con la " + copy +
-                                         ", prendendo da essa " + named(mend.filled, dated, w.ofDates) + ", che " +
-                                         agreed(filled, "mancava o non si leggeva", "mancavano o non si leggevano");
-  done += ": ora contiene " + w.counted(mend.file.count()) + ".";
+                     : taken.empty() ? "Il file " + found.name + " è stato riportato alla parte che si legge"
+                                     : "Il file " + found.name + " è stato completato con la " + copy +
+                                           ", prendendo da essa " + sentences(taken, ", e ");
+  done += w.ofDates ? "." : ": ora contiene " + w.counted(mend.file.count()) + ".";
   if (dropped > 0)
     done += " Del file trovato non " + std::string(agreed(dropped, "è", "sono")) + " più nell'archivio " +
             named(mend.dropped, dated, w.ofDates) + ", che " + agreed(dropped, "viene", "vengono") +
@@ -81,14 +93,28 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
   const Items& live = s.*w.live;
   const Items& generation = s.*w.generation;
   const std::string file = live.name, copy = generation.name;
+  // Where the two differ on wheels both read of a draw that does not read in the file, the
+  // user says which is right: the file's (completing) or the copy's (taking).
+  const std::vector<int> apart = conflicts(live, generation);
+  const std::string both = apart.empty() ? "" : bothShown(live, generation, apart, datesOf(s));
   // Completing keeps every item of the file: one that would leave some out is the cut back.
   if (!live.unreadable && generation.count() > 0 && lacking &&
       mended(live, generation, w.keepUnread).file.count() >= live.count())
     out.push_back({w.mend,
                    "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
-                       ") che mancano o non si leggono, tenendo tutte quelle che si leggono",
+                       ") che mancano o non si leggono, tenendo tutte quelle che si leggono" +
+                       (both.empty() ? "" : " (" + both + ": terrà quelli del file)"),
                    "Il file " + file + " è stato completato con la copia " + copy + ".", [w](State& q, Plan& plan) {
                      mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.keepUnread));
+                   }});
+  if (!apart.empty())
+    out.push_back({RepairOption::TakeCopyDraws,
+                   "prenda dalla copia " + copy + " (" + w.generationIs + ") " + w.items +
+                       " che nel file mancano o non si leggono e i numeri che vi si leggono anche dove il file " + file +
+                       " ne ha altri (" + both + ": prenderà quelli della copia)",
+                   "Il file " + file + " è stato completato con i numeri della copia " + copy + ".",
+                   [w](State& q, Plan& plan) {
+                     mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.keepUnread, true));
                    }});
   if (generation.whole() && generation.count() > 0 && !sameItems(live, generation))
     out.push_back({w.putBack,

@@ -37,6 +37,7 @@ Items itemsOf(std::string name, bool present) {
 Items drawsItems(const char* name, const std::optional<std::string>& bytes) {
   Items file = itemsOf(name, bytes.has_value());
   if (!bytes) return file;
+  file.wheels = true;
   file.header = std::string_view(*bytes).substr(0, bytes->size() >= kHeaderSize ? kHeaderSize : 0);
   if (bytes->size() > kHeaderSize) file.partialBytes = static_cast<int>((bytes->size() - kHeaderSize) % kRecordSize);
   for (int d = 1; d <= wholeRecords(*bytes); ++d) {
@@ -96,8 +97,32 @@ int disagreements(const Items& a, const Items& b) {
   return differ;
 }
 
-Mend mended(const Items& found, const Items& kept, bool keepUnread) {
-  Mend mend{found, {}, {}};
+std::vector<int> wheelsOnlyIn(std::string_view from, std::string_view in) {
+  std::vector<int> only;
+  for (int w = 1; w <= kWheels; ++w)
+    if (wheelReads(from, w) && !wheelReads(in, w)) only.push_back(w);
+  return only;
+}
+std::vector<int> wheelsApart(std::string_view a, std::string_view b) {
+  std::vector<int> apart;
+  for (int w = 1; w <= kWheels; ++w)
+    if (wheelReads(a, w) && wheelReads(b, w) && a.substr(5 * (w - 1), 5) != b.substr(5 * (w - 1), 5))
+      apart.push_back(w);
+  return apart;
+}
+
+std::vector<int> conflicts(const Items& found, const Items& kept) {
+  std::vector<int> numbers;
+  if (!found.wheels) return numbers;
+  for (int i = 0; i < std::min(found.count(), kept.count()); ++i)
+    if (!found.reads[i] && !wheelsOnlyIn(kept.items[i], found.items[i]).empty() &&
+        !wheelsApart(found.items[i], kept.items[i]).empty())
+      numbers.push_back(i + 1);
+  return numbers;
+}
+
+Mend mended(const Items& found, const Items& kept, bool keepUnread, bool keptFirst) {
+  Mend mend{found, {}, {}, {}};
   mend.file.present = true;
   mend.file.unreadable.reset();
   mend.file.items.clear();
@@ -108,6 +133,21 @@ Mend mended(const Items& found, const Items& kept, bool keepUnread) {
   const int longest = std::max(found.count(), kept.count());
   for (int i = 0; i < longest; ++i) {
     const bool own = found.itemReads(i);
+    if (!own && found.wheels && i < found.count() && i < kept.count()) {
+      std::vector<int> taken = wheelsOnlyIn(kept.items[i], found.items[i]);
+      if (keptFirst)
+        for (const int w : wheelsApart(found.items[i], kept.items[i])) taken.push_back(w);
+      if (!taken.empty()) {
+        std::string record(found.items[i]);
+        for (const int w : taken) record.replace(5 * (w - 1), 5, kept.items[i].substr(5 * (w - 1), 5));
+        std::sort(taken.begin(), taken.end());
+        if (!mend.file.made) mend.file.made = std::make_shared<std::deque<std::string>>();
+        mend.file.reads.push_back(i < kMaxDraws && recordReads(record));
+        mend.file.items.push_back(mend.file.made->emplace_back(std::move(record)));
+        mend.wheelsTaken.emplace_back(i + 1, std::move(taken));
+        continue;
+      }
+    }
     if (!own && !kept.itemReads(i) && keepUnread && i < found.count()) {
       mend.file.items.push_back(found.items[i]);
       mend.file.reads.push_back(false);
@@ -130,9 +170,14 @@ bool sameItems(const Items& a, const Items& b) { return a.present == b.present &
 std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*> now, int from,
                            bool unreadToo) {
   std::vector<int> numbers;
+  // A record that does not read is held where every wheel of it that reads is.
+  const auto holds = [&](std::string_view item, int i) {
+    if (item == was.items[i] || was.reads[i]) return item == was.items[i];
+    return !was.wheels || wheelsOnlyIn(was.items[i], item).size() + wheelsApart(was.items[i], item).size() == 0;
+  };
   for (int i = from; i < was.count(); ++i) {
     const bool held = std::any_of(now.begin(), now.end(), [&](const Items* file) {
-      return i < file->count() && (file->items[i] == was.items[i] || !was.reads[i]);
+      return i < file->count() && holds(file->items[i], i);
     });
     if ((was.reads[i] || unreadToo) && !held) numbers.push_back(i + 1);
   }

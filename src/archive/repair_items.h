@@ -3,7 +3,9 @@
 // national_repair.cpp): a file of the archive as items that each read or not, and the plan
 // of the files a repair puts in place.
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,6 +40,11 @@ struct Items {
   std::vector<std::string_view> rest;
   // The draws file: the bytes of a last record cut short, which the load leaves out.
   int partialBytes = 0;
+  // The draws file: a record is read wheel by wheel (qv::wheelReads), and one that does not
+  // read may be mended from another's wheels (qv::repair::mended).
+  bool wheels = false;
+  // The records a repair makes of two, which the items are views of.
+  std::shared_ptr<std::deque<std::string>> made;
 
   int count() const { return static_cast<int>(items.size()); }
   bool itemReads(int i) const { return i < count() && reads[i]; }
@@ -72,16 +79,28 @@ Items first(Items file, int n);
 // The items both read that differ.
 int disagreements(const Items& a, const Items& b);
 
+// Of two records of a draw: the wheels (1..10) that read in `from` and not in `in`, and
+// the wheels that read in both and differ.
+std::vector<int> wheelsOnlyIn(std::string_view from, std::string_view in);
+std::vector<int> wheelsApart(std::string_view a, std::string_view b);
+// The draws (by number) that do not read in `found`, where `kept` reads wheels that `found`
+// does not and the two differ on a wheel both read: which is right only the user knows.
+std::vector<int> conflicts(const Items& found, const Items& kept);
+
 // `found` with what it lacks or cannot read taken from `kept` where that reads: every
-// item of `found` that reads stays. It ends before the first item neither reads, unless
-// `keepUnread` (a date list, whose line that does not read costs its own draw's date
-// alone): then that item of `found` stays as it is.
+// item of `found` that reads stays. A record of a draws file that does not read takes,
+// wheel by wheel, the wheels that read in `kept` and not in it; where both read and
+// differ it keeps its own, or, `keptFirst`, takes kept's. It ends before the first item
+// neither reads (nor mends), unless `keepUnread` (a date list, whose line that does not
+// read costs its own draw's date alone): then that item of `found` stays as it is.
 struct Mend {
   Items file;
   std::vector<int> filled;   // numbers of the items taken from `kept`
   std::vector<int> dropped;  // numbers of items of `found` that read but come after the end
+  // Records of `found` mended with wheels of `kept`: the draw and the wheels taken.
+  std::vector<std::pair<int, std::vector<int>>> wheelsTaken;
 };
-Mend mended(const Items& found, const Items& kept, bool keepUnread = false);
+Mend mended(const Items& found, const Items& kept, bool keepUnread = false, bool keptFirst = false);
 
 bool sameItems(const Items& a, const Items& b);
 
@@ -149,6 +168,7 @@ class Plan {
 // The items of `was` from number `from` + 1 on that read and that none of `now` holds
 // under their number, by number; with `unreadToo`, also those that do not read and whose
 // number none of `now` reaches (a draw the file holds, readable or not, is the archive's).
+// A record of a draws file that does not read is held where the wheels of it that read are.
 std::vector<int> lostItems(const Items& was, std::initializer_list<const Items*> now, int from = 0,
                            bool unreadToo = false);
 

@@ -24,6 +24,8 @@ std::string numbersText(const std::vector<int>& numbers, const std::string& unit
   for (size_t i = 0; i < numbers.size();) {
     size_t j = i;
     while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    // Two in a row are two numbers: "n° 7383 e n° 7384".
+    if (j == i + 1) j = i;
     parts.push_back(j == i ? unit + " " + std::to_string(numbers[i])
                            : "dalla " + unit + " " + std::to_string(numbers[i]) + " alla " + unit + " " +
                                  std::to_string(numbers[j]));
@@ -51,6 +53,8 @@ std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool 
   const auto one = [&](int n) { return "n° " + std::to_string(n + dates.offset) + dates.of(n); };
   const int first = numbers.front(), last = numbers.back();
   if (numbers.size() == 1) return std::string(datesOf ? "la data dell'estrazione " : "l'estrazione ") + one(first);
+  if (numbers.size() == 2)
+    return std::string(datesOf ? "le date delle estrazioni " : "le estrazioni ") + one(first) + " e " + one(last);
   if (last - first + 1 == static_cast<int>(numbers.size()))
     return std::string(datesOf ? "le date delle estrazioni dalla " : "le estrazioni dalla ") + one(first) + " alla " +
            one(last);
@@ -85,6 +89,35 @@ std::string keptSentence(const std::string& kept, const Items& found, bool all) 
 
 std::string unreadText(std::string_view record) { return unreadNumbersText(unreadNumbers(record)); }
 
+std::string wheelsNamed(const std::vector<int>& wheels) {
+  std::vector<std::string> names;
+  for (const int w : wheels) names.push_back("di " + wheelName(w));
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " e " : ", ") + names[i];
+  return text;
+}
+
+std::string bothShown(const Items& file, const Items& copy, const std::vector<int>& apart, const DrawDates& dates) {
+  const int d = apart.front();
+  const std::string_view mine = file.items[d - 1], theirs = copy.items[d - 1];
+  const auto five = [](std::string_view record, int w) {
+    std::string text;
+    for (int i = 0; i < 5; ++i)
+      text += (i == 0 ? "" : " ") + std::to_string(static_cast<unsigned char>(record[5 * (w - 1) + i]));
+    return text;
+  };
+  std::vector<std::string> wheels;
+  for (const int w : wheelsApart(mine, theirs))
+    wheels.push_back("su " + wheelName(w) + " " + five(mine, w) + " nel file " + file.name + " e " + five(theirs, w) +
+                     " nella copia " + copy.name);
+  std::string text = "l'estrazione n° " + std::to_string(d) + dates.of(d) + " ha " + sentences(wheels, ", ");
+  if (apart.size() > 1)
+    text += (apart.size() == 2 ? ", e un'altra estrazione ha"
+                               : ", e altre " + std::to_string(apart.size() - 1) + " estrazioni hanno") +
+            std::string(" numeri diversi nei due file");
+  return text;
+}
+
 std::string sentences(const std::vector<std::string>& parts, const char* between) {
   std::string text;
   for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : between) + parts[i];
@@ -117,6 +150,9 @@ std::string changedText(const std::vector<int>& changed, const Items& before, co
   const int first = changed.front(), last = changed.back();
   if (changed.size() == 1)
     return ". La data dell'estrazione n° " + std::to_string(first) + " passerà " + fromTo(first);
+  if (changed.size() == 2)
+    return ". Cambieranno le date delle estrazioni n° " + std::to_string(first) + " (" + fromTo(first) + ") e n° " +
+           std::to_string(last) + " (" + fromTo(last) + ")";
   const bool run = last - first + 1 == static_cast<int>(changed.size());
   return ". Cambieranno le date di " + draws(static_cast<int>(changed.size())) + (run ? ", dalla n° " : ", tra la n° ") +
          std::to_string(first) + " (" + fromTo(first) + (run ? ") alla n° " : ") e la n° ") + std::to_string(last) + " (" +

@@ -21,8 +21,8 @@ const char* agreed(size_t n, const char* one, const char* many);
 // A sentence's start: its first letter in capitals (the texts start in ASCII).
 std::string capitalized(std::string text);
 
-// Numbers as a sentence reads them: "n° 5", "dalla n° 101 alla n° 140", "n° 5 e dalla
-// n° 101 alla n° 140", with `unit` in front of each ("riga 5").
+// Numbers as a sentence reads them: "n° 5", "n° 7383 e n° 7384", "dalla n° 101 alla n°
+// 140", "n° 5 e dalla n° 101 alla n° 140", with `unit` in front of each ("riga 5").
 std::string numbersText(const std::vector<int>& numbers, const std::string& unit);
 
 // The dates the files give the draws, as the messages name them: the built-in calendar's
@@ -39,8 +39,9 @@ struct DrawDates {
   std::string of(int number) const;
 };
 
-// Draws, or the dates of draws (`datesOf`), by number and date; of many, the first and
-// the last: "l'estrazione n° 7384 del 21/08/2026", "le date delle estrazioni dalla n° 101
+// Draws, or the dates of draws (`datesOf`), by number and date; of two, both; of many, the
+// first and the last: "l'estrazione n° 7384 del 21/08/2026", "le estrazioni n° 7383 del
+// 20/08/2026 e n° 7384 del 21/08/2026", "le date delle estrazioni dalla n° 101
 // del ... alla n° 140 del ...", "12 estrazioni tra la n° 5 del ... e la n° 140 del ...".
 std::string named(const std::vector<int>& numbers, const DrawDates& dates, bool datesOf);
 
@@ -55,6 +56,15 @@ std::string keptSentence(const std::string& kept, const Items& found, bool all =
 // The numbers of a record that do not read, as the messages name them: "il numero 200 su
 // Bari, che non si legge (i numeri vanno da 1 a 90)".
 std::string unreadText(std::string_view record);
+
+// Wheels 1..10 as the messages name them: "di Bari e di Roma".
+std::string wheelsNamed(const std::vector<int>& wheels);
+
+// The draws `apart` (qv::repair::conflicts) as the draws file `file` and its copy `copy`
+// hold them where both read and differ, both shown: "l'estrazione n° 6735 del 14/07/2023
+// ha su Cagliari 1 2 3 4 5 nel file arcena.sl1 e 6 7 8 9 10 nella copia arcena2.sl1"; of
+// many, the first and how many more.
+std::string bothShown(const Items& file, const Items& copy, const std::vector<int>& apart, const DrawDates& dates);
 
 // The parts joined with `between`.
 std::string sentences(const std::vector<std::string>& parts, const char* between);

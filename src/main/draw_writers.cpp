@@ -61,15 +61,16 @@ void TForm1::BitBtn26Click() {
   qv::DrawTexts texts;
   for (int k = 0; k < qv::kPositions; ++k) texts[k] = caselle[k]->text().toStdString();
   // A number that does not read is shown "?": the edit writes the number typed over it.
+  // Every check of the numbers comes before the question.
   if (const auto unread = std::find(texts.begin(), texts.end(), "?"); unread != texts.end())
     return qv::showRefusal(QString::fromStdString(
         "Attenzione: sulla ruota di " + qv::wheelName(static_cast<int>(unread - texts.begin()) / 5 + 1) +
         " c'è ancora un \"?\", un numero che non si legge: scrivi al suo posto il numero giusto."));
+  const auto draw = qv::readTypedDraw(texts, true);
+  if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   if (!qv::askYesNo("Attenzione, si sta per modificare l'estrazione " + numberAndDate(qv::toInt(tot->text())) +
                     " con i numeri attualmente impostati. Continuare?"))
     return;
-  const auto draw = qv::readTypedDraw(texts, true);
-  if (!draw.ok()) return qv::showRefusal(QString::fromStdString(draw.refusal));
   const int d = qv::toInt(tot->text());
   // The draw as it was shown when the user wrote over it: the files shown again before the
   // change do not change it.

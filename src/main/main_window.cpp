@@ -699,9 +699,15 @@ void TForm1::refuseMissing(const QString& name, const QString& what) {
                    name.toStdString() + ": " + what.toStdString());
 }
 
+std::vector<qv::UnreadNumber> TForm1::unreadList() const {
+  std::vector<qv::UnreadNumber> numbers;
+  for (const auto& [at, value] : unreadNumbers_) numbers.push_back({at.first, at.second, value});
+  return numbers;
+}
+
 QString TForm1::unreadDraws(bool why) const {
   std::map<int, std::vector<qv::UnreadNumber>> byDraw;
-  for (const auto& [at, value] : unreadNumbers_) byDraw[at.first].push_back({at.first, at.second, value});
+  for (const qv::UnreadNumber& n : unreadList()) byDraw[n.draw].push_back(n);
   if (byDraw.empty()) return {};
   if (byDraw.size() == 1) {
     const auto& [d, numbers] = *byDraw.begin();
@@ -718,7 +724,8 @@ QString TForm1::shownArchive() const {
   const int drawn = archiveState.ultimaestrazione;
   QString text = drawn == 0 ? "nessuna estrazione" : "le estrazioni dalla n° 1 alla n° " + num(drawn);
   if (const QString unread = unreadDraws(false); !unread.isEmpty())
-    text += " (" + unread + (unreadNumbers_.size() == 1 ? ", contato come non estratto)" : ", contati come non estratti)");
+    text += " (" + unread +
+            (qv::oneUnreadNumber(unreadList()) ? ", contato come non estratto)" : ", contati come non estratti)");
   // The draws past the calendar's last that the list does not date.
   std::vector<int> undated;
   for (int d = qv::kLastCalendarDraw + 1; d <= drawn; ++d)
@@ -869,14 +876,10 @@ void TForm1::showArchiveState() {
   bool& whole = archiveState.readWhole;
   whole = drawsRead_ && datesRead_ && checked_ && checked_->second;
   const QString unread = unreadDraws();
-  const bool one = unreadNumbers_.size() == 1;
-  const QString shown = one ? ": è mostrato con \"?\" e contato come non estratto."
-                            : ": sono mostrati con \"?\" e contati come non estratti.";
+  const std::vector<qv::UnreadNumber> numbers = unreadList();
+  const QString shown = ": " + QString::fromStdString(qv::unreadShownText(numbers)) + ".";
   // Numbers that do not read and that no file holds whole are the user's to correct.
-  const QString remedy = whole ? QString(one ? " Se conosci il numero giusto, scrivilo al posto del \"?\" e premi "
-                                               "\"Modifica Estrazione\"."
-                                             : " Se conosci i numeri giusti, scrivili al posto dei \"?\" e premi "
-                                               "\"Modifica Estrazione\".")
+  const QString remedy = whole ? " " + QString::fromStdString(qv::correctionText(numbers)) + "."
                                : QString(" Aggiungendo, modificando o aggiornando l'archivio il programma proporrà di "
                                          "nuovo come rimediare.");
   archiveNotice->setText(whole && unread.isEmpty() ? "L'archivio non contiene estrazioni."
@@ -965,7 +968,10 @@ void TForm1::mostraNazionale() {
 }
 
 QString TForm1::numberText(int p, int d) const {
-  return unreadNumbers_.contains({d, p}) ? QString("?") : num(archiveState.archivio.cell(p, d));
+  // A number repeated in its wheel is shown as it is; "?" where no number from 1 to 90 is.
+  const auto unread = unreadNumbers_.find({d, p});
+  if (unread == unreadNumbers_.end()) return num(archiveState.archivio.cell(p, d));
+  return qv::unknownNumber({d, p, unread->second}) ? QString("?") : num(unread->second);
 }
 
 void TForm1::showNumbers(int d) {
@@ -992,8 +998,13 @@ void TForm1::mostraestrazione() {
 
 qv::ShownDraw TForm1::estrazioneMostrata() const {
   qv::ShownDraw shown;
-  // A number that does not read reaches the other windows as not drawn.
-  for (int p = 0; p < qv::kPositions; ++p) shown.caselle[p] = caselle[p]->text() == "?" ? "0" : caselle[p]->text();
+  // A number that does not read reaches the other windows as not drawn, unless typed over.
+  const auto d = qv::tryStrToInt(tot->text().toStdString());
+  for (int p = 0; p < qv::kPositions; ++p) {
+    const QString text = caselle[p]->text();
+    const bool unread = d && unreadNumbers_.contains({*d, p + 1}) && text == numberText(p + 1, *d);
+    shown.caselle[p] = unread ? "0" : text;
+  }
   shown.tot = tot->text();
   shown.giornoo = giornoo->text();
   shown.gg = gg->text();

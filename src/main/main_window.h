@@ -302,6 +302,8 @@ class TForm1 : public QMainWindow, public qv::MainViewer, public qv::MainChoices
   // The numbers of the draws file that do not read, by draw and position: shown as "?",
   // taken as not drawn (0) by everything else.
   std::map<std::pair<int, int>, int> unreadNumbers_;
+  // The numbers of unreadNumbers_, by draw and position.
+  std::vector<qv::UnreadNumber> unreadList() const;
   // "l'estrazione n° 7384 ha numeri che non si leggono"; empty when all read.
   QString unreadDraws(bool why = true) const;
   // The text of position p (1..50) of draw d in the viewer.

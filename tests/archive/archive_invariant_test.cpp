@@ -75,11 +75,19 @@ std::string archiveOf(int n, int changed = 0) {
 std::string datesOf(int n) { return historyDates().substr(0, 20 * static_cast<size_t>(n)); }
 
 // The archive with a number of draw `d` (21 unless said) out of range, or (`value`) a 0
-// among the drawn numbers, or the number before it again.
+// among the drawn numbers, or the number before it again: the third of Cagliari, or of
+// `wheel`.
 enum class Bad { Above90, Zero, Twice };
-std::string damaged(std::string archive, int d = 21, Bad value = Bad::Above90) {
-  char& number = archive[2 + 50 * static_cast<size_t>(d - 1) + 7];
+std::string damaged(std::string archive, int d = 21, Bad value = Bad::Above90, int wheel = 2) {
+  char& number = archive[2 + 50 * static_cast<size_t>(d - 1) + 5 * static_cast<size_t>(wheel - 1) + 2];
   number = value == Bad::Above90 ? static_cast<char>(200) : value == Bad::Zero ? '\0' : (&number)[-1];
+  return archive;
+}
+
+// The archive with the numbers of Bari in draw `d` another draw's.
+std::string otherBari(std::string archive, int d) {
+  const qv::DrawRecord other = historyRecord(d + 500);
+  archive.replace(2 + 50 * static_cast<size_t>(d - 1), 5, reinterpret_cast<const char*>(other.data()), 5);
   return archive;
 }
 
@@ -161,13 +169,34 @@ bool keptBy(const std::string& name, const std::string& stem) {
   return name.rfind(stem, 0) == 0 && name.find(".riparazione") != std::string::npos;
 }
 
+std::string fileIn(const Folder& folder, const char* name) {
+  return folder.contains(name) ? folder.at(name) : std::string();
+}
+
+std::string_view wheelOf(std::string_view record, int w) { return record.substr(5 * static_cast<size_t>(w - 1), 5); }
+
+// Whether `now` holds every wheel of `was` that reads.
+bool wheelsHeld(const std::string& was, const std::string& now) {
+  for (int w = 1; w <= qv::kWheels; ++w)
+    if (qv::wheelReads(was, w) && wheelOf(was, w) != wheelOf(now, w)) return false;
+  return true;
+}
+
+// The files of `folder` named `live`, `generation` or kept by the repairs from `stem`, as items.
+std::vector<Items> holdersIn(const Folder& folder, const char* live, const char* generation, const std::string& stem,
+                             Items (*items)(const std::string&)) {
+  std::vector<Items> holders;
+  for (const auto& [name, bytes] : folder)
+    if (name == live || name == generation || keptBy(name, stem)) holders.push_back(items(bytes));
+  return holders;
+}
+
 void expectHeld(const Folder& before, const Folder& after, const char* live, const char* generation,
                 const std::string& stem, Items (*items)(const std::string&), const std::string& what) {
-  std::vector<Items> holders, kept;
-  for (const auto& [name, bytes] : after) {
-    if (name == live || name == generation || keptBy(name, stem)) holders.push_back(items(bytes));
+  const std::vector<Items> holders = holdersIn(after, live, generation, stem, items);
+  std::vector<Items> kept;
+  for (const auto& [name, bytes] : after)
     if (keptBy(name, stem)) kept.push_back(items(bytes));
-  }
   const auto held = [&](size_t i, const std::string& item) {
     return std::any_of(holders.begin(), holders.end(), [&](const Items& h) { return i < h.size() && h[i] == item; });
   };
@@ -185,12 +214,76 @@ void expectHeld(const Folder& before, const Folder& after, const char* live, con
     ASSERT_TRUE(held(i, old[i])) << what << ": item " << i + 1 << " of " << generation;
 }
 
+// The numbers of every wheel that read in arcena.sl1, or only in arcena2.sl1 (whose wheels
+// one change replaces where arcena.sl1 reads them), are still in a file of the archive or one
+// a repair kept, at their draw's place.
+void expectWheelsHeld(const Folder& before, const Folder& after, const std::string& what) {
+  const Items live = draws(fileIn(before, qv::kArchiveName)), kept = draws(fileIn(before, qv::kArchiveBackupName));
+  const std::vector<Items> holders = holdersIn(after, qv::kArchiveName, qv::kArchiveBackupName, "arcena", draws);
+  for (const Items* file : {&live, &kept}) {
+    for (size_t i = 0; i < file->size(); ++i) {
+      const std::string& record = (*file)[i];
+      const auto held = [&](int w) {
+        return std::any_of(holders.begin(), holders.end(), [&](const Items& h) {
+          return i < h.size() && (h[i] == record || (w > 0 && wheelOf(h[i], w) == wheelOf(record, w)));
+        });
+      };
+      if (held(0)) continue;
+      for (int w = 1; w <= qv::kWheels; ++w) {
+        if (!qv::wheelReads(record, w) || (file == &kept && i < live.size() && qv::wheelReads(live[i], w))) continue;
+        ASSERT_TRUE(held(w)) << what << ": the numbers of " << qv::wheelName(w) << " of draw " << i + 1 << " of "
+                             << (file == &live ? qv::kArchiveName : qv::kArchiveBackupName);
+      }
+    }
+  }
+}
+
+// Every date of datelista.bak with its own weekday that the list does not give its draw in
+// order (the list's line gives no date, or one out of order) is still in a file of the
+// archive or one a repair kept: the list's copy is one change deep only where the list
+// holds the draw's date in order.
+void expectCopyDatesHeld(const Folder& before, const Folder& after, const std::string& what) {
+  const Items listed = lines(fileIn(before, qv::kDateListName));
+  const auto listRow = [&](int d) -> std::optional<qv::DateRow> {
+    const auto row = static_cast<size_t>(d) <= listed.size() ? qv::readDateLine(listed[d - 1]) : std::nullopt;
+    return row && row->number == d ? row : std::nullopt;
+  };
+  const auto day = [](const qv::DateRow& row) { return std::tie(row.year, row.month, row.day); };
+  const auto inOrder = [&](int d, const qv::DateRow& row) {
+    std::optional<qv::DateRow> previous, next;
+    for (int k = d - 1; k >= 1 && !previous; --k)
+      previous = k <= qv::kLastCalendarDraw ? qv::calendarRow(k) : listRow(k);
+    for (int k = d + 1; k <= static_cast<int>(listed.size()) && !next; ++k) next = listRow(k);
+    return (!previous || day(*previous) < day(row)) && (!next || day(row) < day(*next));
+  };
+  const std::vector<Items> holders = holdersIn(after, qv::kDateListName, qv::kDateListBackupName, "datelista", lines);
+  for (const std::string& line : lines(fileIn(before, qv::kDateListBackupName))) {
+    const auto row = qv::readDateLine(line);
+    if (!row || row->number <= qv::kLastCalendarDraw || row->weekday != qv::weekdayOf(row->day, row->month, row->year))
+      continue;
+    const auto own = listRow(row->number);
+    if (own && (day(*own) == day(*row) || inOrder(row->number, *own))) continue;
+    const bool held = std::any_of(holders.begin(), holders.end(), [&](const Items& h) {
+      return std::any_of(h.begin(), h.end(), [&](const std::string& other) {
+        const auto kept = qv::readDateLine(other);
+        return kept && kept->number == row->number && day(*kept) == day(*row);
+      });
+    });
+    ASSERT_TRUE(held) << what << ": the date of draw " << row->number << " in " << qv::kDateListBackupName;
+  }
+}
+
 void expectInvariant(const Folder& before, const Folder& after, const std::string& what) {
   expectHeld(before, after, qv::kArchiveName, qv::kArchiveBackupName, "arcena", draws, what);
   expectHeld(before, after, qv::kDateListName, qv::kDateListBackupName, "datelista", lines, what);
+  expectWheelsHeld(before, after, what);
+  expectCopyDatesHeld(before, after, what);
 }
 
 enum class Start { Nothing, Repair, Ask, Tell };
+
+// The day the start runs on.
+constexpr qv::DateRow kToday{0, 2, 15, 12, 2026};
 
 // The program folder as the repair's messages name it.
 constexpr const char* kProgramFolder = "/home/giocatore/Quadrivento";
@@ -218,10 +311,6 @@ void expectPlainItalian(const std::string& text, const std::string& what) {
 bool recordReads(const std::string& record) { return qv::recordReads(record); }
 bool lineReads(const std::string& line) { return qv::readDateLine(line).has_value(); }
 
-std::string fileIn(const Folder& folder, const char* name) {
-  return folder.contains(name) ? folder.at(name) : std::string();
-}
-
 // What the archive's files held and read in `before` and no longer hold in `after`, by
 // number: the draws of arcena.sl1 and those of arcena2.sl1 past its end, and the dates of
 // datelista.txt (what only a kept file holds is lost to the archive).
@@ -236,8 +325,10 @@ Lost lostBetween(const Folder& before, const Folder& after) {
   Lost lost;
   for (size_t i = 0; i < std::max(was.size(), kept.size()); ++i) {
     // A draw of the file is the archive's whether it reads or not: one that does not read
-    // is lost when no draw takes its number.
-    const bool gone = i < was.size() ? (recordReads(was[i]) ? !holds(now, i, was[i]) : i >= now.size())
+    // is lost when no draw takes its number, or when the numbers of a wheel of it that reads
+    // go.
+    const bool gone = i < was.size() ? (recordReads(was[i]) ? !holds(now, i, was[i])
+                                                            : i >= now.size() || !wheelsHeld(was[i], now[i]))
                                      : recordReads(kept[i]) && !holds(now, i, kept[i]) && !holds(nowKept, i, kept[i]);
     if (gone) lost.draws.push_back(static_cast<int>(i) + 1);
   }
@@ -272,8 +363,8 @@ std::string drawNamed(int n, std::initializer_list<const Folder*> folders) {
 }
 
 // `text` names the first and the last of the draws and of the dates lost, each with its
-// date when the files date it, and the folder where the repair keeps the files it sets
-// aside (`keeps`).
+// date when the files date it (a date changed into another, with both), and the folder
+// where the repair keeps the files it sets aside (`keeps`).
 void expectNamed(const std::string& text, const Lost& lost, bool keeps,
                  std::initializer_list<const Folder*> folders, const std::string& what) {
   for (const std::vector<int>* numbers : {&lost.draws, &lost.dates}) {
@@ -282,7 +373,10 @@ void expectNamed(const std::string& text, const Lost& lost, bool keeps,
       const size_t at = text.find(named);
       const bool whole = at != std::string::npos && !std::isdigit(static_cast<unsigned char>(text[at + named.size()])) &&
                          (named.find(" del") != std::string::npos || text.compare(at + named.size(), 4, " del") != 0);
-      EXPECT_TRUE(whole) << what << ": "" << named << "" not named in: " << text;
+      const std::string number = "n° " + std::to_string(n);
+      const bool changed = numbers == &lost.dates && (text.find(number + " passerà dal") != std::string::npos ||
+                                                      text.find(number + " (dal") != std::string::npos);
+      EXPECT_TRUE(whole || changed) << what << ": "" << named << "" not named in: " << text;
     }
   }
   EXPECT_EQ(text.find(kProgramFolder) != std::string::npos, keeps) << what << ": the folder, in: " << text;
@@ -342,6 +436,23 @@ void expectDatesShown(const Folder& before, const Folder& after, const std::stri
   }
 }
 
+// A draw of arcena.sl1 that does not read is shown whole after the start where arcena2.sl1
+// reads what it does not and the two agree on what both read.
+void expectShownWhole(const Folder& start, const Folder& started, const std::string& what) {
+  const Items live = draws(fileIn(start, qv::kArchiveName)), kept = draws(fileIn(start, qv::kArchiveBackupName));
+  const Items now = draws(fileIn(started, qv::kArchiveName));
+  for (size_t i = 0; i < std::min(live.size(), kept.size()); ++i) {
+    if (recordReads(live[i])) continue;
+    bool whole = true;
+    for (int w = 1; w <= qv::kWheels; ++w) {
+      const bool mine = qv::wheelReads(live[i], w), theirs = qv::wheelReads(kept[i], w);
+      whole = whole && (mine || theirs) && (!mine || !theirs || wheelOf(live[i], w) == wheelOf(kept[i], w));
+    }
+    if (whole)
+      EXPECT_TRUE(i < now.size() && recordReads(now[i])) << what << ": draw " << i + 1 << " is not shown whole";
+  }
+}
+
 bool setsAside(const qv::FileWrites& files) {
   return std::any_of(files.begin(), files.end(), [](const qv::FileWrite& f) { return f.movedFrom.has_value(); });
 }
@@ -382,6 +493,7 @@ void expectHoldsFrom(const State& state) {
   }
   expectPlainItalian(repair.message, state.what);
   expectNamed(repair.message, lostBetween(start, started), setsAside(repair.files), {&start, &started}, state.what);
+  if (outcome != Start::Ask) expectShownWhole(start, started, state.what);
   if (outcome == Start::Repair) {
     EXPECT_FALSE(qv::pairFault(storedOf(started))) << state.what << ": the repair leaves files that disagree";
     EXPECT_TRUE(qv::planPairRepair(storedOf(started), programFolder).files.empty())
@@ -403,15 +515,19 @@ void expectHoldsFrom(const State& state) {
       expectDatesShown(start, folder, what);
     }
   }
-  // Each action offered, once taken, leaves files that agree, from which an add goes through.
-  for (const qv::RepairOption& option : repair.options) {
+  // Each action offered, once taken, leaves files that agree, from which an add goes through:
+  // the repair's, and after them the dates its copy holds in order where the list's are not.
+  std::vector<qv::RepairOption> options = repair.options;
+  for (qv::RepairOption& option : qv::datesFromCopy(storedOf(started), kToday, programFolder))
+    options.push_back(std::move(option));
+  for (const qv::RepairOption& option : options) {
     const std::string what = std::string(state.what) + ", " + option.question.substr(0, 60);
     Folder folder = started;
     putInPlace(folder, option.files);
     expectInvariant(start, folder, what);
     expectOwnDates(start, folder, what);
     // Every question answered Yes: the first action offered is made.
-    if (state.keepsDraws && &option == &repair.options.front()) {
+    if (state.keepsDraws && &option == &options.front()) {
       EXPECT_TRUE(lostBetween(start, folder).draws.empty()) << what << ": draws removed";
       expectDatesShown(start, folder, what);
     }
@@ -421,6 +537,8 @@ void expectHoldsFrom(const State& state) {
     expectNamed(option.question, lost, setsAside(option.files), {&started}, what);
     if (setsAside(option.files)) EXPECT_NE(option.done.find(kProgramFolder), std::string::npos) << what;
     EXPECT_FALSE(qv::pairFault(storedOf(folder))) << what;
+    if (option.kind == qv::RepairOption::DatesFromCopy)
+      EXPECT_FALSE(qv::outOfOrderNotice(storedOf(folder), kToday)) << what;
     EXPECT_TRUE(write(folder, Writer::Add)) << what;
     expectInvariant(start, folder, what + ", add");
   }
@@ -537,6 +655,19 @@ TEST(ArchiveInvariant, HoldsFromDrawsThatDoNotRead) {
        Start::Repair, true, true, true, true},
       {"a number twice, no generation", damaged(archiveOf(n), 6735, Bad::Twice), datesOf(n), {}, {}, Start::Tell, true,
        true, true, false, true},
+      // Each file damaged in another wheel of the draw: together they hold it whole, and it is
+      // mended from the two at start.
+      {"a 0 in a drawn wheel, the generation's draw with a number twice on Bari",
+       damaged(archiveOf(n), 6735, Bad::Zero), datesOf(n), damaged(archiveOf(n - 1), 6735, Bad::Twice, 1), {},
+       Start::Repair, true, true, true, true},
+      {"a number twice, the generation's draw with a number above 90 on Bari", damaged(archiveOf(n), 6735, Bad::Twice),
+       datesOf(n), damaged(archiveOf(n - 1), 6735, Bad::Above90, 1), {}, Start::Repair, true, true, true, true},
+      {"a number above 90, the generation's draw with a 0 on Bari", damaged(archiveOf(n), 6735), datesOf(n),
+       damaged(archiveOf(n - 1), 6735, Bad::Zero, 1), {}, Start::Repair, true, true, true, true},
+      // The two differ on Bari, which both read: only the user knows which numbers are right,
+      // and the changes wait for the answer.
+      {"a 0 in a drawn wheel, the generation's draw with other numbers on Bari", damaged(archiveOf(n), 6735, Bad::Zero),
+       datesOf(n), otherBari(archiveOf(n - 1), 6735), {}, Start::Ask, false, false, false, false, true},
       // A generation of another history holding it whole: only the user's word replaces it.
       {"a 0 in a drawn wheel, generation of another history with it", damaged(archiveOf(n), 6735, Bad::Zero),
        datesOf(n), archiveOf(n, 100).replace(2 + 50 * 199, 50, qv::recordBytes(archiveOf(n, 200), 200)), {},
@@ -594,6 +725,12 @@ TEST(ArchiveInvariant, HoldsFromDateListLinesDamaged) {
        Start::Nothing, true, true, false, true},
       {"the last draw dated a year ahead", archiveOf(n), redated(datesOf(n), n, 21, 7, 2024), archiveOf(n - 1), {},
        Start::Nothing, false, true, false, true},
+      // The copy holds the date that fits: offered from it; answered No, it outlives the next add.
+      {"draw 6735 dated a year later, the copy holding its date", archiveOf(n), redated(datesOf(n), 6735, 13, 7, 2024),
+       archiveOf(n - 1), datesOf(n), Start::Nothing, true, true, false, false, true},
+      {"draw 6735 dated a year earlier, the copy holding its date", archiveOf(n),
+       redated(datesOf(n), 6735, 13, 7, 2022), archiveOf(n - 1), datesOf(n), Start::Nothing, true, true, false, false,
+       true},
   };
   for (const State& state : states) expectHoldsFrom(state);
 }

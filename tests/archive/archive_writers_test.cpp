@@ -30,7 +30,9 @@
 #include "archive/national_add_window.h"
 #include "archive/paste_import_window.h"
 #include "archive/update_window.h"
+#include "main/finestre.h"
 #include "main/main_window.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -610,6 +612,7 @@ TEST_F(ArchiveWriters, EditChangesNothingOnNoOrOnBadNumbers) {
   EXPECT_EQ(platform.messages.last(),
             "Attenzione: sulla ruota di Bari il numero 0 non è valido: i numeri vanno da 1 a 90 (tutti 0 per una "
             "ruota non estratta).");
+  EXPECT_EQ(platform.questions.size(), 1) << "the numbers are checked before the question";
   Form1->caselle[3]->setText("");
   Form1->BitBtn26->click();
   EXPECT_EQ(platform.errors, QStringList{"'' is not a valid integer value"});
@@ -1083,8 +1086,8 @@ TEST_F(ShortenedDrawsFile, AGenerationOfAnotherHistoryIsOfferedWithNoAsTheDefaul
   startProgram();
   ASSERT_EQ(platform.questions.size(), 3) << platform.allBoxes().join("\n").toStdString();
   EXPECT_TRUE(platform.questions[0].startsWith("Vuoi che il programma completi il file arcena.sl1"));
-  EXPECT_TRUE(platform.questions[1].contains("Non ci saranno più 2 estrazioni tra la n° 50 del 16/12/1939 e la n° 60 "
-                                             "del 24/02/1940"))
+  EXPECT_TRUE(platform.questions[1].contains("Non ci saranno più le estrazioni n° 50 del 16/12/1939 e n° 60 del "
+                                             "24/02/1940"))
       << platform.questions[1].toStdString();
   EXPECT_EQ(platform.questionDefaults,
             (QList{qv::DefaultAnswer::Yes, qv::DefaultAnswer::No, qv::DefaultAnswer::No}));
@@ -1101,7 +1104,7 @@ TEST_F(ShortenedDrawsFile, AGenerationThatHoldsTheDatedDrawsIsPutBack) {
   ASSERT_EQ(platform.messages.size(), 1);
   EXPECT_EQ(platform.messages[0],
             "Il file datelista.txt contiene 6770 date ma il file arcena.sl1 solo 6740 estrazioni, e il file "
-            "arcena2.sl1 ne contiene 6770. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
+            "arcena2.sl1 ne contiene 6770. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 ("
             "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 6741 del 22/07/2023 "
             "alla n° 6770 del 12/09/2023, che mancavano o non si leggevano: ora contiene 6770 estrazioni. Il file "
             "arcena.sl1 trovato, con le sue 6740 estrazioni, è stato conservato come arcena.riparazione. Il file "
@@ -1199,4 +1202,57 @@ TEST_F(DamagedDateList, AnEmptyDateListOnARealSizeArchiveKeepsEveryDrawAndTheAdd
   EXPECT_EQ(platform.questions, QStringList{"Estrazione aggiunta con successo, vuoi aggiungere altre estrazioni?"});
   EXPECT_EQ(folder.read("arcena.sl1"), archive + bytesOf(qvtest::sampleRecord(9)));
   EXPECT_EQ(folder.read("arcena2.sl1"), archive);
+}
+
+// A date that breaks the order of the list, where datelista.bak holds for that draw a date
+// that fits: the start names the draw and offers the copy's date, both named, once; answered
+// No, the copy's date outlives the next evening's add; answered Yes, it is shown.
+TEST_F(DamagedDateList, ADateTheCopyHoldsInOrderIsOfferedOnceAndOutlivesTheAdd) {
+  struct Case {
+    const char* what;
+    int year;
+    QString weekday;
+    bool take;
+  };
+  const Case cases[] = {{"a year later, answered No", 2024, "sabato", false},
+                        {"a year earlier, answered Yes", 2022, "mercoledì", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qvtest::writeSampleArchive(folder, kDraws, 1);
+    const std::string dates = folder.read("datelista.txt");
+    const QString wrong = c.weekday + " 13/07/" + QString::number(c.year);
+    folder.write("datelista.txt",
+                 withLine(dates, 6735, qv::formatDateLine(6735, qv::weekdayOf(13, 7, c.year), 13, 7, c.year)));
+    folder.write("datelista.bak", dates);
+    qv::setToday(QDate(2026, 12, 15));
+    platform.confirmAnswers = {c.take};
+    startProgram();
+    ASSERT_EQ(platform.questions.size(), 1) << platform.allBoxes().join("\n").toStdString();
+    EXPECT_TRUE(platform.questions[0].startsWith(
+        "Vuoi che il programma dia all'estrazione n° 6735 la data della copia datelista.bak (di prima dell'ultima "
+        "modifica delle date), giovedì 13/07/2023, che è in ordine, al posto di " + wrong + "?"))
+        << platform.questions[0].toStdString();
+    EXPECT_EQ(platform.questionDefaults, QList{qv::DefaultAnswer::No});
+    ASSERT_EQ(platform.messages.size(), c.take ? 2 : 1) << platform.messages.join("\n").toStdString();
+    EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, " +
+                                                wrong))
+        << platform.messages[0].toStdString();
+    Form1->Edit7->write("6735");
+    EXPECT_EQ(shownDate(), c.take ? "giovedì 13/7/2023" : c.weekday + " 13/7/" + QString::number(c.year));
+    // Told and asked once.
+    distruggiFinestre();
+    platform.clearRecords();
+    startProgram();
+    EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+
+    const qv::DateRow next = qvtest::drawEvening(kDraws + 1);
+    typeDraw(qvtest::sampleRecord(9), QString::fromStdString(qv::weekdayNames()[next.weekday - 1]),
+             QString::number(next.day), QString::number(next.month), QString::number(next.year));
+    Form7->BitBtn1->click();
+    EXPECT_EQ(archiveState.ultimaestrazione, kDraws + 1);
+    EXPECT_EQ(folder.read("datelista.bak"), dates) << "the copy's date is in a file after the add";
+    distruggiFinestre();
+    platform.clearRecords();
+    started_ = false;
+  }
 }

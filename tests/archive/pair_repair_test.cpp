@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "archive/dates.h"
 #include "archive/draw_entry.h"
@@ -77,10 +78,11 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"no draw past the calendar, list missing, its copy kept",
        {archiveOf(206), std::nullopt, archiveOf(205), qvtest::dateListOf(200)}, {{"datelista.txt", qvtest::dateListOf(206)}},
        {},
+       // The copy named once, and the count of the list once it is whole.
        "Il file arcena.sl1 contiene 206 estrazioni ma il file datelista.txt manca. Il file datelista.txt mancava: è "
-       "stato rimesso dalla copia datelista.bak (la copia di prima dell'ultima modifica delle date): ora contiene 200 "
-       "date. Le date delle estrazioni dalla n° 201 del 07/11/1942 alla n° 206 del 12/12/1942 sono state scritte dal "
-       "calendario del programma. Sono le date che il programma mostra per quelle estrazioni."},
+       "stato rimesso dalla copia datelista.bak (di prima dell'ultima modifica delle date). Le date delle estrazioni "
+       "dalla n° 201 del 07/11/1942 alla n° 206 del 12/12/1942 sono state scritte dal calendario del programma. Sono "
+       "le date che il programma mostra per quelle estrazioni. Ora il file datelista.txt contiene 206 date."},
       // A draw never leaves the archive for want of its date: its line has its number alone.
       {"one draw without a date, the generation holds the dated", {archiveOf(n + 1), dates, whole},
        {{"datelista.txt", dates + "6741\r\n"}, {"datelista.riparazione", dates}}, {},
@@ -119,8 +121,8 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"cut to 100 draws", {archiveOf(100), dates, whole},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}}, {},
        "Il file datelista.txt contiene 6740 date ma il file arcena.sl1 solo 100 estrazioni, e il file "
-       "arcena2.sl1 ne contiene 6740. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (la copia "
-       "dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del 07/12/1940 alla "
+       "arcena2.sl1 ne contiene 6740. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 "
+       "(dell'archivio di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 101 del 07/12/1940 alla "
        "n° 6740 del 01/01/2020, che mancavano o non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 "
        "trovato, con le sue 100 estrazioni, è stato conservato come arcena.riparazione. Il file conservato è nella "
        "cartella /home/giocatore/Quadrivento."},
@@ -132,13 +134,15 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
       {"a draw that does not read", {damaged(archiveOf(n + 1), 10), datesOf(n + 1), whole},
        {{"arcena.sl1", archiveOf(n + 1)}, {"arcena.riparazione", damaged(archiveOf(n + 1), 10)}}, {},
        "L'estrazione n° 10 del file arcena.sl1 ha il numero 200 su Bari, che non si legge (i numeri vanno da 1 a 90), e "
-       "solo la copia arcena2.sl1 la contiene intera. Il file arcena.sl1 è stato completato con la copia arcena2.sl1"},
+       "i numeri di Bari si leggono solo nella copia arcena2.sl1. Il file arcena.sl1 è stato completato con la copia "
+       "arcena2.sl1 (dell'archivio di prima dell'ultima modifica), prendendo da essa i numeri di Bari dell'estrazione "
+       "n° 10 dell'11/03/1939, che nel file non si leggevano: ora contiene 6741 estrazioni."},
       // No file holds it whole: it costs its own numbers, told with what the user can do.
       {"the last draw does not read, the generation without it", {damaged(whole, n), dates, archiveOf(n - 1)}, {}, {},
        "Attenzione: nel file arcena.sl1 l'estrazione n° 6740 ha il numero 200 su Bari, che non si legge (i numeri "
-       "vanno da 1 a 90). La finestra principale mostra con \"?\" quello che non si legge e lo conta come non "
-       "estratto: nessun file ha quell'estrazione intera. Se conosci i numeri giusti, mostra l'estrazione, scrivili "
-       "al posto dei \"?\" e premi \"Modifica Estrazione\"."},
+       "vanno da 1 a 90). Nella finestra principale il numero è mostrato con \"?\" e contato come non estratto: "
+       "nessun file ha quell'estrazione intera. Se conosci il numero giusto, mostra l'estrazione, scrivilo al posto "
+       "del \"?\" e premi \"Modifica Estrazione\"."},
       {"cut after an add: the added draw's date goes", {archiveOf(100), datesOf(n + 1), whole, dates},
        {{"arcena.sl1", whole}, {"arcena.riparazione", archiveOf(100)}, {"datelista.txt", dates},
         {"datelista.riparazione", datesOf(n + 1)}},
@@ -159,8 +163,9 @@ TEST(PairRepair, MendsFromTheGenerationsTakesOutWhatOneChangeLeavesAndOffersTheR
        {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735), whole, datesOf(n - 1)},
        {{"datelista.txt", dates},
         {"datelista.riparazione", datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735)}},
-       {}, "prendendo da essa la data dell'estrazione n° 6735 del 01/01/2020, che mancava o non si leggeva: ora contiene "
-       "6740 date."},
+       {}, "prendendo da essa la data dell'estrazione n° 6735 del 01/01/2020, che mancava o non si leggeva. Il file "
+       "datelista.txt trovato, con le sue 6739 date e una riga che non si legge, è stato conservato come "
+       "datelista.riparazione. Ora il file datelista.txt contiene 6740 date."},
       // It costs draw 6735 its date alone: nothing to mend it from, nothing to ask.
       {"a date line that does not read", {whole, datesOf(6734) + "6735 06 0x 01 2020\r\n" + datesOf(n).substr(20 * 6735),
                                           std::nullopt},
@@ -205,13 +210,16 @@ TEST(PairRepair, ADrawThatDoesNotReadCostsItsNumbersAloneUnlessACopyHoldsItWhole
                                          "si legge (una ruota estratta ha cinque numeri diversi da 1 a 90)."},
       {withBytes(whole, 6740, {{46, first}}),
        "l'estrazione n° 6740 ha il numero " + std::to_string(first) +
-           " due volte su Venezia, che non si legge (una ruota estratta ha cinque numeri diversi da 1 a 90)."},
+           " su Venezia, che è ripetuto (i cinque numeri di una ruota sono diversi). Nella finestra principale il "
+           "numero è mostrato com'è e contato come non estratto: nessun file ha quell'estrazione intera. Se conosci il "
+           "numero giusto, mostra l'estrazione, scrivilo al posto di quello ripetuto che è sbagliato e premi "
+           "\"Modifica Estrazione\"."},
       {withBytes(whole, 6740, {{5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}), ""},  // Cagliari not drawn: it reads
   };
   for (const Case& c : cases) {
     const qv::PairRepair repair = qv::planPairRepair({c.archive, datesOf(kDraws), archiveOf(kDraws - 1)}, kFolder);
     EXPECT_TRUE(repair.files.empty() && repair.options.empty()) << c.text;
-    EXPECT_EQ(repair.damageLeft, !c.text.empty()) << c.text;
+    EXPECT_EQ(!repair.damageLeft.empty(), !c.text.empty()) << c.text;
     EXPECT_NE(repair.message.find(c.text), std::string::npos) << repair.message;
     EXPECT_FALSE(qv::pairFault({c.archive, datesOf(kDraws), archiveOf(kDraws - 1)})) << c.text;
     // Held whole by the generation alone, the draw keeps the writers out until it is mended.
@@ -220,6 +228,72 @@ TEST(PairRepair, ADrawThatDoesNotReadCostsItsNumbersAloneUnlessACopyHoldsItWhole
     if (!c.text.empty())
       EXPECT_EQ(qvtest::after(held, qv::planPairRepair(held, kFolder).files).at("arcena.sl1"), whole) << c.text;
   }
+  // Two draws with a 0 on Bari, no copy: two numbers to write, in two draws.
+  const std::string two = withBytes(withBytes(whole, 6739, {{1, 0}}), 6740, {{1, 0}});
+  const std::string message = qv::planPairRepair({two, datesOf(kDraws)}, kFolder).message;
+  EXPECT_NE(message.find("l'estrazione n° 6740 ha il numero 0 su Bari tra i numeri estratti, che non si legge (una "
+                         "ruota estratta ha cinque numeri diversi da 1 a 90). Nella finestra principale sono mostrati "
+                         "con \"?\" e contati come non estratti: nessun file ha quelle estrazioni intere. Se conosci i "
+                         "numeri giusti, mostra ogni estrazione, scrivili al posto dei \"?\" e premi \"Modifica "
+                         "Estrazione\"."),
+            std::string::npos)
+      << message;
+}
+
+// Both files read wheel by wheel: a draw that does not read in arcena.sl1 is mended at start
+// with the wheels that read only in arcena2.sl1 where the two agree on the wheels both read;
+// where they differ there, the user is asked, both shown, which to keep.
+TEST(PairRepair, ADrawDamagedInBothFilesIsMendedFromTheTwoOrAskedWhereTheyDiffer) {
+  const auto withBytes = [](std::string archive, int d, std::initializer_list<std::pair<int, int>> bytes) {
+    for (const auto& [k, value] : bytes) archive[2 + 50 * static_cast<size_t>(d - 1) + k] = static_cast<char>(value);
+    return archive;
+  };
+  const std::string whole = archiveOf(kDraws), found = withBytes(whole, 6740, {{1, 0}});  // a 0 on Bari
+  // The copy has a 0 on Cagliari: the two together hold the draw.
+  qv::StoredPair files{found, datesOf(kDraws), withBytes(whole, 6740, {{6, 0}})};
+  qv::PairRepair repair = qv::planPairRepair(files, kFolder);
+  EXPECT_TRUE(repair.options.empty());
+  EXPECT_TRUE(repair.damageLeft.empty());
+  EXPECT_EQ(after(files, repair.files).at("arcena.sl1"), whole);
+  EXPECT_EQ(repair.message,
+            "L'estrazione n° 6740 del file arcena.sl1 ha il numero 0 su Bari tra i numeri estratti, che non si legge (una "
+            "ruota estratta ha cinque numeri diversi da 1 a 90), e i numeri di Bari si leggono solo nella copia "
+            "arcena2.sl1. Il file arcena.sl1 è stato completato con la copia arcena2.sl1 (dell'archivio di prima "
+            "dell'ultima modifica), prendendo da essa i numeri di Bari dell'estrazione n° 6740 del 01/01/2020, che nel "
+            "file non si leggevano: ora contiene 6740 estrazioni. Il file arcena.sl1 trovato, con le sue 6740 estrazioni "
+            "(una delle quali non si legge), è stato conservato come arcena.riparazione. Il file conservato è nella "
+            "cartella /home/giocatore/Quadrivento.");
+
+  // The copy reads Bari but has other numbers on Cagliari, which both read.
+  files.backupArchive = withBytes(whole, 6740, {{5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 5}});
+  repair = qv::planPairRepair(files, kFolder);
+  EXPECT_TRUE(repair.files.empty());
+  const std::string both = "l'estrazione n° 6740 del 01/01/2020 ha su Cagliari 86 87 88 89 90 nel file arcena.sl1 e 1 2 "
+                           "3 4 5 nella copia arcena2.sl1";
+  EXPECT_NE(repair.message.find("e i numeri di Bari si leggono solo nella copia arcena2.sl1. Ma " + both +
+                                ": il programma non sa quali numeri sono quelli giusti."),
+            std::string::npos)
+      << repair.message;
+  // Putting the copy back would do what taking its numbers does: offered once.
+  ASSERT_EQ(kindsOf(repair),
+            (std::vector{qv::RepairOption::MendDraws, qv::RepairOption::TakeCopyDraws, qv::RepairOption::CutBack}));
+  EXPECT_NE(repair.options[0].question.find("tenendo tutte quelle che si leggono (" + both + ": terrà quelli del file)?"),
+            std::string::npos)
+      << repair.options[0].question;
+  EXPECT_EQ(repair.options[1].question,
+            "Vuoi che il programma prenda dalla copia arcena2.sl1 (dell'archivio di prima dell'ultima modifica) le "
+            "estrazioni che nel file mancano o non si leggono e i numeri che vi si leggono anche dove il file "
+            "arcena.sl1 ne ha altri (" + both + ": prenderà quelli della copia)? L'archivio avrà 6740 estrazioni e 6740 date. Non ci saranno "
+            "più i numeri di Cagliari che il file arcena.sl1 ha ora per l'estrazione n° 6740 del 01/01/2020, che "
+            "restano nei file che il programma conserva: conserverà arcena.sl1 come arcena.riparazione nella cartella "
+            "/home/giocatore/Quadrivento. Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.");
+  // Keeping the file's numbers loses nothing; taking the copy's loses the file's Cagliari.
+  EXPECT_FALSE(repair.options[0].loses);
+  EXPECT_TRUE(repair.options[1].loses);
+  EXPECT_EQ(after(files, repair.options[0].files).at("arcena.sl1"), whole);
+  EXPECT_EQ(after(files, repair.options[1].files).at("arcena.sl1"), *files.backupArchive);
+  // Until the user answers, the changes wait: arcena2.sl1 holds the only Bari of the draw.
+  EXPECT_TRUE(qv::pairFault(files));
 }
 
 // Every action offered says what it does, what the archive will lack and where the files
@@ -229,8 +303,8 @@ TEST(PairRepair, EachActionOfferedSaysWhatIsLostAndLeavesFilesThatAgree) {
   const qv::PairRepair repair = qv::planPairRepair(files, kFolder);
   ASSERT_EQ(repair.options.size(), 3u);
   EXPECT_EQ(repair.options[0].question,
-            "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 (la copia "
-            "dell'archivio di prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
+            "Vuoi che il programma completi il file arcena.sl1 con le estrazioni della copia arcena2.sl1 "
+            "(dell'archivio di prima dell'ultima modifica) che mancano o non si leggono, tenendo tutte quelle che si leggono? "
             "L'archivio avrà 6740 estrazioni e 6740 date. Il programma conserverà arcena.sl1 come arcena.riparazione nella cartella "
             "/home/giocatore/Quadrivento.");
   EXPECT_EQ(repair.options[2].question,
@@ -266,8 +340,8 @@ TEST(PairRepair, AnActionThatChangesDatesOnShowNamesThemBeforeAndAfter) {
   const auto putBack = std::find_if(repair.options.begin(), repair.options.end(),
                                     [](const auto& o) { return o.kind == qv::RepairOption::PutBackDates; });
   ASSERT_NE(putBack, repair.options.end());
-  EXPECT_NE(putBack->question.find("Cambieranno le date di 2 estrazioni, dalla n° 6736 (dal 14/07/2023 al "
-                                   "19/07/2023) alla n° 6737 (dal 15/07/2023 al 25/07/2023)"),
+  EXPECT_NE(putBack->question.find("Cambieranno le date delle estrazioni n° 6736 (dal 14/07/2023 al "
+                                   "19/07/2023) e n° 6737 (dal 15/07/2023 al 25/07/2023)"),
             std::string::npos)
       << putBack->question;
   EXPECT_TRUE(putBack->loses);
@@ -329,8 +403,8 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
   EXPECT_EQ(repair.files[0].movedFrom, "ruotanazionale.dat");
   EXPECT_EQ(repair.files[0].name, "ruotanazionale.riparazione");
   EXPECT_EQ(repair.files[1].bytes, lines(3492));
-  EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat (la "
-                                "copia di prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 3993 del "
+  EXPECT_NE(repair.message.find("Il file ruotanazionale.dat è stato completato con la copia ruotanazionale2.dat (di "
+                                "prima dell'ultima modifica), prendendo da essa le estrazioni dalla n° 3993 del "
                                 "07/01/2006 alla n° 7384 del 01/01/2020, che mancavano o non si leggevano"),
             std::string::npos)
       << repair.message;
@@ -341,13 +415,74 @@ TEST(NationalRepair, AFileShorterThanItsGenerationIsMendedOrTheActionsOffered) {
   repair = qv::planNationalRepair({other, lines(3492), {}}, dateList, kFolder);
   EXPECT_TRUE(repair.files.empty());
   EXPECT_EQ(kindsOf(repair), (std::vector{qv::RepairOption::PutBackDraws, qv::RepairOption::SetAsideGeneration}));
-  EXPECT_NE(repair.options[0].question.find("Non ci saranno più 2 estrazioni tra la n° 3897 del 18/05/2005 e la n° 3902 "
-                                            "del 04/06/2005"),
+  EXPECT_NE(repair.options[0].question.find("Non ci saranno più le estrazioni n° 3897 del 18/05/2005 e n° 3902 del "
+                                            "04/06/2005"),
             std::string::npos)
       << repair.options[0].question;
   EXPECT_TRUE(repair.options[0].loses && repair.options[1].loses);
   EXPECT_FALSE(qv::planNationalRepair({lines(100), lines(99), {}}, dateList, kFolder).message.size());
   EXPECT_TRUE(qv::nationalFault({lines(100), lines(3492), {}}));
+}
+
+// A date that breaks the order of the list is named on the draw whose date lies outside both
+// its neighbours', or on both where that cannot be told; where the list's copy holds a date
+// that fits, the notice names it and the action offered gives it, naming both dates.
+TEST(OutOfOrderDates, NameTheDrawToBlameAndTheCopysDateThatFits) {
+  const std::string dates = qvtest::dateListOf(kDraws);
+  const auto redated = [&](std::initializer_list<std::tuple<int, int, int, int>> moved) {
+    std::vector<std::string> lines = qv::splitLines(dates);
+    for (const auto& [d, day, month, year] : moved)
+      lines[static_cast<size_t>(d) - 1] = qv::formatDateLine(d, qv::weekdayOf(day, month, year), day, month, year);
+    return qv::joinLinesCrlf(lines);
+  };
+  const qv::DateRow today{0, 2, 15, 12, 2026};
+  struct Case {
+    const char* what;
+    std::string list;
+    std::optional<std::string> copy;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"a year later", redated({{6735, 13, 7, 2024}}), std::nullopt,
+       "Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, sabato 13/07/2024, viene dopo quella "
+       "dell'estrazione n° 6736 (venerdì 14/07/2023). Il programma la mostra com'è: se è sbagliata, mostra "
+       "l'estrazione e correggila con \"Modifica Data Estr.\"."},
+      // Not draw 6734, whose date is right.
+      {"a year earlier", redated({{6735, 13, 7, 2022}}), std::nullopt,
+       "Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, mercoledì 13/07/2022, viene prima di "
+       "quella dell'estrazione n° 6734 (martedì 11/07/2023). Il programma la mostra com'è: se è sbagliata, mostra "
+       "l'estrazione e correggila con \"Modifica Data Estr.\"."},
+      {"two in a row a year later", redated({{6735, 13, 7, 2024}, {6736, 14, 7, 2024}}), std::nullopt,
+       "Attenzione: nel file datelista.txt la data dell'estrazione n° 6736, domenica 14/07/2024, viene dopo quella "
+       "dell'estrazione n° 6737 (sabato 15/07/2023): una delle due è sbagliata, ma non si può dire quale. Il "
+       "programma le mostra come sono: controllale entrambe, mostrando ogni estrazione, e correggi quella sbagliata "
+       "con \"Modifica Data Estr.\"."},
+      {"a year earlier, the copy holding the date", redated({{6735, 13, 7, 2022}}), dates,
+       "Attenzione: nel file datelista.txt la data dell'estrazione n° 6735, mercoledì 13/07/2022, viene prima di "
+       "quella dell'estrazione n° 6734 (martedì 11/07/2023), e la copia datelista.bak ha per l'estrazione n° 6735 "
+       "giovedì 13/07/2023, che è in ordine. Il programma la mostra com'è: se è sbagliata, mostra l'estrazione e "
+       "correggila con \"Modifica Data Estr.\". Il programma ti propone ora di prendere la data della copia."},
+  };
+  for (const Case& c : cases) {
+    const qv::StoredPair files{archiveOf(kDraws), c.list, archiveOf(kDraws - 1), c.copy};
+    EXPECT_EQ(qv::outOfOrderNotice(files, today), c.notice) << c.what;
+    const std::vector<qv::RepairOption> offered = qv::datesFromCopy(files, today, kFolder);
+    EXPECT_EQ(offered.size(), c.copy ? 1u : 0u) << c.what;
+    // While the list's date breaks the order, a change of the dates keeps the copy.
+    EXPECT_EQ(qv::keptDateList(files).empty(), c.copy.has_value()) << c.what;
+    if (offered.empty()) continue;
+    EXPECT_EQ(offered[0].question,
+              "Vuoi che il programma dia all'estrazione n° 6735 la data della copia datelista.bak (di prima "
+              "dell'ultima modifica delle date), giovedì 13/07/2023, che è in ordine, al posto di mercoledì "
+              "13/07/2022? L'archivio avrà 6740 estrazioni e 6740 date. La data dell'estrazione n° 6735 passerà dal "
+              "13/07/2022 al 13/07/2023. Il programma conserverà datelista.txt come datelista.riparazione nella "
+              "cartella /home/giocatore/Quadrivento.");
+    EXPECT_TRUE(offered[0].loses) << "it changes a date on show";
+    const qv::StoredPair taken = qvtest::storedOf(after(files, offered[0].files));
+    EXPECT_EQ(taken.dateList, dates);
+    EXPECT_FALSE(qv::outOfOrderNotice(taken, today));
+    EXPECT_FALSE(qv::keptDateList(taken).empty());
+  }
 }
 
 // A date later than the next draw's, or than today's, is named, kept as stored, and

@@ -178,53 +178,97 @@ class StartFaults : public qvtest::WindowsTest {};
 
 }  // namespace
 
-// A number above 90 that no other file holds whole: the start names it with its wheel and
-// asks nothing, every draw is shown, that number as "?", the computations take it as not
-// drawn, and "Modifica Estrazione" with the right number typed mends it.
-TEST_F(StartFaults, ANumberAboveNinetyIsShownAsUnreadableTakenAsNotDrawnAndMendedByTheEdit) {
-  std::vector<qv::DrawRecord> draws(5, qvtest::sampleRecord(1));
-  draws[3][12] = 200;
-  folder.write("arcena.sl1", qvtest::archiveBytes(draws));
-  folder.write("datelista.txt", qvtest::dateListText(5));
-  folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n");
-  startProgram();
-  EXPECT_TRUE(platform.questions.isEmpty()) << platform.questions.join("\n").toStdString();
-  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
-  ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_TRUE(platform.messages[0].startsWith("Attenzione: nel file arcena.sl1 l'estrazione n° 4 ha il numero 200 su "
-                                              "Firenze, che non si legge (i numeri vanno da 1 a 90)."))
-      << platform.messages[0].toStdString();
-  EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning});
-  EXPECT_EQ(archiveState.ultimaestrazione, 5);
-  EXPECT_EQ(Form1->tot->text(), "5");
-  EXPECT_EQ(Form1->archiveNotice->text(),
-            "Attenzione: l'estrazione n° 4 ha il numero 200 su Firenze, che non si legge (i numeri vanno da 1 a 90): è "
-            "mostrato con \"?\" e contato come non estratto. Se conosci il numero giusto, scrivilo al posto del \"?\" e "
-            "premi \"Modifica Estrazione\".");
-  Form1->Edit7->write("4");
-  EXPECT_EQ(Form1->caselle[12]->text(), "?");
-  EXPECT_TRUE(Form1->caselle[12]->toolTip().contains("il numero 200, che non si legge"));
-  EXPECT_EQ(Form1->caselle[11]->text(), QString::number(qvtest::sampleRecord(1)[11]));
-  EXPECT_EQ(archiveState.archivio.cell(13, 4), 0);
-  EXPECT_EQ(Form1->estrazioneMostrata().caselle[12], "0") << "the other windows take it as not drawn";
+// A number above 90, or a number repeated in its wheel, that no other file holds whole: the
+// start names it with its wheel once and asks nothing, every draw is shown, a number above 90
+// as "?" and a repeated one as it is, both with the tooltip and the line under the viewer,
+// the computations take them as not drawn; the edit checks the numbers before it asks, and
+// with the right number typed in its box mends the draw.
+TEST_F(StartFaults, ANumberThatDoesNotReadIsShownToldOnceAndMendedByTheEdit) {
+  const qv::DrawRecord right = qvtest::sampleRecord(1);
+  const QString twice = QString::number(right[11]);  // Firenze's second number, put in place of its third
+  struct Case {
+    const char* what;
+    std::uint8_t stored;
+    QString shown, told, notice, tip, leftAsIs;
+  };
+  const Case cases[] = {
+      {"above 90", 200, "?",
+       "Attenzione: nel file arcena.sl1 l'estrazione n° 4 ha il numero 200 su Firenze, che non si legge (i numeri vanno "
+       "da 1 a 90).",
+       "Attenzione: l'estrazione n° 4 ha il numero 200 su Firenze, che non si legge (i numeri vanno da 1 a 90): è "
+       "mostrato con \"?\" e contato come non estratto. Se conosci il numero giusto, scrivilo al posto del \"?\" e "
+       "premi \"Modifica Estrazione\".",
+       "il numero 200, che non si legge",
+       "Attenzione: sulla ruota di Firenze c'è ancora un \"?\", un numero che non si legge: scrivi al suo posto il "
+       "numero giusto."},
+      {"repeated", right[11], twice,
+       "Attenzione: nel file arcena.sl1 l'estrazione n° 4 ha il numero " + twice +
+           " su Firenze, che è ripetuto (i cinque numeri di una ruota sono diversi).",
+       "Attenzione: l'estrazione n° 4 ha il numero " + twice +
+           " su Firenze, che è ripetuto (i cinque numeri di una ruota sono diversi): è mostrato com'è e contato come "
+           "non estratto. Se conosci il numero giusto, scrivilo al posto di quello ripetuto che è sbagliato e premi "
+           "\"Modifica Estrazione\".",
+       "il numero " + twice + ", che sulla ruota è ripetuto",
+       "Attenzione: sulla ruota di Firenze il numero " + twice +
+           " è ripetuto: i cinque numeri di una ruota devono essere diversi."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<qv::DrawRecord> draws(5, right);
+    draws[3][12] = c.stored;
+    folder.write("arcena.sl1", qvtest::archiveBytes(draws));
+    folder.write("datelista.txt", qvtest::dateListText(5));
+    folder.write("ruotanazionale.dat", "01 02 03 04 05\r\n");
+    startProgram();
+    EXPECT_TRUE(platform.questions.isEmpty()) << platform.questions.join("\n").toStdString();
+    EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].startsWith(c.told)) << platform.messages[0].toStdString();
+    EXPECT_EQ(platform.messageIcons, QList{qv::BoxIcon::Warning});
+    // Told once: a second start on the same folder says nothing, and the line under the
+    // viewer stays.
+    distruggiFinestre();
+    platform.clearRecords();
+    startProgram();
+    EXPECT_TRUE(platform.allBoxes().isEmpty()) << platform.allBoxes().join("\n").toStdString();
+    EXPECT_EQ(archiveState.ultimaestrazione, 5);
+    EXPECT_EQ(Form1->archiveNotice->text(), c.notice);
+    EXPECT_TRUE(Form1->archiveNotice->isVisible());
+    Form1->Edit7->write("4");
+    EXPECT_EQ(Form1->caselle[12]->text(), c.shown);
+    EXPECT_TRUE(Form1->caselle[12]->toolTip().contains(c.tip)) << Form1->caselle[12]->toolTip().toStdString();
+    EXPECT_EQ(Form1->caselle[11]->text(), QString::number(right[11]));
+    EXPECT_EQ(Form1->caselle[11]->toolTip().isEmpty(), c.shown == "?") << "both of a repeat are marked";
+    EXPECT_EQ(archiveState.archivio.cell(13, 4), 0);
+    EXPECT_EQ(Form1->estrazioneMostrata().caselle[12], "0") << "the other windows take it as not drawn";
 
-  // The "?" left as it is names its wheel, before anything is asked; typed over, the edit
-  // writes the numbers.
-  platform.clearRecords();
-  platform.confirmAnswers = {true};
-  Form1->BitBtn26->click();
-  EXPECT_TRUE(platform.questions.isEmpty());
-  ASSERT_EQ(platform.messages.size(), 1);
-  EXPECT_EQ(platform.messages[0], "Attenzione: sulla ruota di Firenze c'è ancora un \"?\", un numero che non si legge: "
-                                  "scrivi al suo posto il numero giusto.");
-  const std::string before = folder.read("arcena.sl1");
-  Form1->caselle[12]->setText(QString::number(qvtest::sampleRecord(1)[12]));
-  Form1->BitBtn26->click();
-  EXPECT_EQ(folder.read("arcena.sl1"), qvtest::archiveBytes(std::vector<qv::DrawRecord>(5, qvtest::sampleRecord(1))))
-      << "every draw kept, draw 4 mended";
-  EXPECT_EQ(folder.read("arcena2.sl1"), before);
-  EXPECT_EQ(Form1->caselle[12]->text(), QString::number(qvtest::sampleRecord(1)[12]));
-  EXPECT_FALSE(Form1->archiveNotice->isVisible());
+    // The number left as it is, and a repeat typed, are refused before anything is asked.
+    platform.clearRecords();
+    platform.confirmAnswers = {true};
+    Form1->BitBtn26->click();
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(platform.messages, QStringList{c.leftAsIs});
+    platform.clearRecords();
+    Form1->caselle[12]->setText(QString::number(right[10]));
+    Form1->BitBtn26->click();
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(platform.messages,
+              QStringList{"Attenzione: sulla ruota di Firenze il numero " + QString::number(right[10]) +
+                          " è ripetuto: i cinque numeri di una ruota devono essere diversi."});
+    // The right number in its own box mends the draw.
+    const std::string before = folder.read("arcena.sl1");
+    Form1->caselle[12]->setText(QString::number(right[12]));
+    Form1->BitBtn26->click();
+    EXPECT_EQ(folder.read("arcena.sl1"), qvtest::archiveBytes(std::vector<qv::DrawRecord>(5, right)))
+        << "every draw kept, draw 4 mended";
+    EXPECT_EQ(folder.read("arcena2.sl1"), before);
+    EXPECT_EQ(Form1->caselle[12]->text(), QString::number(right[12]));
+    EXPECT_TRUE(Form1->caselle[12]->toolTip().isEmpty());
+    EXPECT_FALSE(Form1->archiveNotice->isVisible());
+    distruggiFinestre();
+    platform.clearRecords();
+    started_ = false;
+  }
 }
 
 namespace {
