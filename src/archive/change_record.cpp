@@ -28,13 +28,25 @@ std::optional<std::pair<std::optional<FileMark>, size_t>> markOfFields(const std
 
 std::string recordBody(const ChangeRecord& record, size_t versions) {
   std::string text(kRecordFirstLine);
-  text += "modifiche\t" + std::to_string(record.changes) + "\n";
-  for (const auto& [name, mark] : record.files) text += "file\t" + oneLine(name) + "\t" + markText(mark) + "\n";
+  // Appended field by field: a number after a literal tab trips a false alarm of the compiler.
+  const auto field = [&text](const std::string& value) { text.append(1, '\t').append(value); };
+  text.append("modifiche");
+  field(std::to_string(record.changes));
+  text.append(1, '\n');
+  for (const auto& [name, mark] : record.files) {
+    text.append("file");
+    field(oneLine(name));
+    field(markText(mark));
+    text.append(1, '\n');
+  }
   for (size_t i = 0; i < versions; ++i) {
     const ReplacedVersion& version = record.replaced[i];
-    text += "prima\t" + oneLine(version.name) + "\t" + markText(version.mark) +
-            (version.mark ? "\t" + std::to_string(version.modified) : "") + "\t" +
-            std::to_string(version.replacedAt) + "\n";
+    text.append("prima");
+    field(oneLine(version.name));
+    field(markText(version.mark));
+    if (version.mark) field(std::to_string(version.modified));
+    field(std::to_string(version.replacedAt));
+    text.append(1, '\n');
   }
   return sealText(std::move(text));
 }
