@@ -189,10 +189,10 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
   return result;
 }
 
-FileWrites keptDateList(const StoredPair& files) {
+FileWrites keptDateList(const StoredPair& files, const std::vector<DateRow>& rows) {
   if (!files.dateList ||
       (files.backupDateList && dateLineCount(*files.backupDateList) > dateLineCount(*files.dateList)) ||
-      copyHoldsDatesInOrder(files))
+      copyHoldsDatesInOrder(files, rows))
     return {};
   return {keptAsGeneration(kDateListName, kDateListBackupName)};
 }
@@ -229,7 +229,7 @@ Checked<FileWrites> planAdd(const StoredPair& files, const DrawRecord& record, c
   std::string added = archive.size() >= kHeaderSize ? archive.substr(0, kHeaderSize) : std::string(kHeaderSize, '\0');
   if (count > 0) added.append(archive, kHeaderSize, static_cast<size_t>(count) * kRecordSize);
   added.append(reinterpret_cast<const char*>(record.data()), record.size());
-  plan.value = keptDateList(files);
+  plan.value = keptDateList(files, dates.rows);
   plan.value.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
   plan.value.push_back({kDateListName, firstDateLines(dateList, count) +
                                            formatDateLine(number, date.weekday, date.day, date.month, date.year) +
@@ -310,7 +310,7 @@ Checked<FileWrites> planDateEdit(const StoredPair& files, int d, const std::opti
     plan.refusal = std::move(*refusal);
     return plan;
   }
-  plan.value = keptDateList(files);
+  plan.value = keptDateList(files, rows);
   plan.value.push_back({kDateListName, std::move(edited), std::nullopt});
   return plan;
 }

@@ -63,7 +63,8 @@ Checked<DateRow> readTypedDate(std::string_view weekday, std::string_view day, s
 // The step that keeps the live date list as datelista.bak before a change of the dates;
 // none while datelista.bak holds more lines (a longer history, kept until the list is
 // as long) or a date that puts back the list's order (qv::copyHoldsDatesInOrder).
-FileWrites keptDateList(const StoredPair& files);
+// `rows`: the live list's dates as read (parseDateList).
+FileWrites keptDateList(const StoredPair& files, const std::vector<DateRow>& rows);
 
 // Appends a draw: its record after the last complete record of the draws file (the
 // header kept, a partial last record left behind), and its date line, numbered by the

@@ -488,17 +488,11 @@ std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateR
   return text;
 }
 
-bool copyHoldsDatesInOrder(const StoredPair& files) {
+bool copyHoldsDatesInOrder(const StoredPair& files, const std::vector<DateRow>& rows) {
   if (!files.dateList || !files.backupDateList) return false;
   const int drawn = wholeRecords(files.archive.value_or(""));
-  // Every change of the dates asks: a list in order is read once, its copy not at all.
-  try {
-    std::string decoded;
-    if (datesOutOfOrder(parseDateList(dateListText(*files.dateList, decoded)).rows, drawn, std::nullopt).empty())
-      return false;
-  } catch (const Error&) {
-    return false;  // the check of the files tells it
-  }
+  // Every change of the dates asks: a list in order is not read again, its copy not at all.
+  if (datesOutOfOrder(rows, drawn, std::nullopt).empty()) return false;
   return !dateOrderOf(pairOf(files, false), drawn, std::nullopt).fromCopy.empty();
 }
 

@@ -130,8 +130,8 @@ std::optional<std::string> outOfOrderNotice(const StoredPair& files, const DateR
 // names both dates); none when there is no such date.
 std::vector<RepairOption> datesFromCopy(const StoredPair& files, const DateRow& today, const RepairFolder& folder);
 // Whether datelista.bak holds such a date: the only copy of it, which a change of the dates
-// keeps as the generation until the list holds it.
-bool copyHoldsDatesInOrder(const StoredPair& files);
+// keeps as the generation until the list holds it. `rows`: the list's dates as read.
+bool copyHoldsDatesInOrder(const StoredPair& files, const std::vector<DateRow>& rows);
 
 // The message of a repair that could not be written: what was found, that a repair was
 // needed and why it was not made (`cause`, the file error, which says what was left).

@@ -125,6 +125,8 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
     liveLines = splitLines(dateListText(*live.dateList, decoded));
   }
   const int held = static_cast<int>(rows.size());
+  // The live list kept as its generation, decided from its dates as they are.
+  FileWrites keptList = keptDateList(live, rows);
   // The dates the lines of draws up to the calendar's last come after, in one walk.
   const std::vector<DrawDate> calendar = calendarDates(count);
   const std::vector<std::string_view> lines = leadingLines(dateList, static_cast<size_t>(count));
@@ -177,7 +179,7 @@ DownloadCheck checkDownload(const StoredPair& live, std::string_view archive, st
 
   check.outcome = DownloadCheck::Newer;
   if (live.archive) check.files.push_back(keptAsGeneration(kArchiveName, kArchiveBackupName));
-  for (FileWrite& kept : keptDateList(live)) check.files.push_back(std::move(kept));
+  for (FileWrite& kept : keptList) check.files.push_back(std::move(kept));
   check.files.push_back({kDateListName, joinLinesCrlf(installed), std::nullopt});
   check.files.push_back({kArchiveName, std::string(archive), std::nullopt});
   refuseDisagreement(live, outcome, [&] {

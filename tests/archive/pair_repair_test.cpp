@@ -469,7 +469,7 @@ TEST(OutOfOrderDates, NameTheDrawToBlameAndTheCopysDateThatFits) {
     const std::vector<qv::RepairOption> offered = qv::datesFromCopy(files, today, kFolder);
     EXPECT_EQ(offered.size(), c.copy ? 1u : 0u) << c.what;
     // While the list's date breaks the order, a change of the dates keeps the copy.
-    EXPECT_EQ(qv::keptDateList(files).empty(), c.copy.has_value()) << c.what;
+    EXPECT_EQ(qv::keptDateList(files, qv::parseDateList(*files.dateList).rows).empty(), c.copy.has_value()) << c.what;
     if (offered.empty()) continue;
     EXPECT_EQ(offered[0].question,
               "Vuoi che il programma dia all'estrazione n° 6735 la data della copia datelista.bak (di prima "
@@ -481,7 +481,7 @@ TEST(OutOfOrderDates, NameTheDrawToBlameAndTheCopysDateThatFits) {
     const qv::StoredPair taken = qvtest::storedOf(after(files, offered[0].files));
     EXPECT_EQ(taken.dateList, dates);
     EXPECT_FALSE(qv::outOfOrderNotice(taken, today));
-    EXPECT_FALSE(qv::keptDateList(taken).empty());
+    EXPECT_FALSE(qv::keptDateList(taken, qv::parseDateList(*taken.dateList).rows).empty());
   }
 }
 
