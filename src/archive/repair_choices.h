@@ -104,8 +104,15 @@ void fromGeneration(const State& s, const WithGeneration<State>& w, bool lacking
                    "completi il file " + file + " con " + w.items + " della copia " + copy + " (" + w.generationIs +
                        ") che mancano o non si leggono, tenendo tutte quelle che si leggono" +
                        (both.empty() ? "" : " (" + both + ": terrà quelli del file)"),
-                   "Il file " + file + " è stato completato con la copia " + copy + ".", [w](State& q, Plan& plan) {
+                   "Il file " + file + " è stato completato con la copia " + copy + ".",
+                   [w, apart = !apart.empty()](State& q, Plan& plan) {
                      mendFromGeneration(q, w, plan, mended(q.*w.live, q.*w.generation, w.keepUnread));
+                     // The copy's other numbers are held by no other file, and the next change
+                     // replaces the copy: it is kept aside.
+                     if (apart) {
+                       plan.setAside((q.*w.generation).name, w.generationKept);
+                       q.*w.generation = itemsOf((q.*w.generation).name);
+                     }
                    }});
   if (!apart.empty())
     out.push_back({RepairOption::TakeCopyDraws,

@@ -287,10 +287,16 @@ TEST(PairRepair, ADrawDamagedInBothFilesIsMendedFromTheTwoOrAskedWhereTheyDiffer
             "più i numeri di Cagliari che il file arcena.sl1 ha ora per l'estrazione n° 6740 del 01/01/2020, che "
             "restano nei file che il programma conserva: conserverà arcena.sl1 come arcena.riparazione nella cartella "
             "/home/giocatore/Quadrivento. Poi usa \"Aggiornamento Rapido\" per riavere quello che manca.");
-  // Keeping the file's numbers loses nothing; taking the copy's loses the file's Cagliari.
+  // Keeping the file's numbers loses nothing: the copy, the only file with its Cagliari, is
+  // kept aside, as the next change would replace it; taking the copy's loses the file's.
+  EXPECT_NE(repair.options[0].question.find("conserverà arcena.sl1 come arcena.riparazione e arcena2.sl1 come "
+                                            "arcena2.riparazione"),
+            std::string::npos)
+      << repair.options[0].question;
   EXPECT_FALSE(repair.options[0].loses);
   EXPECT_TRUE(repair.options[1].loses);
   EXPECT_EQ(after(files, repair.options[0].files).at("arcena.sl1"), whole);
+  EXPECT_EQ(after(files, repair.options[0].files).at("arcena2.riparazione"), *files.backupArchive);
   EXPECT_EQ(after(files, repair.options[1].files).at("arcena.sl1"), *files.backupArchive);
   // Until the user answers, the changes wait: arcena2.sl1 holds the only Bari of the draw.
   EXPECT_TRUE(qv::pairFault(files));
