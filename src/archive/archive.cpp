@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "shared/text.h"
 
 namespace qv {
 
@@ -114,12 +115,6 @@ std::vector<std::string> namedNumbers(const std::vector<UnreadNumber>& numbers, 
   return parts;
 }
 
-std::string listed(const std::vector<std::string>& parts) {
-  std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
-  return text;
-}
-
 }  // namespace
 
 std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why) {
@@ -129,7 +124,7 @@ std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why
     const bool onlyAbove = std::all_of(numbers.begin(), numbers.end(), [](const UnreadNumber& n) {
       return !unknownNumber(n) || n.value > 90;
     });
-    text = (unknown.size() == 1 ? "il numero " : "i numeri ") + listed(unknown);
+    text = (unknown.size() == 1 ? "il numero " : "i numeri ") + listedInText(unknown);
     if (why)
       text += std::string(unknown.size() == 1 ? ", che non si legge" : ", che non si leggono") +
               (onlyAbove ? " (i numeri vanno da 1 a 90)" : " (una ruota estratta ha cinque numeri diversi da 1 a 90)");
@@ -137,8 +132,8 @@ std::string unreadNumbersText(const std::vector<UnreadNumber>& numbers, bool why
   if (repeated.empty()) return text;
   if (!text.empty()) text += why ? ", e " : " e ";
   const bool one = repeated.size() == 1;
-  if (!why) return text + (one ? "il numero " + repeated[0] : "i numeri ripetuti " + listed(repeated));
-  return text + (one ? "il numero " : "i numeri ") + listed(repeated) +
+  if (!why) return text + (one ? "il numero " + repeated[0] : "i numeri ripetuti " + listedInText(repeated));
+  return text + (one ? "il numero " : "i numeri ") + listedInText(repeated) +
          (one ? ", che è ripetuto" : ", che sono ripetuti") + " (i cinque numeri di una ruota sono diversi)";
 }
 

@@ -14,6 +14,7 @@
 
 #include "archive/pair_repair.h"
 #include "archive/stored_files.h"
+#include "shared/text.h"
 
 namespace qv::repair {
 
@@ -142,9 +143,7 @@ class Plan {
     std::vector<std::string> kept;
     for (const FileWrite& file : files)
       if (file.movedFrom) kept.push_back(*file.movedFrom + " come " + file.name);
-    std::string text;
-    for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? "" : i + 1 == kept.size() ? " e " : ", ") + kept[i];
-    return kept.empty() ? text : text + " nella cartella " + path_;
+    return kept.empty() ? std::string() : listedInText(kept) + " nella cartella " + path_;
   }
   // Where the files it keeps are, for the user to find them.
   std::string keptFolder() const {

@@ -31,9 +31,7 @@ std::string numbersText(const std::vector<int>& numbers, const std::string& unit
                                  std::to_string(numbers[j]));
     i = j + 1;
   }
-  std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
-  return text;
+  return listedInText(parts);
 }
 
 std::string DrawDates::of(int number) const {
@@ -92,9 +90,7 @@ std::string unreadText(std::string_view record) { return unreadNumbersText(unrea
 std::string wheelsNamed(const std::vector<int>& wheels) {
   std::vector<std::string> names;
   for (const int w : wheels) names.push_back("di " + wheelName(w));
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " e " : ", ") + names[i];
-  return text;
+  return listedInText(names);
 }
 
 std::string bothShown(const Items& file, const Items& copy, const std::vector<int>& apart, const DrawDates& dates) {

@@ -114,6 +114,12 @@ std::string joinLinesCrlf(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::string listedInText(const std::vector<std::string>& parts) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : i + 1 == parts.size() ? " e " : ", ") + parts[i];
+  return text;
+}
+
 std::string formatReal(double value) {
   if (value == 0) return "0";
   char buf[40];

@@ -26,6 +26,8 @@ int countFilledLines(const std::vector<std::string>& lines, size_t limit);
 int countFilledLines(std::span<const std::string_view> lines, size_t limit);
 // Joins lines with CR LF after each of them.
 std::string joinLinesCrlf(const std::vector<std::string>& lines);
+// The parts as a sentence lists them: "a", "a e b", "a, b e c".
+std::string listedInText(const std::vector<std::string>& parts);
 
 // A real number in the general format, with a decimal comma: rounded to 15
 // significant digits, no trailing zeros; fixed notation ("2,5", "0,0001") from
